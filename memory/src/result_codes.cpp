@@ -1,0 +1,1 @@
+#include <memory/result_codes.h>
