@@ -51,12 +51,17 @@ stage_fuzz() {
     local work; work=$(mktemp -d)
     [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
     echo "-- $name"
-    LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0" \
+    local log="build/fuzz/$name.log"
+    if ! LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0" \
       "$exe" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=1 "$work" 2>&1 | tail -n 15
-    rc=${PIPESTATUS[0]}
+        -print_final_stats=1 -artifact_prefix="build/fuzz/$name-" "$work" >"$log" 2>&1; then
+      tail -n 60 "$log"
+      rm -rf "$work"
+      echo "fuzz target $name failed (its input is saved as build/fuzz/$name-crash-*)"
+      return 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units|#[0-9]+ +DONE)' "$log" | tail -n 2 || true
     rm -rf "$work"
-    [ "$rc" -eq 0 ] || { echo "fuzz target $name failed"; return 1; }
     n=$((n + 1))
   done <"$list"
   echo "fuzz: $n targets ran clean"

@@ -1,0 +1,1 @@
+deskedit_add_benchmark(marshall_bench OWN_MAIN SOURCES marshall_bench.cpp LIBS guiserver)

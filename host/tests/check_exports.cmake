@@ -1,0 +1,17 @@
+# Fails unless MODULE defines exactly one dynamic symbol of its own: MacLoaderFactory.
+execute_process(COMMAND nm -D --defined-only ${MODULE} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${MODULE}")
+endif()
+string(REGEX MATCHALL "[0-9a-f]+ [TDBRVW] [^\n]+" symbols "${out}")
+set(own "")
+foreach(line IN LISTS symbols)
+  string(REGEX REPLACE "^[0-9a-f]+ [A-Z] " "" name "${line}")
+  # Version nodes are not symbols of ours.
+  if(NOT name MATCHES "^(_init|_fini)$")
+    list(APPEND own ${name})
+  endif()
+endforeach()
+if(NOT own STREQUAL "MacLoaderFactory")
+  message(FATAL_ERROR "exported symbols: ${own}")
+endif()
