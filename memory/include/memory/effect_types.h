@@ -1,0 +1,175 @@
+// Records and constants of the effect model: the console's four internal effect units, the 68
+// effect types they can run, and the two ways of naming an effect parameter, by element address
+// (element, parameter) and by display position (the place of a control on an effect page).
+#pragma once
+
+#include <cstdint>
+
+namespace mem {
+
+inline constexpr int kFxTypeCount = 68;         // effect types 0-67
+inline constexpr int kFxUnitCount = 4;          // effect units 0-3
+inline constexpr int kFxPrmWords = 32;          // parameter words of a type, address offsets 0-31
+inline constexpr int kFxLayoutGroupCount = 62;  // rows of fx_prmTypeNum
+inline constexpr int kFxControlRowCount = 383;  // rows of fx_prmCtl
+inline constexpr int kFxDispPosCount = 132;     // display positions 0-131
+inline constexpr int kFxTempoLayoutCount = 28;  // rows of the tempo relation table
+inline constexpr int kFxFieldWidth = 6;         // value field of a parameter text
+
+inline constexpr uint8_t kFxNoOffset = 255;    // display position without a parameter word
+inline constexpr uint8_t kFxNoPos = 255;       // address without a display position
+inline constexpr uint8_t kFxNoTempo = 255;     // type without tempo controls
+inline constexpr uint8_t kFxNoChannel = 255;   // unused slot of an FX_CHN
+inline constexpr uint8_t kFxUnitAbsent = 255;  // unit not available at a sampling rate
+inline constexpr uint16_t kFxNoRow = 65535;    // layout entry without a control row
+inline constexpr uint16_t kFxSampleRow = 142;  // "[SAMPLE]": the preceding value again, in samples
+inline constexpr uint16_t kFxSyncRow = 39;     // "SYNC": the tempo switch of a type
+inline constexpr uint16_t kFxNoKind = 255;     // control row without a display kind
+
+// A value whose maximum exceeds this occupies two parameter words as 14-bit halves, high first.
+inline constexpr int32_t kFxOneWordMax = 16383;
+
+// Bit-coded results of the effect model.
+enum FxResult : int {
+  kFxSuccess = 1,
+  kFxTypeOutOfRange = 2,  // type above 67, or the type lacks the feature
+  kFxNotAvailable = 4,    // position, offset or kind not present
+  kFxWriteRefused = 16,   // the element store refused a write
+};
+
+// Results of the display position to address conversion.
+enum FxPosResult : int {
+  kFxPosAbsent = 0,     // the position does not exist for the type
+  kFxPosBound = 1,      // the position shows a parameter
+  kFxPosControl = 256,  // the position exists but has no parameter of its own (a key, a meter)
+};
+
+// Element addresses that the effect model reads and writes. These mirror the element and parameter
+// numbering of the console memory; they live here so that the effect tables stand on their own.
+namespace fx {
+// Elements (global element index).
+inline constexpr uint32_t kSceneSurroundMode = 19;    // channel 0: 0 stereo, 1 3-1, 2 5.1, 3 6.1
+inline constexpr uint32_t kEffect = 87;               // channel = unit
+inline constexpr uint32_t kSetupTimeReference = 210;  // channel 0
+inline constexpr uint32_t kBackupKeySelect = 266;     // channel 0
+inline constexpr uint32_t kBackupCurrentFs = 293;     // channel 0
+inline constexpr uint32_t kBackupEffect = 302;        // channel = unit
+inline constexpr uint32_t kEffectAdditional = 367;    // channel = unit
+
+// Parameters of kEffect.
+inline constexpr uint32_t kEffectTitle1 = 0;   // 16 title characters, 0-15
+inline constexpr uint32_t kEffectParam1 = 16;  // 32 parameter words, 16-47 = address offsets 0-31
+inline constexpr uint32_t kEffectMix = 48;
+inline constexpr uint32_t kEffectType = 49;
+inline constexpr uint32_t kEffectBPM = 50;
+inline constexpr uint32_t kEffectMode = 51;
+inline constexpr uint32_t kEffectBypass = 52;
+inline constexpr uint32_t kEffectUtility = 53;  // 1 = the unit can run at the current rate
+inline constexpr uint32_t kEffectReserved = 54;
+
+// Parameters of kBackupEffect.
+inline constexpr uint32_t kEffectMidiClkFlag = 0;
+inline constexpr uint32_t kEffectTapFlag = 1;
+inline constexpr uint32_t kEffectPlayFlag = 2;
+inline constexpr uint32_t kEffectRecFlag = 3;
+inline constexpr uint32_t kEffectRecTimer = 4;
+inline constexpr uint32_t kEffectPanTrig = 5;
+inline constexpr uint32_t kEffectGRSelect = 6;
+inline constexpr uint32_t kEffectTempoBasePrm1 = 11;  // 32 words, 11-42
+inline constexpr uint32_t kEffectTempoBaseBPM = 43;
+
+// Parameters of the other elements.
+inline constexpr uint32_t kKeySelectEffLink =
+    10;                                        // kBackupKeySelect: joystick of the surround effects
+inline constexpr uint32_t kCurrentFs = 0;      // kBackupCurrentFs: 0 44.1, 1 48, 2 88.2, 3 96 kHz
+inline constexpr uint32_t kSurroundMode = 0;   // kSceneSurroundMode
+inline constexpr uint32_t kTimeRefFrames = 4;  // kSetupTimeReference: time-code frame-rate code
+}  // namespace fx
+
+// Sampling rates as stored in kCurrentFs.
+enum FxSamplingRate : int { kFs44k1 = 0, kFs48k = 1, kFs88k2 = 2, kFs96k = 3 };
+
+// Surround modes as stored in kSurroundMode.
+enum FxSurroundMode : int {
+  kSurroundStereo = 0,
+  kSurround3_1 = 1,
+  kSurround5_1 = 2,
+  kSurround6_1 = 3
+};
+
+// One row of the effect type table (23 bytes).
+struct FX_TYPE {
+  char name[17];       // type name, space-padded to 16 characters, and a zero
+  uint8_t prmTypeNum;  // layout group: row of fx_prmTypeNum
+  uint8_t prmNum;      // parameter count: address offsets 0 to prmNum-1 are visible
+  uint8_t tempoType;   // row of the tempo relation table, kFxNoTempo for none
+  uint8_t inType;      // input channel code
+  uint8_t outType;     // output channel code
+  uint8_t attribute;   // 4 for the four largest surround types, else 1; not interpreted
+};
+static_assert(sizeof(FX_TYPE) == 23);
+
+// Channel codes of FX_TYPE::inType and outType: the low nibble is the channel count; bit 4 set
+// numbers the channels "1" to "8", clear makes them a left/right pair; a high nibble of 0xE or
+// 0xD makes the count follow the surround mode.
+inline constexpr uint8_t kFxChNumbered = 0x10;
+inline constexpr uint8_t kFxChSurroundFull = 0xE0;   // 4 in 3-1, 7 in 6.1, else 6
+inline constexpr uint8_t kFxChSurroundNoLfe = 0xD0;  // 4 in 3-1, 6 in 6.1, else 5
+
+// One control row: how a parameter is named, bounded and shown (24 bytes).
+struct FX_PRMCTL {
+  char name[9];        // 8 characters, space-padded, and a zero
+  char unit[3];        // 2 characters and a zero
+  int32_t max;         // maximum raw value; the minimum is always 0
+  int16_t dispOffset;  // the number shown is raw value + dispOffset
+  uint8_t format;      // bits 0-2 display class, bit 3 table flag, bits 4-7 field width
+  uint8_t decimals;    // bits 0-3 number of decimals
+  uint16_t kind;       // display kind 0-95, kFxNoKind when the class uses none
+  uint8_t reserved[2] = {};
+
+  constexpr int displayClass() const { return format & 7; }
+  constexpr bool hasTable() const { return (format & 8) != 0; }
+  constexpr int fieldWidth() const { return format >> 4; }
+  constexpr int decimalCount() const { return decimals & 15; }
+  constexpr bool twoWords() const { return max > kFxOneWordMax; }
+};
+static_assert(sizeof(FX_PRMCTL) == 24);
+
+// Working copy of one unit's parameters.
+struct FX_PRM {
+  uint16_t prm[kFxPrmWords];  // kEffect parameters 16-47 (address offsets 0-31)
+  uint8_t type;               // kEffectType
+  uint8_t bypass;             // kEffectBypass
+  uint8_t mix;                // kEffectMix
+  uint8_t utility;            // kEffectUtility
+  uint16_t bpm;               // kEffectBPM
+};
+static_assert(sizeof(FX_PRM) == 70);
+
+// Element address of an effect parameter.
+struct FX_MEMAPI_ADR {
+  uint32_t element;  // global element index
+  uint32_t param;    // parameter number
+};
+
+// The display positions of an address: first and second, kFxNoPos where there is none.
+struct FX_ADR2POS {
+  uint8_t first;
+  uint8_t second;
+};
+
+// Channels of a unit: two input and two output slots; a channel of kFxNoChannel marks an unused
+// slot; channels 0-7 are the numbered channels "1" to "8", 8 and 9 are "L" and "R".
+struct FX_CHN {
+  uint8_t inSlot[2];
+  uint8_t inChannel[2];
+  uint8_t outSlot[2];
+  uint8_t outChannel[2];
+};
+static_assert(sizeof(FX_CHN) == 8);
+
+// The reserved parameter that a position without a parameter is addressed to, so that a caller
+// ignoring the result still names a harmless parameter.
+inline constexpr FX_MEMAPI_ADR kFxReservedAdr{fx::kEffect, fx::kEffectReserved};
+
+}  // namespace mem
