@@ -1,0 +1,34 @@
+// LH5 compression of stored scenes and automix data, entirely in memory.
+//
+// Stream: the uncompressed length as u32 big-endian, then blocks of the -lh5- block coding
+// (LZSS with static Huffman codes) cut down to a 1,024-byte dictionary, matches of 3 to 255 bytes
+// and eleven position classes, then 16 zero bits of which only whole bytes are written. Behind
+// its 4-byte prefix the stream is therefore an ordinary -lh5- stream.
+//
+// Neither function keeps state between calls; each takes its work record from the heap and frees
+// it before it returns, so calls from different threads do not interfere.
+#pragma once
+
+#include <cstdint>
+
+namespace mem {
+
+// Compresses length bytes of source into destination, which holds capacity bytes. Answers the
+// bytes written, the 4-byte prefix and the zero tail included. A length of 0 writes the zero
+// prefix and answers 0. When the result would not fit into capacity the call answers 0 and the
+// bytes behind the prefix are undefined; callers map that to their size error. Incompressible
+// input comes out somewhat longer than it went in (2,048 random bytes become about 2,140).
+uint32_t mem_Lh5Comp(const void* source, uint32_t length, void* destination, uint32_t capacity);
+
+// Answer of mem_Lh5Decomp for a stream that cannot be expanded.
+constexpr int32_t kLh5Damaged = -1;
+
+// Expands the stream of sourceLength bytes at source into destination, which holds capacity
+// bytes, and answers the uncompressed length. A stream shorter than its prefix, a length above
+// capacity (or above 2^31 - 1), malformed code tables, a match reaching before the first byte or
+// past the length, or a stream that ends before the data does, answers kLh5Damaged and leaves the
+// destination untouched. Bytes behind the stream's tail are ignored.
+int32_t mem_Lh5Decomp(const void* source, uint32_t sourceLength, void* destination,
+                      uint32_t capacity);
+
+}  // namespace mem

@@ -1,0 +1,287 @@
+#include <memory/lh5.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lhasa_reference.h"
+
+using namespace mem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes compress(const Bytes& input) {
+  Bytes out(input.size() * 2 + 64);
+  const uint32_t n = mem_Lh5Comp(input.data(), static_cast<uint32_t>(input.size()), out.data(),
+                                 static_cast<uint32_t>(out.size()));
+  out.resize(input.empty() ? 4 : n);
+  return out;
+}
+
+// Expands with the exact capacity of the prefix, into a heap buffer of exactly that size.
+int32_t expand(const Bytes& stream, Bytes& out) {
+  const uint32_t length =
+      stream.size() >= 4 ? uint32_t{stream[0]} << 24 | stream[1] << 16 | stream[2] << 8 | stream[3]
+                         : 0;
+  out.assign(length, 0xAB);
+  return mem_Lh5Decomp(stream.data(), static_cast<uint32_t>(stream.size()), out.data(), length);
+}
+
+// The coder's output must expand to the input with this decoder and with liblhasa.
+void expectRoundTrip(const Bytes& input, const std::string& what) {
+  SCOPED_TRACE(what);
+  const Bytes stream = compress(input);
+  ASSERT_GE(stream.size(), 4u);
+  Bytes out;
+  ASSERT_EQ(expand(stream, out), static_cast<int32_t>(input.size()));
+  EXPECT_EQ(out, input);
+  const auto reference = lhasa_reference::decode(stream.data(), stream.size());
+  ASSERT_TRUE(reference.has_value());
+  EXPECT_EQ(*reference, input);
+}
+
+Bytes hex(const std::string& text) {
+  Bytes out;
+  for (size_t i = 0; i + 1 < text.size(); i += 3)
+    out.push_back(static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+  return out;
+}
+
+Bytes makeInput(const std::string& kind, size_t n, uint32_t seed) {
+  Bytes b(n);
+  std::mt19937 rng(seed);
+  if (kind == "zeros") return b;
+  if (kind == "runs") {
+    for (size_t i = 0; i < n;) {
+      const uint8_t v = static_cast<uint8_t>(rng() % 4 == 0 ? rng() : 0);
+      for (size_t k = 1 + rng() % 300; k > 0 && i < n; --k) b[i++] = v;
+    }
+  } else if (kind == "text") {
+    static const char* words[] = {"Ch",   "Fader ", "EQ ",        "Gate ",    "Comp ",    "Bus",
+                                  "AUX ", "Scene ", "Init Data ", "-10.0dB ", "Pan L63 ", "\n"};
+    std::string s;
+    while (s.size() < n) s += words[rng() % std::size(words)] + std::to_string(rng() % 33) + " ";
+    std::copy(s.begin(), s.begin() + static_cast<long>(n), b.begin());
+  } else {
+    for (auto& v : b) v = static_cast<uint8_t>(rng());
+  }
+  return b;
+}
+
+// Bytes in which no three consecutive bytes occur twice, so that the coder writes literals only.
+Bytes literalsOnly(size_t n) {
+  std::mt19937 rng(7);
+  std::set<uint32_t> seen;
+  Bytes b;
+  while (b.size() < n) {
+    const auto v = static_cast<uint8_t>(rng());
+    if (b.size() >= 2) {
+      const uint32_t triple = uint32_t{b[b.size() - 2]} << 16 | b[b.size() - 1] << 8 | v;
+      if (!seen.insert(triple).second) continue;
+    }
+    b.push_back(v);
+  }
+  return b;
+}
+
+// Builds streams bit by bit for the damaged-input cases.
+class Bits {
+ public:
+  explicit Bits(uint32_t length) {
+    for (int s = 24; s >= 0; s -= 8) bytes_.push_back(static_cast<uint8_t>(length >> s));
+  }
+  Bits& put(unsigned n, unsigned v) {
+    for (unsigned i = n; i > 0; --i) {
+      if (fill_ == 0) bytes_.push_back(0);
+      if ((v >> (i - 1)) & 1u) bytes_.back() |= static_cast<uint8_t>(0x80u >> fill_);
+      fill_ = (fill_ + 1) % 8;
+    }
+    return *this;
+  }
+  Bytes done() {
+    put(16, 0);
+    return bytes_;
+  }
+
+ private:
+  Bytes bytes_;
+  unsigned fill_ = 0;
+};
+
+// A block whose C code holds 'A' (code 0) and a match of three bytes (code 1), and whose P code
+// is the single class p: the same tables the coder writes for "AAAA".
+Bits twoSymbolBlock(uint32_t length, unsigned symbols, unsigned p) {
+  Bits b(length);
+  b.put(16, symbols);
+  b.put(5, 4).put(3, 0).put(3, 0).put(3, 1).put(2, 0).put(3, 1);  // T: symbols 2 and 3
+  b.put(9, 257).put(1, 0).put(9, 45).put(1, 1).put(1, 0).put(9, 170).put(1, 1);  // C lengths
+  b.put(4, 0).put(4, p);                                                         // P: one class
+  return b;
+}
+
+}  // namespace
+
+TEST(Lh5, EmptyInputIsTheZeroPrefixOnly) {
+  uint8_t out[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+  EXPECT_EQ(mem_Lh5Comp(nullptr, 0, out, sizeof out), 0u);
+  EXPECT_EQ(Bytes(out, out + 5), (Bytes{0, 0, 0, 0, 9}));
+  uint8_t dst = 0x55;
+  EXPECT_EQ(mem_Lh5Decomp(out, 4, &dst, 0), 0);
+  EXPECT_EQ(dst, 0x55);
+}
+
+TEST(Lh5, ExactStreams) {
+  struct Case {
+    std::string input;
+    std::string stream;
+  };
+  const Case cases[] = {
+      // One literal: one-symbol C code (T and C counts 0, the symbol in 9 bits), P symbol 0.
+      {"A", "00 00 00 01 00 01 00 00 04 10 00 00"},
+      // A literal and a three-byte match at distance 1 (position code 0).
+      {"AAAA", "00 00 00 04 00 02 20 04 30 10 B6 55 40 10 00"},
+  };
+  for (const Case& c : cases) {
+    const Bytes input(c.input.begin(), c.input.end());
+    const Bytes stream = compress(input);
+    EXPECT_EQ(stream, hex(c.stream)) << c.input;
+    EXPECT_EQ(mem_Lh5Comp(input.data(), static_cast<uint32_t>(input.size()), Bytes(64).data(), 64),
+              hex(c.stream).size());
+    expectRoundTrip(input, c.input);
+  }
+}
+
+TEST(Lh5, RoundTripAcrossWindowAndBlockEdges) {
+  const size_t sizes[] = {0, 1, 2, 3, 254, 255, 256, 1023, 1024, 1025, 2047, 2048, 2049, 12010};
+  for (const std::string kind : {"zeros", "runs", "text", "random"}) {
+    for (size_t n : sizes) {
+      expectRoundTrip(makeInput(kind, n, static_cast<uint32_t>(n)), kind + " " + std::to_string(n));
+    }
+  }
+  // Longer inputs slide the window many times.
+  expectRoundTrip(makeInput("text", 65536 + 333, 1), "text 65869");
+  expectRoundTrip(makeInput("runs", 40000, 2), "runs 40000");
+}
+
+TEST(Lh5, LiteralBlockEndsAfter1800Symbols) {
+  for (size_t n : {1799u, 1800u, 1801u, 3601u}) {
+    const Bytes input = literalsOnly(n);
+    const Bytes stream = compress(input);
+    const unsigned firstBlock = stream[4] << 8 | stream[5];
+    EXPECT_EQ(firstBlock, n < 1800 ? n : 1800u) << n;
+    expectRoundTrip(input, "literals " + std::to_string(n));
+  }
+}
+
+TEST(Lh5, EqualBytesBecomeOneLiteralAndMatchesOfAtMost255) {
+  const Bytes input(1025, 0x11);
+  const Bytes stream = compress(input);
+  // 'x', then 255, 255, 255, 255 and the last match cut to the 4 bytes remaining.
+  EXPECT_EQ(stream[4] << 8 | stream[5], 6);
+  expectRoundTrip(input, "1025 equal bytes");
+}
+
+TEST(Lh5, StreamEndsWithTheZeroTail) {
+  for (size_t n : {1u, 5u, 100u, 1000u, 5000u}) {
+    const Bytes stream = compress(makeInput("text", n, 3));
+    ASSERT_GE(stream.size(), 7u);
+    EXPECT_EQ(stream.back(), 0) << n;
+    // Cutting into the coded bits (more than the tail) is an early end of the source.
+    Bytes out;
+    for (size_t cut = 4; cut + 2 < stream.size(); ++cut) {
+      const Bytes shorter(stream.begin(), stream.begin() + static_cast<long>(cut));
+      ASSERT_EQ(expand(shorter, out), kLh5Damaged) << n << " cut to " << cut;
+    }
+  }
+}
+
+TEST(Lh5, CoderStopsAtItsCapacity) {
+  const Bytes input = makeInput("random", 2048, 11);
+  const Bytes stream = compress(input);
+  EXPECT_GT(stream.size(), 2048u);  // incompressible input grows
+  EXPECT_LT(stream.size(), 2200u);
+  for (size_t capacity : {size_t{0}, size_t{3}, size_t{4}, size_t{100}, stream.size() - 1}) {
+    Bytes exact(capacity);  // the sanitizer sees any write past its end
+    EXPECT_EQ(mem_Lh5Comp(input.data(), 2048, exact.data(), static_cast<uint32_t>(capacity)), 0u)
+        << capacity;
+  }
+  Bytes exact(stream.size());
+  ASSERT_EQ(mem_Lh5Comp(input.data(), 2048, exact.data(), static_cast<uint32_t>(exact.size())),
+            stream.size());
+  EXPECT_EQ(exact, stream);
+}
+
+TEST(Lh5, HandBuiltStreamDecodesLikeTheReference) {
+  const Bytes stream = twoSymbolBlock(4, 2, 0).put(1, 0).put(1, 1).done();
+  Bytes out;
+  ASSERT_EQ(expand(stream, out), 4);
+  EXPECT_EQ(out, (Bytes{'A', 'A', 'A', 'A'}));
+  EXPECT_EQ(lhasa_reference::decode(stream.data(), stream.size()), out);
+}
+
+TEST(Lh5, DamagedStreamsFailAndLeaveTheDestinationAlone) {
+  struct Case {
+    const char* what;
+    Bytes stream;
+  };
+  const Case cases[] = {
+      {"shorter than the prefix", {0, 0, 1}},
+      {"block of no symbols", Bits(1).put(16, 0).done()},
+      {"20 T lengths", Bits(1).put(16, 1).put(5, 20).done()},
+      {"single T symbol 19", Bits(1).put(16, 1).put(5, 0).put(5, 19).done()},
+      {"T length of 17 bits",
+       Bits(1).put(16, 1).put(5, 1).put(3, 7).put(10, 0x3FF).put(1, 0).done()},
+      {"over-full T code",
+       Bits(1).put(16, 1).put(5, 3).put(3, 1).put(3, 1).put(3, 1).put(2, 0).done()},
+      {"incomplete T code", Bits(1).put(16, 1).put(5, 2).put(3, 1).put(3, 0).done()},
+      {"510 C lengths", Bits(1).put(16, 1).put(5, 0).put(5, 3).put(9, 510).done()},
+      {"single C symbol 509", Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 509).done()},
+      {"zero run past the C count",
+       Bits(1).put(16, 1).put(5, 0).put(5, 2).put(9, 10).put(9, 0).done()},
+      {"incomplete C code", Bits(1).put(16, 1).put(5, 0).put(5, 3).put(9, 1).done()},
+      {"12 P lengths",
+       Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 65).put(4, 12).done()},
+      {"single P symbol 11",
+       Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 65).put(4, 0).put(4, 11).done()},
+      {"match before the first byte", twoSymbolBlock(3, 1, 0).put(1, 1).done()},
+      {"match past the length", twoSymbolBlock(3, 2, 0).put(1, 0).put(1, 1).done()},
+      {"distance beyond what was made",
+       twoSymbolBlock(4, 2, 2).put(1, 0).put(1, 1).put(1, 1).done()},
+  };
+  for (const Case& c : cases) {
+    Bytes out(16, 0xAB);
+    EXPECT_EQ(mem_Lh5Decomp(c.stream.data(), static_cast<uint32_t>(c.stream.size()), out.data(),
+                            static_cast<uint32_t>(out.size())),
+              kLh5Damaged)
+        << c.what;
+    EXPECT_EQ(out, Bytes(16, 0xAB)) << c.what;
+  }
+
+  // A length above the capacity, and a stream whose bits end before its data does.
+  const Bytes good = compress(makeInput("text", 3000, 5));
+  Bytes out(2999, 0xAB);
+  EXPECT_EQ(mem_Lh5Decomp(good.data(), static_cast<uint32_t>(good.size()), out.data(), 2999),
+            kLh5Damaged);
+  EXPECT_EQ(out, Bytes(2999, 0xAB));
+  out.assign(3000, 0xAB);
+  EXPECT_EQ(mem_Lh5Decomp(good.data(), static_cast<uint32_t>(good.size() / 2), out.data(), 3000),
+            kLh5Damaged);
+  EXPECT_EQ(out, Bytes(3000, 0xAB));
+}
+
+TEST(Lh5, CorruptedStreamsNeverLeaveTheirBuffers) {
+  const Bytes good = compress(makeInput("text", 1500, 9));
+  std::mt19937 rng(99);
+  for (size_t at = 4; at < good.size(); ++at) {
+    Bytes bad = good;
+    bad[at] ^= static_cast<uint8_t>(1u << (rng() % 8));
+    Bytes out;
+    const int32_t n = expand(bad, out);
+    EXPECT_TRUE(n == kLh5Damaged || n == 1500);
+  }
+}
