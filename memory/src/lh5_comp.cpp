@@ -99,6 +99,9 @@ class Lh5Coder {
   // Blocks and codes.
   void output(unsigned c, unsigned p);
   void sendBlock();
+  unsigned cLenCount() const;
+  template <typename Emit>
+  void walkCLen(unsigned n, Emit&& emit) const;
   void countTFreq();
   void writePtLen(int n, unsigned nbit, int special);
   void writeCLen();
@@ -314,33 +317,46 @@ void Lh5Coder::output(unsigned c, unsigned p) {
   }
 }
 
-void Lh5Coder::countTFreq() {
-  for (unsigned i = 0; i < kNT; ++i) w_.tFreq[i] = 0;
+unsigned Lh5Coder::cLenCount() const {
   unsigned n = kNC;
   while (n > 0 && w_.cLen[n - 1] == 0) --n;
+  return n;
+}
+
+// Calls emit(k, 1) for each non-zero C length k and emit(0, run) for each run of zero lengths,
+// up to the last non-zero length.
+template <typename Emit>
+void Lh5Coder::walkCLen(unsigned n, Emit&& emit) const {
   unsigned i = 0;
   while (i < n) {
     const unsigned k = w_.cLen[i++];
+    unsigned count = 1;
     if (k == 0) {
-      unsigned count = 1;
       while (i < n && w_.cLen[i] == 0) {
         ++i;
         ++count;
       }
-      if (count <= 2) {
-        w_.tFreq[0] = static_cast<uint16_t>(w_.tFreq[0] + count);
-      } else if (count <= 18) {
-        ++w_.tFreq[1];
-      } else if (count == 19) {
-        ++w_.tFreq[0];
-        ++w_.tFreq[1];
-      } else {
-        ++w_.tFreq[2];
-      }
-    } else {
-      ++w_.tFreq[k + 2];
     }
+    emit(k, count);
   }
+}
+
+void Lh5Coder::countTFreq() {
+  for (unsigned i = 0; i < kNT; ++i) w_.tFreq[i] = 0;
+  walkCLen(cLenCount(), [this](unsigned k, unsigned count) {
+    if (k != 0) {
+      ++w_.tFreq[k + 2];
+    } else if (count <= 2) {
+      w_.tFreq[0] = static_cast<uint16_t>(w_.tFreq[0] + count);
+    } else if (count <= 18) {
+      ++w_.tFreq[1];
+    } else if (count == 19) {
+      ++w_.tFreq[0];
+      ++w_.tFreq[1];
+    } else {
+      ++w_.tFreq[2];
+    }
+  });
 }
 
 void Lh5Coder::writePtLen(int n, unsigned nbit, int special) {
@@ -362,35 +378,25 @@ void Lh5Coder::writePtLen(int n, unsigned nbit, int special) {
 }
 
 void Lh5Coder::writeCLen() {
-  unsigned n = kNC;
-  while (n > 0 && w_.cLen[n - 1] == 0) --n;
+  const unsigned n = cLenCount();
   putbits(kCBit, n);
-  unsigned i = 0;
-  while (i < n) {
-    const unsigned k = w_.cLen[i++];
-    if (k == 0) {
-      unsigned count = 1;
-      while (i < n && w_.cLen[i] == 0) {
-        ++i;
-        ++count;
-      }
-      if (count <= 2) {
-        for (unsigned z = 0; z < count; ++z) putbits(w_.ptLen[0], w_.ptCode[0]);
-      } else if (count <= 18) {
-        putbits(w_.ptLen[1], w_.ptCode[1]);
-        putbits(4, count - 3);
-      } else if (count == 19) {
-        putbits(w_.ptLen[0], w_.ptCode[0]);
-        putbits(w_.ptLen[1], w_.ptCode[1]);
-        putbits(4, 15);
-      } else {
-        putbits(w_.ptLen[2], w_.ptCode[2]);
-        putbits(kCBit, count - 20);
-      }
-    } else {
+  walkCLen(n, [this](unsigned k, unsigned count) {
+    if (k != 0) {
       putbits(w_.ptLen[k + 2], w_.ptCode[k + 2]);
+    } else if (count <= 2) {
+      for (unsigned z = 0; z < count; ++z) putbits(w_.ptLen[0], w_.ptCode[0]);
+    } else if (count <= 18) {
+      putbits(w_.ptLen[1], w_.ptCode[1]);
+      putbits(4, count - 3);
+    } else if (count == 19) {
+      putbits(w_.ptLen[0], w_.ptCode[0]);
+      putbits(w_.ptLen[1], w_.ptCode[1]);
+      putbits(4, 15);
+    } else {
+      putbits(w_.ptLen[2], w_.ptCode[2]);
+      putbits(kCBit, count - 20);
     }
-  }
+  });
 }
 
 void Lh5Coder::encodeP(unsigned p) {
