@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> out(64 * 1024);
   const int32_t expanded =
       mem::mem_Lh5Decomp(data, n, out.data(), static_cast<uint32_t>(out.size()));
-  if (expanded != mem::kLh5Damaged && (expanded < 0 || size_t(expanded) > out.size()))
-    std::abort();
+  if (expanded != mem::kLh5Damaged && (expanded < 0 || size_t(expanded) > out.size())) std::abort();
 
   std::vector<uint8_t> stream(size * 2 + 64);
   const uint32_t packed =
