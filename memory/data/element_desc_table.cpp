@@ -10,7 +10,7 @@ namespace {
 //         name id, parameters, groups)
 constexpr uint32_t E = 1, A = 1, _ = 0;
 }  // namespace
-#define ELEMENT(mem, dirty, edit, play, channels, name, params, groups)                 \
+#define ELEMENT(mem, dirty, edit, play, channels, name, params, groups)                  \
   (uint32_t{mem} << 28 | uint32_t{edit} << 26 | uint32_t{play} << 27 | uint32_t{dirty}), \
       (uint32_t{channels} | uint32_t{name} << 16), (uint32_t{params} | uint32_t{groups} << 16)
 #define PARAM(record, group) (uint32_t{record} | uint32_t{group} << 16)

@@ -200,8 +200,14 @@ CElement::CElement(const ElementDesc& desc, CMixerMemory& mixer, uint32_t global
     const uint32_t loc = Locate(block, valueBase_, valueCapacity_);
     std::memcpy(storageTable_ + 4 * p, &loc, 4);
     const bool inPool = (loc & kHeapBlock) == 0;
-    if (p == 0) firstStart = loc, firstInPool = inPool;
-    if (p + 1 == params_) lastEnd = loc + GetIndParamBlockSize(p), lastInPool = inPool;
+    if (p == 0) {
+      firstStart = loc;
+      firstInPool = inPool;
+    }
+    if (p + 1 == params_) {
+      lastEnd = loc + GetIndParamBlockSize(p);
+      lastInPool = inPool;
+    }
     if (automix_) {
       auto* play = static_cast<uint8_t*>(mixer.AllocateMemory(count, width, kMemoryKindPlayBuffer));
       const uint32_t ploc = Locate(play, playBase, playCapacity);
@@ -235,7 +241,10 @@ CElement::CElement(const ElementDesc& desc, CMixerMemory& mixer, uint32_t global
   }
 
   for (const ExemptRange& r : kSceneEditExempt) {
-    if (r.element == number_) exemptFirst_ = r.first, exemptLast_ = r.last;
+    if (r.element == number_) {
+      exemptFirst_ = r.first;
+      exemptLast_ = r.last;
+    }
   }
   for (const NameAutoCopy& n : kNameAutoCopy) {
     if (n.element == number_) nameAutoCopyParam_ = static_cast<int32_t>(n.autoCopyParam);
@@ -255,30 +264,6 @@ uint32_t CElement::Locate(uint8_t* block, uint8_t* poolBase, uint32_t poolCapaci
   }
   heapBlocks_.push_back(block);
   return kHeapBlock | static_cast<uint32_t>(heapBlocks_.size() - 1);
-}
-
-uint32_t CElement::Location(const uint8_t* table, uint32_t param) const {
-  uint32_t loc;
-  std::memcpy(&loc, table + 4 * param, 4);
-  return loc;
-}
-
-uint8_t* CElement::Block(uint32_t param) const {
-  const uint32_t loc = Location(storageTable_, param);
-  if (loc & kHeapBlock) return heapBlocks_[loc & ~kHeapBlock];
-  return (scene_ ? mixer_->GetCurrentSceneBase() : valueBase_) + loc;
-}
-
-uint8_t* CElement::LiveBlock(uint32_t param) const {
-  const uint32_t loc = Location(storageTable_, param);
-  if (loc & kHeapBlock) return heapBlocks_[loc & ~kHeapBlock];
-  return valueBase_ + loc;
-}
-
-uint8_t* CElement::PlayBlock(uint32_t param) const {
-  const uint32_t loc = Location(playTable_, param);
-  if (loc & kHeapBlock) return heapBlocks_[loc & ~kHeapBlock];
-  return mixer_->GetPlayBufferBase() + loc;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -429,7 +414,9 @@ int CElement::StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, 
     if (!proc_(elements_, &record, flags)) return kUnchanged;
     target = Other(e);
     if (!target) return kOutOfRange;
-    channel = c, param = p, value = v;
+    channel = c;
+    param = p;
+    value = v;
   }
   const int result = target->SetIndParamCoreComp(channel, param, value, false);
   if (result != kOk) return result;
@@ -557,10 +544,6 @@ int CElement::GetParamsInGroup(uint32_t group, uint32_t channel, uint32_t& first
 // ---------------------------------------------------------------------------------------------
 // Dirty bits
 
-uint32_t CElement::BitNumber(uint32_t bitmap, uint32_t channel, uint32_t param) const {
-  return bitmap == 0 ? channel * groups_ + desc_.paramGroup(param) : channel * params_ + param;
-}
-
 void CElement::UpdateSummary(uint32_t bitmap) {
   const uint8_t* map = bitmaps_[bitmap];
   const uint32_t bytes = BitmapBytes(bitmap);
@@ -587,13 +570,18 @@ int CElement::SetIndParamDirtyAmx(uint32_t channel, uint32_t param, uint32_t mas
 
 int CElement::SetIndParamDirtyCore(uint32_t channel, uint32_t param, uint32_t mask) {
   if (!InRange(channel, param)) return kOutOfRange;
-  for (uint32_t kept = KeptBitmaps(mask); kept; kept &= kept - 1) {
-    const uint32_t n = LowestBit(kept);
+  uint32_t kept = KeptBitmaps(mask);
+  if (kept & 1) {
     // A group number beyond the declared groups has no bit in the group bitmap.
-    if (n == 0 && desc_.paramGroup(param) >= groups_) continue;
-    SetBit(bitmaps_[n], BitNumber(n, channel, param));
-    dirtySummary_ |= 1u << n;
+    const uint32_t group = desc_.paramGroup(param);
+    if (group < groups_)
+      SetBit(bitmaps_[0], channel * groups_ + group);
+    else
+      kept &= ~1u;
   }
+  const uint32_t bit = channel * params_ + param;
+  for (uint32_t rest = kept & ~1u; rest; rest &= rest - 1) SetBit(bitmaps_[LowestBit(rest)], bit);
+  dirtySummary_ |= kept;
   return kOk;
 }
 
@@ -718,59 +706,53 @@ uint8_t* CElement::GetIndParamAddress(uint32_t param) const {
   return param < params_ ? Block(param) : nullptr;
 }
 
+// Where one channel's value lies within its parameter's block, its width (0 for a bit) and bit.
+uint32_t CElement::ValueOffset(uint32_t channel, uint32_t param, uint32_t& size,
+                               uint32_t& bit) const {
+  const uint32_t kind = Desc(param).kind;
+  if (kind == kParamKindBit) {
+    bit = channel % 8;
+    return channel / 8;
+  }
+  size = WidthOf(kind);
+  return channel * size;
+}
+
 int CElement::GetIndParamAddress(uint32_t channel, uint32_t param, uint8_t*& address,
                                  uint32_t& size, uint32_t& bit) const {
   address = nullptr;
-  size = 0;
-  bit = 0;
+  size = bit = 0;
   if (!InRange(channel, param)) return kOutOfRange;
-  const uint32_t kind = Desc(param).kind;
-  if (kind == kParamKindBit) {
-    address = LiveBlock(param) + channel / 8;
-    bit = channel % 8;
-  } else {
-    size = WidthOf(kind);
-    address = LiveBlock(param) + channel * size;
-  }
+  address = LiveBlock(param) + ValueOffset(channel, param, size, bit);
+  return kOk;
+}
+
+int CElement::TableOffset(const uint8_t* table, uint32_t channel, uint32_t param, uint32_t& offset,
+                          uint32_t& size, uint32_t& bit) const {
+  offset = size = bit = 0;
+  if (!InRange(channel, param)) return kOutOfRange;
+  const uint32_t loc = Location(table, param);
+  if (loc & kHeapBlock) return kOutOfRange;  // a heap block lies outside the pool
+  offset = loc + ValueOffset(channel, param, size, bit);
   return kOk;
 }
 
 int CElement::GetIndSceneParamAddessOffset(uint32_t channel, uint32_t param, uint32_t& offset,
                                            uint32_t& size, uint32_t& bit) const {
-  offset = 0;
-  size = 0;
-  bit = 0;
-  if (!scene_ || !InRange(channel, param)) return kOutOfRange;
-  const uint32_t loc = Location(storageTable_, param);
-  if (loc & kHeapBlock) return kOutOfRange;  // not part of the scene edit buffer
-  const uint32_t kind = Desc(param).kind;
-  if (kind == kParamKindBit) {
-    offset = loc + channel / 8;
-    bit = channel % 8;
-  } else {
-    size = WidthOf(kind);
-    offset = loc + channel * size;
+  if (!scene_) {
+    offset = size = bit = 0;
+    return kOutOfRange;
   }
-  return kOk;
+  return TableOffset(storageTable_, channel, param, offset, size, bit);
 }
 
 int CElement::GetIndPlayBufferAddessOffset(uint32_t channel, uint32_t param, uint32_t& offset,
                                            uint32_t& size, uint32_t& bit) const {
-  offset = 0;
-  size = 0;
-  bit = 0;
-  if (!scene_ || !automix_ || !InRange(channel, param)) return kOutOfRange;
-  const uint32_t loc = Location(playTable_, param);
-  if (loc & kHeapBlock) return kOutOfRange;  // not part of the play-buffer pool
-  const uint32_t kind = Desc(param).kind;
-  if (kind == kParamKindBit) {
-    offset = loc + channel / 8;
-    bit = channel % 8;
-  } else {
-    size = WidthOf(kind);
-    offset = loc + channel * size;
+  if (!scene_ || !automix_) {
+    offset = size = bit = 0;
+    return kOutOfRange;
   }
-  return kOk;
+  return TableOffset(playTable_, channel, param, offset, size, bit);
 }
 
 void CElement::CallPairCallback(PairCallbackProc proc, uint32_t channel) const {

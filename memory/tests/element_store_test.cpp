@@ -64,6 +64,8 @@ TEST(ElementStoreWrites, CheckedWriteRules) {
       {"parameter out of range", kInputFader, 0, 2, kNoValue, 100, kOutOfRange, kNoValue, nullptr},
       {"element without channels", kGEQ, 0, kGEQGain1, kNoValue, 10, kOutOfRange, kNoValue,
        nullptr},
+      {"a name past the element's parameters", kSetupTalkback, 0, kTalkbackStdMon, kNoValue, 1,
+       kOutOfRange, kNoValue, nullptr},
       {"equal value", kInputFader, 0, kFader, 500, 500, kUnchanged, 500, nullptr},
       {"above the maximum while at the maximum", kInputFader, 0, kFader, 1023, 5000, kUnchanged,
        1023, nullptr},

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <memory/element_desc.h>
@@ -185,10 +186,26 @@ class CElement {
   }
   // Block of a parameter as the element addresses it now (scene elements follow the current
   // scene base), and the live block.
-  uint8_t* Block(uint32_t param) const;
-  uint8_t* LiveBlock(uint32_t param) const;
-  uint8_t* PlayBlock(uint32_t param) const;
-  uint32_t Location(const uint8_t* table, uint32_t param) const;
+  uint8_t* Block(uint32_t param) const {
+    const uint32_t loc = Location(storageTable_, param);
+    if (loc & kHeapBlock) return heapBlocks_[loc & ~kHeapBlock];
+    return (scene_ ? mixer_->GetCurrentSceneBase() : valueBase_) + loc;
+  }
+  uint8_t* LiveBlock(uint32_t param) const {
+    const uint32_t loc = Location(storageTable_, param);
+    return loc & kHeapBlock ? heapBlocks_[loc & ~kHeapBlock] : valueBase_ + loc;
+  }
+  uint8_t* PlayBlock(uint32_t param) const {
+    const uint32_t loc = Location(playTable_, param);
+    return loc & kHeapBlock ? heapBlocks_[loc & ~kHeapBlock] : mixer_->GetPlayBufferBase() + loc;
+  }
+  // The storage tables hold one 32-bit location per parameter: an offset into the pool, or
+  // kHeapBlock | index into heapBlocks_.
+  static uint32_t Location(const uint8_t* table, uint32_t param) {
+    uint32_t loc;
+    std::memcpy(&loc, table + 4 * param, 4);
+    return loc;
+  }
   uint32_t Locate(uint8_t* block, uint8_t* poolBase, uint32_t poolCapacity);
   // The clamp and unchanged test of a checked write against `current`: kOk with `value` ready
   // to store, or kUnchanged.
@@ -206,8 +223,13 @@ class CElement {
   uint32_t BitmapBytes(uint32_t bitmap) const {
     return bitmap == 0 ? groupBitmapBytes_ : paramBitmapBytes_;
   }
-  uint32_t BitNumber(uint32_t bitmap, uint32_t channel, uint32_t param) const;
+  uint32_t BitNumber(uint32_t bitmap, uint32_t channel, uint32_t param) const {
+    return bitmap == 0 ? channel * groups_ + desc_.paramGroup(param) : channel * params_ + param;
+  }
   void CallPairCallback(PairCallbackProc proc, uint32_t channel) const;
+  uint32_t ValueOffset(uint32_t channel, uint32_t param, uint32_t& size, uint32_t& bit) const;
+  int TableOffset(const uint8_t* table, uint32_t channel, uint32_t param, uint32_t& offset,
+                  uint32_t& size, uint32_t& bit) const;
   CElement* Other(uint32_t global) const { return mixer_->GetElement(global); }
 
   CMixerMemory* mixer_;
