@@ -1,0 +1,144 @@
+// Element, channel and parameter numbers reach the element store from console messages and named
+// addresses. This target drives every store operation with arbitrary numbers and values: each
+// must answer its code and stay inside the storage, whatever it is given.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <memory/element.h>
+#include <memory/mixer_memory.h>
+
+namespace {
+
+using namespace mem;
+
+// One operation: 12 bytes.
+struct Op {
+  uint8_t code;
+  uint16_t element;
+  uint16_t channel;
+  uint16_t param;
+  int32_t value;
+  uint8_t extra;
+};
+
+Op Decode(const uint8_t* p) {
+  Op op;
+  op.code = p[0];
+  op.element = static_cast<uint16_t>(p[1] | p[2] << 8);
+  op.channel = static_cast<uint16_t>(p[3] | p[4] << 8);
+  op.param = static_cast<uint16_t>(p[5] | p[6] << 8);
+  op.value =
+      static_cast<int32_t>(static_cast<uint32_t>(p[7]) | static_cast<uint32_t>(p[8]) << 8 |
+                           static_cast<uint32_t>(p[9]) << 16 | static_cast<uint32_t>(p[10]) << 24);
+  op.extra = p[11];
+  return op;
+}
+
+// Mostly numbers near the element's own range, sometimes anything.
+uint32_t Near(uint16_t raw, uint32_t count) {
+  return (raw & 0x8000) ? raw : raw % (count + 2);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CMixerMemory m;
+  m.Initialize();
+  std::vector<uint8_t> image(m.GetMemorySize(kMemoryKindSceneEdit));
+  std::vector<uint8_t> buffer(256 * 4);
+  int32_t values[200];
+
+  for (size_t at = 0; at + 12 <= size; at += 12) {
+    const Op op = Decode(data + at);
+    CElement* e = m.GetElement(op.element % 420);
+    if (!e) e = m.GetElement(0);
+    const uint32_t ch = Near(op.channel, e->GetNumChannels());
+    const uint32_t p = Near(op.param, e->GetNumParams());
+    const uint32_t mask = (static_cast<uint32_t>(op.extra) << 5 | op.extra) & 0x1FFF;
+    switch (op.code % 20) {
+      case 0:
+        e->SetIndParam(ch, p, op.value, mask);
+        break;
+      case 1:
+        e->SetIndParamAndDirty(ch, p, op.value, mask);
+        break;
+      case 2:
+        e->GetIndParam(ch, p);
+        break;
+      case 3:
+        e->SetIndParamAmx(ch, p, op.value);
+        break;
+      case 4:
+        e->SetIndParamCoreComp(ch, p, op.value, op.extra & 1);
+        break;
+      case 5:
+        e->SetRelatedParam(op.element, ch, p, op.value, mask);
+        break;
+      case 6:
+        e->SetIndParamDirty(ch, p, mask);
+        break;
+      case 7:
+        e->GetIndParamDirty(ch, p, mask, op.extra & 1);
+        break;
+      case 8:
+        e->ResetIndParamDirty(ch, p, mask);
+        break;
+      case 9:
+        e->SetAllParamDirty(mask);
+        e->GetElementDirty(mask);
+        break;
+      case 10:
+        e->ResetAllParamDirty(mask);
+        break;
+      case 11:
+        e->GetIndParamBlock(p, op.extra * 4u, buffer.data());
+        break;
+      case 12:
+        e->CopyIndParamBlock(op.element, p, static_cast<uint32_t>(op.value) & 0x1FF, op.extra);
+        break;
+      case 13:
+        e->SetIndPlayBuffer(ch, p, op.value);
+        e->GetIndPlayBuffer(ch, p);
+        break;
+      case 14:
+        e->SyncPlayBufferWithScene();
+        e->SyncPlayBufferWithScene(ch);
+        break;
+      case 15:
+        e->SetIndEditFlag(ch, p, op.extra & 1);
+        break;
+      case 16: {
+        uint32_t first = 0;
+        if (e->GetMaxParamsInGroup() < 199) e->GetParamsInGroup(p, ch, first, values);
+        break;
+      }
+      case 17: {
+        uint8_t* address = nullptr;
+        uint32_t offset = 0, width = 0, bit = 0;
+        e->GetIndParamAddress(ch, p, address, width, bit);
+        e->GetIndSceneParamAddessOffset(ch, p, offset, width, bit);
+        e->GetIndPlayBufferAddessOffset(ch, p, offset, width, bit);
+        e->GetIndParamAddress(p);
+        e->GetIndParamDescIndex(p);
+        e->GetIndParamMin(p, ch);
+        e->GetIndParamMax(p, ch);
+        break;
+      }
+      case 18:
+        if (m.GetCurrentSceneBase() == m.GetEditBufferBase()) {
+          m.SetCurrentSceneBase(image.data());
+        } else {
+          m.ResetCurrentSceneBase();
+        }
+        break;
+      default:
+        m.SetRecalling(op.extra & 1);
+        m.SetRawRead(op.extra & 2);
+        m.SetEditFlagMask(op.extra & 4);
+        break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,207 @@
+// The console memory as one object: the storage pools every object of the model takes its memory
+// from, the element array, and the switches that elements, procs, libraries and collections
+// share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <memory/element_params.h>
+#include <memory/element_table.h>
+
+namespace mem {
+
+class CElement;
+class CLibraryBase;
+class CCollectionBase;
+
+// Memory kinds: the top four bits choose one of the 16 pools.
+enum MemoryKind : uint32_t {
+  kMemoryKindSceneEdit = 0x00000000,      // values of the scene elements: the scene edit buffer
+  kMemoryKindInPatch = 0x10000000,        // values of the input patch elements
+  kMemoryKindOutPatch = 0x20000000,       // values of the output patch elements
+  kMemoryKindSetup = 0x30000000,          // values of the setup elements
+  kMemoryKindBackup = 0x40000000,         // values of the backup elements
+  kMemoryKindSceneIndex = 0x50000000,     // the scene memory's index table
+  kMemoryKindSceneFiles = 0x60000000,     // the scene file system
+  kMemoryKindLibrary = 0x70000000,        // library slot storage
+  kMemoryKindElementTables = 0x80000000,  // elements' storage and play-buffer tables
+  kMemoryKindPlayBuffer = 0x90000000,     // automix play buffers
+  kMemoryKindNonBackup = 0xA0000000,      // values of the non-backup elements
+  kMemoryKindElementArray = 0xB0000000,
+  kMemoryKindLibraryArray = 0xC0000000,
+  kMemoryKindCollectionArray = 0xD0000000,
+  kMemoryKindWork = 0xE0000000,     // work and copy buffers
+  kMemoryKindBitmaps = 0xF0000000,  // elements' dirty and edit-flag bitmaps
+};
+inline constexpr uint32_t kNumPools = 16;
+
+// Allocation widths: bytes, 16-bit words, 32-bit words (the fill is raised to the word size).
+enum AllocWidth : uint32_t { kAllocBytes = 0, kAllocWords16 = 1, kAllocWords32 = 2 };
+
+using PairCallbackProc = void (*)(uint16_t channel);
+// Takes over the automix playback of a channel-on switch (element, channel, value, flags);
+// returns the result of the write.
+using AmxChannelOnProc = int (*)(CElement** elements, uint32_t element, uint32_t channel,
+                                 int32_t value, uint32_t flags);
+
+class CMixerMemory {
+ public:
+  // Capacity of each pool's data area in bytes. Pools 0-7 and 8-15 lie back to back in two
+  // blocks.
+  static constexpr std::array<uint32_t, kNumPools> kPoolCapacity = {
+      6976,  1536, 768,  18560, 2896, 512, 534784, 175104,
+      14752, 3840, 2976, 1696,  64,   64,  77312,  11264};
+  static constexpr uint32_t kNumLibraries = 11;
+  static constexpr uint32_t kNumCollections = 12;
+
+  CMixerMemory();
+  ~CMixerMemory();
+  CMixerMemory(const CMixerMemory&) = delete;
+  CMixerMemory& operator=(const CMixerMemory&) = delete;
+
+  // Builds the model: every pool emptied, the 416 elements created in construction order,
+  // the shared switches set for use. Calling it again rebuilds the model from scratch.
+  int Initialize();
+
+  // Storage from the pool of `kind` (exactly one of the 16 pool kinds): `count` bytes, 16-bit
+  // words or 32-bit words by `width`. A count of 0 answers the pool's current position. A full
+  // pool falls back to the heap and counts the bytes; those blocks live until the memory is
+  // destroyed. Null for an unknown kind or width.
+  void* AllocateMemory(uint32_t count, uint32_t width, uint32_t kind);
+  // The same on pool number `pool` (0-15).
+  void* AllocateMemoryCommon(uint32_t count, uint32_t width, uint32_t pool);
+  // Pool storage is sequential and goes with the memory: nothing is released. Answers 0.
+  int DeallocateMemory(void* block);
+  // Bytes handed out by the pool of `kind` (heap blocks not counted); 0 for an unknown kind.
+  uint32_t GetMemorySize(uint32_t kind) const;
+  // Bytes the pool of `kind` had to take from the heap; all pools together.
+  uint32_t GetHeapMemorySize(uint32_t kind) const;
+  uint32_t GetHeapMemoryTotal() const { return heapTotal_; }
+  // Start of a pool's data area; null for an unknown kind.
+  uint8_t* GetPoolBase(uint32_t kind) const;
+
+  bool GetLibCallbackEnable() const { return libCallbackEnable_; }
+  void SetLibCallbackEnable(bool on) { libCallbackEnable_ = on; }
+  bool GetColFlipBalanceCh() const { return flipBalance_; }
+  void SetColFlipBalanceCh(bool on) { flipBalance_ = on; }
+  bool GetElmCallbackEnable() const { return elmCallbackEnable_; }
+  void SetElmCallbackEnable(bool on) { elmCallbackEnable_ = on; }
+  PairCallbackProc GetChPairCallbackProc() const { return chPairCallback_; }
+  int SetChPairCallbackProc(PairCallbackProc proc) {
+    chPairCallback_ = proc;
+    return 1;
+  }
+  PairCallbackProc GetBusPairCallbackProc() const { return busPairCallback_; }
+  int SetBusPairCallbackProc(PairCallbackProc proc) {
+    busPairCallback_ = proc;
+    return 1;
+  }
+  PairCallbackProc GetAUXPairCallbackProc() const { return auxPairCallback_; }
+  int SetAUXPairCallbackProc(PairCallbackProc proc) {
+    auxPairCallback_ = proc;
+    return 1;
+  }
+
+  // The element array, indexed by global element number.
+  CElement** GetElementArray() { return elements_.data(); }
+  // The element with that global number; null beyond the table or before Initialize.
+  CElement* GetElement(uint32_t global) const {
+    return global < kNumElementDesc ? elements_[global] : nullptr;
+  }
+  uint32_t GetNumElements() const { return elementCount_; }
+  CLibraryBase** GetLibraryArray() { return libraries_.data(); }
+  uint32_t GetNumLibraries() const { return libraryCount_; }
+  CCollectionBase** GetCollectionArray() { return collections_.data(); }
+  uint32_t GetNumCollections() const { return collectionCount_; }
+  const uint32_t* GetElementTable() const { return elementTable_; }
+  const ParamDesc* GetParamTable() const { return paramTable_; }
+
+  // Switches shared by every element (the elements forward to these).
+  bool GetGroupPairEnable() const { return groupPairEnable_; }
+  void SetGroupPairEnable(bool on) { groupPairEnable_ = on; }
+  bool GetFaderGroupEnable() const { return faderGroupEnable_; }
+  void SetFaderGroupEnable(bool on) { faderGroupEnable_ = on; }
+  bool GetFaderPairEnable() const { return faderPairEnable_; }
+  void SetFaderPairEnable(bool on) { faderPairEnable_ = on; }
+  bool GetSoloPairEnable() const { return soloPairEnable_; }
+  void SetSoloPairEnable(bool on) { soloPairEnable_ = on; }
+  bool GetEditFlagMask() const { return editFlagMask_; }
+  void SetEditFlagMask(bool on) { editFlagMask_ = on; }
+  bool GetDirtyMarking() const { return dirtyMarking_; }
+  void SetDirtyMarking(bool on) { dirtyMarking_ = on; }
+  bool GetPairCopying() const { return pairCopying_; }
+  void SetPairCopying(bool on) { pairCopying_ = on; }
+  bool GetRawRead() const { return rawRead_; }
+  void SetRawRead(bool on) { rawRead_ = on; }
+  bool GetRecalling() const { return recalling_; }
+  void SetRecalling(bool on) { recalling_ = on; }
+  bool GetSceneRecalling() const { return sceneRecalling_; }
+  void SetSceneRecalling(bool on) { sceneRecalling_ = on; }
+  uint32_t GetCurrentFlags() const { return currentFlags_; }
+  void SetCurrentFlags(uint32_t flags) { currentFlags_ = flags; }
+
+  // The scene edit buffer (pool 0's data) and the buffer scene elements address now. A recall
+  // into another image points the current base at that image (at least GetMemorySize(0) bytes)
+  // for its duration; meanwhile every element of another kind is read-only.
+  uint8_t* GetEditBufferBase() const { return editBufferBase_; }
+  uint8_t* GetCurrentSceneBase() const { return currentSceneBase_; }
+  void SetCurrentSceneBase(uint8_t* base) { currentSceneBase_ = base; }
+  void ResetCurrentSceneBase() { currentSceneBase_ = editBufferBase_; }
+  uint8_t* GetPlayBufferBase() const { return playBufferBase_; }
+
+  AmxChannelOnProc GetAmxChannelOnProc() const { return amxChannelOn_; }
+  void SetAmxChannelOnProc(AmxChannelOnProc proc) { amxChannelOn_ = proc; }
+
+ private:
+  struct Pool {
+    uint8_t* data = nullptr;
+    uint32_t capacity = 0;
+    uint32_t fill = 0;
+  };
+
+  void ReleaseModel();
+  void ResetPools();
+
+  std::array<CElement*, kNumElementDesc> elements_{};
+  std::array<std::unique_ptr<CElement>, kNumElementDesc> ownedElements_;
+  std::array<CLibraryBase*, kNumLibraries> libraries_{};
+  std::array<CCollectionBase*, kNumCollections> collections_{};
+  uint32_t elementCount_ = 0;
+  uint32_t currentFlags_ = kDirtyAll;
+  uint8_t* editBufferBase_ = nullptr;
+  uint8_t* currentSceneBase_ = nullptr;
+  uint8_t* playBufferBase_ = nullptr;
+  bool groupPairEnable_ = false;
+  bool faderGroupEnable_ = true;
+  bool faderPairEnable_ = true;
+  bool soloPairEnable_ = true;
+  bool editFlagMask_ = false;
+  bool elmCallbackEnable_ = false;
+  bool dirtyMarking_ = false;
+  bool pairCopying_ = false;
+  PairCallbackProc chPairCallback_ = nullptr;
+  PairCallbackProc busPairCallback_ = nullptr;
+  PairCallbackProc auxPairCallback_ = nullptr;
+  uint32_t libraryCount_ = 0;
+  bool libCallbackEnable_ = false;
+  uint32_t collectionCount_ = 0;
+  bool flipBalance_ = false;
+  const uint32_t* elementTable_ = nullptr;
+  const ParamDesc* paramTable_ = nullptr;
+  bool rawRead_ = false;
+  bool recalling_ = false;
+  bool sceneRecalling_ = false;
+  AmxChannelOnProc amxChannelOn_ = nullptr;
+
+  std::unique_ptr<uint8_t[]> blockA_;  // pools 0-7
+  std::unique_ptr<uint8_t[]> blockB_;  // pools 8-15
+  std::array<Pool, kNumPools> pools_{};
+  std::array<uint32_t, kNumPools> heapBytes_{};
+  uint32_t heapTotal_ = 0;
+  std::vector<std::unique_ptr<uint8_t[]>> heapBlocks_;
+};
+
+}  // namespace mem

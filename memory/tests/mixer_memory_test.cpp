@@ -1,0 +1,149 @@
+// The mixer memory's pools, allocator and switches.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
+
+namespace mem {
+namespace {
+
+uint8_t* Bytes(void* p) {
+  return static_cast<uint8_t*>(p);
+}
+
+TEST(MixerMemoryPools, FillExactlyToTheConsoleFiguresWithoutHeap) {
+  CMixerMemory m;
+  ASSERT_EQ(m.Initialize(), kOk);
+  EXPECT_EQ(m.GetNumElements(), 416u);
+  struct Fill {
+    uint32_t pool, bytes;
+  };
+  const Fill fills[] = {{0, 5544}, {1, 968}, {2, 520},   {3, 15677}, {4, 2042},  {5, 0},
+                        {6, 0},    {7, 0},   {8, 14724}, {9, 3611},  {10, 2969}, {11, 1664},
+                        {12, 44},  {13, 0},  {14, 0},    {15, 11126}};
+  for (const Fill& f : fills) {
+    EXPECT_EQ(m.GetMemorySize(f.pool << 28), f.bytes) << "pool " << f.pool;
+    EXPECT_EQ(m.GetHeapMemorySize(f.pool << 28), 0u) << "pool " << f.pool;
+  }
+  EXPECT_EQ(m.GetHeapMemoryTotal(), 0u);
+}
+
+TEST(MixerMemoryPools, InitializeTwiceRebuildsTheSameLayout) {
+  CMixerMemory m;
+  m.Initialize();
+  CElement* fader = m.GetElement(kInputFader);
+  ASSERT_NE(fader, nullptr);
+  uint32_t offset = 0, size = 0, bit = 0;
+  ASSERT_EQ(fader->GetIndSceneParamAddessOffset(3, 0, offset, size, bit), kOk);
+  fader->SetIndParam(3, 0, 500, kDirtyAll);
+  m.Initialize();
+  EXPECT_EQ(m.GetMemorySize(kMemoryKindSceneEdit), 5544u);
+  uint32_t again = 0;
+  ASSERT_EQ(m.GetElement(kInputFader)->GetIndSceneParamAddessOffset(3, 0, again, size, bit), kOk);
+  EXPECT_EQ(again, offset);
+  EXPECT_EQ(m.GetElement(kInputFader)->GetIndParam(3, 0), 0);  // values start at zero again
+}
+
+TEST(MixerMemoryPools, InitializeLeavesTheSwitchesReadyForUse) {
+  CMixerMemory m;
+  m.Initialize();
+  EXPECT_TRUE(m.GetGroupPairEnable());
+  EXPECT_TRUE(m.GetFaderGroupEnable());
+  EXPECT_TRUE(m.GetFaderPairEnable());
+  EXPECT_TRUE(m.GetSoloPairEnable());
+  EXPECT_TRUE(m.GetLibCallbackEnable());
+  EXPECT_TRUE(m.GetElmCallbackEnable());
+  EXPECT_FALSE(m.GetEditFlagMask());
+  EXPECT_FALSE(m.GetDirtyMarking());
+  EXPECT_FALSE(m.GetPairCopying());
+  EXPECT_FALSE(m.GetRawRead());
+  EXPECT_FALSE(m.GetRecalling());
+  EXPECT_FALSE(m.GetSceneRecalling());
+  EXPECT_EQ(m.GetCurrentFlags(), kDirtyAll);
+  EXPECT_EQ(m.GetEditBufferBase(), m.GetPoolBase(kMemoryKindSceneEdit));
+  EXPECT_EQ(m.GetCurrentSceneBase(), m.GetEditBufferBase());
+  EXPECT_EQ(m.GetPlayBufferBase(), m.GetPoolBase(kMemoryKindPlayBuffer));
+  EXPECT_EQ(m.GetElement(416), nullptr);
+}
+
+TEST(MixerMemoryAllocator, RefusesUnknownKindsAndWidths) {
+  CMixerMemory m;
+  EXPECT_EQ(m.AllocateMemory(4, kAllocBytes, 0x80000001u), nullptr);
+  EXPECT_EQ(m.AllocateMemory(4, kAllocBytes, 0x00000100u), nullptr);
+  EXPECT_EQ(m.AllocateMemory(4, 3, kMemoryKindWork), nullptr);
+  EXPECT_EQ(m.AllocateMemoryCommon(4, kAllocBytes, 16), nullptr);
+  EXPECT_EQ(m.GetMemorySize(0x80000001u), 0u);
+  EXPECT_EQ(m.GetMemorySize(kMemoryKindWork), 0u);
+}
+
+TEST(MixerMemoryAllocator, SequentialWithWordAlignment) {
+  CMixerMemory m;
+  uint8_t* base = m.GetPoolBase(kMemoryKindWork);
+  EXPECT_EQ(Bytes(m.AllocateMemory(3, kAllocBytes, kMemoryKindWork)), base);
+  // A 16-bit block after an odd-sized byte block starts at the next even offset.
+  EXPECT_EQ(Bytes(m.AllocateMemory(2, kAllocWords16, kMemoryKindWork)), base + 4);
+  EXPECT_EQ(m.GetMemorySize(kMemoryKindWork), 8u);
+  EXPECT_EQ(Bytes(m.AllocateMemory(1, kAllocBytes, kMemoryKindWork)), base + 8);
+  EXPECT_EQ(Bytes(m.AllocateMemory(1, kAllocWords32, kMemoryKindWork)), base + 12);
+  EXPECT_EQ(m.GetMemorySize(kMemoryKindWork), 16u);
+  // A count of 0 answers the current position and takes nothing.
+  EXPECT_EQ(Bytes(m.AllocateMemory(0, kAllocWords32, kMemoryKindWork)), base + 16);
+  EXPECT_EQ(m.GetMemorySize(kMemoryKindWork), 16u);
+  EXPECT_EQ(m.DeallocateMemory(base + 12), kOk);
+  EXPECT_EQ(m.GetMemorySize(kMemoryKindWork), 16u);
+}
+
+TEST(MixerMemoryAllocator, AFullPoolFallsBackToTheHeapAndCountsIt) {
+  CMixerMemory m;
+  const uint32_t capacity = CMixerMemory::kPoolCapacity[5];
+  uint8_t* base = m.GetPoolBase(kMemoryKindSceneIndex);
+  // The pool holds at most its capacity minus one byte.
+  EXPECT_EQ(Bytes(m.AllocateMemory(capacity - 1, kAllocBytes, kMemoryKindSceneIndex)), base);
+  uint8_t* spill = Bytes(m.AllocateMemory(1, kAllocBytes, kMemoryKindSceneIndex));
+  ASSERT_NE(spill, nullptr);
+  EXPECT_FALSE(spill >= base && spill < base + capacity);
+  uint8_t* words = Bytes(m.AllocateMemory(10, kAllocWords32, kMemoryKindSceneIndex));
+  ASSERT_NE(words, nullptr);
+  words[39] = 0xAB;                                             // the whole block is usable
+  EXPECT_EQ(m.GetMemorySize(kMemoryKindSceneIndex), capacity);  // fill raised to the word size
+  EXPECT_EQ(m.GetHeapMemorySize(kMemoryKindSceneIndex), 41u);
+  EXPECT_EQ(m.GetHeapMemoryTotal(), 41u);
+  // The heap blocks go with the memory (the sanitizer build checks that nothing leaks).
+}
+
+TEST(MixerMemoryAllocator, PoolsAreIndependent) {
+  CMixerMemory m;
+  for (uint32_t pool = 0; pool < kNumPools; ++pool) {
+    void* block = m.AllocateMemory(1, kAllocBytes, pool << 28);
+    EXPECT_EQ(block, m.GetPoolBase(pool << 28)) << pool;
+    EXPECT_EQ(m.GetMemorySize(pool << 28), 1u) << pool;
+  }
+}
+
+int gLastPairChannel = -1;
+void RecordPair(uint16_t channel) {
+  gLastPairChannel = channel;
+}
+
+TEST(MixerMemorySwitches, PairCallbacksRunOnlyWhileElementCallbacksAreOn) {
+  CMixerMemory m;
+  m.Initialize();
+  CElement& e = *m.GetElement(kInputPair);
+  EXPECT_EQ(e.SetChPairCallbackProc(RecordPair), 1);
+  EXPECT_EQ(m.GetChPairCallbackProc(), &RecordPair);
+  gLastPairChannel = -1;
+  e.ChPairCallback(7);
+  EXPECT_EQ(gLastPairChannel, 7);
+  e.SetCallbackEnable(false);
+  e.ChPairCallback(9);
+  EXPECT_EQ(gLastPairChannel, 7);
+  e.SetCallbackEnable(true);
+  e.BusPairCallback(3);  // none registered
+  EXPECT_EQ(gLastPairChannel, 7);
+}
+
+}  // namespace
+}  // namespace mem
