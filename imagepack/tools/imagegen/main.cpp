@@ -75,6 +75,7 @@ Encoded encode(const ImageSpec& s, bool keepPicture) {
     }
     QList<QRgb> table = indexed.colorTable();
     while (table.size() < s.colors) table.append(qRgb(0, 0, 0));  // unused entries
+    for (QRgb& c : table) c |= 0xFF000000u;  // indexed images are opaque
     indexed.setColorTable(table);
     e.colorTable = table;
     image = indexed;
