@@ -13,20 +13,22 @@ constexpr int kCellHeight = 150;
 constexpr int kLabelHeight = 24;
 constexpr int kMaxFrames = 8;
 
-// The picture to show for one image: a strip's first frames laid side by side (evenly spread
-// over the strip), else the image itself.
+// The picture to show for one image: up to eight frames of a strip, evenly spread over it, side
+// by side (or one under the other when the frames are wide), else the image itself.
 QImage preview(const QImage& image, const FrameLayout& f) {
   if (f.frames <= 1 || f.layout == '-') return image;
   const int fw = f.layout == 'h' ? image.width() / f.frames : image.width();
   const int fh = f.layout == 'v' ? image.height() / f.frames : image.height();
   const int shown = qMin(f.frames, kMaxFrames);
-  QImage out(fw * shown + 2 * (shown - 1), fh, QImage::Format_ARGB32);
+  const bool across = fw <= fh;  // wide frames are shown one under the other
+  QImage out(across ? fw * shown + 2 * (shown - 1) : fw, across ? fh : fh * shown + 2 * (shown - 1),
+             QImage::Format_ARGB32);
   out.fill(QColor(255, 255, 255, 0));
   QPainter p(&out);
   for (int i = 0; i < shown; ++i) {
     const int frame = shown == 1 ? 0 : i * (f.frames - 1) / (shown - 1);
     const QRect src = f.layout == 'v' ? QRect(0, frame * fh, fw, fh) : QRect(frame * fw, 0, fw, fh);
-    p.drawImage(QPoint(i * (fw + 2), 0), image, src);
+    p.drawImage(across ? QPoint(i * (fw + 2), 0) : QPoint(0, i * (fh + 2)), image, src);
   }
   return out;
 }
@@ -83,14 +85,17 @@ QImage makeContactSheet(const QStringList& names, const QHash<QString, FrameLayo
         size *= qMin(area.width() / size.width(), area.height() / size.height());  // small: enlarge
         size = size.boundedTo(area.size());
       }
-      const QRect target(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2,
-                         qMax(1, size.width()), qMax(1, size.height()));
+      const QRect target(area.center().x() - size.width() / 2,
+                         area.center().y() - size.height() / 2, qMax(1, size.width()),
+                         qMax(1, size.height()));
       p.fillRect(target.adjusted(-1, -1, 1, 1), QColor(120, 120, 124));
       p.drawImage(target, shown);
     }
     p.setPen(QColor(20, 20, 24));
-    const QString label = QStringLiteral("%1  %2×%3").arg(names[i]).arg(image.width()).arg(image.height());
-    p.drawText(QRect(cell.left() + 2, cell.bottom() - kLabelHeight + 2, cell.width() - 4, kLabelHeight - 4),
+    const QString label =
+        QStringLiteral("%1  %2×%3").arg(names[i]).arg(image.width()).arg(image.height());
+    p.drawText(QRect(cell.left() + 2, cell.bottom() - kLabelHeight + 2, cell.width() - 4,
+                     kLabelHeight - 4),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
                p.fontMetrics().elidedText(label, Qt::ElideMiddle, (cell.width() - 4) * 2));
   }

@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
   const QString filter = take(QStringLiteral("--filter"), QString());
   const QString manifest = take(QStringLiteral("--manifest"), QStringLiteral(IMAGEPACK_IMAGES_TSV));
   if (args.size() != 2) {
-    std::fprintf(stderr, "usage: imagesheet OUT.png [--columns N] [--filter TEXT] [--manifest IMAGES.tsv]\n");
+    std::fprintf(
+        stderr,
+        "usage: imagesheet OUT.png [--columns N] [--filter TEXT] [--manifest IMAGES.tsv]\n");
     return 2;
   }
   CImageServer* server = CImageServer::Instance();

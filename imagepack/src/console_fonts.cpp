@@ -23,8 +23,7 @@ constexpr ConsoleFont kConsoleFonts[] = {
      "DotGothic16"},
     {"Meridane Dot Font 3", "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf",
      "DotGothic16"},
-    {"Meridane Big Font", "/usr/share/fonts/truetype/dseg/DSEG7Classic-Bold.ttf",
-     "DSEG7 Classic"},
+    {"Meridane Big Font", "/usr/share/fonts/truetype/dseg/DSEG7Classic-Bold.ttf", "DSEG7 Classic"},
 };
 
 constexpr const char* kFallbackFace = "DejaVu Sans";

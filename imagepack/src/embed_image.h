@@ -15,13 +15,13 @@
 struct EmbedImage {
   int width;
   int height;
-  int depth;                    // 32 or 8
-  const unsigned char* data;    // compressed pixels; null in the terminator
-  std::uint32_t compressed;     // bytes at data, the length field included
-  int numColors;                // colour-table entries; 0 at depth 32
-  const QRgb* colorTable;       // null at depth 32
-  bool alpha;                   // the alpha bytes carry the opacity
-  const char* name;             // UTF-8, unique, ends ".png"
+  int depth;                  // 32 or 8
+  const unsigned char* data;  // compressed pixels; null in the terminator
+  std::uint32_t compressed;   // bytes at data, the length field included
+  int numColors;              // colour-table entries; 0 at depth 32
+  const QRgb* colorTable;     // null at depth 32
+  bool alpha;                 // the alpha bytes carry the opacity
+  const char* name;           // UTF-8, unique, ends ".png"
 };
 
 extern const EmbedImage embed_image_vec[];

@@ -14,8 +14,8 @@ QImage decodeEmbedImage(const EmbedImage& record) {
   const qsizetype expected = line * record.height;
   // The length field must promise exactly the scan lines before anything is uncompressed.
   const unsigned char* d = record.data;
-  const quint32 promised = (quint32(d[0]) << 24) | (quint32(d[1]) << 16) | (quint32(d[2]) << 8) |
-                           quint32(d[3]);
+  const quint32 promised =
+      (quint32(d[0]) << 24) | (quint32(d[1]) << 16) | (quint32(d[2]) << 8) | quint32(d[3]);
   if (qsizetype(promised) != expected) return {};
   const QByteArray pixels = qUncompress(d, qsizetype(record.compressed));
   if (pixels.size() != expected) return {};

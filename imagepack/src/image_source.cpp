@@ -35,7 +35,9 @@ void TImageSourceFactory::addFactory(TImageSourceFactory* f) {
   if (f != nullptr && f != this && !m_factories.contains(f)) m_factories.append(f);
 }
 
-void TImageSourceFactory::removeFactory(TImageSourceFactory* f) { m_factories.removeAll(f); }
+void TImageSourceFactory::removeFactory(TImageSourceFactory* f) {
+  m_factories.removeAll(f);
+}
 
 namespace imagepack {
 

@@ -61,9 +61,14 @@ TEST_F(EmbeddedImages, TableHoldsEveryNameOnceWithTheConsoleDepthRules) {
   EXPECT_EQ(indexed, 81);
   EXPECT_EQ(alpha, 10);
 
-  struct Colours { const char* name; int count; };
-  const Colours cases[] = {{"sorvik_32_256.png", 253}, {"corrand_32_256.png", 255},
-                           {"brevic_32_256.png", 256}, {"halvern_32_256.png", 256}};
+  struct Colours {
+    const char* name;
+    int count;
+  };
+  const Colours cases[] = {{"sorvik_32_256.png", 253},
+                           {"corrand_32_256.png", 255},
+                           {"brevic_32_256.png", 256},
+                           {"halvern_32_256.png", 256}};
   for (const Colours& c : cases) {
     const QImage image = imagepack::imageFromSource(QString::fromLatin1(c.name));
     EXPECT_EQ(image.depth(), 8) << c.name;
@@ -73,8 +78,14 @@ TEST_F(EmbeddedImages, TableHoldsEveryNameOnceWithTheConsoleDepthRules) {
 
 TEST_F(NameLookup, NamesCompareExactly) {
   ASSERT_FALSE(imagepack::imageFromSource(QStringLiteral("CS_Source.png")).isNull());
-  const char* misses[] = {"cs_source.png", "CS_SOURCE.PNG", "images/CS_Source.png",
-                          "./CS_Source.png", "CS_Source.png ", "CS_Source", "", "no_such_image.png"};
+  const char* misses[] = {"cs_source.png",
+                          "CS_SOURCE.PNG",
+                          "images/CS_Source.png",
+                          "./CS_Source.png",
+                          "CS_Source.png ",
+                          "CS_Source",
+                          "",
+                          "no_such_image.png"};
   for (const char* n : misses) {
     EXPECT_TRUE(imagepack::imageFromSource(QString::fromLatin1(n)).isNull()) << n;
     EXPECT_TRUE(imagepack::imageFromSource(QString::fromLatin1(n)).isNull()) << n << " (again)";
@@ -120,7 +131,10 @@ TEST(ImageServer, CountsUsesAndServesOnlyWhileUsed) {
 
 TEST_F(ImageServerUse, ConsoleFontFamiliesResolveToInstalledFaces) {
   // The forms name these families; each must show the face the console's look asks for.
-  struct Face { const char* family; const char* face; };
+  struct Face {
+    const char* family;
+    const char* face;
+  };
   const Face cases[] = {{"Meridane Dot Font 1", "DotGothic16"},
                         {"Meridane Dot Font 3", "DotGothic16"},
                         {"Meridane Big Font", "DSEG7 Classic"}};

@@ -16,9 +16,9 @@ class IMAGEPACK_EXPORT CImageServer {
   // The server; the first call creates it (one use), every later call adds a use.
   static CImageServer* Instance();
 
-  void use();             // one more use, under s_lock
-  void release();         // one use less, under s_lock; the last one destroys the server
-  int usageCount() const; // under s_lock
+  void use();              // one more use, under s_lock
+  void release();          // one use less, under s_lock; the last one destroys the server
+  int usageCount() const;  // under s_lock
 
   CImageServer();
   ~CImageServer();

@@ -13,8 +13,12 @@
 
 namespace {
 
-int searches() { return imagepack::lookupCounters().searches.load(); }
-int decodes() { return imagepack::lookupCounters().decodes.load(); }
+int searches() {
+  return imagepack::lookupCounters().searches.load();
+}
+int decodes() {
+  return imagepack::lookupCounters().decodes.load();
+}
 
 TEST(ImageSourceLifecycle, RegisteredFromLoadUntilTheLastRelease) {
   // Loading the library registered its source; the first server keeps that one.
@@ -109,8 +113,15 @@ TEST(EmbedImageDecode, RefusesRecordsThatDoNotHoldTheirScanLines) {
     bool decodes;
   };
   auto rec = [](const QByteArray& bytes, int depth, int colors, const QRgb* t) {
-    return EmbedImage{4, 2, depth, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                      std::uint32_t(bytes.size()), colors, t, false, "t.png"};
+    return EmbedImage{4,
+                      2,
+                      depth,
+                      reinterpret_cast<const unsigned char*>(bytes.constData()),
+                      std::uint32_t(bytes.size()),
+                      colors,
+                      t,
+                      false,
+                      "t.png"};
   };
   const QByteArray indexedGood = qCompress(QByteArray(4 * 2, '\x01'));
   const Case cases[] = {
@@ -121,8 +132,10 @@ TEST(EmbedImageDecode, RefusesRecordsThatDoNotHoldTheirScanLines) {
       {"truncated stream", rec(truncated, 32, 0, nullptr), false},
       {"depth 8 without colour table", rec(indexedGood, 8, 0, nullptr), false},
       {"depth 16", rec(good, 16, 0, nullptr), false},
-      {"no length field", EmbedImage{4, 2, 32, reinterpret_cast<const unsigned char*>(good.constData()),
-                                     3u, 0, nullptr, false, "t.png"}, false},
+      {"no length field",
+       EmbedImage{4, 2, 32, reinterpret_cast<const unsigned char*>(good.constData()), 3u, 0,
+                  nullptr, false, "t.png"},
+       false},
   };
   for (const Case& c : cases) {
     const QImage image = imagepack::decodeEmbedImage(c.record);
@@ -137,8 +150,15 @@ TEST(EmbedImageDecode, KeepsPixelsAndAlphaAsStored) {
   // Bytes blue, green, red, alpha per pixel.
   const unsigned char raw[] = {0x10, 0x20, 0x30, 0x80, 0x01, 0x02, 0x03, 0xFF};
   const QByteArray z = qCompress(QByteArray(reinterpret_cast<const char*>(raw), sizeof raw));
-  EmbedImage r{2, 1, 32, reinterpret_cast<const unsigned char*>(z.constData()), std::uint32_t(z.size()),
-               0, nullptr, true, "a.png"};
+  EmbedImage r{2,
+               1,
+               32,
+               reinterpret_cast<const unsigned char*>(z.constData()),
+               std::uint32_t(z.size()),
+               0,
+               nullptr,
+               true,
+               "a.png"};
   QImage withAlpha = imagepack::decodeEmbedImage(r);
   ASSERT_FALSE(withAlpha.isNull());
   EXPECT_TRUE(withAlpha.hasAlphaChannel());

@@ -13,7 +13,8 @@ using namespace style;
 namespace {
 
 void arcOption(const ImageSpec& s, double* from, double* to) {
-  const QStringList a = s.option(QStringLiteral("arc"), QStringLiteral("-150,150")).split(QLatin1Char(','));
+  const QStringList a =
+      s.option(QStringLiteral("arc"), QStringLiteral("-150,150")).split(QLatin1Char(','));
   *from = a.value(0).toDouble();
   *to = a.value(1, a.value(0)).toDouble();
 }
@@ -65,7 +66,8 @@ void dialFace(QPainter& p, const ImageSpec& s, const QSizeF& size, double angle,
   const double cap = knobR * (big ? 0.86 : 0.82);
   QConicalGradient knurl(c, -angle + 90);
   const QColor metal = big ? QColor(170, 170, 176) : QColor(92, 100, 116);
-  for (int i = 0; i <= 8; ++i) knurl.setColorAt(i / 8.0, (i % 2) ? metal.darker(135) : metal.lighter(135));
+  for (int i = 0; i <= 8; ++i)
+    knurl.setColorAt(i / 8.0, (i % 2) ? metal.darker(135) : metal.lighter(135));
   p.setBrush(knurl);
   p.setPen(QPen(QColor(6, 6, 8), 0.8));
   p.drawEllipse(c, cap, cap);
@@ -103,7 +105,8 @@ void sliderFrame(QPainter& p, const QSizeF& size, double t, bool horizontal) {
     QRectF cap(x, 1, capW, size.height() - 2);
     bevel(p, cap, QColor(170, 176, 188), false, 1.5);
     p.setPen(QPen(QColor(255, 150, 40), 1.2));
-    p.drawLine(QPointF(cap.center().x(), cap.top() + 1.5), QPointF(cap.center().x(), cap.bottom() - 1.5));
+    p.drawLine(QPointF(cap.center().x(), cap.top() + 1.5),
+               QPointF(cap.center().x(), cap.bottom() - 1.5));
   } else {
     const double cx = size.width() / 2;
     p.fillRect(QRectF(cx - 1.5, 3, 3, size.height() - 6), QColor(8, 8, 10));
@@ -112,7 +115,8 @@ void sliderFrame(QPainter& p, const QSizeF& size, double t, bool horizontal) {
     QRectF cap(2, y, size.width() - 4, capH);
     bevel(p, cap, QColor(170, 176, 188), false, 1.5);
     p.setPen(QPen(QColor(255, 150, 40), 1.2));
-    p.drawLine(QPointF(cap.left() + 2, cap.center().y()), QPointF(cap.right() - 2, cap.center().y()));
+    p.drawLine(QPointF(cap.left() + 2, cap.center().y()),
+               QPointF(cap.right() - 2, cap.center().y()));
   }
 }
 
@@ -198,8 +202,10 @@ void vu(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   } else {
     p.drawArc(zbox, int((90 - (from + 63)) * 16), int(-27 * 16));
   }
-  fitText(p, QRectF(face.left(), face.bottom() - face.height() * 0.42, face.width(), face.height() * 0.3),
-          reduction ? QStringLiteral("GR") : QStringLiteral("VU"), ink, face.height() * 0.26);
+  fitText(
+      p,
+      QRectF(face.left(), face.bottom() - face.height() * 0.42, face.width(), face.height() * 0.3),
+      reduction ? QStringLiteral("GR") : QStringLiteral("VU"), ink, face.height() * 0.26);
   const double t = s.frames > 1 ? double(frame) / (s.frames - 1) : 0.0;
   const double a = reduction ? to - (to - from) * t : from + (to - from) * t;
   p.save();
@@ -243,9 +249,11 @@ void fscale(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const double top = 8, bottom = size.height() - (size.height() > 200 ? 22 : 8);
   const double slotX = size.width() * (size.width() > 40 ? 0.62 : 0.5);
   p.fillRect(QRectF(slotX - 1.5, top - 2, 3, bottom - top + 4), QColor(6, 6, 8));
-  static const struct { double pos; const char* text; } marks[] = {
-      {0.00, "10"}, {0.12, "5"}, {0.25, "0"}, {0.37, "5"}, {0.49, "10"}, {0.62, "20"},
-      {0.74, "30"}, {0.85, "40"}, {0.93, "60"}, {1.00, "\u221e"}};
+  static const struct {
+    double pos;
+    const char* text;
+  } marks[] = {{0.00, "10"}, {0.12, "5"},  {0.25, "0"},  {0.37, "5"},  {0.49, "10"},
+               {0.62, "20"}, {0.74, "30"}, {0.85, "40"}, {0.93, "60"}, {1.00, "\u221e"}};
   const bool zeroTop = s.name.contains(QLatin1String("Scale0"));
   p.setRenderHint(QPainter::Antialiasing, true);
   for (const auto& m : marks) {
@@ -258,8 +266,8 @@ void fscale(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
     p.drawLine(QPointF(slotX - 5, y), QPointF(slotX - 2.5, y));
     p.drawLine(QPointF(slotX + 2.5, y), QPointF(slotX + 5, y));
     if (size.width() > 30)
-      fitText(p, QRectF(0, y - 4, slotX - 6, 8), QString::fromUtf8(m.text), QColor(170, 180, 198), 7,
-              false, Qt::AlignRight | Qt::AlignVCenter);
+      fitText(p, QRectF(0, y - 4, slotX - 6, 8), QString::fromUtf8(m.text), QColor(170, 180, 198),
+              7, false, Qt::AlignRight | Qt::AlignVCenter);
   }
   const QString text = caption(s);
   if (size.height() > 200 && !s.option(QStringLiteral("text")).isEmpty())
@@ -267,14 +275,17 @@ void fscale(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
 }
 
 void meter(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
-  const bool horizontal = s.option(QStringLiteral("dir")) == QLatin1String("h") || size.width() > size.height();
+  const bool horizontal =
+      s.option(QStringLiteral("dir")) == QLatin1String("h") || size.width() > size.height();
   const double length = horizontal ? size.width() : size.height();
   const int segments = qMax(4, int(length / (length > 120 ? 4 : 3)));
-  bar(p, size, segments, segments, s.option(QStringLiteral("color")) == QLatin1String("red"), horizontal);
+  bar(p, size, segments, segments, s.option(QStringLiteral("color")) == QLatin1String("red"),
+      horizontal);
 }
 
 void meterbg(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
-  const bool horizontal = s.option(QStringLiteral("dir")) == QLatin1String("h") || size.width() > size.height();
+  const bool horizontal =
+      s.option(QStringLiteral("dir")) == QLatin1String("h") || size.width() > size.height();
   const double length = horizontal ? size.width() : size.height();
   const int segments = qMax(4, int(length / (length > 120 ? 4 : 3)));
   bar(p, size, 0, segments, false, horizontal);

@@ -1,8 +1,8 @@
 // Text, glyph strips and sprites: fonts, digits, captions, markers and pointers.
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <QtMath>
 
 #include "render.h"
@@ -18,16 +18,26 @@ struct Glyph {
   unsigned char rows[7];
 };
 constexpr Glyph kGlyphs[] = {
-    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
-    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
-    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
-    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}}, {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
-    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}}, {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
-    {' ', {0, 0, 0, 0, 0, 0, 0}},                      {'.', {0, 0, 0, 0, 0, 0x0C, 0x0C}},
-    {',', {0, 0, 0, 0, 0x0C, 0x04, 0x08}},             {'=', {0, 0, 0x1F, 0, 0x1F, 0, 0}},
-    {'/', {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10}}, {'*', {0, 0x04, 0x15, 0x0E, 0x15, 0x04, 0}},
-    {'-', {0, 0, 0, 0x1F, 0, 0, 0}},                   {'+', {0, 0x04, 0x04, 0x1F, 0x04, 0x04, 0}},
-    {'>', {0x08, 0x04, 0x02, 0x01, 0x02, 0x04, 0x08}}, {'<', {0x02, 0x04, 0x08, 0x10, 0x08, 0x04, 0x02}},
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+    {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {' ', {0, 0, 0, 0, 0, 0, 0}},
+    {'.', {0, 0, 0, 0, 0, 0x0C, 0x0C}},
+    {',', {0, 0, 0, 0, 0x0C, 0x04, 0x08}},
+    {'=', {0, 0, 0x1F, 0, 0x1F, 0, 0}},
+    {'/', {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10}},
+    {'*', {0, 0x04, 0x15, 0x0E, 0x15, 0x04, 0}},
+    {'-', {0, 0, 0, 0x1F, 0, 0, 0}},
+    {'+', {0, 0x04, 0x04, 0x1F, 0x04, 0x04, 0}},
+    {'>', {0x08, 0x04, 0x02, 0x01, 0x02, 0x04, 0x08}},
+    {'<', {0x02, 0x04, 0x08, 0x10, 0x08, 0x04, 0x02}},
 };
 
 void dotGlyph(QPainter& p, const QRectF& cell, char c, const QColor& on, const QColor& off) {
@@ -49,7 +59,8 @@ void dotGlyph(QPainter& p, const QRectF& cell, char c, const QColor& on, const Q
 
 // A seven-segment digit in the rectangle.
 void segmentDigit(QPainter& p, const QRectF& r, int digit, const QColor& on, const QColor& off) {
-  static const unsigned char segs[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  static const unsigned char segs[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                         0x6D, 0x7D, 0x07, 0x7F, 0x6F};
   const double w = r.width(), h = r.height(), t = qMax(1.0, w * 0.16);
   const double x0 = r.left() + t * 0.6, x1 = r.right() - t * 0.6;
   const double y0 = r.top() + t * 0.5, y1 = r.center().y(), y2 = r.bottom() - t * 0.5;
@@ -64,7 +75,9 @@ void segmentDigit(QPainter& p, const QRectF& r, int digit, const QColor& on, con
 }
 
 // Paints the key colour where the sprite leaves the frame empty.
-void keyBackground(QPainter& p, const QSizeF& size) { p.fillRect(QRectF(QPointF(0, 0), size), Qt::transparent); }
+void keyBackground(QPainter& p, const QSizeF& size) {
+  p.fillRect(QRectF(QPointF(0, 0), size), Qt::transparent);
+}
 
 }  // namespace
 
@@ -92,12 +105,15 @@ void label(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   p.fillRect(r, QColor(83, 94, 116));
   const bool dis = stateOf(s) == QLatin1String("dis");
   QString text = caption(s);
-  if (s.name.startsWith(QLatin1String("SC_"))) text = s.name.contains(QLatin1String("knee")) ? "KNEE" : "WIDTH";
+  if (s.name.startsWith(QLatin1String("SC_")))
+    text = s.name.contains(QLatin1String("knee")) ? "KNEE" : "WIDTH";
   if (s.name.contains(QLatin1String("GEgeq_2-"))) {
-    static const char* bands[] = {"31", "63", "125", "250", "500", "1k", "", "", "", "2k", "4k", "8k", "16k"};
+    static const char* bands[] = {"31", "63", "125", "250", "500", "1k", "",
+                                  "",   "",   "2k",  "4k",  "8k",  "16k"};
     text = QString::fromLatin1(bands[qBound(1, lastNumber(s.name), 13) - 1]);
   }
-  fitText(p, r.adjusted(1, 0, -1, 0), text, dis ? QColor(130, 136, 148) : kCaption, size.height() * 0.8);
+  fitText(p, r.adjusted(1, 0, -1, 0), text, dis ? QColor(130, 136, 148) : kCaption,
+          size.height() * 0.8);
 }
 
 void lcd(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
@@ -112,7 +128,8 @@ void lcd(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   QString word = words.isEmpty() ? QString() : words.value(frame % words.size());
   if (words.size() == 1) {
     fitText(p, QRectF(size.width() * 0.62, 1, size.width() * 0.36, size.height() - 2), word,
-            dis ? QColor(70, 90, 84) : QColor(90, 200, 160), size.height() * 0.6, true, Qt::AlignRight | Qt::AlignVCenter);
+            dis ? QColor(70, 90, 84) : QColor(90, 200, 160), size.height() * 0.6, true,
+            Qt::AlignRight | Qt::AlignVCenter);
   } else if (!word.isEmpty()) {
     fitText(p, r.adjusted(3, 1, -3, -1), word, kLcdText, size.height() * 0.7);
   }
@@ -120,12 +137,15 @@ void lcd(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
 
 void nametag(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
-  static const QColor colours[] = {QColor(255, 150, 40), QColor(90, 200, 255), QColor(120, 235, 120),
-                                   QColor(255, 220, 60), QColor(220, 130, 255)};
+  static const QColor colours[] = {QColor(255, 150, 40), QColor(90, 200, 255),
+                                   QColor(120, 235, 120), QColor(255, 220, 60),
+                                   QColor(220, 130, 255)};
   const QColor c = colours[frame % 5];
   p.fillRect(r, QColor(20, 24, 30));
-  p.fillRect(QRectF(s.name.contains(QLatin1String("_l")) ? 0 : size.width() - 4, 0, 4, size.height()), c);
-  fitText(p, r.adjusted(6, 0, -6, 0), captionList(s).value(frame), c.lighter(120), size.height() * 0.55);
+  p.fillRect(
+      QRectF(s.name.contains(QLatin1String("_l")) ? 0 : size.width() - 4, 0, 4, size.height()), c);
+  fitText(p, r.adjusted(6, 0, -6, 0), captionList(s).value(frame), c.lighter(120),
+          size.height() * 0.55);
 }
 
 // Speed-unit items: each item has a highlighted row and the closed box's row.
@@ -134,10 +154,11 @@ void combo(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const bool shown = frame % 2 == 1;
   p.fillRect(r, shown ? QColor(16, 20, 26) : QColor(60, 110, 170));
   const QString text = captionList(s).value(frame / 2);
-  fitText(p, r.adjusted(2, 0, -9, 0), text, shown ? kLcdText : QColor(250, 252, 255), size.height() * 0.75, true,
-          Qt::AlignLeft | Qt::AlignVCenter);
+  fitText(p, r.adjusted(2, 0, -9, 0), text, shown ? kLcdText : QColor(250, 252, 255),
+          size.height() * 0.75, true, Qt::AlignLeft | Qt::AlignVCenter);
   QPolygonF tri;
-  tri << QPointF(size.width() - 7, size.height() * 0.4) << QPointF(size.width() - 2, size.height() * 0.4)
+  tri << QPointF(size.width() - 7, size.height() * 0.4)
+      << QPointF(size.width() - 2, size.height() * 0.4)
       << QPointF(size.width() - 4.5, size.height() * 0.7);
   p.setBrush(QColor(180, 190, 206));
   p.setPen(Qt::NoPen);
@@ -150,10 +171,11 @@ void menu(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   QString model = s.name.mid(QStringLiteral("RaskPDMenu").size());
   model.chop(4);
   model.replace(QRegularExpression(QStringLiteral("(\\d+)")), QStringLiteral(" \\1"));
-  fitText(p, r.adjusted(3, 0, -10, 0), model.toUpper(), QColor(255, 200, 110), size.height() * 0.75, true,
-          Qt::AlignLeft | Qt::AlignVCenter);
+  fitText(p, r.adjusted(3, 0, -10, 0), model.toUpper(), QColor(255, 200, 110), size.height() * 0.75,
+          true, Qt::AlignLeft | Qt::AlignVCenter);
   QPolygonF tri;
-  tri << QPointF(size.width() - 8, size.height() * 0.35) << QPointF(size.width() - 2, size.height() * 0.35)
+  tri << QPointF(size.width() - 8, size.height() * 0.35)
+      << QPointF(size.width() - 2, size.height() * 0.35)
       << QPointF(size.width() - 5, size.height() * 0.7);
   p.setBrush(QColor(220, 210, 190));
   p.setPen(Qt::NoPen);
@@ -174,17 +196,36 @@ void pict(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
     const double t = i / 40.0;
     double v = 0;
     switch (kind % 8) {
-      case 0: v = qSin(t * 2 * M_PI * (1 + kind / 8)); break;
-      case 1: v = 1 - 4 * qAbs(std::fmod(t * 2, 1.0) - 0.5); break;
-      case 2: v = std::fmod(t * 2, 1.0) < 0.5 ? 1 : -1; break;
-      case 3: v = std::fmod(t * 2, 1.0) * 2 - 1; break;
-      case 4: v = 1 - std::fmod(t * 2, 1.0) * 2; break;
-      case 5: v = ((int(t * 8) * 7 + kind) % 5) / 2.0 - 1; break;
-      case 6: v = 2 * qPow(t, 2.2) - 1; break;
-      default: v = 1 - 2 * qPow(t, 0.45); break;
+      case 0:
+        v = qSin(t * 2 * M_PI * (1 + kind / 8));
+        break;
+      case 1:
+        v = 1 - 4 * qAbs(std::fmod(t * 2, 1.0) - 0.5);
+        break;
+      case 2:
+        v = std::fmod(t * 2, 1.0) < 0.5 ? 1 : -1;
+        break;
+      case 3:
+        v = std::fmod(t * 2, 1.0) * 2 - 1;
+        break;
+      case 4:
+        v = 1 - std::fmod(t * 2, 1.0) * 2;
+        break;
+      case 5:
+        v = ((int(t * 8) * 7 + kind) % 5) / 2.0 - 1;
+        break;
+      case 6:
+        v = 2 * qPow(t, 2.2) - 1;
+        break;
+      default:
+        v = 1 - 2 * qPow(t, 0.45);
+        break;
     }
     const QPointF pt(2 + w * t, 2 + h * (0.5 - 0.45 * v));
-    if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   p.setPen(QPen(ink, 1.1));
   p.setBrush(Qt::NoBrush);
@@ -218,8 +259,10 @@ void appicon(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   p.setPen(QPen(QColor(0, 0, 0), 1));
   p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
   p.fillRect(QRectF(size.width() * 0.72, 5, 2, size.height() - 10), QColor(10, 10, 14));
-  bevel(p, QRectF(size.width() * 0.6, size.height() * 0.35, size.width() * 0.26, 6), QColor(200, 204, 214));
-  fitText(p, QRectF(3, 3, size.width() * 0.56, size.height() - 6), caption(s), QColor(255, 255, 255), size.height() * 0.7);
+  bevel(p, QRectF(size.width() * 0.6, size.height() * 0.35, size.width() * 0.26, 6),
+        QColor(200, 204, 214));
+  fitText(p, QRectF(3, 3, size.width() * 0.56, size.height() - 6), caption(s),
+          QColor(255, 255, 255), size.height() * 0.7);
 }
 
 // The add-mode pointer: an arrow with a small plus, on the key colour.
@@ -227,8 +270,8 @@ void cursor(QPainter& p, const ImageSpec&, int, const QSizeF& size) {
   keyBackground(p, size);
   p.setRenderHint(QPainter::Antialiasing, false);
   QPolygonF arrow;
-  arrow << QPointF(1, 1) << QPointF(1, 14) << QPointF(4.5, 10.5) << QPointF(7, 15.5) << QPointF(9, 14.5)
-        << QPointF(6.5, 9.5) << QPointF(11, 9.5);
+  arrow << QPointF(1, 1) << QPointF(1, 14) << QPointF(4.5, 10.5) << QPointF(7, 15.5)
+        << QPointF(9, 14.5) << QPointF(6.5, 9.5) << QPointF(11, 9.5);
   p.setBrush(QColor(250, 250, 250));
   p.setPen(QPen(QColor(0, 0, 0), 1));
   p.drawPolygon(arrow);
@@ -245,10 +288,14 @@ void point(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   stem.chop(4);
   const QString id = stem.section(QLatin1Char('_'), -1);
   const bool listener = id.startsWith(QLatin1Char('l')) || id == QLatin1String("lis");
-  QString letter = id == QLatin1String("src") ? "S" : id == QLatin1String("lis") ? "L"
-                   : id.endsWith(QLatin1Char('1')) ? "1" : id.endsWith(QLatin1Char('2')) ? "2"
+  QString letter = id == QLatin1String("src")                                    ? "S"
+                   : id == QLatin1String("lis")                                  ? "L"
+                   : id.endsWith(QLatin1Char('1'))                               ? "1"
+                   : id.endsWith(QLatin1Char('2'))                               ? "2"
                    : id == QLatin1String("kys") || id.endsWith(QLatin1Char('s')) ? "S"
-                   : id == QLatin1String("kye") ? "E" : id == QLatin1String("tst") ? "T" : "";
+                   : id == QLatin1String("kye")                                  ? "E"
+                   : id == QLatin1String("tst")                                  ? "T"
+                                                                                 : "";
   if (id == QLatin1String("lgh") || id == QLatin1String("sgh")) letter = listener ? "L" : "S";
   QColor c = listener ? QColor(90, 200, 255) : QColor(255, 150, 40);
   if (frame == 1) c = c.lighter(140);
@@ -275,7 +322,8 @@ void handle(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   keyBackground(p, size);
   p.setRenderHint(QPainter::Antialiasing, false);
   const bool first = frame == 0;
-  const bool highlightFirst = s.name.startsWith(QLatin1String("frot_")) || s.name.startsWith(QLatin1String("atdp_"));
+  const bool highlightFirst =
+      s.name.startsWith(QLatin1String("frot_")) || s.name.startsWith(QLatin1String("atdp_"));
   const bool hi = s.frames > 1 && (first == highlightFirst);
   QColor c = hi ? QColor(255, 230, 90) : QColor(120, 220, 255);
   if (s.name.contains(QLatin1String("ofs"))) c = hi ? QColor(255, 230, 90) : QColor(255, 140, 60);
@@ -300,7 +348,8 @@ void speaker(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   p.rotate(frame);
   const double u = size.width() / 25.0;
   QPolygonF cone;
-  cone << QPointF(-3.5 * u, -2 * u) << QPointF(3.5 * u, -2 * u) << QPointF(8 * u, -8 * u) << QPointF(-8 * u, -8 * u);
+  cone << QPointF(-3.5 * u, -2 * u) << QPointF(3.5 * u, -2 * u) << QPointF(8 * u, -8 * u)
+       << QPointF(-8 * u, -8 * u);
   p.setPen(QPen(QColor(10, 10, 14), 1));
   p.setBrush(c);
   p.drawRect(QRectF(-3.5 * u, -2 * u, 7 * u, 7 * u));
@@ -327,8 +376,8 @@ void speakericon(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
   QPolygonF cone;
   const double dir = rear ? 1 : -1;
-  cone << QPointF(cx - 2.5, cy + dir * 1) << QPointF(cx + 2.5, cy + dir * 1) << QPointF(cx + 6, cy + dir * 5)
-       << QPointF(cx - 6, cy + dir * 5);
+  cone << QPointF(cx - 2.5, cy + dir * 1) << QPointF(cx + 2.5, cy + dir * 1)
+       << QPointF(cx + 6, cy + dir * 5) << QPointF(cx - 6, cy + dir * 5);
   p.setPen(QPen(QColor(10, 10, 14), 0.8));
   p.setBrush(c);
   p.drawRect(QRectF(cx - 2.5, cy - (rear ? 4 : -1) + (rear ? 0 : -4), 5, 4));

@@ -1,8 +1,8 @@
 // Keys, lamps and switches: everything a user presses or reads as on or off.
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <QtMath>
 
 #include "render.h"
@@ -72,22 +72,46 @@ void keyCap(QPainter& p, const QRectF& r, const QString& text, const QString& st
 namespace draw {
 
 void button(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
-  keyCap(p, QRectF(QPointF(0, 0), size), keyCaption(s), stateOf(s), accent(s, QColor(255, 170, 60)));
+  keyCap(p, QRectF(QPointF(0, 0), size), keyCaption(s), stateOf(s),
+         accent(s, QColor(255, 170, 60)));
 }
 
 // The effect editors' image keys: a metal key with a small lamp; frame 0 off, the middle frame
 // pressed, the last frame on (two frames: normal and pressed).
 void pushkey(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
-  static const QHash<QString, QString> words = {
-      {"ply", QString::fromUtf8("\u25B6")}, {"stp", QString::fromUtf8("\u25A0")},
-      {"rwd", QString::fromUtf8("\u25C0\u25C0")}, {"fwd", QString::fromUtf8("\u2192")},
-      {"fbk", QString::fromUtf8("\u21C4")}, {"lop", QString::fromUtf8("\u21BB")},
-      {"lnk", "LINK"}, {"sto", "STORE"}, {"dly", "DELAY"}, {"smt", "SMOOTH"}, {"tct", "TRIG"},
-      {"tcs", "S"}, {"tce", "E"}, {"tc1", "1"}, {"tc2", "2"}, {"cav", "CAV"}, {"clv", "CLV"},
-      {"edt", "EDIT"}, {"ky1", "KEY1"}, {"ky2", "KEY2"}, {"spv", "VIEW"}, {"fit", "FIT"},
-      {"man", "MAN"}, {"lis", "LIS"}, {"src", "SRC"}, {"off", "OFF"}, {"omn", "OMNI"},
-      {"wid", "WIDE"}, {"nar", "NARR"}, {"ccle", QString::fromUtf8("\u25CB")}, {"pth", "PATH"},
-      {"mkx", "10"}, {"mon", QString::fromUtf8("\u25CF")}};
+  static const QHash<QString, QString> words = {{"ply", QString::fromUtf8("\u25B6")},
+                                                {"stp", QString::fromUtf8("\u25A0")},
+                                                {"rwd", QString::fromUtf8("\u25C0\u25C0")},
+                                                {"fwd", QString::fromUtf8("\u2192")},
+                                                {"fbk", QString::fromUtf8("\u21C4")},
+                                                {"lop", QString::fromUtf8("\u21BB")},
+                                                {"lnk", "LINK"},
+                                                {"sto", "STORE"},
+                                                {"dly", "DELAY"},
+                                                {"smt", "SMOOTH"},
+                                                {"tct", "TRIG"},
+                                                {"tcs", "S"},
+                                                {"tce", "E"},
+                                                {"tc1", "1"},
+                                                {"tc2", "2"},
+                                                {"cav", "CAV"},
+                                                {"clv", "CLV"},
+                                                {"edt", "EDIT"},
+                                                {"ky1", "KEY1"},
+                                                {"ky2", "KEY2"},
+                                                {"spv", "VIEW"},
+                                                {"fit", "FIT"},
+                                                {"man", "MAN"},
+                                                {"lis", "LIS"},
+                                                {"src", "SRC"},
+                                                {"off", "OFF"},
+                                                {"omn", "OMNI"},
+                                                {"wid", "WIDE"},
+                                                {"nar", "NARR"},
+                                                {"ccle", QString::fromUtf8("\u25CB")},
+                                                {"pth", "PATH"},
+                                                {"mkx", "10"},
+                                                {"mon", QString::fromUtf8("\u25CF")}};
   QString stem = s.name;
   stem.chop(4);
   QStringList parts = stem.split(QLatin1Char('_'));
@@ -123,25 +147,28 @@ void pushkey(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const double lr = qMax(1.5, qMin(size.width(), size.height()) * 0.12);
   if (size.width() > size.height() * 1.3) {
     lamp(p, QPointF(cap.left() + lr + 2, cap.center().y()), lr, lampColour, lit);
-    fitText(p, cap.adjusted(lr * 2 + 3, 0, -1, 0), text, dis ? QColor(120, 120, 126) : QColor(20, 22, 28),
-            cap.height() * 0.72);
+    fitText(p, cap.adjusted(lr * 2 + 3, 0, -1, 0), text,
+            dis ? QColor(120, 120, 126) : QColor(20, 22, 28), cap.height() * 0.72);
   } else {
     lamp(p, QPointF(cap.center().x(), cap.top() + lr + 1.5), lr, lampColour, lit);
-    fitText(p, cap.adjusted(1, lr * 2 + 1, -1, -1), text, dis ? QColor(120, 120, 126) : QColor(20, 22, 28),
-            cap.height() * 0.5);
+    fitText(p, cap.adjusted(1, lr * 2 + 1, -1, -1), text,
+            dis ? QColor(120, 120, 126) : QColor(20, 22, 28), cap.height() * 0.5);
   }
   p.restore();
 }
 
 void led(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
-  const bool lit = stateOf(s) == QLatin1String("on") ||
-                   s.name.contains(QLatin1String("red")) || s.name.contains(QLatin1String("yellow"));
+  const bool lit = stateOf(s) == QLatin1String("on") || s.name.contains(QLatin1String("red")) ||
+                   s.name.contains(QLatin1String("yellow"));
   QColor c = accent(s, QColor(255, 70, 50));
-  if (s.name.contains(QLatin1String("Yellow")) || s.name.contains(QLatin1String("yellow"))) c = QColor(255, 220, 60);
-  if (s.name.contains(QLatin1String("Black")) || s.name.contains(QLatin1String("none"))) c = QColor(255, 70, 50);
-  const bool on = (s.name.contains(QLatin1String("Black")) || s.name.contains(QLatin1String("none")))
-                      ? false : lit;
+  if (s.name.contains(QLatin1String("Yellow")) || s.name.contains(QLatin1String("yellow")))
+    c = QColor(255, 220, 60);
+  if (s.name.contains(QLatin1String("Black")) || s.name.contains(QLatin1String("none")))
+    c = QColor(255, 70, 50);
+  const bool on =
+      (s.name.contains(QLatin1String("Black")) || s.name.contains(QLatin1String("none"))) ? false
+                                                                                          : lit;
   p.fillRect(r, QColor(26, 29, 37));
   if (s.option(QStringLiteral("dir")) == QLatin1String("h") || size.height() < 7) {
     bevel(p, r, on ? c : dim(c, 0.3), !on, 1);
@@ -154,7 +181,8 @@ void led(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
     fitText(p, QRectF(0, lr * 2 + 3, size.width(), size.height() - lr * 2 - 3), text,
             on ? QColor(230, 236, 246) : QColor(120, 128, 142), size.height() * 0.35);
   } else {
-    lamp(p, QPointF(size.width() / 2, size.height() / 2), qMin(size.width(), size.height()) * 0.36, c, on);
+    lamp(p, QPointF(size.width() / 2, size.height() / 2), qMin(size.width(), size.height()) * 0.36,
+         c, on);
   }
 }
 
@@ -165,7 +193,8 @@ void roundkey(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QColor c = accent(s);
   const QString st = stateOf(s);
   const bool deep = s.name.endsWith(QLatin1String("Down2.png"));
-  const QPointF centre = r.center() + QPointF(0, st == QLatin1String("down") ? (deep ? 1.2 : 0.6) : 0);
+  const QPointF centre =
+      r.center() + QPointF(0, st == QLatin1String("down") ? (deep ? 1.2 : 0.6) : 0);
   const double rad = qMin(size.width(), size.height()) * 0.44;
   p.setBrush(QColor(12, 12, 14));
   p.setPen(Qt::NoPen);
@@ -285,7 +314,8 @@ void gatelamp(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
 void sendmark(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(30, 34, 42));
-  const QColor c = s.name.contains(QLatin1String("orange")) ? QColor(255, 150, 40) : QColor(70, 235, 90);
+  const QColor c =
+      s.name.contains(QLatin1String("orange")) ? QColor(255, 150, 40) : QColor(70, 235, 90);
   if (s.name.contains(QLatin1String("solid"))) {
     p.fillRect(r.adjusted(0.5, 0.5, -0.5, -0.5), c);
   } else {
@@ -296,11 +326,14 @@ void sendmark(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
 
 // The automix status lamp: a word in the status's colour.
 void autostatus(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
-  struct Status { const char* word; QColor colour; };
-  static const Status states[] = {
-      {"", QColor(60, 64, 72)},        {"SAFE", QColor(120, 200, 255)}, {"REC", QColor(255, 60, 50)},
-      {"PLAY", QColor(70, 235, 90)},   {"READY", QColor(255, 150, 40)}, {"TOUCH", QColor(255, 220, 60)},
-      {"AUTO", QColor(190, 100, 255)}, {"WRITE", QColor(255, 90, 160)}};
+  struct Status {
+    const char* word;
+    QColor colour;
+  };
+  static const Status states[] = {{"", QColor(60, 64, 72)},        {"SAFE", QColor(120, 200, 255)},
+                                  {"REC", QColor(255, 60, 50)},    {"PLAY", QColor(70, 235, 90)},
+                                  {"READY", QColor(255, 150, 40)}, {"TOUCH", QColor(255, 220, 60)},
+                                  {"AUTO", QColor(190, 100, 255)}, {"WRITE", QColor(255, 90, 160)}};
   int k = lastNumber(s.name) - 1;
   k = qBound(0, k, 7);
   const QRectF r(QPointF(0, 0), size);
@@ -325,22 +358,27 @@ void ledpanel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   for (int i = 0; i < 2 && i < words.size(); ++i) {
     const double x = size.width() * (0.25 + 0.5 * i);
     const bool lit = (i == 0) == on;
-    lamp(p, QPointF(x, size.height() * 0.32), size.height() * 0.16, i == 0 ? QColor(255, 70, 40) : QColor(255, 200, 60), lit);
-    fitText(p, QRectF(x - size.width() * 0.25, size.height() * 0.58, size.width() * 0.5, size.height() * 0.38),
+    lamp(p, QPointF(x, size.height() * 0.32), size.height() * 0.16,
+         i == 0 ? QColor(255, 70, 40) : QColor(255, 200, 60), lit);
+    fitText(p,
+            QRectF(x - size.width() * 0.25, size.height() * 0.58, size.width() * 0.5,
+                   size.height() * 0.38),
             words[i], QColor(236, 226, 206), 8);
   }
 }
 
 // Keyboard mode indicators: a word dark, lit and flashing.
 void indicator(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
-  static const QHash<QString, QString> words = {{"sft", "ADD"}, {"cmd", "LINE"}, {"opt", "CIRCLE"},
-                                                {"alt", "ALT"}, {"ctr", "CTRL"}};
+  static const QHash<QString, QString> words = {
+      {"sft", "ADD"}, {"cmd", "LINE"}, {"opt", "CIRCLE"}, {"alt", "ALT"}, {"ctr", "CTRL"}};
   QString stem = s.name;
   stem.chop(4);
   const QString word = words.value(stem.section(QLatin1Char('_'), -1), stem.toUpper());
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(14, 18, 22));
-  const QColor c = frame == 0 ? QColor(60, 70, 76) : frame == 1 ? QColor(120, 255, 200) : QColor(255, 220, 90);
+  const QColor c = frame == 0   ? QColor(60, 70, 76)
+                   : frame == 1 ? QColor(120, 255, 200)
+                                : QColor(255, 220, 90);
   p.setPen(QPen(dim(c, 0.7), 1));
   p.drawRect(r.adjusted(0.5, 0.5, -1.5, -1.5));
   fitText(p, r.adjusted(2, 0, -2, 0), word, c, size.height() * 0.8);
@@ -401,7 +439,8 @@ void ball(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   p.fillRect(r, QColor(22, 25, 32));
   p.setRenderHint(QPainter::Antialiasing, true);
   const QColor c = accent(s);
-  QRadialGradient g(r.center() - QPointF(size.width() * 0.15, size.height() * 0.15), size.width() * 0.6);
+  QRadialGradient g(r.center() - QPointF(size.width() * 0.15, size.height() * 0.15),
+                    size.width() * 0.6);
   g.setColorAt(0, QColor(255, 255, 255));
   g.setColorAt(0.25, c.lighter(120));
   g.setColorAt(1, c.darker(220));

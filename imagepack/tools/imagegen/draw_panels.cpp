@@ -50,7 +50,8 @@ void speakerMark(QPainter& p, const QPointF& c, double size, double angle, const
   p.drawPolygon(cone);
   p.restore();
   if (!label.isEmpty())
-    fitText(p, QRectF(c.x() - size, c.y() + size * 0.45, size * 2, size * 0.9), label, kCaption, size * 0.8);
+    fitText(p, QRectF(c.x() - size, c.y() + size * 0.45, size * 2, size * 0.9), label, kCaption,
+            size * 0.8);
 }
 
 void surroundField(QPainter& p, const QRectF& r, const QString& name, bool speakers) {
@@ -85,16 +86,62 @@ void surroundField(QPainter& p, const QRectF& r, const QString& name, bool speak
 
 namespace draw {
 
+// Recessed wells for the knobs of a control panel, in rows under the caption band.
+void knobWells(QPainter& p, const QRectF& area, quint32 seed) {
+  const double pitch = qBound(30.0, qMin(area.width(), area.height()) / 3.0, 46.0);
+  const int cols = qMax(1, int(area.width() / pitch));
+  const int rows = qMax(1, int(area.height() / (pitch * 1.25)));
+  const double dx = area.width() / cols, dy = area.height() / rows;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      if (((seed >> ((r * cols + c) % 29)) & 3) == 0) continue;  // some places stay empty
+      const QPointF centre(area.left() + dx * (c + 0.5), area.top() + dy * (r + 0.42));
+      const double rad = pitch * 0.3;
+      QRadialGradient g(centre + QPointF(0, 1), rad * 1.3);
+      g.setColorAt(0, QColor(10, 12, 16));
+      g.setColorAt(0.8, QColor(18, 20, 26));
+      g.setColorAt(1, QColor(0, 0, 0, 0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(g);
+      p.drawEllipse(centre, rad * 1.3, rad * 1.3);
+      p.setPen(QPen(QColor(150, 162, 184), 0.8));
+      for (int k = 0; k <= 6; ++k) {
+        const double a = qDegreesToRadians(-150.0 + 50.0 * k);
+        p.drawLine(centre + QPointF(qSin(a), -qCos(a)) * rad * 1.35,
+                   centre + QPointF(qSin(a), -qCos(a)) * rad * 1.6);
+      }
+      p.fillRect(QRectF(centre.x() - rad, centre.y() + rad * 1.75, rad * 2, 5),
+                 QColor(120, 132, 156, 120));
+    }
+  }
+  p.restore();
+}
+
 void panel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   const quint32 h = nameHash(s.name);
   panelFace(p, r, kPanel, h);
   const QString title = s.has(QStringLiteral("text")) ? caption(s) : QString();
   if (size.height() >= 30 && size.width() >= 60) {
-    groupBox(p, r.adjusted(4, 4, -4, -4), title, kPanel);
+    const QRectF box = r.adjusted(4, 4, -4, -4);
+    groupBox(p, box, QString(), kPanel);
+    if (!title.isEmpty()) {
+      const double band = qMin(14.0, box.height() * 0.3);
+      QLinearGradient g(box.topLeft(), box.topLeft() + QPointF(0, band));
+      g.setColorAt(0, QColor(92, 106, 136));
+      g.setColorAt(1, QColor(60, 70, 92));
+      p.fillRect(QRectF(box.left() + 1, box.top() + 1, box.width() - 2, band), g);
+      fitText(p, QRectF(box.left() + 6, box.top() + 1, box.width() - 12, band), title,
+              QColor(236, 242, 252), band * 0.8, true, Qt::AlignLeft | Qt::AlignVCenter);
+      if (box.height() > 70 && box.width() > 90) {
+        knobWells(p, box.adjusted(4, band + 4, -4, -4), h);
+      }
+    }
     if (size.width() > 120 && size.height() > 60) {
       const double sr = 2.5;
-      screw(p, QPointF(9, 9) + QPointF(0, size.height() - 18), sr);
+      screw(p, QPointF(9, size.height() - 9), sr);
       screw(p, QPointF(size.width() - 9, size.height() - 9), sr);
     }
   } else if (!title.isEmpty()) {
@@ -106,8 +153,10 @@ void panel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
 void window(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   const quint32 h = nameHash(s.name);
-  const QColor base = s.name.startsWith(QLatin1String("Rask")) || s.name.startsWith(QLatin1String("SSComp"))
-                          ? QColor(62, 54, 48) : kWindow.darker(125);
+  const QColor base =
+      s.name.startsWith(QLatin1String("Rask")) || s.name.startsWith(QLatin1String("SSComp"))
+          ? QColor(62, 54, 48)
+          : kWindow.darker(125);
   panelFace(p, r, base, h);
   const double band = qMin(18.0, size.height() * 0.14);
   QLinearGradient g(0, 0, 0, band);
@@ -125,7 +174,11 @@ void window(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const QRectF box(gap + col * (gw + gap), band + gap + row * (gh + gap), gw, gh);
-      if (box.width() > 20 && box.height() > 16) groupBox(p, box, QString(), base);
+      if (box.width() > 20 && box.height() > 16) {
+        groupBox(p, box, QString(), base);
+        if (box.width() > 60 && box.height() > 50)
+          knobWells(p, box.adjusted(4, 6, -4, -4), h + quint32(row * 7 + col));
+      }
     }
   }
   if (size.width() > 100 && size.height() > 60) {
@@ -183,8 +236,9 @@ void master(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   panelFace(p, r, QColor(54, 60, 76), nameHash(s.name));
   const double w = size.width();
   const QString model = s.option(QStringLiteral("text"));
-  fitText(p, QRectF(2, 2, w - 4, 12), model.isEmpty() ? QStringLiteral("MASTER") : QStringLiteral("MASTER ") + model,
-          kCaption, 9);
+  fitText(p, QRectF(2, 2, w - 4, 12),
+          model.isEmpty() ? QStringLiteral("MASTER") : QStringLiteral("MASTER ") + model, kCaption,
+          9);
   p.fillRect(QRectF(5, 22, w - 10, 262), QColor(14, 16, 20));  // meter set window
   for (int i = 0; i < 8; ++i) p.fillRect(QRectF(10 + i * 7.5, 30, 4, 224), QColor(30, 34, 40));
   p.fillRect(QRectF(20, 300, w - 40, 48), QColor(40, 46, 58));
@@ -202,10 +256,13 @@ void master(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
 void meterpage(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(40, 46, 60), nameHash(s.name));
-  fitText(p, QRectF(8, 2, size.width() - 16, 14), caption(s), kCaption, 10, true, Qt::AlignLeft | Qt::AlignVCenter);
+  fitText(p, QRectF(8, 2, size.width() - 16, 14), caption(s), kCaption, 10, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
   const bool gr = s.name.contains(QLatin1String("GR"));
-  const int count = s.name.contains(QLatin1String("Effect")) ? 8 : s.name.contains(QLatin1String("Stereo")) ? 2
-                    : s.name.contains(QLatin1String("Master")) ? 16 : 32;
+  const int count = s.name.contains(QLatin1String("Effect"))   ? 8
+                    : s.name.contains(QLatin1String("Stereo")) ? 2
+                    : s.name.contains(QLatin1String("Master")) ? 16
+                                                               : 32;
   const double left = 30, right = size.width() - 8, top = 22, bottom = size.height() - 16;
   const double pitch = (right - left) / count;
   p.setPen(QPen(QColor(120, 130, 150), 0.6));
@@ -222,7 +279,8 @@ void meterpage(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
     p.fillRect(QRectF(x, top, w, bottom - top), QColor(8, 9, 12));
     if (gr) p.fillRect(QRectF(x, top, w, 2), QColor(255, 120, 40));
     if (pitch > 9 || i % 2 == 0)
-      fitText(p, QRectF(x - pitch * 0.3, bottom + 2, pitch, 10), QString::number(i + 1), QColor(170, 180, 198), 7, false);
+      fitText(p, QRectF(x - pitch * 0.3, bottom + 2, pitch, 10), QString::number(i + 1),
+              QColor(170, 180, 198), 7, false);
   }
 }
 
@@ -245,15 +303,16 @@ void tabs(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, kWindow);
   panelFace(p, QRectF(0, 0, size.width(), 24), kWindow.darker(120), nameHash(s.name));
-  fitText(p, QRectF(8, 2, size.width() - 16, 20), QStringLiteral("METER"), QColor(230, 236, 246), 13, true,
-          Qt::AlignLeft | Qt::AlignVCenter);
+  fitText(p, QRectF(8, 2, size.width() - 16, 20), QStringLiteral("METER"), QColor(230, 236, 246),
+          13, true, Qt::AlignLeft | Qt::AlignVCenter);
   const QStringList names = captionList(s);
   const int sel = s.option(QStringLiteral("sel")).toInt();
   const QRectF area(18, 27, 384, 13);
   const double w = area.width() / qMax<qsizetype>(1, names.size());
   p.setRenderHint(QPainter::Antialiasing, true);
   for (int i = 0; i < names.size(); ++i) {
-    QRectF t(area.left() + i * w + 1, area.top() - (i == sel ? 1 : 0), w - 2, area.height() + (i == sel ? 1 : 0));
+    QRectF t(area.left() + i * w + 1, area.top() - (i == sel ? 1 : 0), w - 2,
+             area.height() + (i == sel ? 1 : 0));
     p.setBrush(i == sel ? QColor(150, 176, 220) : QColor(52, 60, 76));
     p.setPen(QPen(QColor(16, 18, 24), 1));
     p.drawRoundedRect(t, 3, 3);
@@ -265,8 +324,8 @@ void tabs(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
 void patchbay(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(44, 50, 64), nameHash(s.name));
-  fitText(p, QRectF(8, 4, size.width() - 16, 16), QStringLiteral("EFFECT PATCH"), QColor(230, 236, 246), 12,
-          true, Qt::AlignLeft | Qt::AlignVCenter);
+  fitText(p, QRectF(8, 4, size.width() - 16, 16), QStringLiteral("EFFECT PATCH"),
+          QColor(230, 236, 246), 12, true, Qt::AlignLeft | Qt::AlignVCenter);
   const int units = s.name.contains(QLatin1String("96")) ? 8 : 4;
   const double top = 30, pitch = (size.height() - top - 8) / units;
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -298,8 +357,10 @@ void about(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
     const double y = size.height() * (0.5 + 0.3 * ((nameHash(s.name) >> i) & 7) / 7.0);
     bevel(p, QRectF(x - 5, y, 13, 8), QColor(160, 166, 178));
   }
-  fitText(p, QRectF(0, 20, size.width(), 50), QStringLiteral("SORVIK EDITOR"), QColor(235, 240, 250), 34);
-  fitText(p, QRectF(0, 70, size.width(), 20), QStringLiteral("digital mixing console"), QColor(150, 170, 200), 14, false);
+  fitText(p, QRectF(0, 20, size.width(), 50), QStringLiteral("SORVIK EDITOR"),
+          QColor(235, 240, 250), 34);
+  fitText(p, QRectF(0, 70, size.width(), 20), QStringLiteral("digital mixing console"),
+          QColor(150, 170, 200), 14, false);
 }
 
 // A curve or response graph: grid lines over a dark screen.
@@ -312,7 +373,8 @@ void graph(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const int hlines = qMax(2, int(size.height() / (grid ? 20 : 14)));
   p.setPen(QPen(QColor(36, 52, 70), 1));
   for (int i = 1; i < vlines; ++i) {
-    const double x = grid ? size.width() * i / vlines : size.width() * qLn(1 + 9.0 * i / vlines) / qLn(10);
+    const double x =
+        grid ? size.width() * i / vlines : size.width() * qLn(1 + 9.0 * i / vlines) / qLn(10);
     p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, size.height()));
   }
   for (int i = 1; i < hlines; ++i) {
@@ -325,7 +387,8 @@ void graph(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
   if (size.width() > 150) {
     const QString text = grid ? QStringLiteral("ZOOM %1").arg(zoom) : caption(s);
-    fitText(p, QRectF(6, 3, size.width() / 2, 12), text, QColor(90, 120, 150), 9, true, Qt::AlignLeft | Qt::AlignVCenter);
+    fitText(p, QRectF(6, 3, size.width() / 2, 12), text, QColor(90, 120, 150), 9, true,
+            Qt::AlignLeft | Qt::AlignVCenter);
   }
 }
 
@@ -334,9 +397,10 @@ void surround(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   panelFace(p, r, QColor(36, 42, 56), nameHash(s.name));
   surroundField(p, r.adjusted(10, 10, -10, -10), s.name, true);
   if (s.has(QStringLiteral("text")) || size.width() > 300) {
-    const QString mode = s.name.contains(QLatin1String("_31")) ? QStringLiteral("3-1")
+    const QString mode = s.name.contains(QLatin1String("_31"))   ? QStringLiteral("3-1")
                          : s.name.contains(QLatin1String("_51")) ? QStringLiteral("5.1")
-                         : s.name.contains(QLatin1String("_61")) ? QStringLiteral("6.1") : QStringLiteral("STEREO");
+                         : s.name.contains(QLatin1String("_61")) ? QStringLiteral("6.1")
+                                                                 : QStringLiteral("STEREO");
     fitText(p, QRectF(8, 4, 120, 14), mode, kCaption, 11, true, Qt::AlignLeft | Qt::AlignVCenter);
   }
 }
@@ -361,15 +425,18 @@ void field(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(12, 16, 24));
   p.setPen(QPen(QColor(28, 38, 52), 1));
-  for (double x = 0; x < size.width(); x += 16) p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, size.height()));
-  for (double y = 0; y < size.height(); y += 16) p.drawLine(QPointF(0, y + 0.5), QPointF(size.width(), y + 0.5));
+  for (double x = 0; x < size.width(); x += 16)
+    p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, size.height()));
+  for (double y = 0; y < size.height(); y += 16)
+    p.drawLine(QPointF(0, y + 0.5), QPointF(size.width(), y + 0.5));
   if (s.has(QStringLiteral("speakers"))) {
     static const char* modes[] = {"_51", "_31", "_51", "_61", "St", "_51"};
     surroundField(p, r.adjusted(10, 10, -10, -10), QString::fromLatin1(modes[frame % 6]), true);
   } else {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(60, 80, 110), 1, Qt::DashLine));
-    for (int i = 1; i <= 3; ++i) p.drawEllipse(r.center(), size.width() * 0.15 * i, size.height() * 0.15 * i);
+    for (int i = 1; i <= 3; ++i)
+      p.drawEllipse(r.center(), size.width() * 0.15 * i, size.height() * 0.15 * i);
   }
 }
 
@@ -403,17 +470,19 @@ void tape(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
     const double rad = size.height() * 0.36;
     reel(QPointF(size.width() * 0.27, size.height() * 0.45), rad);
     reel(QPointF(size.width() * 0.73, size.height() * 0.45), rad);
-    fitText(p, QRectF(8, size.height() - 18, size.width() - 16, 14), model.toUpper(), QColor(236, 228, 210), 11,
-            true, Qt::AlignLeft | Qt::AlignVCenter);
+    fitText(p, QRectF(8, size.height() - 18, size.width() - 16, 14), model.toUpper(),
+            QColor(236, 228, 210), 11, true, Qt::AlignLeft | Qt::AlignVCenter);
   } else {
-    bevel(p, QRectF(size.width() * 0.2, size.height() * 0.3, size.width() * 0.6, size.height() * 0.25),
+    bevel(p,
+          QRectF(size.width() * 0.2, size.height() * 0.3, size.width() * 0.6, size.height() * 0.25),
           QColor(150, 154, 162));
     for (int k = 0; k < 3; ++k)
-      p.fillRect(QRectF(size.width() * (0.28 + 0.16 * k), size.height() * 0.33, 6, size.height() * 0.19),
-                 QColor(40, 40, 46));
+      p.fillRect(
+          QRectF(size.width() * (0.28 + 0.16 * k), size.height() * 0.33, 6, size.height() * 0.19),
+          QColor(40, 40, 46));
     lamp(p, QPointF(size.width() * 0.8, size.height() * 0.78), 5, QColor(255, 40, 30), rec);
-    fitText(p, QRectF(size.width() * 0.5, size.height() * 0.84, size.width() * 0.45, 12), QStringLiteral("REC"),
-            QColor(236, 228, 210), 9);
+    fitText(p, QRectF(size.width() * 0.5, size.height() * 0.84, size.width() * 0.45, 12),
+            QStringLiteral("REC"), QColor(236, 228, 210), 9);
   }
 }
 

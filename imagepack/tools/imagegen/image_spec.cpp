@@ -18,8 +18,8 @@ bool readImageSpecs(const QString& path, QList<ImageSpec>* specs, QString* error
             cColors = col("colors"), cAlpha = col("alpha"), cFrames = col("frames"),
             cLayout = col("layout"), cFw = col("frame_width"), cFh = col("frame_height"),
             cKind = col("kind"), cOptions = col("options"), cState = col("state");
-  const QList<int> needed = {cName, cW,      cH,   cDepth,   cColors, cAlpha, cFrames,
-                             cLayout, cFw, cFh, cKind, cOptions, cState};
+  const QList<int> needed = {cName,   cW,  cH,  cDepth, cColors,  cAlpha, cFrames,
+                             cLayout, cFw, cFh, cKind,  cOptions, cState};
   if (needed.contains(-1)) {
     *error = QStringLiteral("%1: missing columns").arg(path);
     return false;
@@ -32,7 +32,10 @@ bool readImageSpecs(const QString& path, QList<ImageSpec>* specs, QString* error
     const QStringList f = text.split(QLatin1Char('\t'));
     if (f.size() != header.size()) {
       *error = QStringLiteral("%1:%2: %3 fields, expected %4")
-                   .arg(path).arg(line).arg(f.size()).arg(header.size());
+                   .arg(path)
+                   .arg(line)
+                   .arg(f.size())
+                   .arg(header.size());
       return false;
     }
     ImageSpec s;

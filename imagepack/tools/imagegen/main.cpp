@@ -69,13 +69,15 @@ Encoded encode(const ImageSpec& s, bool keepPicture) {
     return e;
   }
   if (s.depth == 8) {
-    QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither);
+    QImage indexed =
+        image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     if (indexed.colorCount() > s.colors) {
-      indexed = image.convertToFormat(QImage::Format_Indexed8, consolePalette(s.colors), Qt::DiffuseDither);
+      indexed = image.convertToFormat(QImage::Format_Indexed8, consolePalette(s.colors),
+                                      Qt::ThresholdDither);
     }
     QList<QRgb> table = indexed.colorTable();
     while (table.size() < s.colors) table.append(qRgb(0, 0, 0));  // unused entries
-    for (QRgb& c : table) c |= 0xFF000000u;  // indexed images are opaque
+    for (QRgb& c : table) c |= 0xFF000000u;                       // indexed images are opaque
     indexed.setColorTable(table);
     e.colorTable = table;
     image = indexed;
@@ -130,7 +132,8 @@ int main(int argc, char** argv) {
   std::vector<Encoded> encoded(size_t(specs.size()));
   std::atomic<qsizetype> next{0};
   auto worker = [&]() {
-    for (qsizetype i = next++; i < specs.size(); i = next++) encoded[size_t(i)] = encode(specs[i], !pngDir.isEmpty());
+    for (qsizetype i = next++; i < specs.size(); i = next++)
+      encoded[size_t(i)] = encode(specs[i], !pngDir.isEmpty());
   };
   const unsigned threads = qMax(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> pool;
@@ -143,14 +146,19 @@ int main(int argc, char** argv) {
   table += "// Written by imagegen from the image manifest; do not edit.\n";
   table += "#include \"embed_image.h\"\n\n";
   const QString binPath = QDir(args[2]).absoluteFilePath(QStringLiteral("images.bin"));
-  table += "__asm__(\".section .rodata.imagepack,\\\"a\\\"\\n\"\n"
-           "        \".balign 16\\n\"\n"
-           "        \".global imagepack_pixels\\n\"\n"
-           "        \".hidden imagepack_pixels\\n\"\n"
-           "        \"imagepack_pixels:\\n\"\n"
-           "        \".incbin \\\"" + cString(binPath).toUtf8() + "\\\"\\n\"\n"
-           "        \".previous\\n\");\n\n";
-  table += "extern \"C\" const unsigned char imagepack_pixels[] __attribute__((visibility(\"hidden\")));\n\n";
+  table +=
+      "__asm__(\".section .rodata.imagepack,\\\"a\\\"\\n\"\n"
+      "        \".balign 16\\n\"\n"
+      "        \".global imagepack_pixels\\n\"\n"
+      "        \".hidden imagepack_pixels\\n\"\n"
+      "        \"imagepack_pixels:\\n\"\n"
+      "        \".incbin \\\"" +
+      cString(binPath).toUtf8() +
+      "\\\"\\n\"\n"
+      "        \".previous\\n\");\n\n";
+  table +=
+      "extern \"C\" const unsigned char imagepack_pixels[] "
+      "__attribute__((visibility(\"hidden\")));\n\n";
   QByteArray records = "const EmbedImage embed_image_vec[] = {\n";
   for (qsizetype i = 0; i < specs.size(); ++i) {
     const ImageSpec& s = specs[i];
@@ -175,9 +183,9 @@ int main(int argc, char** argv) {
       colours = id;
     }
     records += "    {" + QByteArray::number(s.width) + ", " + QByteArray::number(s.height) + ", " +
-               QByteArray::number(s.depth) + ", imagepack_pixels + " + QByteArray::number(blob.size()) +
-               ", " + QByteArray::number(e.compressed.size()) + "u, " +
-               QByteArray::number(s.depth == 8 ? s.colors : 0) + ", " + colours + ", " +
+               QByteArray::number(s.depth) + ", imagepack_pixels + " +
+               QByteArray::number(blob.size()) + ", " + QByteArray::number(e.compressed.size()) +
+               "u, " + QByteArray::number(s.depth == 8 ? s.colors : 0) + ", " + colours + ", " +
                (s.alpha ? "true" : "false") + ", \"" + cString(s.name).toUtf8() + "\"},\n";
     blob += e.compressed;
     while (blob.size() % 4) blob += '\0';
@@ -191,7 +199,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "imagegen: cannot write into %s\n", qPrintable(args[2]));
     return 1;
   }
-  std::printf("imagegen: %lld images, %lld bytes compressed\n", static_cast<long long>(specs.size()),
-              static_cast<long long>(blob.size()));
+  std::printf("imagegen: %lld images, %lld bytes compressed\n",
+              static_cast<long long>(specs.size()), static_cast<long long>(blob.size()));
   return 0;
 }

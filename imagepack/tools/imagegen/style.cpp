@@ -18,33 +18,41 @@ quint32 nameHash(const QString& name) {
 
 QColor accent(const ImageSpec& s, const QColor& fallback) {
   static const QHash<QString, QColor> named = {
-      {QStringLiteral("red"), QColor(255, 60, 50)},     {QStringLiteral("green"), QColor(70, 235, 90)},
-      {QStringLiteral("yellow"), QColor(255, 220, 60)}, {QStringLiteral("orange"), QColor(255, 150, 40)},
-      {QStringLiteral("blue"), QColor(70, 150, 255)},   {QStringLiteral("white"), QColor(240, 244, 250)},
-      {QStringLiteral("grey"), QColor(150, 156, 166)},  {QStringLiteral("purple"), QColor(190, 100, 255)},
+      {QStringLiteral("red"), QColor(255, 60, 50)},
+      {QStringLiteral("green"), QColor(70, 235, 90)},
+      {QStringLiteral("yellow"), QColor(255, 220, 60)},
+      {QStringLiteral("orange"), QColor(255, 150, 40)},
+      {QStringLiteral("blue"), QColor(70, 150, 255)},
+      {QStringLiteral("white"), QColor(240, 244, 250)},
+      {QStringLiteral("grey"), QColor(150, 156, 166)},
+      {QStringLiteral("purple"), QColor(190, 100, 255)},
   };
   return named.value(s.option(QStringLiteral("color")), fallback);
 }
 
 QString stateOf(const ImageSpec& s) {
-  if (!s.state.isEmpty()) return s.state == QLatin1String("track") ? QStringLiteral("down") : s.state;
+  if (!s.state.isEmpty())
+    return s.state == QLatin1String("track") ? QStringLiteral("down") : s.state;
   QString n = s.name;
   n.chop(4);  // ".png"
   n.remove(QRegularExpression(QStringLiteral("(_big|_2)$")));
   const QString l = n.toLower();
-  if (l.endsWith(QLatin1String("_dis")) || l.endsWith(QLatin1String("disabled"))) return QStringLiteral("dis");
+  if (l.endsWith(QLatin1String("_dis")) || l.endsWith(QLatin1String("disabled")))
+    return QStringLiteral("dis");
   if (l.endsWith(QLatin1String("down")) || l.endsWith(QLatin1String("down1")) ||
       l.endsWith(QLatin1String("down2")) || l.endsWith(QLatin1String("track")) ||
       l.endsWith(QLatin1String("tracking")) || l.endsWith(QLatin1String("push")))
     return QStringLiteral("down");
   if (l.endsWith(QLatin1String("off"))) return QStringLiteral("off");
-  if (l.endsWith(QLatin1String("on")) || l.endsWith(QLatin1String("ongray"))) return QStringLiteral("on");
+  if (l.endsWith(QLatin1String("on")) || l.endsWith(QLatin1String("ongray")))
+    return QStringLiteral("on");
   return QStringLiteral("off");
 }
 
 QString caption(const ImageSpec& s) {
   QString t = s.option(QStringLiteral("text"));
-  if (!t.isEmpty() && !t.contains(QLatin1Char(','))) return t.replace(QLatin1Char('_'), QLatin1Char(' '));
+  if (!t.isEmpty() && !t.contains(QLatin1Char(',')))
+    return t.replace(QLatin1Char('_'), QLatin1Char(' '));
   QString n = s.name;
   n.chop(4);
   n.remove(QRegularExpression(QStringLiteral("^\\d+_")));
@@ -83,8 +91,8 @@ QFont monoFont(double px, bool bold) {
   return f;
 }
 
-void fitText(QPainter& p, const QRectF& r, const QString& text, const QColor& colour,
-             double maxPx, bool bold, int flags) {
+void fitText(QPainter& p, const QRectF& r, const QString& text, const QColor& colour, double maxPx,
+             bool bold, int flags) {
   if (text.isEmpty() || r.width() < 2 || r.height() < 2) return;
   double px = qMin(maxPx, r.height());
   QFont f = captionFont(px, bold);

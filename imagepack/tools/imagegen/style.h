@@ -42,8 +42,8 @@ QFont captionFont(double px, bool bold = true);
 QFont monoFont(double px, bool bold = true);
 
 // Draws text centred in r, shrinking the font until it fits.
-void fitText(QPainter& p, const QRectF& r, const QString& text, const QColor& colour,
-             double maxPx, bool bold = true, int flags = Qt::AlignCenter);
+void fitText(QPainter& p, const QRectF& r, const QString& text, const QColor& colour, double maxPx,
+             bool bold = true, int flags = Qt::AlignCenter);
 
 // A raised (or sunk) bevelled rectangle filled with a vertical gradient around base.
 void bevel(QPainter& p, const QRectF& r, const QColor& base, bool sunk = false,
