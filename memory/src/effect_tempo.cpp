@@ -206,27 +206,26 @@ int SyncStart(int unit, FX_PRM* buffer, FxElementWrites& baseWrites) {
     switch (link.kind) {
       case kTempoDelay:
         words[link.related] = static_cast<uint16_t>(dlyToNote(words[i] & 0x3FFF, bpm));
-        addBase(baseWrites, unit, base, words[i], fx::kDirtyAllFlags);
+        addBase(baseWrites, unit, base, words[i], kDirtyAll);
         break;
       case kTempoMod:
         words[link.related] = static_cast<uint16_t>(modToNote(words[i] & 0x3FFF, bpm));
-        addBase(baseWrites, unit, base, words[i], fx::kDirtyAllFlags);
+        addBase(baseWrites, unit, base, words[i], kDirtyAll);
         break;
       case kTempoDelayHigh:
       case kTempoModHigh: {
         const int32_t value = twoWords(words, i);
         words[link.related] = static_cast<uint16_t>(
             link.kind == kTempoDelayHigh ? dlyToNote(value, bpm) : modToNote(value, bpm));
-        addBase(baseWrites, unit, base, words[i], fx::kDirtyAllFlags);
-        if (i + 1 < kFxPrmWords)
-          addBase(baseWrites, unit, base + 1, words[i + 1], fx::kDirtyAllFlags);
+        addBase(baseWrites, unit, base, words[i], kDirtyAll);
+        if (i + 1 < kFxPrmWords) addBase(baseWrites, unit, base + 1, words[i + 1], kDirtyAll);
         break;  // the low word that follows has no action of its own
       }
       default:
         break;
     }
   }
-  addBase(baseWrites, unit, fx::kEffectTempoBaseBPM, buffer->bpm, fx::kDirtyAllFlags);
+  addBase(baseWrites, unit, fx::kEffectTempoBaseBPM, buffer->bpm, kDirtyAll);
   return kFxSuccess;
 }
 
@@ -289,8 +288,8 @@ int CheckTempoPrm(int unit, int offset, int value, FX_PRM* buffer, int baseBpm,
   // The tempo base: every word as it now stands (a note word still holds its old note, which no
   // tempo operation reads) and the tempo.
   for (int i = 0; i < type->prmNum && i < kFxPrmWords; ++i)
-    addBase(baseWrites, unit, fx::kEffectTempoBasePrm1 + i, words[i], fx::kDirtyAllFlags);
-  addBase(baseWrites, unit, fx::kEffectTempoBaseBPM, buffer->bpm, fx::kDirtyAllFlags);
+    addBase(baseWrites, unit, fx::kEffectTempoBasePrm1 + i, words[i], kDirtyAll);
+  addBase(baseWrites, unit, fx::kEffectTempoBaseBPM, buffer->bpm, kDirtyAll);
   return value;
 }
 
@@ -346,8 +345,8 @@ int UpdateTempoData(int bpm, FX_PRM* buffer, const FxTempoBase& base) {
 
 void fx_InitTempoPrmBase(int unit, const FX_PRM& effect, FxElementWrites& baseWrites) {
   for (int i = 0; i < kFxPrmWords; ++i)
-    addBase(baseWrites, unit, fx::kEffectTempoBasePrm1 + i, effect.prm[i], fx::kDirtyAllWOmdFlags);
-  addBase(baseWrites, unit, fx::kEffectTempoBaseBPM, effect.bpm, fx::kDirtyAllWOmdFlags);
+    addBase(baseWrites, unit, fx::kEffectTempoBasePrm1 + i, effect.prm[i], kDirtyAllButSend);
+  addBase(baseWrites, unit, fx::kEffectTempoBaseBPM, effect.bpm, kDirtyAllButSend);
 }
 
 }  // namespace mem

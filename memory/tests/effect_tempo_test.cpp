@@ -259,7 +259,7 @@ TEST(EffectTempo, DelayChangeMovesItsNoteOnlyWithSync) {
     const FxElementWrite& w = writes[i];
     EXPECT_EQ(w.element, fx::kBackupEffect);
     EXPECT_EQ(w.channel, 1u);
-    EXPECT_EQ(w.flags, fx::kDirtyAllFlags);
+    EXPECT_EQ(w.flags, kDirtyAll);
     if (i + 1 < writes.size()) {
       EXPECT_EQ(w.param, fx::kEffectTempoBasePrm1 + i);
       EXPECT_EQ(w.value, prm.prm[i]) << i;
@@ -337,7 +337,7 @@ TEST(EffectTempo, SyncStartRecomputesEveryNote) {
     EXPECT_EQ(writes[i].param, fx::kEffectTempoBasePrm1 + i);
     EXPECT_EQ(writes[i].value, prm.prm[i]);
     EXPECT_EQ(writes[i].channel, 3u);
-    EXPECT_EQ(writes[i].flags, fx::kDirtyAllFlags);
+    EXPECT_EQ(writes[i].flags, kDirtyAll);
   }
   EXPECT_EQ(writes[8].param, fx::kEffectTempoBaseBPM);
   EXPECT_EQ(writes[8].value, 120);
@@ -447,7 +447,7 @@ TEST(EffectTempo, InitialBaseIsTheWholeEffect) {
     EXPECT_EQ(writes[i].channel, 2u);
     EXPECT_EQ(writes[i].param, fx::kEffectTempoBasePrm1 + i);
     EXPECT_EQ(writes[i].value, 100 + i);
-    EXPECT_EQ(writes[i].flags, fx::kDirtyAllWOmdFlags) << "never sent";
+    EXPECT_EQ(writes[i].flags, kDirtyAllButSend) << "never sent";
   }
   EXPECT_EQ(writes[kFxPrmWords].param, fx::kEffectTempoBaseBPM);
   EXPECT_EQ(writes[kFxPrmWords].value, 133);

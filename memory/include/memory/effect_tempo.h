@@ -20,6 +20,7 @@
 #pragma once
 
 #include <memory/effect_types.h>
+#include <memory/element_params.h>
 
 #include <array>
 #include <cstdint>
@@ -53,12 +54,6 @@ enum FxTempoRelation : int {
 inline constexpr int kFxBpmMin = 25;
 inline constexpr int kFxBpmMax = 300;
 inline constexpr int kFxBpmDefault = 120;
-
-namespace fx {
-// Dirty masks of the tempo base writes: every bit, and every bit but the send bit (5).
-inline constexpr uint32_t kDirtyAllFlags = 8191;
-inline constexpr uint32_t kDirtyAllWOmdFlags = 8159;
-}  // namespace fx
 
 // The relation of an address offset of a type: kind and related word; kind kTempoNone for a type
 // without tempo layout or an offset outside 0-31.
@@ -141,7 +136,8 @@ int CheckTempoPrm(int unit, int offset, int value, FX_PRM* buffer, int baseBpm,
 int UpdateTempoData(int bpm, FX_PRM* buffer, const FxTempoBase& base);
 
 // The tempo base of a unit taken afresh from its effect: kEffect parameters 16-47 (buffer words
-// 0-31) and kEffectBPM, appended as writes of kBackupEffect 11-43 with the flags 8159.
+// 0-31) and kEffectBPM, appended as writes of kBackupEffect 11-43 with every dirty bit but the
+// send bit (kDirtyAllButSend).
 void fx_InitTempoPrmBase(int unit, const FX_PRM& effect, FxElementWrites& baseWrites);
 
 }  // namespace mem
