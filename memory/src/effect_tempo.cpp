@@ -242,21 +242,19 @@ int CheckTempoPrm(int unit, int offset, int value, FX_PRM* buffer, int baseBpm,
 
   switch (link.kind) {
     case kTempoDelay:
-      if (sync && related) words[r] = static_cast<uint16_t>(dlyToNote(value, bpm));
-      words[offset] = static_cast<uint16_t>(value & 0x3FFF);
-      break;
     case kTempoDelayHigh:
-      if (sync && related) words[r] = static_cast<uint16_t>(dlyToNote(value, bpm));
-      setTwoWords(words, offset, value);
-      break;
     case kTempoMod:
-      if (sync && related) words[r] = static_cast<uint16_t>(modToNote(value, bpm));
-      words[offset] = static_cast<uint16_t>(value & 0x3FFF);
+    case kTempoModHigh: {
+      // A delay or frequency: its note follows while SYNC is on.
+      const bool delay = link.kind == kTempoDelay || link.kind == kTempoDelayHigh;
+      if (sync && related)
+        words[r] = static_cast<uint16_t>(delay ? dlyToNote(value, bpm) : modToNote(value, bpm));
+      if (link.kind == kTempoDelayHigh || link.kind == kTempoModHigh)
+        setTwoWords(words, offset, value);
+      else
+        words[offset] = static_cast<uint16_t>(value & 0x3FFF);
       break;
-    case kTempoModHigh:
-      if (sync && related) words[r] = static_cast<uint16_t>(modToNote(value, bpm));
-      setTwoWords(words, offset, value);
-      break;
+    }
     case kTempoDelayLow:
     case kTempoModLow:
       break;
