@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
 namespace mem {
 
 inline constexpr int kFxTypeCount = 68;         // effect types 0-67
@@ -46,44 +49,37 @@ enum FxPosResult : int {
 
 // Element addresses that the effect model reads and writes. These mirror the element and parameter
 // numbering of the console memory; they live here so that the effect tables stand on their own.
+// The elements and parameters the effect model reads, by their names in the element tables.
 namespace fx {
-// Elements (global element index).
-inline constexpr uint32_t kSceneSurroundMode = 19;    // channel 0: 0 stereo, 1 3-1, 2 5.1, 3 6.1
-inline constexpr uint32_t kEffect = 87;               // channel = unit
-inline constexpr uint32_t kSetupTimeReference = 210;  // channel 0
-inline constexpr uint32_t kBackupKeySelect = 266;     // channel 0
-inline constexpr uint32_t kBackupCurrentFs = 293;     // channel 0
-inline constexpr uint32_t kBackupEffect = 302;        // channel = unit
-inline constexpr uint32_t kEffectAdditional = 367;    // channel = unit
-
-// Parameters of kEffect.
-inline constexpr uint32_t kEffectTitle1 = 0;   // 16 title characters, 0-15
-inline constexpr uint32_t kEffectParam1 = 16;  // 32 parameter words, 16-47 = address offsets 0-31
-inline constexpr uint32_t kEffectMix = 48;
-inline constexpr uint32_t kEffectType = 49;
-inline constexpr uint32_t kEffectBPM = 50;
-inline constexpr uint32_t kEffectMode = 51;
-inline constexpr uint32_t kEffectBypass = 52;
-inline constexpr uint32_t kEffectUtility = 53;  // 1 = the unit can run at the current rate
-inline constexpr uint32_t kEffectReserved = 54;
-
-// Parameters of kBackupEffect.
-inline constexpr uint32_t kEffectMidiClkFlag = 0;
-inline constexpr uint32_t kEffectTapFlag = 1;
-inline constexpr uint32_t kEffectPlayFlag = 2;
-inline constexpr uint32_t kEffectRecFlag = 3;
-inline constexpr uint32_t kEffectRecTimer = 4;
-inline constexpr uint32_t kEffectPanTrig = 5;
-inline constexpr uint32_t kEffectGRSelect = 6;
-inline constexpr uint32_t kEffectTempoBasePrm1 = 11;  // 32 words, 11-42
-inline constexpr uint32_t kEffectTempoBaseBPM = 43;
-
-// Parameters of the other elements.
-inline constexpr uint32_t kKeySelectEffLink =
-    10;                                        // kBackupKeySelect: joystick of the surround effects
-inline constexpr uint32_t kCurrentFs = 0;      // kBackupCurrentFs: 0 44.1, 1 48, 2 88.2, 3 96 kHz
-inline constexpr uint32_t kSurroundMode = 0;   // kSceneSurroundMode
-inline constexpr uint32_t kTimeRefFrames = 4;  // kSetupTimeReference: time-code frame-rate code
+using ::mem::kSceneSurroundMode;
+using ::mem::kEffect;
+using ::mem::kSetupTimeReference;
+using ::mem::kBackupKeySelect;
+using ::mem::kBackupCurrentFs;
+using ::mem::kBackupEffect;
+using ::mem::kEffectAdditional;
+using ::mem::kEffectTitle1;
+using ::mem::kEffectParam1;
+using ::mem::kEffectMix;
+using ::mem::kEffectType;
+using ::mem::kEffectBPM;
+using ::mem::kEffectMode;
+using ::mem::kEffectBypass;
+using ::mem::kEffectUtility;
+using ::mem::kEffectReserved;
+using ::mem::kEffectMidiClkFlag;
+using ::mem::kEffectTapFlag;
+using ::mem::kEffectPlayFlag;
+using ::mem::kEffectRecFlag;
+using ::mem::kEffectRecTimer;
+using ::mem::kEffectPanTrig;
+using ::mem::kEffectGRSelect;
+using ::mem::kEffectTempoBasePrm1;
+using ::mem::kEffectTempoBaseBPM;
+using ::mem::kKeySelectEffLink;
+using ::mem::kCurrentFs;
+using ::mem::kSurroundMode;
+using ::mem::kTimeRefFrames;
 }  // namespace fx
 
 // Sampling rates as stored in kCurrentFs.
