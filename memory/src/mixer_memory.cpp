@@ -29,20 +29,6 @@ CMixerMemory::CMixerMemory()
   }
 }
 
-CMixerMemory::~CMixerMemory() {
-  libCallbackEnable_ = false;
-  elmCallbackEnable_ = false;
-  ReleaseModel();
-}
-
-void CMixerMemory::ReleaseModel() {
-  for (uint32_t i = 0; i < kNumElementDesc; ++i) {
-    ownedElements_[i].reset();
-    elements_[i] = nullptr;
-  }
-  elementCount_ = 0;
-}
-
 void CMixerMemory::ResetPools() {
   // Elements start with every value zero, so a rebuilt model starts from clean pools.
   std::memset(blockA_.get(), 0, BlockBytes(0));
@@ -51,62 +37,6 @@ void CMixerMemory::ResetPools() {
   heapBytes_.fill(0);
   heapTotal_ = 0;
   heapBlocks_.clear();
-}
-
-int CMixerMemory::Initialize() {
-  ReleaseModel();
-
-  elementTable_ = MixerTableGlobal.elementDesc;
-  paramTable_ = MixerTableGlobal.paramDesc;
-  rawRead_ = false;
-  recalling_ = false;
-  sceneRecalling_ = false;
-  currentFlags_ = kDirtyAll;
-  groupPairEnable_ = false;
-  faderGroupEnable_ = true;
-  faderPairEnable_ = true;
-  soloPairEnable_ = true;
-  editFlagMask_ = false;
-  elmCallbackEnable_ = false;
-  dirtyMarking_ = false;
-  pairCopying_ = false;
-  chPairCallback_ = nullptr;
-  busPairCallback_ = nullptr;
-  auxPairCallback_ = nullptr;
-  libraryCount_ = 0;
-  libCallbackEnable_ = false;
-  collectionCount_ = 0;
-  flipBalance_ = false;
-  ResetPools();
-
-  // The element and library arrays take 32-bit entries in their pools on the console; the
-  // space is taken the same way so that every later allocation lands where the console's does.
-  // The host pointers themselves live in the arrays of this object.
-  CElementDescParser parser(elementTable_);
-  AllocateMemory(kNumElementDesc, kAllocWords32, kMemoryKindElementArray);
-  AllocateMemory(kNumLibraries, kAllocWords32, kMemoryKindLibraryArray);
-
-  const uint32_t count = parser.GetNumElementDesc();
-  for (uint32_t i = 0; i < count && i < kNumElementDesc; ++i) {
-    const uint32_t global = ElemSeqTable[i];
-    ownedElements_[global] =
-        std::make_unique<CElement>(parser.GetIndElementDesc(global), *this, global);
-    elements_[global] = ownedElements_[global].get();
-    ++elementCount_;
-  }
-
-  editBufferBase_ = pools_[0].data;
-  currentSceneBase_ = editBufferBase_;
-  playBufferBase_ = pools_[9].data;
-
-  libCallbackEnable_ = true;
-  elmCallbackEnable_ = true;
-  editFlagMask_ = false;
-  recalling_ = false;
-  sceneRecalling_ = false;
-  rawRead_ = false;
-  groupPairEnable_ = true;
-  return kOk;
 }
 
 void* CMixerMemory::AllocateMemory(uint32_t count, uint32_t width, uint32_t kind) {

@@ -21,9 +21,10 @@ TEST(MixerMemoryPools, FillExactlyToTheConsoleFiguresWithoutHeap) {
   struct Fill {
     uint32_t pool, bytes;
   };
+  // Pools 11-13 hold the element, library and collection arrays.
   const Fill fills[] = {{0, 5544}, {1, 968}, {2, 520},   {3, 15677}, {4, 2042},  {5, 0},
                         {6, 0},    {7, 0},   {8, 14724}, {9, 3611},  {10, 2969}, {11, 1664},
-                        {12, 44},  {13, 0},  {14, 0},    {15, 11126}};
+                        {12, 44},  {13, 48}, {14, 0},    {15, 11126}};
   for (const Fill& f : fills) {
     EXPECT_EQ(m.GetMemorySize(f.pool << 28), f.bytes) << "pool " << f.pool;
     EXPECT_EQ(m.GetHeapMemorySize(f.pool << 28), 0u) << "pool " << f.pool;

@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <memory/element_params.h>
 #include <memory/element_table.h>
+#include <memory/operation_lock.h>
+#include <memory/result_codes.h>
 
 namespace mem {
 
@@ -62,9 +65,24 @@ class CMixerMemory {
   CMixerMemory(const CMixerMemory&) = delete;
   CMixerMemory& operator=(const CMixerMemory&) = delete;
 
-  // Builds the model: every pool emptied, the 416 elements created in construction order,
-  // the shared switches set for use. Calling it again rebuilds the model from scratch.
+  // Builds the model: every pool emptied, the 416 elements created in construction order with
+  // the libraries, copies and collections, the power-on hook run with the procs off, the shared
+  // switches set for use. Answers the power-on hook's result. Calling it again rebuilds the
+  // model from scratch.
   int Initialize();
+  // Returns the whole memory to the console's factory state: the value pools cleared, every
+  // parameter at its default, libraries cleared and the factory presets, scene and patches in
+  // place, then the factory values (mem_SetDefault). Refused writes are ignored.
+  void PowerOnReset();
+
+  // The operation lock code that a power-on reset gives the console (kFactoryOperationLockCode
+  // until set). Four decimal digits; anything else answers -1 and keeps the code.
+  int SetOperationLockCode(std::string_view code) {
+    if (!IsValidOperationLockCode(code)) return kOutOfRange;
+    for (size_t i = 0; i < kOperationLockCodeLength; ++i) operationLockCode_[i] = code[i];
+    return kOk;
+  }
+  const OperationLockCode& GetOperationLockCode() const { return operationLockCode_; }
 
   // Storage from the pool of `kind` (exactly one of the 16 pool kinds): `count` bytes, 16-bit
   // words or 32-bit words by `width`. A count of 0 answers the pool's current position. A full
@@ -164,6 +182,29 @@ class CMixerMemory {
 
   void ReleaseModel();
   void ResetPools();
+  void ResetSwitches();
+  void ClearValuePools();
+  void SetAllParamsToDefaults();
+  void PairStereoInputs();
+
+  // Steps of Initialize, PowerOnReset and the teardown that the libraries, collections, copies,
+  // scene memory and element procs carry out, each in the file of its owner
+  // (mixer_memory_<owner>.cpp).
+  void CreateLibraries();  // the 11 libraries, scene memory first, each initialised
+  void DeleteLibraries();
+  void CreateCopies();  // channel copy and global copy
+  void DeleteCopies();
+  void CreateCollections();  // the 12 collections, each initialised
+  void DeleteCollections();
+  void MarkSceneLibraryParam();  // the scene memory's library parameter of slot 0
+  int BindProcsAndRunPowerOnHook();
+  void InitializeSceneFiles();  // scene file system and index table
+  void ClearLibrarySlots();     // every slot of every library, then its undo
+  void RecallFactoryEffects();  // effect presets 1-4 into units 0-3
+  void StoreFactoryScene();     // the edit buffer into scene 1
+  void RecallFactoryPatches();  // input and output patch 1
+  void MarkFactoryLibrariesDirty();
+  void SelectFactoryPatches();  // the scene memory's current patches
 
   std::array<CElement*, kNumElementDesc> elements_{};
   std::array<std::unique_ptr<CElement>, kNumElementDesc> ownedElements_;
@@ -195,6 +236,7 @@ class CMixerMemory {
   bool recalling_ = false;
   bool sceneRecalling_ = false;
   AmxChannelOnProc amxChannelOn_ = nullptr;
+  OperationLockCode operationLockCode_ = kFactoryOperationLockCode;
 
   std::unique_ptr<uint8_t[]> blockA_;  // pools 0-7
   std::unique_ptr<uint8_t[]> blockB_;  // pools 8-15

@@ -1,0 +1,52 @@
+#include <memory/factory_defaults.h>
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
+#include "default_writes.h"
+
+namespace mem {
+
+void initial_SpeakerOsc(CElement** elements) {
+  DefaultSet(elements, kSetupSurrMonitor, 0, kSpeakerOscOn, 0);
+  DefaultSet(elements, kSetupSurrMonitor, 0, kSpeakerOscRotOn, 0);
+}
+
+void initial_Solo(CElement** elements) {
+  for (uint32_t c = 0; c < 40; ++c) {
+    DefaultSet(elements, kSetupSoloChOn, c, kSoloChOn, 0);
+    DefaultSet(elements, kSetupSoloChOn, c, kSoloChTotalOn, 0);
+  }
+  for (uint32_t c = 0; c < 16; ++c) {
+    for (uint32_t p = kSoloMasterOn; p <= kSoloMasterTotalOn; ++p) {
+      DefaultSet(elements, kSetupSoloMasterOn, c, p, 0);
+    }
+  }
+  for (uint32_t c = 0; c < 8; ++c) DefaultSet(elements, kSetupGroupSoloChOn, c, 0, 0);
+  for (uint32_t c = 0; c < 4; ++c) {
+    DefaultSet(elements, kSetupGroupSoloMasterOn, c, 0, 0);
+    DefaultSet(elements, kSetupGroupSoloMasterOn, c, 1, 0);
+  }
+  DefaultSet(elements, kBackupSolo, 4, kSoloLocal, 0);
+  DefaultSet(elements, kSetupSolo, 4, kSoloInOut, 1);
+  DefaultSet(elements, kSetupSurrMonitor, 0, kMonitorBusSolo, 0);
+}
+
+void initial_SetDefaultElement(CElement** elements, uint32_t element) {
+  CElement* e = elements[element];
+  if (!e) return;
+  for (uint32_t p = 0; p < e->GetNumParams(); ++p) {
+    const int32_t value = e->GetIndParamDefault(p);
+    for (uint32_t c = 0; c < e->GetNumChannels(); ++c) e->SetIndParam(c, p, value, kDirtyAll);
+  }
+}
+
+void initial_NonBackupParams(CElement** elements) {
+  CElement* first = elements[0];
+  if (!first) return;
+  for (uint32_t i = 0; i < first->GetNumTotalElements(); ++i) {
+    if (elements[i] && elements[i]->IsNonBackup()) initial_SetDefaultElement(elements, i);
+  }
+}
+
+}  // namespace mem
