@@ -391,6 +391,14 @@ int CElement::ClampAndCompare(uint32_t channel, uint32_t param, int32_t current,
 }
 
 int CElement::SetIndParam(uint32_t channel, uint32_t param, int32_t value, uint32_t flags) {
+  bool storedByProc = false;
+  const int result = CheckedWrite(channel, param, value, flags, storedByProc);
+  mixer_->SetStoredByProc(storedByProc);
+  return result;
+}
+
+int CElement::CheckedWrite(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
+                           bool& storedByProc) {
   if (!InRange(channel, param)) return kOutOfRange;
   if (!GetRecalling() && IsLockedByAutomix(channel, param)) return kEditFlagIsSet;
   if (Desc(param).kind != kParamKindU32 &&
@@ -398,20 +406,29 @@ int CElement::SetIndParam(uint32_t channel, uint32_t param, int32_t value, uint3
     return kUnchanged;
   }
   mixer_->SetCurrentFlags(flags);
-  const int result = StoreThroughProc(channel, param, value, flags, true);
+  const int result = StoreThroughProc(channel, param, value, flags, true, &storedByProc);
   mixer_->SetCurrentFlags(kDirtyAll);
   return result;
 }
 
-// Hands the write to the proc when procs run; stores what the proc left in the record.
+int32_t CElement::StoredValue(uint32_t channel, uint32_t param) const {
+  return LoadValue(Block(param), Desc(param).kind, channel);
+}
+
+// Hands the write to the proc when procs run; stores what the proc left in the record. A proc
+// that refuses may have stored the value itself: `storedByProc` tells the caller.
 int CElement::StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
-                               bool markDirty) {
+                               bool markDirty, bool* storedByProc) {
   CElement* target = this;
   if (proc_ && GetGroupPairEnable()) {
+    const int32_t before = StoredValue(channel, param);
     uint32_t e = number_, c = channel, p = param;
     int32_t v = value;
     ElementParams record{&e, &c, &p, &v};
-    if (!proc_(elements_, &record, flags)) return kUnchanged;
+    if (!proc_(elements_, &record, flags)) {
+      if (storedByProc) *storedByProc = StoredValue(channel, param) != before;
+      return kUnchanged;
+    }
     target = Other(e);
     if (!target) return kOutOfRange;
     channel = c;
@@ -424,10 +441,13 @@ int CElement::StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, 
   return kOk;
 }
 
+// The switch is restored rather than cleared, so that a marked write made inside a proc of a
+// marked write leaves the outer write marking its own value.
 int CElement::SetIndParamAndDirty(uint32_t channel, uint32_t param, int32_t value, uint32_t flags) {
+  const bool outer = mixer_->GetDirtyMarking();
   mixer_->SetDirtyMarking(true);
   const int result = SetIndParam(channel, param, value, flags);
-  mixer_->SetDirtyMarking(false);
+  mixer_->SetDirtyMarking(outer);
   return result;
 }
 
@@ -444,7 +464,7 @@ int CElement::SetIndParamAmx(uint32_t channel, uint32_t param, int32_t value) {
     return SetIndParamCoreComp(channel, param, value, false);
   }
   if (number_ == kPlugin && param >= kPluginKnobData1 && param <= kPluginKnobData4) {
-    return StoreThroughProc(channel, param, value, 0, false);
+    return StoreThroughProc(channel, param, value, 0, false, nullptr);
   }
   return SetIndParamCoreComp(channel, param, value, false);
 }

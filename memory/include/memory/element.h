@@ -86,6 +86,26 @@ class CElement {
   // Runs the proc on the given write without storing anything; true without a proc.
   bool ExecGroupProc(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
   uint32_t GetRelatedDIrtyFlag() const { return mixer_->GetCurrentFlags(); }
+  // Whether the last checked write that ended was refused by its proc after the proc had stored
+  // a new value at the written place itself. Such a write answers kUnchanged although the value
+  // changed, so whoever passes changes on to the console must look here.
+  bool WasStoredByProc() const { return mixer_->GetStoredByProc(); }
+
+  // --- Pair and link copies. They may run on any element: every element they touch is reached
+  // by its global number.
+  // Makes a new pair agree: the source's settings copied to the target, or with `reset` both
+  // put to their defaults; pans and balances then go hard left and right and the dynamics links
+  // on. `flags` marks every write. -1 for an element that is not a pair element.
+  int PairCopy(uint32_t pairElement, uint32_t source, uint32_t target, bool reset, uint32_t flags);
+  // Applies one pair table (<memory/pair_tables.h>) to the two channels.
+  void PairCopyCore(const uint16_t* table, uint32_t source, uint32_t target, bool reset,
+                    uint32_t flags);
+  // The input channels' sends to a new pair of AUX sends.
+  void PairCopyChAUX(uint32_t source, uint32_t target, bool reset, uint32_t flags);
+  // Gives a compressor or EQ that joins link group `linkGroup` (0-3) the settings of the first
+  // other member of the group; each parameter it changes is marked with `mask` (unless 0). -1 for
+  // a group above 3 or another element.
+  int LinkCopy(uint32_t element, uint32_t channel, uint32_t linkGroup, uint32_t mask);
 
   // --- Blocks
   // All channels of one parameter: bits as stored, other kinds value by value in host order.
@@ -216,8 +236,13 @@ class CElement {
     return param >= exemptFirst_ && param <= exemptLast_;
   }
   void MarkSceneEdited() const;
+  int CheckedWrite(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
+                   bool& storedByProc);
   int StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
-                       bool markDirty);
+                       bool markDirty, bool* storedByProc);
+  int32_t StoredValue(uint32_t channel, uint32_t param) const;
+  void CopyLinkedParams(uint32_t srcElement, uint32_t srcChannel, uint32_t channel, uint32_t first,
+                        uint32_t last, uint32_t mask);
   uint32_t KeptBitmaps(uint32_t mask) const { return mask & bitmapMask_; }
   void UpdateSummary(uint32_t bitmap);
   uint32_t BitmapBytes(uint32_t bitmap) const {

@@ -160,6 +160,10 @@ class CMixerMemory {
   void SetSceneRecalling(bool on) { sceneRecalling_ = on; }
   uint32_t GetCurrentFlags() const { return currentFlags_; }
   void SetCurrentFlags(uint32_t flags) { currentFlags_ = flags; }
+  // Set at the end of every checked write: whether its proc refused after storing a new value
+  // at the written place itself (CElement::WasStoredByProc).
+  bool GetStoredByProc() const { return storedByProc_; }
+  void SetStoredByProc(bool stored) { storedByProc_ = stored; }
 
   // The scene edit buffer (pool 0's data) and the buffer scene elements address now. A recall
   // into another image points the current base at that image (at least GetMemorySize(0) bytes)
@@ -223,6 +227,7 @@ class CMixerMemory {
   bool elmCallbackEnable_ = false;
   bool dirtyMarking_ = false;
   bool pairCopying_ = false;
+  bool storedByProc_ = false;
   PairCallbackProc chPairCallback_ = nullptr;
   PairCallbackProc busPairCallback_ = nullptr;
   PairCallbackProc auxPairCallback_ = nullptr;
