@@ -1,0 +1,99 @@
+// Pair copies and link copies take channel numbers from the console's pairing messages, and
+// every checked write runs its element's proc. This target mixes writes through the procs, raw
+// stores that set up pairs and link groups, pair copies and link copies with arbitrary numbers:
+// each must stay inside the storage, and after each operation the model's switches must be back
+// in their resting state.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
+
+namespace {
+
+using namespace mem;
+
+// One operation: 12 bytes.
+struct Op {
+  uint8_t code;
+  uint16_t element;
+  uint16_t channel;
+  uint16_t param;
+  int32_t value;
+  uint8_t extra;
+};
+
+Op Decode(const uint8_t* p) {
+  Op op;
+  op.code = p[0];
+  op.element = static_cast<uint16_t>(p[1] | p[2] << 8);
+  op.channel = static_cast<uint16_t>(p[3] | p[4] << 8);
+  op.param = static_cast<uint16_t>(p[5] | p[6] << 8);
+  op.value =
+      static_cast<int32_t>(static_cast<uint32_t>(p[7]) | static_cast<uint32_t>(p[8]) << 8 |
+                           static_cast<uint32_t>(p[9]) << 16 | static_cast<uint32_t>(p[10]) << 24);
+  op.extra = p[11];
+  return op;
+}
+
+// Mostly numbers near the element's own range, sometimes anything.
+uint32_t Near(uint16_t raw, uint32_t count) {
+  return (raw & 0x8000) ? raw : raw % (count + 2);
+}
+
+// The elements whose procs and copies this target is about, first; any element after them.
+constexpr uint32_t kFocus[] = {
+    kInputPair,   kBusPair,           kAUXPair,         kStereoPair,    kMatrixPair,
+    kAUXType,     kInputAUX,          kInputAttenuator, kBusAttenuator, kAUXAttenuator,
+    kInputDelay,  kStereoDelay,       kStereoBalance,   kInputRouting,  kStereoInsert,
+    kBusToStereo, kSceneSurroundMode, kSceneDelayMode,  kScenePanLink,  kInputGroup,
+    kBusOutGroup, kStereoOutGroup,    kInputComp,       kBusComp,       kStereoEQ,
+};
+constexpr uint32_t kNumFocus = sizeof(kFocus) / sizeof(kFocus[0]);
+
+uint32_t PickElement(uint16_t raw) {
+  return raw < 0x8000 ? kFocus[raw % kNumFocus] : raw % 420u;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CMixerMemory m;
+  m.Initialize();
+
+  for (size_t at = 0; at + 12 <= size; at += 12) {
+    const Op op = Decode(data + at);
+    const uint32_t element = PickElement(op.element);
+    CElement* e = m.GetElement(element);
+    if (!e) e = m.GetElement(0);
+    const uint32_t ch = Near(op.channel, e->GetNumChannels());
+    const uint32_t p = Near(op.param, e->GetNumParams());
+    const uint32_t mask = (static_cast<uint32_t>(op.extra) << 5 | op.extra) & 0x1FFF;
+    switch (op.code % 6) {
+      case 0:
+        e->SetIndParamAndDirty(ch, p, op.value, mask);
+        break;
+      case 1:
+        e->SetIndParamCoreComp(ch, p, op.value, false);
+        break;
+      case 2:
+        m.GetElement(0)->PairCopy(element, op.channel & 0xFF, op.param & 0xFF, op.extra & 1, mask);
+        break;
+      case 3:
+        m.GetElement(0)->LinkCopy(element, ch, op.extra & 7, mask);
+        break;
+      case 4:
+        e->ExecGroupProc(ch, p, op.value, mask);
+        break;
+      default:
+        m.SetRecalling(op.extra & 1);
+        m.SetSceneRecalling(op.extra & 2);
+        m.SetGroupPairEnable(op.extra & 4);
+        break;
+    }
+    if (m.GetPairCopying() || m.GetDirtyMarking() || m.GetCurrentFlags() != kDirtyAll) abort();
+  }
+  return 0;
+}
