@@ -401,32 +401,29 @@ int CElement::CheckedWrite(uint32_t channel, uint32_t param, int32_t value, uint
                            bool& storedByProc) {
   if (!InRange(channel, param)) return kOutOfRange;
   if (!GetRecalling() && IsLockedByAutomix(channel, param)) return kEditFlagIsSet;
+  const int32_t current = GetIndParam(channel, param);
   if (Desc(param).kind != kParamKindU32 &&
-      ClampAndCompare(channel, param, GetIndParam(channel, param), value, true) != kOk) {
+      ClampAndCompare(channel, param, current, value, true) != kOk) {
     return kUnchanged;
   }
   mixer_->SetCurrentFlags(flags);
-  const int result = StoreThroughProc(channel, param, value, flags, true, &storedByProc);
+  const int result = StoreThroughProc(channel, param, value, flags, true, current, &storedByProc);
   mixer_->SetCurrentFlags(kDirtyAll);
   return result;
 }
 
-int32_t CElement::StoredValue(uint32_t channel, uint32_t param) const {
-  return LoadValue(Block(param), Desc(param).kind, channel);
-}
-
 // Hands the write to the proc when procs run; stores what the proc left in the record. A proc
-// that refuses may have stored the value itself: `storedByProc` tells the caller.
+// that refuses may have stored a new value itself (`current` is the value before the write):
+// `storedByProc` tells the caller.
 int CElement::StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
-                               bool markDirty, bool* storedByProc) {
+                               bool markDirty, int32_t current, bool* storedByProc) {
   CElement* target = this;
   if (proc_ && GetGroupPairEnable()) {
-    const int32_t before = StoredValue(channel, param);
     uint32_t e = number_, c = channel, p = param;
     int32_t v = value;
     ElementParams record{&e, &c, &p, &v};
     if (!proc_(elements_, &record, flags)) {
-      if (storedByProc) *storedByProc = StoredValue(channel, param) != before;
+      if (storedByProc) *storedByProc = GetIndParam(channel, param) != current;
       return kUnchanged;
     }
     target = Other(e);
@@ -464,7 +461,7 @@ int CElement::SetIndParamAmx(uint32_t channel, uint32_t param, int32_t value) {
     return SetIndParamCoreComp(channel, param, value, false);
   }
   if (number_ == kPlugin && param >= kPluginKnobData1 && param <= kPluginKnobData4) {
-    return StoreThroughProc(channel, param, value, 0, false, nullptr);
+    return StoreThroughProc(channel, param, value, 0, false, 0, nullptr);
   }
   return SetIndParamCoreComp(channel, param, value, false);
 }

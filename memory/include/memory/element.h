@@ -239,8 +239,7 @@ class CElement {
   int CheckedWrite(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
                    bool& storedByProc);
   int StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
-                       bool markDirty, bool* storedByProc);
-  int32_t StoredValue(uint32_t channel, uint32_t param) const;
+                       bool markDirty, int32_t current, bool* storedByProc);
   void CopyLinkedParams(uint32_t srcElement, uint32_t srcChannel, uint32_t channel, uint32_t first,
                         uint32_t last, uint32_t mask);
   uint32_t KeptBitmaps(uint32_t mask) const { return mask & bitmapMask_; }
