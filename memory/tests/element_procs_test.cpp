@@ -346,11 +346,13 @@ TEST_F(ProcsTest, StoredByProcReportsTheOutermostWrite) {
 
 // --- The power-on hook and the model's hooks
 
-TEST_F(ProcsTest, PowerOnHookMarksTheSurroundMonitorLevel) {
-  EXPECT_EQ(El(kBackupMonitor).GetIndParamDirty(0, kMonitorSurrLevel, 1, false), 1);
-  EXPECT_EQ(El(kBackupMonitor).GetIndParamDirty(0, kMonitorTalkBack, 1, false) +
-                El(kBackupMonitor).GetIndParamDirty(0, kMonitorSurrLevel, kDirtyDisplayBit, false),
-            0);
+TEST(PowerOnHook, MarksTheSurroundMonitorLevel) {
+  CMixerMemory m;
+  ASSERT_EQ(m.Initialize(), kOk);
+  CElement& monitor = *m.GetElement(kBackupMonitor);
+  EXPECT_EQ(monitor.GetIndParamDirty(0, kMonitorSurrLevel, 1, false), 1);
+  EXPECT_EQ(monitor.GetIndParamDirty(0, kMonitorTalkBack, 1, false), 0);
+  EXPECT_EQ(monitor.GetIndParamDirty(0, kMonitorSurrLevel, kDirtyDisplayBit, false), 0);
 }
 
 TEST(ProcBinding, ProcsStayOffUntilInitializeHasBoundThem) {

@@ -81,6 +81,8 @@ TEST_F(PairCopyTest, CopyTakesTheSourcesSettingsAndTheSendOnSwitchesOfVariableAU
   Put(kInputAUX, 6, kAUX1Pre, 1);
   Put(kInputAUX, 6, kAUX1Level, 700);
   Put(kInputAUX, 6, kAUX2On, 1);
+  Put(kInputAUX, 7, kAUX2On, 0);
+  Put(kInputAUX, 7, kAUX1On, 0);
   Put(kInputAUX, 6, kAUX2Level, 823);
   Put(kInputComp, 6, kCompRatio, 5);
   Put(kInputFader, 6, kFader, 650);

@@ -14,7 +14,11 @@ namespace mem {
 
 class ProcsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(m.Initialize(), kOk); }
+  void SetUp() override {
+    ASSERT_EQ(m.Initialize(), kOk);
+    m.PowerOnReset();
+    ClearDirty();
+  }
 
   CElement& El(uint32_t element) { return *m.GetElement(element); }
   int32_t Get(uint32_t element, uint32_t channel, uint32_t param) {

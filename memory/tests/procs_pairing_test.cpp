@@ -184,10 +184,11 @@ TEST_F(Pairing, FixedSendsRefusePreAndLevelAndMirrorOnOnlyOnStereoInputs) {
   EXPECT_EQ(Write(kInputAUX, 0, kAUX3Level, 100), kUnchanged);
   EXPECT_EQ(Write(kInputAUX, 35, kAUX3Pre, 1), kUnchanged);
   EXPECT_EQ(Get(kInputAUX, 0, kAUX3Level), 0);
-  EXPECT_EQ(Write(kInputAUX, 6, kAUX3On, 1), kOk);
-  EXPECT_EQ(Get(kInputAUX, 7, kAUX3On), 0);
-  EXPECT_EQ(Write(kInputAUX, 34, kAUX3On, 1), kOk);
-  EXPECT_EQ(Get(kInputAUX, 35, kAUX3On), 1);
+  ASSERT_EQ(Get(kInputAUX, 7, kAUX3On), 1);  // sends are on by default
+  EXPECT_EQ(Write(kInputAUX, 6, kAUX3On, 0), kOk);
+  EXPECT_EQ(Get(kInputAUX, 7, kAUX3On), 1);
+  EXPECT_EQ(Write(kInputAUX, 34, kAUX3On, 0), kOk);
+  EXPECT_EQ(Get(kInputAUX, 35, kAUX3On), 0);
 }
 
 TEST_F(Pairing, VariableSendsFollowTheInputPairAndTheAUXPair) {
