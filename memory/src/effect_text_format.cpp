@@ -74,7 +74,7 @@ void putInfluence(FxDispText text, int v, char below, char above) {
   const int whole = magnitude / 10;
   const int tenth = magnitude % 10;
   const char side = d < 0 ? below : above;
-  char field[16];
+  char field[32];
   if (whole < 10)
     std::snprintf(field, sizeof field, "  %c%d.%d", side, whole, tenth);
   else if (whole < 100)
@@ -89,7 +89,7 @@ int putTimecode(FxDispText text, int v, const FxDispEnv& env, const FX_PRMCTL& r
   if (v < 0) return kFxNotAvailable;
   const int fps = env.timeRefFrames == 4 ? 25 : env.timeRefFrames == 5 ? 24 : 30;
   const int seconds = std::min(v / fps, 999);
-  char field[16];
+  char field[32];
   std::snprintf(field, sizeof field, "%03d.%02d", seconds, v % fps);
   std::memcpy(text.data(), field, fxtext::kValueWidth);
   putUnit(text, row);

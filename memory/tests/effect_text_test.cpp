@@ -354,7 +354,7 @@ TEST(EffectText, HoldAndDecayFollowTheSamplingRate) {
   for (int raw = 0; raw < kFxDecaySteps; ++raw) {
     const int t = fx_dyn_decay[fx_FsToDim[kFs44k1]][raw];
     ASSERT_EQ(fx_setDecay(decay, raw, at(kFs44k1)), kFxSuccess);
-    char expected[8];
+    char expected[32];
     if (t <= 999)
       std::snprintf(expected, sizeof expected, "%3dm", t);
     else if (t <= 9999)
