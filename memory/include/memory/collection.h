@@ -1,0 +1,207 @@
+// A collection turns a list of parameter ranges into one packed, versioned block and back.
+// Collecting reads the current values of the listed elements, parameters and channels into a
+// block that starts with a title, a data version and an attribute byte and ends with a
+// checksum; delivering writes a block back into the elements, only where values differ;
+// importing checks a block's size, version and checksum and converts a block of another version
+// to the current layout. Every library entry and every scene image is such a block, and six
+// collections hold the console's global settings as one block per bank (<memory/collections.h>).
+//
+// A plain CCollectionBase has no tables and no banks and is never initialised: it answers -3 or
+// -1 to every request. Results are the codes of <memory/result_codes.h>.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <memory/collection_table.h>
+#include <memory/element_params.h>
+
+namespace mem {
+
+class CElement;
+class CMixerMemory;
+
+// Lets a value through a delivery (nonzero) or keeps it out (0).
+using DeliverFilterProc = int (*)(CElement** elements, uint32_t element, uint32_t param,
+                                  uint32_t channel, int32_t value, uint32_t flags);
+
+// The fixed head of every block.
+inline constexpr uint32_t kBlockTitleSize = 16;
+inline constexpr uint32_t kBlockVersionOffset = 16;
+inline constexpr uint32_t kBlockAttributeOffset = 18;
+inline constexpr uint32_t kBlockHeaderSize = 20;
+
+// The checksum word of a block of `size` bytes (its last two bytes) matches its contents.
+bool mem_BlockCheckSumValid(const uint8_t* block, uint32_t size);
+// Computes and stores the checksum word of a block of `size` bytes.
+void mem_SetBlockCheckSum(uint8_t* block, uint32_t size);
+
+class CCollectionBase {
+ public:
+  // Module kinds counted by kNumModules: input, bus, AUX, matrix, stereo, GEQ, effect, plug-in,
+  // remote, AD card.
+  static constexpr uint32_t kNumModuleKinds = 10;
+  static constexpr std::array<uint16_t, kNumModuleKinds> kModuleNumDefault = {40, 8, 8, 0, 2,
+                                                                              0,  4, 1, 1, 0};
+
+  explicit CCollectionBase(CMixerMemory& mixer);
+  virtual ~CCollectionBase();
+  CCollectionBase(const CCollectionBase&) = delete;
+  CCollectionBase& operator=(const CCollectionBase&) = delete;
+
+  // Each class sets its tables and sizes, allocates its buffer and marks itself initialised;
+  // the plain base does nothing.
+  virtual int Initialize();
+
+  // --- Sizes and memory
+  // Block size of one version's layout.
+  virtual uint32_t CalcDataSize(const VersionEntry& layout) const;
+  // The largest of the data size and the block sizes of every other version.
+  virtual uint32_t CalcWorkSize() const;
+  // The collection buffer (work size) from the mixer memory's work pool.
+  virtual int AllocateMemory();
+  virtual uint16_t GetNumBanks() const { return banks_; }
+  virtual uint32_t GetDataSize() const { return dataSize_; }
+
+  // --- Bulk data
+  // Collects the bank into the collection buffer with its checksum: its address and size.
+  virtual int GetDataInfo(uint16_t bank, const uint8_t*& address, uint32_t& size);
+  // Collects the bank with its checksum into buffer: -1 when the bank is out of range or the
+  // buffer smaller than the data size.
+  virtual int GetData(uint16_t bank, void* buffer, uint32_t size);
+  // Imports the block and delivers it to the bank, with group procs forced when it had to be
+  // converted. A refused block changes nothing.
+  virtual int SetData(uint16_t bank, const void* data, uint32_t size, uint32_t flags, bool force);
+
+  // --- One value in a block, located in the layout of the block's own version
+  // -9 for a version without table, -1 for a value the layout does not hold, -4 when the value
+  // is already there.
+  virtual int InsertIndParamToBuf(uint32_t element, uint32_t param, uint32_t chIndex, int32_t value,
+                                  uint8_t* block);
+  virtual int ExtractIndParamCore(uint32_t element, uint32_t param, uint32_t chIndex,
+                                  int32_t& value, const uint8_t* block);
+
+  virtual void SetDeliverFilter(DeliverFilterProc filter) { filter_ = filter; }
+  // The mixer memory's balance-flip switch.
+  virtual void SetFlipBalanceCh(bool on);
+
+  // Scene mode: delivers one parameter of every channel of a scene element from a parameter
+  // image, where it differs from the values at the current scene base.
+  virtual int DeliverIndParam(uint32_t element, uint32_t param, uint32_t flags,
+                              const uint8_t* image);
+
+  // --- Collecting and delivering
+  virtual int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
+                                    bool withCheckSum);
+  // Zeroes the block (data size) and packs the current values of the unit into it.
+  virtual int CollectParamsCore(uint16_t unit, uint8_t* block);
+  // Delivers with the recalling mark set.
+  virtual int DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t flags,
+                                      const uint8_t* block);
+  // Writes the block's values into the unit's elements where they differ (enable), or only
+  // marks the delivered rows dirty (enable false). The block is laid out in its own version; in
+  // scene mode it is the scene memory's own image, which the pre-process may amend.
+  virtual int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
+                                          const uint8_t* block);
+  // Scene mode: the pairing and link settings first, then the effect units' types checked.
+  virtual int DeliverPreProcess(uint32_t flags, bool enable, uint8_t* image);
+  // Marks every delivered row's values of the unit dirty (nothing when flags is 0).
+  virtual int SetDirtyForElementTable(uint16_t unit, uint32_t flags);
+  virtual void RestoreModuleNum();
+
+  // --- Versions and import
+  virtual int GetVersionCore(const uint8_t* block, uint16_t& version) const;
+  // Checks the block (size at least the head, a known version, exactly that version's block
+  // size, a matching checksum) before anything is copied; a current-version block is copied, an
+  // older one converted (converted := true). Refused blocks leave the destination unchanged.
+  virtual int ImportData(const void* data, uint32_t size, uint8_t* dest, uint32_t destSize,
+                         uint16_t bank, bool& converted);
+  // Fills the destination with the bank's initial data, then moves every value of the old block
+  // that the current layout holds into it, through the suite's converter where there is one.
+  virtual int ConvertData(const uint8_t* data, uint32_t size, uint8_t* dest, uint32_t destSize,
+                          uint16_t bank);
+  // The old kind and converter of a parameter in a version's suite; -1 when it has none.
+  virtual int GetConvertInfo(uint32_t element, uint32_t param, uint16_t version, uint32_t& oldKind,
+                             ConvertProc& convert) const;
+  // The bank's current values (size must equal the data size, else -6).
+  virtual int GetInitialData(uint8_t* buffer, uint32_t size, uint16_t bank);
+  // Where the value of channel index chIndex of a parameter lies in a layout: byte offset, bit
+  // (bit values) and width in bytes (0 for a bit); -1 when the layout does not hold it.
+  virtual int GetIndParamOffset(const VersionEntry& layout, uint32_t element, uint32_t param,
+                                uint32_t chIndex, uint32_t& offset, uint32_t& bit,
+                                uint32_t& count) const;
+
+  // --- Switches
+  // The mixer memory's recalling mark.
+  virtual void SetRecalling(bool on);
+  virtual void ForceGroupProcAsDeliver(bool on) { forceGroupProc_ = on; }
+
+  // --- State
+  bool IsInitialized() const { return initialized_; }
+  uint16_t GetCurrentVersion() const { return currentVersion_; }
+  uint16_t GetNewestVersion() const { return newestVersion_; }
+  uint32_t GetWorkSize() const { return workSize_; }
+  uint16_t GetModuleNum(uint32_t kind) const {
+    return kind < kNumModuleKinds ? moduleNum_[kind] : 0;
+  }
+  bool IsSceneMode() const { return sceneMode_; }
+  bool IsDirectWrite() const { return directWrite_; }
+  bool IsGroupProcForced() const { return forceGroupProc_; }
+  DeliverFilterProc GetDeliverFilter() const { return filter_; }
+  // The layout of a version, or null when the version is refused (above the newest, or
+  // without a table).
+  const VersionEntry* GetVersionLayout(uint16_t version) const;
+  CMixerMemory& GetMixerMemory() const { return *mixer_; }
+
+  static inline int sNumAllocatedForClass = 0;
+
+ protected:
+  // What the collect walk writes for a collected value.
+  enum class ValueSource { kCurrent, kDefault };
+
+  // Sets the tables and sizes, allocates and marks the object initialised.
+  int InitializeCollection(const VersionTable& table, uint16_t current, uint16_t newest,
+                           uint16_t banks);
+  // Switches the tables without touching sizes or memory (libraries per module).
+  void SetVersionTable(const VersionTable* table) { versionTable_ = table; }
+  const VersionTable* GetVersionTable() const { return versionTable_; }
+  void SetVersions(uint16_t current, uint16_t newest) {
+    currentVersion_ = current;
+    newestVersion_ = newest;
+  }
+  void SetDataSize(uint32_t size) { dataSize_ = size; }
+  void SetWorkSize(uint32_t size) { workSize_ = size; }
+  void SetNumBanks(uint16_t banks) { banks_ = banks; }
+  void SetSceneMode(bool on) { sceneMode_ = on; }
+  void SetDirectWrite(bool on) { directWrite_ = on; }
+  void SetInitialized(bool on) { initialized_ = on; }
+  uint8_t* GetCollectionBuffer() const { return buffer_; }
+
+  // The collect walk over the current layout: zero the block, then per value the current
+  // value (raw in scene mode) or the element's default for collected rows, the current version
+  // in the version row, spaces in a signed-byte title row that is not collected, zero
+  // elsewhere. -1 when the current version has no table.
+  int FillBlock(uint16_t unit, uint8_t* block, ValueSource source);
+  // The current layout, or null.
+  const VersionEntry* CurrentLayout() const { return GetVersionLayout(currentVersion_); }
+  CElement* Element(uint32_t global) const;
+  CElement** Elements() const;
+
+ private:
+  CMixerMemory* mixer_;
+  const VersionTable* versionTable_ = nullptr;
+  uint8_t* buffer_ = nullptr;
+  uint32_t dataSize_ = 0;
+  uint32_t workSize_ = 0;
+  uint16_t currentVersion_ = 0;
+  uint16_t newestVersion_ = 0;
+  uint16_t banks_ = 0;
+  std::array<uint16_t, kNumModuleKinds> moduleNum_ = kModuleNumDefault;
+  bool sceneMode_ = false;
+  bool forceGroupProc_ = false;
+  bool directWrite_ = false;
+  bool initialized_ = false;
+  DeliverFilterProc filter_ = nullptr;
+};
+
+}  // namespace mem
