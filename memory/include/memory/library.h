@@ -78,6 +78,21 @@ class CLibraryBase : public CCollectionBase {
   static constexpr uint32_t kMemParamUndoNumber = 5;
   static constexpr uint32_t kMemoryElementFlags = 0x1F9B;
 
+  // What a library is made of; each library sets its own in its constructor.
+  struct Geometry {
+    uint32_t slots = 0;
+    uint32_t presets = 0;
+    uint32_t extraBlocks = 0;
+    const uint8_t* presetTable = nullptr;
+    uint16_t keyElement = 22;
+    uint16_t readOnlyFirst = 0;
+    uint16_t readOnlyLast = 0;
+    uint16_t numberOfSlot1 = 0;
+    uint32_t memoryElement = 0;  // 0: none
+    uint32_t titleElement = 0;   // 0: none
+    uint32_t paramBase = 1;
+  };
+
   explicit CLibraryBase(CMixerMemory& mixer);
   ~CLibraryBase() override;
 
@@ -250,19 +265,6 @@ class CLibraryBase : public CCollectionBase {
   static inline int sNumAllocatedForClass = 0;
 
  protected:
-  struct Geometry {
-    uint32_t slots = 0;
-    uint32_t presets = 0;
-    uint32_t extraBlocks = 0;
-    const uint8_t* presetTable = nullptr;
-    uint16_t keyElement = 22;
-    uint16_t readOnlyFirst = 0;
-    uint16_t readOnlyLast = 0;
-    uint16_t numberOfSlot1 = 0;
-    uint32_t memoryElement = 0;  // 0: none
-    uint32_t titleElement = 0;   // 0: none
-    uint32_t paramBase = 1;
-  };
   void SetGeometry(const Geometry& g);
   void SetPresetTable(const uint8_t* table) { presetTable_ = table; }
 
