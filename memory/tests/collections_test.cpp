@@ -26,20 +26,7 @@ class Collections : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(m.Initialize(), kOk);
-    WriteDefaults();
-  }
-  // Every value at its default, as a power-on reset leaves the memory.
-  void WriteDefaults() {
-    m.SetRawRead(true);
-    for (uint32_t e = 0; e < kNumElementDesc; ++e) {
-      CElement* el = m.GetElement(e);
-      for (uint32_t p = 0; p < el->GetNumParams(); ++p) {
-        for (uint32_t c = 0; c < el->GetNumChannels(); ++c) {
-          el->SetIndParam(c, p, el->GetIndParamDefault(p), 0);
-        }
-      }
-    }
-    m.SetRawRead(false);
+    m.PowerOnReset();
   }
 
   template <class C>

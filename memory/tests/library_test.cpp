@@ -77,6 +77,7 @@ class Library : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(m.Initialize(), kOk);
+    m.PowerOnReset();
     ASSERT_EQ(lib.Initialize(), kOk);
     ASSERT_EQ(lib.GetDataSize(), kEntry);
     // Two presets from known settings of input 0.

@@ -21,10 +21,11 @@ TEST(MixerMemoryPools, FillExactlyToTheConsoleFiguresWithoutHeap) {
   struct Fill {
     uint32_t pool, bytes;
   };
-  // Pools 11-13 hold the element, library and collection arrays.
+  // Pools 11-13 hold the element, library and collection arrays; pool 14 the collections'
+  // buffers, each rounded up to whole words (152 + 5,496 + 56 + 72 + 1,896 + 2,076 bytes).
   const Fill fills[] = {{0, 5544}, {1, 968}, {2, 520},   {3, 15677}, {4, 2042},  {5, 0},
                         {6, 0},    {7, 0},   {8, 14724}, {9, 3611},  {10, 2969}, {11, 1664},
-                        {12, 44},  {13, 48}, {14, 0},    {15, 11126}};
+                        {12, 44},  {13, 48}, {14, 9748}, {15, 11126}};
   for (const Fill& f : fills) {
     EXPECT_EQ(m.GetMemorySize(f.pool << 28), f.bytes) << "pool " << f.pool;
     EXPECT_EQ(m.GetHeapMemorySize(f.pool << 28), 0u) << "pool " << f.pool;

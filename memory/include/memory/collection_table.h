@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include <memory/mem_convert.h>
+
 namespace mem {
 
 // Row flags.
@@ -41,11 +43,8 @@ struct ElementTable {
   const ElementTableRow* rows;
 };
 
-// A conversion function of a suite: the value as stored in the old layout in, the value for the
-// current layout out; 0, or -1 for a value it refuses (out untouched).
-using ConvertProc = int (*)(int32_t value, int32_t& out);
-
-// One parameter whose old layout differs: the kind it was stored with and its converter.
+// One parameter whose old layout differs: the kind it was stored with and its converter
+// (ConvertProc: the old value in, the current one out; -1 for a value it refuses).
 struct ConvSuiteEntry {
   uint16_t element;
   uint16_t param;

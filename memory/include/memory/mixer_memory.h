@@ -133,6 +133,14 @@ class CMixerMemory {
   CLibraryBase** GetLibraryArray() { return libraries_.data(); }
   uint32_t GetNumLibraries() const { return libraryCount_; }
   CCollectionBase** GetCollectionArray() { return collections_.data(); }
+  // The library or collection of a type (<memory/library_types.h>); null beyond the table or
+  // before Initialize.
+  CLibraryBase* GetLibrary(uint32_t type) const {
+    return type < kNumLibraries ? libraries_[type] : nullptr;
+  }
+  CCollectionBase* GetCollection(uint32_t type) const {
+    return type < kNumCollections ? collections_[type] : nullptr;
+  }
   uint32_t GetNumCollections() const { return collectionCount_; }
   const uint32_t* GetElementTable() const { return elementTable_; }
   const ParamDesc* GetParamTable() const { return paramTable_; }
