@@ -162,20 +162,45 @@ int CCollectionBase::SetData(uint16_t bank, const void* data, uint32_t size, uin
 // ---------------------------------------------------------------------------------------------
 // One value in a block
 
+const CCollectionBase::LayoutIndex& CCollectionBase::IndexOf(const VersionEntry& layout) const {
+  for (const LayoutIndex& index : indexes_) {
+    if (index.table == layout.table && index.suite == layout.suite) return index;
+  }
+  LayoutIndex& index = indexes_[nextIndex_];
+  nextIndex_ = (nextIndex_ + 1) % indexes_.size();
+  index.table = layout.table;
+  index.suite = layout.suite;
+  index.params.clear();
+  uint32_t order = 0;
+  layout::ForEachParam(*mixer_, layout, [&](const layout::Param& p) {
+    index.params.push_back(
+        {uint32_t{p.row->element} << 16 | p.param, order++, p.start, p.kind, p.row->channels});
+    return true;
+  });
+  std::sort(index.params.begin(), index.params.end(),
+            [](const IndexedParam& a, const IndexedParam& b) {
+              return a.key != b.key ? a.key < b.key : a.order < b.order;
+            });
+  return index;
+}
+
 int CCollectionBase::GetIndParamOffset(const VersionEntry& layout, uint32_t element, uint32_t param,
                                        uint32_t chIndex, uint32_t& offset, uint32_t& bit,
                                        uint32_t& count) const {
   offset = bit = count = 0;
-  if (!layout.table) return kOutOfRange;
-  bool found = false;
-  layout::ForEachParam(*mixer_, layout, [&](const layout::Param& p) {
-    if (p.row->element != element || p.param != param || chIndex >= p.row->channels) return true;
+  if (!layout.table || element > 0xFFFF || param > 0xFFFF) return kOutOfRange;
+  const LayoutIndex& index = IndexOf(layout);
+  const uint32_t key = element << 16 | param;
+  auto it = std::lower_bound(index.params.begin(), index.params.end(), key,
+                             [](const IndexedParam& p, uint32_t k) { return p.key < k; });
+  for (; it != index.params.end() && it->key == key; ++it) {
+    if (chIndex >= it->channels) continue;
+    const layout::Param p{nullptr, nullptr, param, it->kind, it->start};
     offset = layout::ValueOffset(p, chIndex, bit);
-    count = layout::Width(p.kind);
-    found = true;
-    return false;
-  });
-  return found ? kOk : kOutOfRange;
+    count = layout::Width(it->kind);
+    return kOk;
+  }
+  return kOutOfRange;
 }
 
 int CCollectionBase::InsertIndParamToBuf(uint32_t element, uint32_t param, uint32_t chIndex,
@@ -353,6 +378,10 @@ int CCollectionBase::DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, 
     if (!delivered && !moduleCounts) return true;
 
     const bool direct = directWrite_ && !forceGroupProc_ && !(row.flags & kRowAlwaysChecked);
+    const bool inElement = p.param < e->GetNumParams();
+    // Where the element keeps this parameter now (the current scene base for a scene element).
+    const uint8_t* stored = inElement ? e->GetIndParamAddress(p.param) : nullptr;
+    const uint32_t storedKind = inElement ? e->GetIndParamKind(p.param) : 0;
     for (uint32_t i = 0; i < row.channels; ++i) {
       uint32_t bit = 0;
       const uint32_t offset = layout::ValueOffset(p, i, bit);
@@ -360,10 +389,12 @@ int CCollectionBase::DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, 
       if (moduleCounts && i == 0 && p.param < kNumModuleKinds) {
         moduleNum_[p.param] = static_cast<uint16_t>(value);
       }
-      if (!delivered) continue;
+      if (!delivered || !inElement) continue;
       const uint32_t channel = layout::RowChannel(row, unit, i);
-      if (channel >= e->GetNumChannels() || p.param >= e->GetNumParams()) continue;
-      if (value == layout::LoadStored(*e, channel, p.param)) continue;
+      if (channel >= e->GetNumChannels()) continue;
+      uint32_t storedBit = 0;
+      const uint32_t at = layout::ElementValueOffset(storedKind, channel, storedBit);
+      if (value == layout::Load(stored, at, storedBit, storedKind)) continue;
       if (filter_ && !filter_(elements, row.element, p.param, channel, value, flags)) continue;
       if (direct) {
         if (e->SetIndParamCoreComp(channel, p.param, value, false) == kOk) {

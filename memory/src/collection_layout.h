@@ -77,7 +77,8 @@ uint32_t ForEachParam(const CMixerMemory& mixer, const VersionEntry& layout, Fn&
     for (uint32_t p = row.firstParam; p <= row.lastParam; ++p) {
       const uint32_t kind = KindOf(element, p, layout.suite);
       const uint32_t w = Width(kind);
-      if (w > 1) offset = (offset + w - 1) & ~(w - 1);
+      // Words are aligned where there are values to hold (as the element store allocates).
+      if (w > 1 && row.channels > 0) offset = (offset + w - 1) & ~(w - 1);
       const Param param{&row, element, p, kind, offset};
       if (!fn(param)) return 0;
       offset += w == 0 ? (row.channels + 7u) / 8u : row.channels * w;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <memory/collection_table.h>
 #include <memory/element_params.h>
@@ -202,6 +203,24 @@ class CCollectionBase {
   bool directWrite_ = false;
   bool initialized_ = false;
   DeliverFilterProc filter_ = nullptr;
+
+  // Where each parameter of a layout starts, sorted by element and parameter, so that a value
+  // is found without walking the table (conversions look up every value of a block).
+  struct IndexedParam {
+    uint32_t key;    // element << 16 | parameter
+    uint32_t order;  // row order among equal keys
+    uint32_t start;
+    uint32_t kind;
+    uint32_t channels;
+  };
+  struct LayoutIndex {
+    const ElementTable* table = nullptr;
+    const ConvSuite* suite = nullptr;
+    std::vector<IndexedParam> params;
+  };
+  const LayoutIndex& IndexOf(const VersionEntry& layout) const;
+  mutable std::array<LayoutIndex, 2> indexes_;
+  mutable uint32_t nextIndex_ = 0;
 };
 
 }  // namespace mem

@@ -7,7 +7,9 @@
 // the row's channels in order. A value takes the size of its parameter kind: bits are packed
 // eight to a byte, least significant bit first, and every bit parameter starts on a new byte;
 // bytes take one byte; 16-bit values start on an even offset and 32-bit values on a multiple of
-// four, both big-endian; alignment bytes are zero; the total is rounded up to even. Every table
+// four, both big-endian (a row without channels holds no values and aligns nothing); alignment
+// bytes are zero; the total is rounded up to even. A table of the scene elements in the order
+// the mixer memory builds them is therefore laid out exactly like the scene edit buffer. Every table
 // starts with the 16-character title row, the version row and the attribute row, so the version
 // lies at offset 16 and the attribute at offset 18, and ends with the checksum row, whose word is
 // the block's last.
