@@ -3,6 +3,9 @@
 // Flags 0xD000: collected, delivered, channels 0 to count - 1; 0xE000: the bank's channel;
 // 0xF000: count channels per bank, from bank × count. Every table begins with the title (kept as
 // spaces), version and attribute rows and ends with the checksum row.
+#include <array>
+#include <iterator>
+
 #include <memory/collection_table.h>
 #include <memory/collections.h>
 #include <memory/conversion_suites.h>
@@ -182,84 +185,32 @@ constexpr ElementTableRow kSetupRows7[] = {
     {4, kGlobalOutGroupFadeTime, 0, 0, 0xD000, 0},
     TAIL_ROW,
 };
-// Version 3, written by the previous console generation: without the machine's DAW setting and
-// the recall-safe switches of the remote, plug-in and master sections, and with the recall-safe
-// mode as a byte (ConvSuitTovimV1ToTovimV2).
-constexpr ElementTableRow kSetupRows3[] = {
-    HEAD_ROWS,
-    {47, kSetupPreference, 0, 0, 0xD000, 0},
-    {1, kSetupDelayFunc, 2, 0, 0xD000, 0},
-    {1, kSetupUserDefineBank, 0, 0, 0xD000, 0},
-    {1, kSetupRemoteFunc, 0, 0, 0xD000, 0},
-    {1, kSetupTalkback, 3, 0, 0xD000, 0},
-    {1, kSetupTalkbackSlot, 15, 0, 0xD000, 0},
-    {1, kSetupTalkbackOmni, 15, 0, 0xD000, 0},
-    {1, kSetupMeterSetup, 8, 0, 0xD000, 0},
-    {1, kSetupMachineControl, 60, 0, 0xD000, 0},
-    {1, kSetupMachineConfig, 7, 0, 0xD000, 0},
-    {24, kSetupTrackConfig, 1, 0, 0xD000, 0},
-    {24, kSetupMasterConfig, 1, 0, 0xD000, 0},
-    {1, kSetupPluginUDTPort, 5, 0, 0xD000, 0},
-    {1, kSetupRemote, 8, 0, 0xD000, 0},
-    {1, kSetupRemoteFreeChAss, 23, 0, 0xD000, 0},
-    {16, kSetupPortNameAD, 19, 0, 0xD000, 0},
-    {16, kSetupPortNameSlotIn, 19, 0, 0xD000, 0},
-    {2, kSetupPortNameD2TrIn, 19, 0, 0xD000, 0},
-    {16, kSetupPortNameSlotOut, 19, 0, 0xD000, 0},
-    {4, kSetupPortNameOmniOut, 19, 0, 0xD000, 0},
-    {2, kSetupPortNameD2TrOut, 19, 0, 0xD000, 0},
-    {1, kSetupDIOParam, 69, 0, 0xD000, 0},
-    {2, kSetupDIODitherSlot, 7, 0, 0xD000, 0},
-    {1, kSetupDIODitherD2Tr, 2, 0, 0xD000, 0},
-    {1, kSetupDIOCascade, 46, 0, 0xD000, 0},
-    {1, kSetupDIOTASCAM, 0, 0, 0xD000, 0},
-    {40, kSoloSafeInput, 0, 0, 0xD000, 0},
-    {8, kSoloSafeBus, 0, 0, 0xD000, 0},
-    {8, kSoloSafeAUX, 0, 0, 0xD000, 0},
-    {1, kSoloSafeStereo, 0, 0, 0xD000, 0},
-    {1, kSetupSolo, 9, 0, 0xD000, 0},
-    {40, kSetupSoloChOn, 1, 0, 0xD000, 0},
-    {40, kMuteSafeInput, 0, 0, 0xD000, 0},
-    {8, kMuteSafeBus, 0, 0, 0xD000, 0},
-    {8, kMuteSafeAUX, 0, 0, 0xD000, 0},
-    {1, kMuteSafeStereo, 0, 0, 0xD000, 0},
-    {1, kSetupNameAutoCopy, 3, 0, 0xD000, 0},
-    {1, kSetupToHostSerial, 0, 0, 0xD000, 0},
-    {1, kSetupMIDIRx, 2, 0, 0xD000, 0},
-    {1, kSetupMIDITx, 2, 0, 0xD000, 0},
-    {2, kSetupMIDIThruPort, 1, 0, 0xD000, 0},
-    {1, kSetupProToolsPort, 1, 0, 0xD000, 0},
-    {1, kSetupQuorvelPort, 2, 0, 0xD000, 0},
-    {1, kSetupTimeReference, 4, 0, 0xD000, 0},
-    {56, kSetupTimeSignature, 1, 0, 0xD000, 0},
-    {1, kSetupMIDITxEnable, 6, 0, 0xD000, 0},
-    {1, kSetupMIDIRxEnable, 5, 0, 0xD000, 0},
-    {1, kSetupMIDIOmniEnable, 5, 0, 0xD000, 0},
-    {1, kSetupMIDIEchoEnable, 5, 0, 0xD000, 0},
-    {1, kSetupMIDIControl, 0, 0, 0xD000, 0},
-    {1, kBackupMonitor, 19, 0, 0xD000, 0},
-    {8, kSetupSurrBusAssign, 2, 0, 0xD000, 0},
-    {1, kSetupMIDISetup, 0, 0, 0xD000, 0},
-    {1, kSetupUserAssignLayer, 0, 0, 0xD000, 0},
-    {1, kSetupMIDICasLink, 1, 0, 0xD000, 0},
-    {1, kSetupSurrLRtoSTOut, 0, 0, 0xD000, 0},
-    {34, kOutPortAttLevel, 0, 0, 0xD000, 0},
-    {40, kGlobalRecallSafeIn, 0, 0, 0xD000, 0},
-    {8, kGlobalRecallSafeBus, 0, 0, 0xD000, 0},
-    {8, kGlobalRecallSafeAUX, 0, 0, 0xD000, 0},
-    {1, kGlobalRecallSafeStereo, 0, 0, 0xD000, 0},
-    {1, kGlobalRecallSafeEffect, 0, 0, 0xD000, 0},
-    {1, kGlobalRecallSafeEnable, 2, 0, 0xD000, 0},
-    {40, kGlobalInputFadeTime, 0, 0, 0xD000, 0},
-    {8, kGlobalBusFadeTime, 0, 0, 0xD000, 0},
-    {8, kGlobalAUXFadeTime, 0, 0, 0xD000, 0},
-    {2, kGlobalStereoFadeTime, 0, 0, 0xD000, 0},
-    {8, kGlobalInGroupFadeTime, 0, 0, 0xD000, 0},
-    {4, kGlobalOutGroupFadeTime, 0, 0, 0xD000, 0},
-    TAIL_ROW,
+// Version 3, written by the previous console generation: the same rows without the machine's
+// DAW setting and the recall-safe switches of the remote, plug-in and master sections, and with
+// the recall-safe mode as a byte (ConvSuitTovimV1ToTovimV2).
+constexpr uint16_t kSetupNewInVersion7[] = {
+    kSetupMachineDaw,          kGlobalRecallSafeRemote,        kGlobalRecallSafePlugIn,
+    kGlobalRecallSafeInMasterFader, kGlobalRecallSafeInMasterMute, kGlobalRecallSafeOutMasterFader,
+    kGlobalRecallSafeOutMasterMute,
 };
+constexpr bool NewInVersion7(uint16_t element) {
+  for (uint16_t e : kSetupNewInVersion7) {
+    if (e == element) return true;
+  }
+  return false;
+}
+constexpr size_t kSetupRows3Count = std::size(kSetupRows7) - std::size(kSetupNewInVersion7);
+constexpr std::array<ElementTableRow, kSetupRows3Count> SetupRows3() {
+  std::array<ElementTableRow, kSetupRows3Count> rows{};
+  size_t n = 0;
+  for (const ElementTableRow& row : kSetupRows7) {
+    if (!NewInVersion7(row.element)) rows[n++] = row;
+  }
+  return rows;
+}
+constexpr std::array<ElementTableRow, kSetupRows3Count> kSetupRows3 = SetupRows3();
 constexpr ElementTable kSetupTable7 = Table(kSetupRows7);
-constexpr ElementTable kSetupTable3 = Table(kSetupRows3);
+constexpr ElementTable kSetupTable3{kSetupRows3Count, kSetupRows3.data()};
 
 constexpr VersionEntry kSetupVersions[] = {
     {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr},

@@ -203,39 +203,42 @@ int CCollectionBase::GetIndParamOffset(const VersionEntry& layout, uint32_t elem
   return kOutOfRange;
 }
 
-int CCollectionBase::InsertIndParamToBuf(uint32_t element, uint32_t param, uint32_t chIndex,
-                                         int32_t value, uint8_t* block) {
+int CCollectionBase::LocateInBlock(uint32_t element, uint32_t param, uint32_t chIndex,
+                                   const uint8_t* block, uint32_t& offset, uint32_t& bit,
+                                   uint32_t& kind) const {
   if (!block) return kOutOfRange;
   uint16_t version = 0;
   GetVersionCore(block, version);
   const VersionEntry* layout = GetVersionLayout(version);
   if (!layout) return kWrongVersion;
-  uint32_t offset = 0, bit = 0, count = 0;
-  if (GetIndParamOffset(*layout, element, param, chIndex, offset, bit, count) != kOk) {
+  uint32_t width = 0;
+  if (GetIndParamOffset(*layout, element, param, chIndex, offset, bit, width) != kOk) {
     return kOutOfRange;
   }
-  const uint32_t kind = layout::KindOf(Element(element), param, layout->suite);
+  kind = layout::KindOf(Element(element), param, layout->suite);
+  return kOk;
+}
+
+int CCollectionBase::InsertIndParamToBuf(uint32_t element, uint32_t param, uint32_t chIndex,
+                                         int32_t value, uint8_t* block) {
+  uint32_t offset = 0, bit = 0, kind = 0;
+  const int result = LocateInBlock(element, param, chIndex, block, offset, bit, kind);
+  if (result != kOk) return result;
+  const uint32_t width = std::max<uint32_t>(layout::Width(kind), 1);
   uint8_t probe[4];
-  std::memcpy(probe, block + offset, count == 0 ? 1 : count);
+  std::memcpy(probe, block + offset, width);
   layout::Store(probe, 0, bit, kind, value);
-  if (std::memcmp(probe, block + offset, count == 0 ? 1 : count) == 0) return kUnchanged;
-  layout::Store(block, offset, bit, kind, value);
+  if (std::memcmp(probe, block + offset, width) == 0) return kUnchanged;
+  std::memcpy(block + offset, probe, width);
   return kOk;
 }
 
 int CCollectionBase::ExtractIndParamCore(uint32_t element, uint32_t param, uint32_t chIndex,
                                          int32_t& value, const uint8_t* block) {
-  if (!block) return kOutOfRange;
-  uint16_t version = 0;
-  GetVersionCore(block, version);
-  const VersionEntry* layout = GetVersionLayout(version);
-  if (!layout) return kWrongVersion;
-  uint32_t offset = 0, bit = 0, count = 0;
-  if (GetIndParamOffset(*layout, element, param, chIndex, offset, bit, count) != kOk) {
-    return kOutOfRange;
-  }
-  value = layout::Load(block, offset, bit, layout::KindOf(Element(element), param, layout->suite));
-  return kOk;
+  uint32_t offset = 0, bit = 0, kind = 0;
+  const int result = LocateInBlock(element, param, chIndex, block, offset, bit, kind);
+  if (result == kOk) value = layout::Load(block, offset, bit, kind);
+  return result;
 }
 
 void CCollectionBase::SetFlipBalanceCh(bool on) {

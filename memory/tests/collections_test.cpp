@@ -79,6 +79,7 @@ TEST_F(Collections, SizesBanksAndVersions) {
     EXPECT_EQ(col->GetNewestVersion(), c.newest);
   }
   EXPECT_EQ(SetUpVerTable.versions[7].table->numRows, 80u);
+  EXPECT_EQ(SetUpVerTable.versions[3].table->numRows, 73u);
 }
 
 // Every row names an existing element and, except where a newer console's wider element is

@@ -219,6 +219,9 @@ class CCollectionBase {
     std::vector<IndexedParam> params;
   };
   const LayoutIndex& IndexOf(const VersionEntry& layout) const;
+  // A value's place and kind in a block, in the layout of the block's own version.
+  int LocateInBlock(uint32_t element, uint32_t param, uint32_t chIndex, const uint8_t* block,
+                    uint32_t& offset, uint32_t& bit, uint32_t& kind) const;
   mutable std::array<LayoutIndex, 2> indexes_;
   mutable uint32_t nextIndex_ = 0;
 };
