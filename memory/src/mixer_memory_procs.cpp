@@ -2,14 +2,16 @@
 #include <memory/mixer_memory.h>
 
 #include <memory/element_procs.h>
+#include <memory/group_masters.h>
 
 namespace mem {
 
-// Binds every element's proc and runs the power-on hook; the group-pair switch is still off, so
-// no proc runs. Answers the hook's result.
+// Binds every element's proc and the automix playback of the channel-on switches, then runs the
+// power-on hook; the group-pair switch is still off, so no proc runs. Answers the hook's result.
 int CMixerMemory::BindProcsAndRunPowerOnHook() {
   CElement** elements = GetElementArray();
   mem_SetGroupProc(elements);
+  SetAmxChannelOnProc(SetChannelOnFromAutomix);
   return mem_ProcessInitially(elements);
 }
 
