@@ -1,0 +1,220 @@
+// EQ and dynamics: display hints, EQ and dynamics groups, pairs and links, compressor limits by
+// type, the gate's key channel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <memory/procs_dynamics.h>
+
+#include "procs_fixture.h"
+
+namespace mem {
+namespace {
+
+class Dynamics : public ProcsTest {
+ protected:
+  void Pair(uint32_t even) {
+    Put(kInputPair, even, kPair, 1);
+    Put(kInputPair, even + 1, kPair, 1);
+  }
+  // Only the marks the case expects: every other EQ parameter of the channel unmarked.
+  void ExpectHintsOnly(uint32_t element, uint32_t channel, const std::vector<uint32_t>& hinted,
+                       uint32_t written) {
+    for (uint32_t p = 0; p < 16; ++p) {
+      const bool expected =
+          p == written || std::find(hinted.begin(), hinted.end(), p) != hinted.end();
+      EXPECT_EQ(Dirty(element, channel, p), expected) << "param " << p;
+    }
+  }
+};
+
+TEST_F(Dynamics, EQWritesHintTheParametersThatChangeMeaning) {
+  struct Case {
+    uint32_t param;
+    int32_t before, value;
+    std::vector<uint32_t> hinted;
+  };
+  const Case cases[] = {
+      {kEQLowQ, 20, 44, {kEQHPFOn}},
+      {kEQLowQ, 44, 20, {kEQLowG}},
+      {kEQLowQ, 20, 43, {kEQLPFOn}},
+      {kEQLowQ, 20, 30, {}},
+      {kEQHiQ, 10, 43, {kEQLPFOn}},
+      {kEQHiQ, 43, 10, {kEQHiG}},
+      {kEQMode, 0, 1, {kEQLowG, kEQLowMidG, kEQHiMidG, kEQHiG}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "param " << c.param << " " << c.before << " -> " << c.value);
+    Put(kInputEQ, 3, c.param, c.before);
+    ClearDirty();
+    const int32_t hpf = Get(kInputEQ, 3, kEQHPFOn), lowG = Get(kInputEQ, 3, kEQLowG);
+    EXPECT_EQ(Write(kInputEQ, 3, c.param, c.value), kOk);
+    EXPECT_EQ(Get(kInputEQ, 3, c.param), c.value);
+    EXPECT_EQ(Get(kInputEQ, 3, kEQHPFOn), hpf);  // hints change no value
+    EXPECT_EQ(Get(kInputEQ, 3, kEQLowG), lowG);
+    ExpectHintsOnly(kInputEQ, 3, c.hinted, c.param);
+  }
+}
+
+TEST_F(Dynamics, EQGroupMembersAndPartnersShareEveryWrite) {
+  Put(kSceneInputGroup, 0, kInEQGroup2, 1);
+  Put(kInputGroup, 0, kInGroupEQ2, 1);
+  Put(kInputGroup, 5, kInGroupEQ2, 1);
+  EXPECT_EQ(Write(kInputEQ, 0, kEQLowMidG, 60), kOk);
+  EXPECT_EQ(Get(kInputEQ, 5, kEQLowMidG), 60);
+  EXPECT_EQ(Write(kInputEQ, 0, kEQLowQ, 44), kOk);  // the member gets its hints too
+  EXPECT_TRUE(Dirty(kInputEQ, 5, kEQHPFOn));
+  ClearDirty();
+  EXPECT_EQ(Write(kInputEQ, 0, kEQLowQ, 20), kOk);  // judged on the member's value before
+  EXPECT_TRUE(Dirty(kInputEQ, 5, kEQLowG));
+
+  m.SetSceneRecalling(true);
+  EXPECT_EQ(Write(kInputEQ, 0, kEQLowMidG, 70), kOk);
+  EXPECT_EQ(Get(kInputEQ, 5, kEQLowMidG), 60);
+  m.SetSceneRecalling(false);
+
+  Pair(8);
+  EXPECT_EQ(Write(kInputEQ, 9, kEQHiF, 80), kOk);
+  EXPECT_EQ(Get(kInputEQ, 8, kEQHiF), 80);
+}
+
+TEST_F(Dynamics, OutputEQGroupsSpanBusesAUXAndStereo) {
+  Put(kSceneOutputGroup, 0, kOutEQGroup1, 1);
+  Put(kBusOutGroup, 1, kBusGroupEQ1, 1);
+  Put(kBusOutGroup, 2, kBusGroupEQ1, 1);
+  Put(kStereoOutGroup, 0, kBusGroupEQ1, 1);
+  EXPECT_EQ(Write(kBusEQ, 1, kEQHiG, -40), kOk);
+  EXPECT_EQ(Get(kBusEQ, 2, kEQHiG), -40);
+  EXPECT_EQ(Get(kStereoEQ, 0, kEQHiG), -40);
+  EXPECT_TRUE(Dirty(kBusEQ, 2, kEQHiG));
+  for (uint32_t p = 0; p < El(kBusOutGroup).GetNumParams(); ++p) {
+    EXPECT_FALSE(Dirty(kBusOutGroup, 2, p)) << p;  // the member's group parameters stay unmarked
+  }
+  EXPECT_EQ(Get(kBusEQ, 3, kEQHiG), 0);
+}
+
+TEST_F(Dynamics, ANewcomerTakesTheGroupsEQAndLeavesItsOtherGroups) {
+  const CElement& eq = El(kInputEQ);
+  for (uint32_t p = 0; p < 16; ++p) {
+    const int32_t max = eq.GetIndParamMax(p);
+    Put(kInputEQ, 12, p, eq.GetIndParamDefault(p) != max ? max : eq.GetIndParamMin(p));
+  }
+  Put(kInputGroup, 12, kInGroupEQ3, 1);
+  Put(kInputGroup, 6, kInGroupEQ1, 1);
+  Put(kInputGroup, 7, kInGroupEQ4, 1);
+  Pair(6);
+
+  EXPECT_EQ(Write(kInputGroup, 7, kInGroupEQ3, 1), kOk);
+  for (uint32_t p = 0; p < 16; ++p) {
+    EXPECT_EQ(Get(kInputEQ, 7, p), Get(kInputEQ, 12, p)) << p;
+    EXPECT_EQ(Get(kInputEQ, 6, p), Get(kInputEQ, 12, p)) << p;  // and its pair partner
+  }
+  for (uint32_t c : {6u, 7u}) {
+    for (uint32_t g = 0; g < 4; ++g) {
+      EXPECT_EQ(Get(kInputGroup, c, kInGroupEQ1 + g), g == 2 ? 1 : 0) << c << " " << g;
+    }
+  }
+}
+
+TEST_F(Dynamics, CompressorLimitsFollowTheType) {
+  Put(kInputComp, 2, kCompRatio, 15);
+  EXPECT_EQ(Write(kInputComp, 2, kCompType, 2), kOk);
+  EXPECT_EQ(Get(kInputComp, 2, kCompRatio), 14);
+
+  Put(kInputComp, 2, kCompType, 3);
+  Put(kInputComp, 2, kCompRatio, 10);
+  EXPECT_EQ(Write(kInputComp, 2, kCompRatio, 15), kOk);
+  EXPECT_EQ(Get(kInputComp, 2, kCompRatio), 14);
+  // Brought back onto the stored value: nothing changed.
+  EXPECT_EQ(Write(kInputComp, 2, kCompRatio, 15), kUnchanged);
+
+  Put(kInputComp, 2, kCompKnee, 30);
+  EXPECT_EQ(Write(kInputComp, 2, kCompType, 1), kOk);
+  EXPECT_EQ(Get(kInputComp, 2, kCompKnee), 5);
+  EXPECT_EQ(Write(kInputComp, 2, kCompKnee, 3), kOk);
+  EXPECT_EQ(Write(kInputComp, 2, kCompKnee, 60), kOk);
+  EXPECT_EQ(Get(kInputComp, 2, kCompKnee), 5);
+
+  Put(kBusComp, 4, kCompType, 2);
+  EXPECT_EQ(Write(kBusComp, 4, kCompRatio, 15), kOk);
+  EXPECT_EQ(Get(kBusComp, 4, kCompRatio), 14);
+}
+
+TEST_F(Dynamics, CompressorLinkOfNeighbouringInputs) {
+  Put(kInputComp, 4, kCompThreshold, -200);
+  Put(kInputComp, 4, kCompAttack, 40);
+  Put(kInputGroup, 4, kInGroupDynamics3, 1);
+  EXPECT_EQ(Write(kInputComp, 4, kCompLink, 1), kOk);
+  EXPECT_EQ(Get(kInputComp, 5, kCompLink), 1);
+  EXPECT_EQ(Get(kInputComp, 5, kCompThreshold), -200);
+  EXPECT_EQ(Get(kInputComp, 5, kCompAttack), 40);
+  EXPECT_EQ(Get(kInputGroup, 5, kInGroupDynamics3), 1);
+
+  // Linked, every write reaches the partner with the rest of the settings.
+  Put(kInputComp, 4, kCompGain, 9);
+  EXPECT_EQ(Write(kInputComp, 4, kCompRelease, 77), kOk);
+  EXPECT_EQ(Get(kInputComp, 5, kCompRelease), 77);
+  EXPECT_EQ(Get(kInputComp, 5, kCompGain), 9);
+
+  EXPECT_EQ(Write(kInputComp, 4, kCompLink, 0), kOk);
+  EXPECT_EQ(Get(kInputComp, 5, kCompLink), 0);
+
+  Pair(10);
+  Put(kInputComp, 10, kCompLink, 1);
+  Put(kInputComp, 11, kCompLink, 1);
+  EXPECT_EQ(Write(kInputComp, 10, kCompLink, 0), kUnchanged);
+  EXPECT_EQ(Get(kInputComp, 11, kCompLink), 1);
+  // The stereo inputs have no compressor.
+  EXPECT_EQ(Write(kInputComp, 34, kCompOn, 1), kOutOfRange);
+}
+
+TEST_F(Dynamics, DynamicsGroupMembersShareTheCompressorButNotItsLocation) {
+  Put(kSceneInputGroup, 0, kInDynamicsGroup1, 1);
+  for (uint32_t c : {1u, 20u}) Put(kInputGroup, c, kInGroupDynamics1, 1);
+  Put(kInputComp, 1, kCompGain, 33);
+  EXPECT_EQ(Write(kInputComp, 1, kCompAttack, 12), kOk);
+  EXPECT_EQ(Get(kInputComp, 20, kCompAttack), 12);
+  EXPECT_EQ(Get(kInputComp, 20, kCompGain), 33);
+  EXPECT_EQ(Write(kInputComp, 1, kCompLocComp, 2), kOk);
+  EXPECT_EQ(Get(kInputComp, 20, kCompLocComp), 0);
+
+  // A newcomer takes the group's compressor; its linked partner follows.
+  Put(kInputComp, 14, kCompLink, 1);
+  EXPECT_EQ(Write(kInputGroup, 14, kInGroupDynamics1, 1), kOk);
+  EXPECT_EQ(Get(kInputComp, 14, kCompAttack), 12);
+  EXPECT_EQ(Get(kInputComp, 15, kCompAttack), 12);
+  EXPECT_EQ(Get(kInputGroup, 15, kInGroupDynamics1), 1);
+  EXPECT_EQ(Write(kInputGroup, 14, kInGroupDynamics1, 0), kOk);
+  EXPECT_EQ(Get(kInputGroup, 15, kInGroupDynamics1), 0);
+
+  // Output dynamics groups reach the AUX and stereo compressors.
+  Put(kSceneOutputGroup, 0, kOutDynamicsGroup2, 1);
+  Put(kAUXOutGroup, 6, kBusGroupDynamics2, 1);
+  Put(kStereoOutGroup, 1, kBusGroupDynamics2, 1);
+  EXPECT_EQ(Write(kAUXComp, 6, kCompOn, 1), kOk);
+  EXPECT_EQ(Get(kStereoComp, 1, kCompOn), 1);
+}
+
+TEST_F(Dynamics, GateLinkAndKeyChannel) {
+  EXPECT_EQ(Write(kInputGate, 26, kGateKeyCh, 9), kUnchanged);
+  EXPECT_EQ(Get(kInputGate, 26, kGateKeyCh), 0);
+  EXPECT_EQ(Write(kInputGate, 26, kGateKeyCh, 7), kOk);
+  EXPECT_EQ(Write(kInputGate, 10, kGateKeyCh, 9), kOk);
+  EXPECT_EQ(Get(kInputGate, 11, kGateKeyCh), 0);  // unlinked: alone
+
+  Put(kInputGate, 2, kGateThreshold, -100);
+  EXPECT_EQ(Write(kInputGate, 2, kGateLink, 1), kOk);
+  EXPECT_EQ(Get(kInputGate, 3, kGateLink), 1);
+  EXPECT_EQ(Get(kInputGate, 3, kGateThreshold), -100);
+  Put(kInputGate, 2, kGateHold, 50);
+  EXPECT_EQ(Write(kInputGate, 2, kGateRange, 20), kOk);
+  EXPECT_EQ(Get(kInputGate, 3, kGateRange), 20);
+  EXPECT_EQ(Get(kInputGate, 3, kGateHold), 50);
+
+  Pair(2);
+  EXPECT_EQ(Write(kInputGate, 3, kGateLink, 0), kUnchanged);  // a pair stays linked
+}
+
+}  // namespace
+}  // namespace mem

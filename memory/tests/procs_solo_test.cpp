@@ -1,0 +1,263 @@
+// Solo: the four kinds with stacking and restore, exclusive solo, pair extension, fader solo
+// release, the solo reset, the global solo selection and the removal of group masters from the
+// user assignable layers.
+#include <gtest/gtest.h>
+
+#include <memory/procs_solo.h>
+
+#include "procs_fixture.h"
+
+namespace mem {
+namespace {
+
+constexpr uint32_t kBit0 = 1u << 0, kBit4 = 1u << 4, kBit6 = 1u << 6;
+
+class Solo : public ProcsTest {
+ protected:
+  CElement** Elements() { return m.GetElementArray(); }
+  int SoloInput(uint32_t c, int32_t on) { return Write(kSetupSoloChOn, c, kSoloChOn, on); }
+  int SoloOutput(uint32_t c, int32_t on) { return Write(kSetupSoloMasterOn, c, kSoloMasterOn, on); }
+  int32_t Backup(uint32_t param) { return Get(kBackupSolo, 0, param); }
+  void Pair(uint32_t pairElement, uint32_t even) {
+    Put(pairElement, even, kPair, 1);
+    Put(pairElement, even + 1, kPair, 1);
+  }
+};
+
+TEST_F(Solo, TheSoloFunctionOffRefusesEverySolo) {
+  EXPECT_EQ(SoloInput(3, 1), kOk);
+  EXPECT_EQ(Write(kSetupSolo, 0, kSoloSolo, 0), kOk);  // switching it off resets the solos
+  EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 0);
+  EXPECT_EQ(Backup(kSoloLocal), 0);
+
+  const struct {
+    uint32_t element, channel, param;
+  } solos[] = {{kSetupSoloChOn, 3, kSoloChOn},
+               {kSetupSoloMasterOn, 2, kSoloMasterOn},
+               {kSetupGroupSoloChOn, 1, kSoloChOn},
+               {kSetupGroupSoloMasterOn, 0, kSoloMasterOn}};
+  for (const auto& s : solos) {
+    EXPECT_EQ(Write(s.element, s.channel, s.param, 1), kUnchanged) << s.element;
+    EXPECT_EQ(Get(s.element, s.channel, s.param), 0) << s.element;
+  }
+}
+
+TEST_F(Solo, AnInputSoloStacksTheOutputSolosAndTheOutputKindRestoresThem) {
+  EXPECT_EQ(SoloOutput(2, 1), kOk);
+  EXPECT_EQ(SoloOutput(9, 1), kOk);
+  EXPECT_EQ(Backup(kSoloInOutLocal), 1);
+  EXPECT_EQ(Backup(kSoloLocal), 1);
+
+  EXPECT_EQ(SoloInput(3, 1), kOk);
+  for (uint32_t c : {2u, 9u}) {
+    EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOnBK), 1) << c;
+    EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOn), 0) << c;
+    EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterTotalOn), 0) << c;
+  }
+  EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChTotalOn), 1);
+  EXPECT_EQ(Backup(kSoloInOutLocal), 0);
+
+  // Selecting the input kind while it is active changes no solo.
+  EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobal, 0), kUnchanged);
+  EXPECT_EQ(Backup(kSoloInOutGlobal), 0);
+  EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 1);
+
+  // The stacked output solos keep the solo active.
+  EXPECT_EQ(SoloInput(3, 0), kOk);
+  EXPECT_EQ(Backup(kSoloInOutLocal), 2);
+  EXPECT_EQ(Backup(kSoloLocal), 1);
+
+  EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobal, 1), kUnchanged);
+  EXPECT_TRUE(El(kBackupSolo).WasStoredByProc());
+  EXPECT_EQ(Backup(kSoloInOutGlobal), 1);
+  for (uint32_t c : {2u, 9u}) {
+    EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOn), 1) << c;
+    EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterTotalOn), 1) << c;
+    EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOnBK), 0) << c;
+  }
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 3, kSoloMasterOn), 0);
+  EXPECT_EQ(Backup(kSoloInOutLocal), 1);
+  EXPECT_EQ(Backup(kSoloLocal), 1);
+}
+
+TEST_F(Solo, ExclusiveSoloAndPairs) {
+  EXPECT_EQ(SoloInput(2, 1), kOk);
+  EXPECT_EQ(SoloInput(5, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 2, kSoloChOn), 1);  // not exclusive: both on
+
+  EXPECT_EQ(Write(kSetupSolo, 0, kSoloSel, 1), kOk);  // the mode change resets the solos
+  EXPECT_EQ(Get(kSetupSoloChOn, 5, kSoloChOn), 0);
+  EXPECT_EQ(SoloInput(2, 1), kOk);
+  EXPECT_EQ(SoloInput(5, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 2, kSoloChOn), 0);
+  EXPECT_EQ(Get(kSetupSoloChOn, 2, kSoloChTotalOn), 0);
+  EXPECT_EQ(Get(kSetupSoloChOn, 5, kSoloChOn), 1);
+  // An exclusive solo during a pair copy leaves the others.
+  m.SetPairCopying(true);
+  EXPECT_EQ(SoloInput(8, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 5, kSoloChOn), 1);
+  m.SetPairCopying(false);
+  EXPECT_EQ(Write(kSetupSolo, 0, kSoloSel, 0), kOk);
+
+  Pair(kInputPair, 6);
+  EXPECT_EQ(SoloInput(6, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChOn), 1);
+  EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChTotalOn), 1);
+  EXPECT_EQ(SoloInput(7, 0), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 6, kSoloChOn), 0);
+  m.SetSoloPairEnable(false);
+  EXPECT_EQ(SoloInput(6, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChOn), 0);
+  m.SetSoloPairEnable(true);
+
+  // Outputs: buses pair in channels 0-7, AUX in 8-15.
+  Pair(kBusPair, 2);
+  Pair(kAUXPair, 4);
+  EXPECT_EQ(SoloOutput(3, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 2, kSoloMasterOn), 1);
+  EXPECT_EQ(SoloOutput(12, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 13, kSoloMasterOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 4, kSoloMasterOn), 0);
+}
+
+TEST_F(Solo, FaderSoloRelease) {
+  EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kOk);
+  EXPECT_TRUE(mem_FaderSoloReleaseEnable(Elements()));
+  Put(kInputFader, 4, kFader, 100);
+  EXPECT_EQ(SoloInput(4, 1), kUnchanged);
+  Put(kInputFader, 4, kFader, 0);
+  EXPECT_EQ(SoloInput(4, 1), kOk);
+  EXPECT_EQ(Write(kInputFader, 4, kFader, 50), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 4, kSoloChOn), 0);
+  EXPECT_EQ(Backup(kSoloLocal), 0);
+
+  // A paired input needs both faders down.
+  Pair(kInputPair, 10);
+  Put(kInputFader, 11, kFader, 1);
+  EXPECT_EQ(SoloInput(10, 1), kUnchanged);
+
+  // The members a fader group moves up are released too.
+  Put(kInputGroup, 1, kInGroupFader1, 1);
+  Put(kInputGroup, 1, kInGroupLevel, 823);
+  Put(kInputGroup, 5, kInGroupFader1, 1);
+  Put(kInputGroup, 5, kInGroupLevel, 600);
+  EXPECT_EQ(SoloInput(1, 1), kOk);
+  EXPECT_EQ(SoloInput(5, 1), kOk);
+  EXPECT_EQ(Write(kInputFader, 1, kFader, 900), kOk);
+  EXPECT_GT(Get(kInputFader, 5, kFader), 0);
+  EXPECT_EQ(Get(kSetupSoloChOn, 1, kSoloChOn), 0);
+  EXPECT_EQ(Get(kSetupSoloChOn, 5, kSoloChOn), 0);
+
+  // Input fader-group masters follow their master fader.
+  Put(kInFaderGrpMaster, 2, kFader, 10);
+  EXPECT_EQ(Write(kSetupGroupSoloChOn, 2, kSoloChOn, 1), kUnchanged);
+  Put(kInFaderGrpMaster, 2, kFader, 0);
+  EXPECT_EQ(Write(kSetupGroupSoloChOn, 2, kSoloChOn, 1), kOk);
+  EXPECT_EQ(Backup(kSoloInOutLocal), 3);
+  EXPECT_EQ(Write(kInFaderGrpMaster, 2, kFader, 30), kOk);
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 2, kSoloChOn), 0);
+
+  // The solo status turns the release off, and the release cannot be turned on under it.
+  EXPECT_EQ(Write(kSetupSolo, 0, kSoloStatus, 1), kOk);
+  EXPECT_EQ(Get(kSetupSolo, 0, kSoloFaderRelease), 0);
+  EXPECT_FALSE(mem_FaderSoloReleaseEnable(Elements()));
+  EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kUnchanged);
+  m.SetRecalling(true);
+  EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kOk);
+  m.SetRecalling(false);
+}
+
+TEST_F(Solo, GroupMasterSolosReachTheirAssignedChannels) {
+  Put(kInputGroup, 7, kInMasterFaderAsgn, 3);
+  EXPECT_EQ(Write(kSetupGroupSoloChOn, 2, kSoloChOn, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChOn), 0);
+  EXPECT_EQ(Get(kSetupSoloChOn, 6, kSoloChTotalOn), 0);
+
+  Put(kBusOutGroup, 3, kOutMasterFaderAsgn, 1);
+  Put(kAUXOutGroup, 1, kOutMasterFaderAsgn, 1);
+  EXPECT_EQ(Write(kSetupGroupSoloMasterOn, 0, kSoloMasterOn, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 3, kSoloMasterTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 9, kSoloMasterTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 1, kSoloMasterTotalOn), 0);
+  // Leaving the input group kind cleared its solos.
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 2, kSoloChOn), 0);
+  EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChTotalOn), 0);
+  EXPECT_EQ(Backup(kSoloInOutLocal), 4);
+}
+
+TEST_F(Solo, TheGlobalSelectionIsStoredByItsProc) {
+  EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobal, 4), kUnchanged);
+  EXPECT_TRUE(El(kBackupSolo).WasStoredByProc());
+  EXPECT_EQ(Backup(kSoloInOutGlobal), 4);
+  EXPECT_EQ(Backup(kSoloInOutGlobalBK), 4);
+
+  EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobal, 2), kUnchanged);  // all off is no selection
+  EXPECT_FALSE(El(kBackupSolo).WasStoredByProc());
+  EXPECT_EQ(Backup(kSoloInOutGlobal), 4);
+  EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobalBK, 1), kUnchanged);
+  EXPECT_EQ(Backup(kSoloInOutGlobalBK), 4);
+
+  // A change between channel and group solo of one side is stored without bit 0; bit 6 never.
+  const struct {
+    int32_t kind;
+    bool bit0;
+  } changes[] = {{1, false}, {0, true}, {3, false}, {1, true}};
+  for (const auto& c : changes) {
+    ClearDirty();
+    EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobal, c.kind), kUnchanged);
+    EXPECT_EQ(Backup(kSoloInOutGlobal), c.kind);
+    EXPECT_EQ(Dirty(kBackupSolo, 0, kSoloInOutGlobal, kBit0), c.bit0) << c.kind;
+    EXPECT_TRUE(Dirty(kBackupSolo, 0, kSoloInOutGlobal, kBit4)) << c.kind;
+    EXPECT_FALSE(Dirty(kBackupSolo, 0, kSoloInOutGlobal, kBit6)) << c.kind;
+  }
+  EXPECT_EQ(Backup(kSoloInOutGlobalBK), 1);
+}
+
+TEST_F(Solo, TheSoloResetClearsEverySoloAndTheGlobalState) {
+  EXPECT_EQ(SoloOutput(4, 1), kOk);
+  EXPECT_EQ(SoloInput(0, 1), kOk);  // stacks output 4
+  Put(kBackupSolo, 0, kSoloGlobal, 1);
+  Put(kBackupSolo, 0, kSoloInOutGlobal, 3);
+  ClearDirty();
+  EXPECT_EQ(Write(kSetupSolo, 0, kSoloSel, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 0, kSoloChOn), 0);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 4, kSoloMasterOnBK), 0);
+  EXPECT_EQ(Backup(kSoloLocal), 0);
+  EXPECT_EQ(Backup(kSoloGlobal), 0);
+  EXPECT_EQ(Backup(kSoloInOutLocal), 2);
+  EXPECT_EQ(Backup(kSoloInOutGlobal), 1);
+  EXPECT_EQ(Backup(kSoloInOutGlobalBK), 1);
+  EXPECT_TRUE(Dirty(kBackupSolo, 0, kSoloLocal, kBit4));
+  EXPECT_TRUE(Dirty(kBackupSolo, 0, kSoloInOutLocal, kBit0));
+}
+
+TEST_F(Solo, RemovingAGroupMasterFromTheLastLayerSlotSwitchesItsSoloOff) {
+  CElement** elements = Elements();
+  Put(kUserAssignableLayer, 3, 15, 127);  // input fader-group master 2
+  Put(kUserAssignableLayer, 0, 4, 127);
+  EXPECT_EQ(Write(kSetupGroupSoloChOn, 2, kSoloChOn, 1), kOk);
+  RemoveGroupMasterAssign(elements, 3, 15, kDirtyAll, true);
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 2, kSoloChOn), 1);  // still on another slot
+  RemoveGroupMasterAssign(elements, 3, 15, kDirtyAll, false);
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 2, kSoloChOn), 0);
+
+  // An output master whose solo is only stacked: the stack goes, and with it the solo.
+  Put(kUserAssignableLayer, 1, 0, 134);  // output fader-group master 1
+  EXPECT_EQ(Write(kSetupGroupSoloMasterOn, 1, kSoloMasterOn, 1), kOk);
+  EXPECT_EQ(SoloInput(0, 1), kOk);
+  EXPECT_EQ(SoloInput(0, 0), kOk);
+  ASSERT_EQ(Get(kSetupGroupSoloMasterOn, 1, kSoloMasterOnBK), 1);
+  ASSERT_EQ(Backup(kSoloLocal), 1);
+  RemoveGroupMasterAssign(elements, 1, 0, kDirtyAll, true);
+  EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 1, kSoloMasterOnBK), 0);
+  EXPECT_EQ(Backup(kSoloLocal), 0);
+
+  // Other values name no master.
+  Put(kUserAssignableLayer, 2, 2, 124);
+  RemoveGroupMasterAssign(elements, 2, 2, kDirtyAll, false);
+  RemoveGroupMasterAssign(elements, 9, 99, kDirtyAll, false);
+}
+
+}  // namespace
+}  // namespace mem
