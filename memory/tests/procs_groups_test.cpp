@@ -322,6 +322,16 @@ TEST_F(Groups, ResetAllEntryPointsFollowTheMasterEnables) {
   EXPECT_EQ(Write(kSceneInputGroup, 0, kInFaderGroup6, 0), kOk);
   EXPECT_EQ(Get(kInputGroup, 12, kInMasterFaderAsgn), 0);
 
+  // Output side: buses, AUX and stereo outputs share the output masters.
+  Put(kSceneOutputGroup, 0, kOutFaderGroup4, 1);
+  Put(kSceneOutputGroup, 0, kOutFaderGrpMasterEnable, 1);
+  Put(kAUXOutGroup, 7, kBusGroupFader4, 1);
+  Put(kStereoOutGroup, 0, kBusGroupFader4, 1);
+  mem_ResetAllFaderGroupOutput(Elements(), kDirtyAll);
+  EXPECT_EQ(Get(kAUXOutGroup, 7, kOutMasterFaderAsgn), 4);
+  EXPECT_EQ(Get(kStereoOutGroup, 0, kOutMasterFaderAsgn), 4);
+  EXPECT_EQ(Get(kBusOutGroup, 7, kOutMasterFaderAsgn), 0);
+
   // Mute side: the master mute holds the channel after the re-derivation.
   Put(kSceneInputGroup, 0, kInMuteGroup1, 1);
   Put(kSceneInputGroup, 0, kInMuteGrpMasterEnable, 1);
