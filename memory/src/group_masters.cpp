@@ -38,6 +38,24 @@ int32_t MasterValue(CElement** elements, const GroupMasterMasterClass* mc, uint3
   return Read(elements, mc->master.element, group, mc->master.param);
 }
 
+int StoreMaster(CElement** elements, const GroupMasterMasterClass* mc, uint32_t group,
+                int32_t value, uint32_t flags) {
+  return Store(elements, mc->master.element, group, mc->master.param, value, flags);
+}
+
+// Calls visit(channel class, channel) for every channel assigned to master `group`.
+template <typename Visit>
+void ForEachAssigned(CElement** elements, const GroupMasterMasterClass* mc, uint32_t group,
+                     Visit visit) {
+  const auto assigned = static_cast<int32_t>(group + 1);
+  for (const GroupMasterChannelClass* cc : mc->Channels()) {
+    const uint32_t channels = elements[cc->assign.element]->GetNumChannels();
+    for (uint32_t c = 0; c < channels; ++c) {
+      if (Assignment(elements, cc, c) == assigned) visit(cc, c);
+    }
+  }
+}
+
 }  // namespace
 
 int SetChannelOn(CElement** elements, const GroupMasterChannelClass* channelClass, uint32_t channel,
@@ -65,32 +83,21 @@ int SetChannelSolo(CElement** elements, const GroupMasterChannelClass* channelCl
 
 int SetMasterMute(CElement** elements, const GroupMasterMasterClass* masterClass, uint32_t group,
                   int32_t value, uint32_t flags) {
-  const GroupMasterMasterClass* mc = masterClass;
-  const int result = Store(elements, mc->master.element, group, mc->master.param, value, flags);
+  const int result = StoreMaster(elements, masterClass, group, value, flags);
   if (result != kOk) return result;
-  const auto assigned = static_cast<int32_t>(group + 1);
-  for (const GroupMasterChannelClass* cc : mc->Channels()) {
-    const uint32_t channels = elements[cc->assign.element]->GetNumChannels();
-    for (uint32_t c = 0; c < channels; ++c) {
-      if (Assignment(elements, cc, c) != assigned) continue;
-      StoreDerived(elements, cc, c, value != 0 ? 0 : OwnSwitch(elements, cc, c), flags);
-    }
-  }
+  ForEachAssigned(elements, masterClass, group, [&](const GroupMasterChannelClass* cc, uint32_t c) {
+    StoreDerived(elements, cc, c, value != 0 ? 0 : OwnSwitch(elements, cc, c), flags);
+  });
   return kOk;
 }
 
 int SetGroupSolo(CElement** elements, const GroupMasterMasterClass* masterClass, uint32_t group,
                  int32_t value, uint32_t flags) {
-  const GroupMasterMasterClass* mc = masterClass;
-  const int result = Store(elements, mc->master.element, group, mc->master.param, value, flags);
+  const int result = StoreMaster(elements, masterClass, group, value, flags);
   if (result != kOk) return result;
-  const auto assigned = static_cast<int32_t>(group + 1);
-  for (const GroupMasterChannelClass* cc : mc->Channels()) {
-    const uint32_t channels = elements[cc->assign.element]->GetNumChannels();
-    for (uint32_t c = 0; c < channels; ++c) {
-      if (Assignment(elements, cc, c) == assigned) StoreDerived(elements, cc, c, value, flags);
-    }
-  }
+  ForEachAssigned(elements, masterClass, group, [&](const GroupMasterChannelClass* cc, uint32_t c) {
+    StoreDerived(elements, cc, c, value, flags);
+  });
   return kOk;
 }
 
