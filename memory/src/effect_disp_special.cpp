@@ -7,6 +7,7 @@
 #include <memory/effect_tables.h>
 #include <memory/element.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +18,8 @@ namespace mem {
 using namespace fxdisp;
 
 namespace {
+
+constexpr int32_t kGRSelectLast = 3;  // L + R, LS+RS, C, LFE
 
 bool inRange(int v, int first, int last) {
   return v >= first && v <= last;
@@ -401,6 +404,7 @@ int CEffectDisp::GetGRSelData(int unit, int type, int position, FX_PRMINFO* info
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
   putName(*info, mask, "GR SEL");
+  if (mask & kFxInfoMax) info->max = kGRSelectLast;
   // The meter's channel pair: "L + R", "LS+RS", "  C  ", " LFE ".
   static constexpr const char* kTexts[] = {"L + R", "LS+RS", "  C  ", " LFE "};
   const int32_t v = Read(a.element, a.channel, a.param);
@@ -569,7 +573,9 @@ int CEffectDisp::SetSubParam(int unit, int position, int32_t value, uint32_t fla
     case kFxPosPanTrigger:
       return Write(fx::kBackupEffect, ch, fx::kEffectPanTrig, value, flags);
     case kFxPosGRSelect:
-      return Write(fx::kBackupEffect, ch, fx::kEffectGRSelect, value, flags);
+      // The meter shows one of four channel pairs; the element itself would keep up to 255.
+      return Write(fx::kBackupEffect, ch, fx::kEffectGRSelect, std::clamp(value, 0, kGRSelectLast),
+                   flags);
     case kFxPosBpm:
       return SetBPMData(unit, position, value, flags);
     case 81:

@@ -490,6 +490,11 @@ TEST_F(EffectEngine, SpecialPositionWrites) {
   EXPECT_EQ(El(fx::kEffect).GetIndParam(1, fx::kEffectMix), 100);
   EXPECT_EQ(fx.SetParam(1, 85, 2, kDirtyAll), kFxSuccess);
   EXPECT_EQ(El(fx::kBackupEffect).GetIndParam(1, fx::kEffectGRSelect), 2);
+  EXPECT_EQ(fx.SetParam(1, 85, 9, kDirtyAll), kFxSuccess);
+  EXPECT_EQ(El(fx::kBackupEffect).GetIndParam(1, fx::kEffectGRSelect), 3) << "four pairs only";
+  FX_PRMINFO sel;
+  fx.GetParam(1, 85, &sel, kFxInfoMax);
+  EXPECT_EQ(sel.max, 3);
   EXPECT_EQ(fx.SetParam(1, 82, 7, kDirtyAll), kFxSuccess);
   EXPECT_EQ(Word(1, 30), 1) << "band solos are switches";
   EXPECT_EQ(fx.SetParam(1, 84, 1, kDirtyAll), kFxNotAvailable) << "a meter";
