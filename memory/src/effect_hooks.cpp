@@ -1,4 +1,5 @@
-// The fix-ups that bring derived effect parameters back in line after whole units changed.
+// The start-up of the effect model, its two recall procedures and the fix-ups that bring derived
+// effect parameters back in line after whole units changed.
 #include <memory/effect_hooks.h>
 
 #include <memory/effect_layout.h>
@@ -7,6 +8,7 @@
 #include <memory/effect_tempo.h>
 #include <memory/effect_types.h>
 #include <memory/element.h>
+#include <memory/library_types.h>
 
 #include <algorithm>
 
@@ -169,6 +171,52 @@ void fx_InitIsspAutomation(CElement** elements, int unit) {
   if (type < kTypeRoomEr || type > kTypeFldRotation) return;
   EditFlagMask mask(elements);
   write(elements, fx::kEffectAdditional, static_cast<uint32_t>(unit), fxsurr::kRememberedMark, 1);
+}
+
+// --- Start-up and recall
+
+int fx_comnInit(CElement** elements, CLibraryBase** libraries) {
+  fx_setAllocAndUtility(elements);
+  for (int unit = 0; unit < kFxUnitCount; ++unit) fx_InitTempoPrmBase(elements, unit);
+  for (int unit = 0; unit < kFxUnitCount; ++unit) fx_InitRaskelRelatePrm(elements, unit);
+  fx_InitErxRelatePrm(elements, 0);
+  fx_InitAdopRelatePrm(elements, 0);
+  fx_InitIsspAutomation(elements, 0);
+  if (!libraries) return 0;
+  int result = 0;
+  if (CLibraryBase* scene = libraries[kLibraryScene])
+    result = scene->SetLibraryCallbackProc(kFxRecallCallbackKind, fx_ScnRecallCallBack);
+  if (CLibraryBase* effect = libraries[kLibraryEffect])
+    result = effect->SetLibraryCallbackProc(kFxRecallCallbackKind, fx_LibRecallCallBack);
+  return result;
+}
+
+void fx_ScnRecallCallBack(uint32_t kind, CallbackParams params) {
+  if (kind != kLibCallbackRecall || !params.elements) return;
+  CElement** elements = params.elements;
+  for (int unit = 0; unit < kFxUnitCount; ++unit) fx_InitTempoPrmBase(elements, unit);
+  fx_setAllocAndUtility(elements);
+  for (int unit = 0; unit < kFxUnitCount; ++unit) fx_frzClipSample(elements, unit);
+  for (int unit = 0; unit < kFxUnitCount; ++unit) fx_InitRaskelRelatePrm(elements, unit);
+  fx_InitErxRelatePrm(elements, 0);
+  fx_InitAdopRelatePrm(elements, 0);
+  fx_InitIsspAutomation(elements, 0);
+  for (int unit = 0; unit < kFxUnitCount; ++unit) fx_clipEQFreqValue(elements, unit);
+}
+
+void fx_LibRecallCallBack(uint32_t kind, CallbackParams params) {
+  if (kind != kLibCallbackRecall || !params.elements) return;
+  CElement** elements = params.elements;
+  const int unit = params.channel;
+  if (unit >= kFxUnitCount) return;
+  fx_InitTempoPrmBase(elements, unit);
+  fx_setAllocAndUtility(elements);
+  fx_frzClipSample(elements, unit);
+  fx_InitRaskelRelatePrm(elements, unit);
+  fx_InitErxRelatePrm(elements, unit);
+  fx_InitAdopRelatePrm(elements, unit);
+  fx_InitIsspAutomation(elements, unit);
+  fx_clipEQFreqValue(elements, unit);
 }
 
 }  // namespace mem

@@ -76,13 +76,17 @@ class RememberingConsole : public EffectConsole {
     EffectConsole::SetUp();
     CElementDescParser parser(m.GetElementTable());
     const uint32_t* words = parser.GetIndElementDescPtr(fx::kEffectAdditional);
-    const ElementDesc original(words);
-    descWords.assign(words, words + original.sizeInWords());
+    const ElementDesc desc(words);
+    descWords.assign(words, words + desc.sizeInWords());
+    original = m.GetElement(fx::kEffectAdditional);
     descWords[1] = (descWords[1] & 0xFFFF0000u) | kFxUnitCount;
     additional =
         std::make_unique<CElement>(ElementDesc(descWords.data()), m, fx::kEffectAdditional);
     array[fx::kEffectAdditional] = additional.get();
+    // The mixer memory's own array too, which the libraries hand to their callbacks.
+    m.GetElementArray()[fx::kEffectAdditional] = additional.get();
   }
+  void TearDown() override { m.GetElementArray()[fx::kEffectAdditional] = original; }
 
   int32_t Remembered(int unit, uint32_t p) { return additional->GetIndParam(unit, p); }
   void Remember(int unit, uint32_t p, int32_t v) {
@@ -91,6 +95,7 @@ class RememberingConsole : public EffectConsole {
 
   std::vector<uint32_t> descWords;
   std::unique_ptr<CElement> additional;
+  CElement* original = nullptr;
 };
 
 }  // namespace mem::testing

@@ -16,10 +16,29 @@
 
 #include <cstdint>
 
+#include <memory/library.h>
+
 namespace mem {
 
 class CElement;
 class CLibraryBase;
+
+// The callback kind under which the effect model registers its recall procedures: it runs for
+// every dispatch, whatever the operation's flags.
+inline constexpr uint32_t kFxRecallCallbackKind = kLibCallbackAlways;
+
+// Start-up of the effect model, run by every reset to factory defaults after the mixer memory was
+// reset: unit availability, the tempo base of every unit, the "RASKEL" make-up values, the
+// surround relations of unit 0, and the two recall procedures registered on the scene memory
+// (library 0) and the effect library (library 6). Start-up leaves "FREEZE" and "PELLIX" values
+// as they are. Answers the result of the last registration (1), or 0 without the libraries.
+int fx_comnInit(CElement** elements, CLibraryBase** libraries);
+
+// The recall procedures; they act on kind 1 (recall) only, on the element array of the
+// parameters. The scene procedure brings all four units back in line (the surround relations of
+// unit 0 only); the effect-library procedure the recalled unit, given in the channel field.
+void fx_ScnRecallCallBack(uint32_t kind, CallbackParams params);
+void fx_LibRecallCallBack(uint32_t kind, CallbackParams params);
 
 // kEffectUtility of all four units: 1 where the unit can run at the current sampling rate.
 void fx_setAllocAndUtility(CElement** elements);
