@@ -105,46 +105,34 @@ bool switchSubPosition(int position) {
 
 }  // namespace
 
-int CEffectDisp::SetParam2(int unit, int position, int32_t delta, uint32_t flags) {
+int CEffectDisp::StartValue(int unit, int position, int32_t* value) {
+  const int type = UnitType(unit);
+  if (type >= kFxTypeCount) return kFxTypeOutOfRange;
   if (position >= 0 && position <= 63) {
-    const int type = UnitType(unit);
-    if (type >= kFxTypeCount) return kFxTypeOutOfRange;
     const int offset = fx_DispToAdrOfs(type, position);
     if (offset >= fx_type[type].prmNum) return kFxNotAvailable;
     FX_PRM prm;
     SetPrmBuf(unit, &prm);
-    int32_t current = 0;
-    const int r = GetDispPrmValue(offset, &prm, &current);
-    if (!(r & kFxSuccess)) return r;
-    return SetMainParam(unit, position, fxdisp::saturatedAdd(current, delta), flags);
+    const int r = GetDispPrmValue(offset, &prm, value);
+    return r & kFxSuccess ? 0 : r;
   }
-  if (!relativeSubPosition(position)) return kFxNotAvailable;
   uint32_t element, channel, param;
-  if (!SubAddress(unit, position, &element, &channel, &param))
-    return UnitType(unit) >= kFxTypeCount ? kFxTypeOutOfRange : kFxNotAvailable;
-  return SetSubParam(unit, position, fxdisp::saturatedAdd(Read(element, channel, param), delta),
-                     flags);
+  if (!SubAddress(unit, position, &element, &channel, &param)) return kFxNotAvailable;
+  *value = Read(element, channel, param);
+  return 0;
+}
+
+int CEffectDisp::SetParam2(int unit, int position, int32_t delta, uint32_t flags) {
+  if (position > 63 && !relativeSubPosition(position)) return kFxNotAvailable;
+  int32_t current = 0;
+  if (const int r = StartValue(unit, position, &current)) return r;
+  return SetParam(unit, position, fxdisp::saturatedAdd(current, delta), flags);
 }
 
 int CEffectDisp::SetParam3(int unit, int position, int state, uint32_t flags) {
+  if (position > 63 && !switchSubPosition(position)) return kFxNotAvailable;
   int32_t current = 0;
-  if (position >= 0 && position <= 63) {
-    const int type = UnitType(unit);
-    if (type >= kFxTypeCount) return kFxTypeOutOfRange;
-    const int offset = fx_DispToAdrOfs(type, position);
-    if (offset >= fx_type[type].prmNum) return kFxNotAvailable;
-    FX_PRM prm;
-    SetPrmBuf(unit, &prm);
-    const int r = GetDispPrmValue(offset, &prm, &current);
-    if (!(r & kFxSuccess)) return r;
-  } else if (switchSubPosition(position)) {
-    uint32_t element, channel, param;
-    if (!SubAddress(unit, position, &element, &channel, &param))
-      return UnitType(unit) >= kFxTypeCount ? kFxTypeOutOfRange : kFxNotAvailable;
-    current = Read(element, channel, param);
-  } else {
-    return kFxNotAvailable;
-  }
+  if (const int r = StartValue(unit, position, &current)) return r;
   int32_t value = current;
   if (current == 0 && state == 1) value = 1;
   if (current == 1 && state == 0) value = 0;
@@ -268,20 +256,14 @@ int CEffectDisp::GetMainParamDirty(int unit, int position, uint32_t mask, int cl
 }
 
 int CEffectDisp::SetMainParamDirty(int unit, int position, uint32_t flags) {
-  const int type = UnitType(unit);
-  if (type >= kFxTypeCount) return kFxTypeOutOfRange;
-  uint32_t first;
-  int count;
-  if (!fxdisp::mainParams(type, position, &first, &count)) return kFxNotAvailable;
-  int result = kFxSuccess;
-  for (int i = 0; i < count; ++i)
-    if (SetAddressDirty(fx::kEffect, static_cast<uint32_t>(unit), first + i, flags, true) !=
-        kFxSuccess)
-      result = kFxWriteRefused;
-  return result;
+  return MarkMainParamDirty(unit, position, flags, true);
 }
 
 int CEffectDisp::ResetMainParamDirty(int unit, int position, uint32_t flags) {
+  return MarkMainParamDirty(unit, position, flags, false);
+}
+
+int CEffectDisp::MarkMainParamDirty(int unit, int position, uint32_t flags, bool set) {
   const int type = UnitType(unit);
   if (type >= kFxTypeCount) return kFxTypeOutOfRange;
   uint32_t first;
@@ -289,7 +271,7 @@ int CEffectDisp::ResetMainParamDirty(int unit, int position, uint32_t flags) {
   if (!fxdisp::mainParams(type, position, &first, &count)) return kFxNotAvailable;
   int result = kFxSuccess;
   for (int i = 0; i < count; ++i)
-    if (SetAddressDirty(fx::kEffect, static_cast<uint32_t>(unit), first + i, flags, false) !=
+    if (SetAddressDirty(fx::kEffect, static_cast<uint32_t>(unit), first + i, flags, set) !=
         kFxSuccess)
       result = kFxWriteRefused;
   return result;

@@ -211,6 +211,17 @@ int CEffectDisp::OpenSub(int unit, int type, int position, FX_PRMINFO* info, uin
   return 0;
 }
 
+int CEffectDisp::GetSwitchData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask,
+                               const char* name) {
+  FX_PRMINFO scratch;
+  if (!info) info = &scratch;
+  FxSubAddress a;
+  if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
+  putName(*info, mask, name);
+  putOnOff(*info, mask, Read(a.element, a.channel, a.param));
+  return kFxSuccess;
+}
+
 int CEffectDisp::GetMixBalData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
   FX_PRMINFO scratch;
   if (!info) info = &scratch;
@@ -251,13 +262,7 @@ int CEffectDisp::GetBPMData(int unit, int type, int position, FX_PRMINFO* info, 
 }
 
 int CEffectDisp::GetMIDIClkData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
-  FxSubAddress a;
-  if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
-  putName(*info, mask, "MIDI CLK");
-  putOnOff(*info, mask, Read(a.element, a.channel, a.param));
-  return kFxSuccess;
+  return GetSwitchData(unit, type, position, info, mask, "MIDI CLK");
 }
 
 int CEffectDisp::GetTapData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
@@ -288,13 +293,7 @@ int CEffectDisp::GetFreezeData(int unit, int type, int index, FX_PRMINFO* info, 
 }
 
 int CEffectDisp::GetRevCtrlData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
-  FxSubAddress a;
-  if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
-  putName(*info, mask, "JOY CTRL");
-  putOnOff(*info, mask, Read(a.element, a.channel, a.param));
-  return kFxSuccess;
+  return GetSwitchData(unit, type, position, info, mask, "JOY CTRL");
 }
 
 int CEffectDisp::GetRevPanData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
@@ -309,44 +308,22 @@ int CEffectDisp::GetRevPanData(int unit, int type, int position, FX_PRMINFO* inf
   static constexpr uint32_t kKinds[] = {kFxCtlRevPosPad, kFxCtlRevPosPad, kFxCtlRevErPad,
                                         kFxCtlRevErPad,  kFxCtlRevRevPad, kFxCtlRevRevPad};
   const int i = position - kFxPosRevPanFirst;
-  const int offset = fx_DispToAdrOfs(type, kMainPositions[i]);
-  FX_PRM prm;
-  SetPrmBuf(unit, &prm);
-  int result = kFxSuccess;
-  if (mask & kFxInfoValue) {
-    const int r = GetDispPrmValue(offset, &prm, &info->value);
-    if (!(r & kFxSuccess)) return r;
-  }
-  if (mask & kFxInfoMax) {
-    const int r = GetDispPrmMax(type, offset, &info->max);
-    if (!(r & kFxSuccess)) return r;
-  }
-  if (mask & kFxInfoText) {
-    std::memset(info->text, 0, sizeof info->text);
-    const int r = GetDispPrmData(offset, &prm, info->text);
-    if (!(r & kFxSuccess)) return r;
-    result |= r;
-  }
+  // Value, range, text and address are those of the main position.
+  const uint32_t shown = mask & (kFxInfoValue | kFxInfoMax | kFxInfoMin | kFxInfoText |
+                                 kFxInfoElement | kFxInfoChannel | kFxInfoParam);
+  const int result = GetMainParam(unit, kMainPositions[i], info, shown);
+  if (!(result & kFxSuccess)) return result;
   putName(*info, mask, kNames[i]);
-  if (mask & kFxInfoMin) info->min = 0;
-  if (mask & kFxInfoElement) info->element = fx::kEffect;
-  if (mask & kFxInfoChannel) info->channel = static_cast<uint32_t>(unit);
-  if (mask & kFxInfoParam) info->param = static_cast<uint32_t>(fx::kEffectParam1 + offset);
-  if (mask & kFxInfoExists) info->exists = 1;
   if (mask & kFxInfoKind) info->kind = kKinds[i];
-  if (mask & kFxInfoDefault)
+  if (mask & kFxInfoDefault) {
+    const int offset = fx_DispToAdrOfs(type, kMainPositions[i]);
     info->defaultValue = elements_[fx::kEffect]->GetIndParamDefault(fx::kEffectParam1 + offset);
+  }
   return result;
 }
 
 int CEffectDisp::GetPanTrgData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
-  FxSubAddress a;
-  if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
-  putName(*info, mask, "TRIGGER");
-  putOnOff(*info, mask, Read(a.element, a.channel, a.param));
-  return kFxSuccess;
+  return GetSwitchData(unit, type, position, info, mask, "TRIGGER");
 }
 
 int CEffectDisp::GetPanResetData(int unit, int type, int position, FX_PRMINFO* info,
@@ -460,13 +437,7 @@ int CEffectDisp::GetTimecodeData(int unit, int type, int position, FX_PRMINFO* i
 
 int CEffectDisp::GetJoyStickCtrlData(int unit, int type, int position, FX_PRMINFO* info,
                                      uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
-  FxSubAddress a;
-  if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
-  putName(*info, mask, "JOY CTRL");
-  putOnOff(*info, mask, Read(a.element, a.channel, a.param));
-  return kFxSuccess;
+  return GetSwitchData(unit, type, position, info, mask, "JOY CTRL");
 }
 
 // --- Dispatch

@@ -312,6 +312,14 @@ class CEffectDisp {
   // The parameter of an automation key group (0 status, 1 trigger, 2 playback mode): 0 and the
   // address, 2 for a type without the group, 4 for a position outside it.
   int AutoKeyAddress(int unit, int position, int key, FxSubAddress* a) const;
+  // The value SetParam2 and SetParam3 start from: the displayed value of a main position, or the
+  // element value of a special position's address. 0, or the answer when there is none.
+  int StartValue(int unit, int position, int32_t* value);
+  // The ON/OFF switches among the special positions: name, value, range and "ON" / "OFF".
+  int GetSwitchData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask,
+                    const char* name);
+  // Sets (or resets) the dirty bits of a main position's parameters.
+  int MarkMainParamDirty(int unit, int position, uint32_t flags, bool set);
   int GetAddressDirty(uint32_t element, uint32_t channel, uint32_t param, uint32_t mask, int clear);
   int SetAddressDirty(uint32_t element, uint32_t channel, uint32_t param, uint32_t flags, bool set);
 
