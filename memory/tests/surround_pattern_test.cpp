@@ -1,0 +1,86 @@
+// The mirror images of a linked surround pair: the direction table and the position transforms.
+#include <gtest/gtest.h>
+
+#include <memory/surround_pattern.h>
+
+namespace mem {
+namespace {
+
+bool Same(const SurrParams& a, const SurrParams& b) {
+  return a.direction == b.direction && a.pattLink == b.pattLink && a.x == b.x && a.y == b.y &&
+         a.width == b.width && a.depth == b.depth && a.offsetX == b.offsetX &&
+         a.offsetY == b.offsetY;
+}
+
+TEST(SurroundPattern, DirectionTable) {
+  const uint8_t same[] = {0, 1, 2, 3, 4, 5, 6};
+  const uint8_t frontBack[] = {0, 1, 3, 2, 4, 5, 6};
+  const uint8_t diagonal[] = {1, 0, 2, 3, 5, 4, 6};
+  const uint8_t quarter[] = {1, 0, 3, 2, 5, 4, 6};
+  const uint8_t* rows[kNumSurrPatterns] = {same,     frontBack, frontBack, diagonal,
+                                           diagonal, same,      quarter,   quarter};
+  for (uint32_t p = 0; p < kNumSurrPatterns; ++p) {
+    for (uint32_t d = 0; d < kNumSurrDirections; ++d) {
+      EXPECT_EQ(DirectionTable[p][d], rows[p][d]) << "pattern " << p << " direction " << d;
+    }
+  }
+}
+
+TEST(SurroundPattern, PartnerXYByPattern) {
+  struct Case {
+    int8_t pattern;
+    uint32_t channel;
+    int8_t x, y;
+  };
+  // Source X 20, Y -5.
+  const Case cases[] = {{0, 0, 20, -5}, {1, 0, 20, 5},  {2, 0, -20, -5}, {3, 0, -5, 20},
+                        {4, 0, 5, -20}, {5, 0, -20, 5}, {6, 0, -5, -20}, {6, 1, 5, 20},
+                        {7, 0, 5, 20},  {7, 1, -5, -20}};
+  for (const Case& c : cases) {
+    SurrParams out{};
+    SurroudXYSet(SurrParams{0, c.pattern, 20, -5, 0, 0, 0, 0}, c.channel, &out);
+    EXPECT_EQ(out.x, c.x) << "pattern " << int{c.pattern} << " channel " << c.channel;
+    EXPECT_EQ(out.y, c.y) << "pattern " << int{c.pattern} << " channel " << c.channel;
+  }
+}
+
+TEST(SurroundPattern, PartnerWidthAndDepthByPatternAndDirection) {
+  struct Case {
+    int8_t pattern, direction;
+    uint32_t channel;
+    int8_t width, depth;
+  };
+  // Source width -30 (meaningful only for direction 5), depth -40 (only for direction 4).
+  const Case cases[] = {
+      {1, 4, 0, -30, 40},  {1, 5, 0, -30, -40}, {2, 5, 0, 30, -40}, {2, 4, 0, -30, -40},
+      {3, 4, 0, -40, -30}, {4, 4, 0, 40, -30},  {4, 5, 0, -40, 30}, {4, 0, 0, -40, -30},
+      {5, 5, 0, 30, -40},  {5, 4, 0, -30, 40},  {6, 4, 1, 40, -30}, {6, 4, 0, -40, -30},
+      {6, 5, 0, -40, 30},  {6, 5, 1, -40, -30}, {7, 4, 0, 40, -30}, {7, 5, 1, -40, 30},
+  };
+  for (const Case& c : cases) {
+    SurrParams out{};
+    SurroudWDOffsetXYSet(SurrParams{c.direction, c.pattern, 0, 0, -30, -40, 3, 9}, c.channel, &out);
+    EXPECT_EQ(out.width, c.width) << "pattern " << int{c.pattern} << " direction "
+                                  << int{c.direction} << " channel " << c.channel;
+    EXPECT_EQ(out.depth, c.depth) << "pattern " << int{c.pattern} << " direction "
+                                  << int{c.direction} << " channel " << c.channel;
+  }
+}
+
+// Mirroring the partner back gives the channel's own position: a linked pair agrees whichever
+// of the two is edited.
+TEST(SurroundPattern, MirroringTwiceRestoresThePosition) {
+  for (int8_t p = 0; p < static_cast<int8_t>(kNumSurrPatterns); ++p) {
+    for (int8_t d = 0; d < static_cast<int8_t>(kNumSurrDirections); ++d) {
+      for (uint32_t c : {2u, 3u}) {
+        const SurrParams pos{d, p, 17, -42, -25, 33, -8, 61};
+        const SurrParams partner = SurrPartnerPosition(pos, c);
+        EXPECT_TRUE(Same(SurrPartnerPosition(partner, c ^ 1u), pos))
+            << "pattern " << int{p} << " direction " << int{d} << " channel " << c;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mem
