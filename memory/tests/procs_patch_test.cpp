@@ -1,0 +1,234 @@
+// The patch and name procs: codes each destination refuses, a physical source shared between
+// the cascade and the input patch, unique direct-out ports, and short and long names in step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <memory/patch_codes.h>
+
+#include "procs_fixture.h"
+
+namespace mem {
+namespace {
+
+class PatchProcs : public ProcsTest {
+ protected:
+  void PutName(uint32_t element, uint32_t c, const std::string& shortName,
+               const std::string& longName) {
+    for (uint32_t i = 0; i < 4; ++i) Put(element, c, i, shortName[i]);
+    for (uint32_t i = 0; i < 16; ++i)
+      Put(element, c, 4 + i, i < longName.size() ? longName[i] : ' ');
+  }
+  std::string Name(uint32_t element, uint32_t c, uint32_t first, uint32_t length) {
+    std::string s;
+    for (uint32_t i = 0; i < length; ++i) s += static_cast<char>(Get(element, c, first + i));
+    return s;
+  }
+  std::string ShortName(uint32_t element, uint32_t c) { return Name(element, c, 0, 4); }
+  std::string LongName(uint32_t element, uint32_t c) { return Name(element, c, 4, 16); }
+  int32_t Routed(uint32_t c) { return Get(kInputRouting, c, kRoutingDirect); }
+};
+
+struct CodeRange {
+  int32_t first, last;
+};
+
+struct Destination {
+  uint32_t element, channel, param;
+  std::vector<CodeRange> refused;
+};
+
+// Codes 1-200 on every kind of patch destination: refused exactly inside the destination's
+// ranges. In the factory state nothing else is patched, so only the ranges decide.
+TEST_F(PatchProcs, RefusedCodesByDestination) {
+  const std::vector<CodeRange> inputs = {{17, 24}, {49, 120}, {123, 128}, {131, 136}, {141, 148}};
+  const std::vector<CodeRange> outputs = {{17, 28}, {63, 126}, {143, 154}, {157, 166}};
+  const std::vector<CodeRange> cascades = {{17, 20}, {45, 52}};
+  const Destination destinations[] = {
+      {kChannelInput, 39, 0, inputs},
+      {kChannelInsertInput, 3, 0, inputs},
+      {kBusInsertInput, 7, 0, inputs},
+      {kAUXInsertInput, 0, 0, inputs},
+      {kStereoInsertInput, 1, 0, inputs},
+      {kEffectInput, 0, 0, {{9, 12}, {45, 108}, {125, 136}}},
+      {kEffectInput, 3, 7, {{9, 12}, {45, 108}, {125, 136}}},
+      {kSlotOutput, 1, 15, outputs},
+      {kOmniOutput, 3, 0, outputs},
+      {kDigital2trOut, 0, 0, {{17, 28}, {63, 126}, {143, 154}, {157, 158}}},
+      {kDirectOut, 31, 0, {{25, 96}, {101, 104}, {107, 110}}},
+      {kBusCascadeInput, 0, 0, cascades},
+      {kAUXCascadeInput, 5, 0, cascades},
+      {kStereoCascadeInput, 1, 0, cascades},
+      {kSoloCascadeInput, 0, 0, cascades},
+  };
+  for (const Destination& d : destinations) {
+    for (int32_t code = 1; code <= 200; ++code) {
+      bool refused = false;
+      for (const CodeRange& r : d.refused) refused |= code >= r.first && code <= r.last;
+      EXPECT_EQ(El(d.element).ExecGroupProc(d.channel, d.param, code, kDirtyAll), !refused)
+          << "element " << d.element << " param " << d.param << " code " << code;
+      EXPECT_EQ(PatchCodeAllowed(d.element, d.param, code), !refused);
+    }
+    // The refusal reaches the writer and leaves the patch as it was.
+    EXPECT_EQ(Write(d.element, d.channel, d.param, d.refused.front().first), kUnchanged);
+    EXPECT_EQ(Get(d.element, d.channel, d.param), 0);
+  }
+}
+
+TEST_F(PatchProcs, CascadeAndInputPatchShareAPhysicalSource) {
+  struct Case {
+    uint32_t cascade, cascadeChannel;
+    int32_t cascadeCode;
+    uint32_t input, inputChannel;
+    int32_t inputCode;
+  };
+  const Case cases[] = {
+      {kBusCascadeInput, 2, 30, kChannelInput, 5, 34},
+      {kAUXCascadeInput, 7, 3, kChannelInsertInput, 31, 3},
+      {kSoloCascadeInput, 1, 54, kStereoInsertInput, 0, 150},
+      {kStereoCascadeInput, 0, 21, kBusInsertInput, 6, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cascade code " << c.cascadeCode);
+    Put(c.input, c.inputChannel, 0, c.inputCode);
+    Put(kChannelInput, 0, 0, c.inputCode + 1);  // a neighbouring source stays
+    EXPECT_EQ(Write(c.cascade, c.cascadeChannel, 0, c.cascadeCode), kOk);
+    EXPECT_EQ(Get(c.input, c.inputChannel, 0), 0);
+    EXPECT_EQ(Get(kChannelInput, 0, 0), c.inputCode + 1);
+    // While the cascade holds the source, no channel can take it.
+    EXPECT_EQ(Write(c.input, c.inputChannel, 0, c.inputCode), kUnchanged);
+    EXPECT_EQ(Write(kChannelInput, 9, 0, c.inputCode), kUnchanged);
+    Put(c.cascade, c.cascadeChannel, 0, 0);
+    EXPECT_EQ(Write(c.input, c.inputChannel, 0, c.inputCode), kOk);
+    Put(c.input, c.inputChannel, 0, 0);
+  }
+  // A source without a cascade counterpart is free on both sides.
+  Put(kBusCascadeInput, 0, 0, 55);
+  EXPECT_EQ(Write(kChannelInput, 3, 0, 151), kOk);
+}
+
+TEST_F(PatchProcs, ACascadeSourceMovesBetweenCascadeInputs) {
+  EXPECT_EQ(Write(kAUXCascadeInput, 1, 0, 3), kOk);
+  Put(kChannelInput, 3, 0, 3);  // cannot happen through the procs; the move leaves it alone
+  EXPECT_EQ(Write(kStereoCascadeInput, 0, 0, 3), kOk);
+  EXPECT_EQ(Get(kAUXCascadeInput, 1, 0), 0);
+  EXPECT_EQ(Get(kStereoCascadeInput, 0, 0), 3);
+  EXPECT_EQ(Get(kChannelInput, 3, 0), 3);
+}
+
+TEST_F(PatchProcs, DirectOutPortsAreUnique) {
+  Put(kDirectOut, 9, 0, 7);
+  EXPECT_EQ(Write(kDirectOut, 4, 0, 7), kOk);
+  EXPECT_EQ(Get(kDirectOut, 9, 0), 0);
+  EXPECT_EQ(Routed(4), 0);  // routing follows only with the preference on
+
+  // With direct outs routing their inputs: the input that loses the port loses its routing, a
+  // new direct out routes its input, a removed one unroutes it.
+  Put(kSetupPreference, 20, kPreference, 1);
+  Put(kInputRouting, 4, kRoutingDirect, 1);
+  EXPECT_EQ(Write(kDirectOut, 12, 0, 7), kOk);
+  EXPECT_EQ(Get(kDirectOut, 4, 0), 0);
+  EXPECT_EQ(Routed(4), 0);
+  EXPECT_EQ(Routed(12), 1);
+  EXPECT_EQ(Write(kDirectOut, 12, 0, 0), kOk);
+  EXPECT_EQ(Routed(12), 0);
+  // A recall leaves the routing to the recalled scene.
+  m.SetRecalling(true);
+  EXPECT_EQ(Write(kDirectOut, 13, 0, 8), kOk);
+  m.SetRecalling(false);
+  EXPECT_EQ(Routed(13), 0);
+}
+
+TEST_F(PatchProcs, OutputPatchAndDirectOutCompeteForAPort) {
+  struct Case {
+    uint32_t element, channel, param;
+    int32_t port, source;
+  };
+  const Case cases[] = {
+      {kSlotOutput, 0, 6, 7, 170},   // slot 1 output 7
+      {kSlotOutput, 1, 7, 24, 186},  // slot 2 output 8
+      {kOmniOutput, 2, 0, 99, 167},
+      {kDigital2trOut, 1, 0, 106, 159},
+  };
+  Put(kSetupPreference, 20, kPreference, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "port " << c.port);
+    EXPECT_EQ(DirectOutPortOf(c.element, c.channel, c.param), c.port);
+    // A port fed from a direct out through its output patch takes no direct out ...
+    Put(c.element, c.channel, c.param, c.source);
+    EXPECT_EQ(Write(kDirectOut, 2, 0, c.port), kUnchanged);
+    Put(c.element, c.channel, c.param, 0);
+    // ... and patching such a source to the port takes the port from the input's direct out.
+    EXPECT_EQ(Write(kDirectOut, 2, 0, c.port), kOk);
+    EXPECT_EQ(Routed(2), 1);
+    EXPECT_EQ(Write(c.element, c.channel, c.param, c.source), kOk);
+    EXPECT_EQ(Get(kDirectOut, 2, 0), 0);
+    EXPECT_EQ(Routed(2), 0);
+    Put(c.element, c.channel, c.param, 0);
+  }
+  // Other sources leave the direct outs alone; so do codes of the other range on a 2-track out.
+  Put(kDirectOut, 3, 0, 105);
+  EXPECT_EQ(Write(kDigital2trOut, 0, 0, 180), kOk);
+  EXPECT_EQ(Write(kSlotOutput, 0, 0, 30), kOk);
+  EXPECT_EQ(Get(kDirectOut, 3, 0), 105);
+}
+
+TEST_F(PatchProcs, ShortAndLongNamesStayInStep) {
+  PutName(kInputChannelName, 6, "Kick", "Kick drum");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort2, 'o'), kOk);
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "Kock");
+  EXPECT_EQ(LongName(kInputChannelName, 6), "Kock            ");
+  EXPECT_TRUE(Dirty(kInputChannelName, 6, kChannelNameLong6));
+  PutName(kInputChannelName, 6, "Kick", "Kick drum");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong2, 'x'), kOk);
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxck");
+  EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck drum       ");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong9, 'D'), kOk);
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxck");
+  EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck druD       ");
+  // Retyping a short-name character as it is re-synchronises the long name.
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort1, 'K'), kOk);
+  EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck            ");
+  // Nothing is copied in a recall.
+  PutName(kInputChannelName, 6, "Kick", "Kick drum");
+  m.SetRecalling(true);
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort2, 'o'), kOk);
+  m.SetRecalling(false);
+  EXPECT_EQ(LongName(kInputChannelName, 6), "Kick drum       ");
+}
+
+TEST_F(PatchProcs, EachNameFollowsItsAutoCopySwitch) {
+  struct Case {
+    uint32_t element, channel, autoCopy;
+  };
+  const Case cases[] = {
+      {kInputChannelName, 0, kChNameInputAutoCopy},
+      {kStereoInChannelName, 1, kChNameInputAutoCopy},
+      {kBusModuleName, 7, kChNameOutputAutoCopy},
+      {kAUXModuleName, 2, kChNameOutputAutoCopy},
+      {kStereoOutModuleName, 0, kChNameOutputAutoCopy},
+      {kSetupPortNameAD, 3, kNameInputAutoCopy},
+      {kSetupPortNameSlotIn, 0, kNameInputAutoCopy},
+      {kSetupPortNameD2TrIn, 0, kNameInputAutoCopy},
+      {kSetupPortNameSlotOut, 0, kNameOutputAutoCopy},
+      {kSetupPortNameOmniOut, 0, kNameOutputAutoCopy},
+      {kSetupPortNameD2TrOut, 0, kNameOutputAutoCopy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "element " << c.element);
+    ASSERT_EQ(Get(kSetupNameAutoCopy, 0, c.autoCopy), 1);  // on from the factory
+    // The switches of the other kinds do not matter.
+    for (uint32_t s = 0; s < 4; ++s) Put(kSetupNameAutoCopy, 0, s, s == c.autoCopy ? 0 : 1);
+    PutName(c.element, c.channel, "ABCD", "ABCDEFGH");
+    EXPECT_EQ(Write(c.element, c.channel, 1, 'x'), kOk);
+    EXPECT_EQ(LongName(c.element, c.channel), "ABCDEFGH        ");
+    for (uint32_t s = 0; s < 4; ++s) Put(kSetupNameAutoCopy, 0, s, s == c.autoCopy ? 1 : 0);
+    EXPECT_EQ(Write(c.element, c.channel, 2, 'y'), kOk);
+    EXPECT_EQ(LongName(c.element, c.channel), "AxyD            ");
+    for (uint32_t s = 0; s < 4; ++s) Put(kSetupNameAutoCopy, 0, s, 1);
+  }
+}
+
+}  // namespace
+}  // namespace mem
