@@ -13,6 +13,7 @@
 #include <memory/element_table.h>
 #include <memory/operation_lock.h>
 #include <memory/result_codes.h>
+#include <memory/scene_memory_services.h>
 
 namespace mem {
 
@@ -185,6 +186,14 @@ class CMixerMemory {
   AmxChannelOnProc GetAmxChannelOnProc() const { return amxChannelOn_; }
   void SetAmxChannelOnProc(AmxChannelOnProc proc) { amxChannelOn_ = proc; }
 
+  // The scene memory's free-space and shadow services that procs call. The scene memory
+  // registers them when it is created and withdraws them (null) before it goes; meanwhile an
+  // empty scene memory answers. The mixer memory does not own them.
+  void SetSceneMemoryServices(CSceneMemoryServices* services) { sceneServices_ = services; }
+  CSceneMemoryServices& GetSceneMemoryServices() const {
+    return sceneServices_ ? *sceneServices_ : EmptySceneMemoryServices();
+  }
+
  private:
   struct Pool {
     uint8_t* data = nullptr;
@@ -249,6 +258,7 @@ class CMixerMemory {
   bool recalling_ = false;
   bool sceneRecalling_ = false;
   AmxChannelOnProc amxChannelOn_ = nullptr;
+  CSceneMemoryServices* sceneServices_ = nullptr;
   OperationLockCode operationLockCode_ = kFactoryOperationLockCode;
 
   std::unique_ptr<uint8_t[]> blockA_;  // pools 0-7
