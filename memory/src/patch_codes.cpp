@@ -48,11 +48,13 @@ int32_t DirectOutPortOf(uint32_t element, uint32_t channel, uint32_t param) {
   switch (element) {
     case kSlotOutput:
       return static_cast<int32_t>(channel * kSlotOutputsPerSlot + param + 1);
+    // Unsigned sums: a channel number from outside never overflows.
     case kOmniOutput:
-      return static_cast<int32_t>(channel) +
-             (channel < kOmniLowCount ? kFirstOmniPort : kUpperOmniPortBase);
+      return static_cast<int32_t>(channel + static_cast<uint32_t>(channel < kOmniLowCount
+                                                                      ? kFirstOmniPort
+                                                                      : kUpperOmniPortBase));
     case kDigital2trOut:
-      return static_cast<int32_t>(channel) + kFirstD2TrPort;
+      return static_cast<int32_t>(channel + static_cast<uint32_t>(kFirstD2TrPort));
     default:
       return 0;
   }

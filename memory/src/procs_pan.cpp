@@ -1,5 +1,7 @@
 #include <memory/procs_pan.h>
 
+#include <algorithm>
+
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
@@ -102,7 +104,7 @@ int32_t LimitByLinkParam(int32_t delta, int32_t partner, int32_t min, int32_t ma
 // channel; `partner` is moved in place.
 int32_t RelativePanMove(int32_t mode, int32_t current, int32_t value, int32_t& partner, int32_t min,
                         int32_t max) {
-  int32_t delta = value - current;
+  int32_t delta = std::clamp(value, min, max) - current;
   if (mode == kPanModeGanged) {
     delta = LimitByLinkParam(delta, partner, min, max);
     partner += delta;

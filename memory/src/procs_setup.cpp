@@ -119,7 +119,7 @@ bool GlobalPasteProc(CElement** elements, ElementParams* params, uint32_t flags)
       const int32_t max = Read(elements, kGlobalPasteEnable, 0, kGlobalPasteDstMax);
       if (max < v) {
         Store(elements, kGlobalPasteEnable, 0, kGlobalPasteDstMax, v, flags);
-      } else if (max - v > kGlobalPasteMaxRange) {
+      } else if (int64_t{max} - v > kGlobalPasteMaxRange) {
         Store(elements, kGlobalPasteEnable, 0, kGlobalPasteDstMax, v + kGlobalPasteMaxRange, flags);
       }
       return true;
@@ -128,7 +128,7 @@ bool GlobalPasteProc(CElement** elements, ElementParams* params, uint32_t flags)
       const int32_t min = Read(elements, kGlobalPasteEnable, 0, kGlobalPasteDstMin);
       if (v < min) {
         Store(elements, kGlobalPasteEnable, 0, kGlobalPasteDstMin, v, flags);
-      } else if (v - min > kGlobalPasteMaxRange) {
+      } else if (int64_t{v} - min > kGlobalPasteMaxRange) {
         Store(elements, kGlobalPasteEnable, 0, kGlobalPasteDstMin, v - kGlobalPasteMaxRange, flags);
       }
       return true;
