@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "image_spec.h"
+#include "manifest_entry.h"
 #include "render.h"
 
 namespace {

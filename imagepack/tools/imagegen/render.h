@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSizeF>
 
-#include "image_spec.h"
+#include "manifest_entry.h"
 
 // Draws frame number frame of image s into a frame of the given size at the painter's origin.
 using DrawFn = void (*)(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size);

@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "image_spec.h"
+#include "manifest_entry.h"
 
 // The console editor's look, shared by every drawing routine: colours, captions, bevels, text.
 namespace style {

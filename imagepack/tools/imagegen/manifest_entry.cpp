@@ -1,4 +1,4 @@
-#include "image_spec.h"
+#include "manifest_entry.h"
 
 #include <QFile>
 #include <QStringList>
