@@ -1,9 +1,13 @@
 // The mixer memory's steps on its libraries (the scene memory is library 0).
 #include <memory/mixer_memory.h>
 
+#include <memory/channel_library.h>
+#include <memory/effect_library.h>
 #include <memory/element_params.h>
+#include <memory/eq_dynamics_libraries.h>
 #include <memory/library.h>
 #include <memory/library_types.h>
+#include <memory/patch_libraries.h>
 
 namespace mem {
 
@@ -14,9 +18,27 @@ namespace {
 // The library marks of the factory state: bits 0, 3 and 4.
 constexpr uint32_t kFactoryMarks = kDirtyLibraryMarks;
 
-// Every type is built as a plain library, which has no slots, until its own class is made here.
-CLibraryBase* NewLibrary(uint16_t /*type*/, CMixerMemory& mixer) {
-  return new CLibraryBase(mixer);
+// The channel-section libraries by their types; the others are plain libraries without slots
+// (the scene memory among them until its own class is made here).
+CLibraryBase* NewLibrary(uint16_t type, CMixerMemory& mixer) {
+  switch (type) {
+    case kLibraryChannel:
+      return new CChLibrary(mixer);
+    case kLibraryGate:
+      return new CGateLibrary(mixer);
+    case kLibraryComp:
+      return new CCompLibrary(mixer);
+    case kLibraryEQ:
+      return new CEQLibrary(mixer);
+    case kLibraryEffect:
+      return new CEffectLibrary(mixer);
+    case kLibraryInPatch:
+      return new CInPatchLibrary(mixer);
+    case kLibraryOutPatch:
+      return new COutPatchLibrary(mixer);
+    default:
+      return new CLibraryBase(mixer);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <memory/library.h>
 #include <memory/library_types.h>
 
+#include "scene_patch_links.h"
+
 namespace mem {
 
 // The scene file system and the scene index table made new and empty.
@@ -21,6 +23,9 @@ void CMixerMemory::StoreFactoryScene() {
 }
 
 // Input patch 0 and output patch 0 made the scene memory's current patches.
-void CMixerMemory::SelectFactoryPatches() {}
+void CMixerMemory::SelectFactoryPatches() {
+  mem_SetSceneCurrentInPatch(*this, 0);
+  mem_SetSceneCurrentOutPatch(*this, 0);
+}
 
 }  // namespace mem

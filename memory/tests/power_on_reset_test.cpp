@@ -7,10 +7,12 @@
 #include <tuple>
 #include <vector>
 
+#include <memory/effect_presets.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/factory_default_tables.h>
 #include <memory/factory_defaults.h>
+#include <memory/library.h>
 #include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
@@ -131,6 +133,28 @@ Overrides FactoryOverrides(const OperationLockCode& lockCode) {
     }
   }
   v[{kBackupMemoryScene, 0, kMemSceneEditFlag}] = 0;
+  // Effect units 0-3 hold the factory programs 1-4 (title, parameter words, mix, type), each
+  // recalled from the effect library, whose memory element keeps the recall on the unit's channel.
+  for (uint32_t unit = 0; unit < 4; ++unit) {
+    const uint8_t* program = EffDefault[unit];
+    for (uint32_t i = 0; i < 16; ++i) {
+      v[{kEffect, unit, kEffectTitle1 + i}] = static_cast<int8_t>(program[i]);
+    }
+    for (uint32_t w = 0; w < 32; ++w) {
+      v[{kEffect, unit, kEffectParam1 + w}] = mem_GetBE16(program + 20 + 2 * w);
+    }
+    v[{kEffect, unit, kEffectMix}] = program[84];
+    v[{kEffect, unit, kEffectType}] = program[85];
+    v[{kBackupMemoryEfLibrary, unit, kMemEfLibNow}] = static_cast<int32_t>(unit + 1);
+    v[{kBackupMemoryEfLibrary, unit, kMemEfLibLast}] = static_cast<int32_t>(unit + 1);
+    v[{kBackupMemoryEfLibrary, unit, kMemEfLibUndoKind}] = kUndoRecall;
+  }
+  // Input and output patch 1 ("Initial Data") recalled.
+  for (uint32_t e : {kBackupMemoryInPatch, kBackupMemoryOutPatch}) {
+    v[{e, 0, kMemInPatchNow}] = 1;
+    v[{e, 0, kMemInPatchLast}] = 1;
+    v[{e, 0, kMemInPatchUndoKind}] = kUndoRecall;
+  }
   return v;
 }
 
@@ -355,9 +379,12 @@ TEST_F(PowerOnResetTest, FixedFactoryValues) {
       EXPECT_EQ(El(kSetupSurrBusAssign).GetIndParam(c, p), surround[p][c]) << p << "/" << c;
     }
   }
-  // The current and last scene are scene 1; the libraries start without a current slot.
+  // The current and last scene are scene 1, and the patch libraries and the effect library
+  // (unit 0) show the slot 1 they recalled; the other libraries start without a current slot.
   for (uint32_t e = kBackupMemoryScene; e <= kBackupMemoryMonLibrary; ++e) {
-    const int32_t slot = e == kBackupMemoryScene ? 1 : 0;
+    const bool recalled = e == kBackupMemoryScene || e == kBackupMemoryInPatch ||
+                          e == kBackupMemoryOutPatch || e == kBackupMemoryEfLibrary;
+    const int32_t slot = recalled ? 1 : 0;
     EXPECT_EQ(El(e).GetIndParam(0, kMemSceneNow), slot) << e;
     EXPECT_EQ(El(e).GetIndParam(0, kMemSceneLast), slot) << e;
   }

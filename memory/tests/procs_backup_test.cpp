@@ -168,7 +168,10 @@ TEST_F(BackupProcs, EffectUnitsShareTheirUndoStateAndMeterPosition) {
   for (uint32_t unit = 0; unit < 4; ++unit) {
     EXPECT_EQ(Get(kBackupMemoryEfLibrary, unit, kMemEfLibUndoKind), 3) << unit;
     EXPECT_EQ(Get(kBackupEffect, unit, kEffectMeterPos), 1) << unit;
-    EXPECT_EQ(Get(kBackupMemoryEfLibrary, unit, kMemEfLibNow), unit == 2 ? 5 : 0) << unit;
+    // The factory state holds programs 1-4 in units 0-3.
+    EXPECT_EQ(Get(kBackupMemoryEfLibrary, unit, kMemEfLibNow),
+              unit == 2 ? 5 : static_cast<int32_t>(unit + 1))
+        << unit;
   }
 }
 
