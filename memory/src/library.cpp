@@ -388,6 +388,11 @@ int CLibraryBase::SetLibraryCallbackProc(uint32_t kind, LibraryCallbackProc proc
   return 1;
 }
 
+LibraryCallbackProc CLibraryBase::GetLibraryCallbackProc(uint32_t kind) const {
+  const int slot = CallbackSlot(kind);
+  return slot < 0 ? nullptr : callbacks_[static_cast<size_t>(slot)];
+}
+
 void CLibraryBase::ExecLibraryCallbackProc(uint32_t kind, CallbackParams params, uint32_t flags) {
   if (!GetCallbackEnable()) return;
   params.elements = Elements();

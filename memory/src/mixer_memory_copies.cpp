@@ -9,4 +9,7 @@ void CMixerMemory::CreateCopies() {}
 
 void CMixerMemory::DeleteCopies() {}
 
+// Nothing holds a global paste undo store until the global copy exists.
+void CMixerMemory::ClearGlobalPasteUndo() {}
+
 }  // namespace mem

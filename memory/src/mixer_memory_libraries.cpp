@@ -8,6 +8,7 @@
 #include <memory/library.h>
 #include <memory/library_types.h>
 #include <memory/patch_libraries.h>
+#include <memory/scene_memory.h>
 
 namespace mem {
 
@@ -18,10 +19,15 @@ namespace {
 // The library marks of the factory state: bits 0, 3 and 4.
 constexpr uint32_t kFactoryMarks = kDirtyLibraryMarks;
 
-// The channel-section libraries by their types; the others are plain libraries without slots
-// (the scene memory among them until its own class is made here).
+// The scene memory (told where the live scene lies before it is initialised) and the
+// channel-section libraries by their types; the others are plain libraries without slots.
 CLibraryBase* NewLibrary(uint16_t type, CMixerMemory& mixer) {
   switch (type) {
+    case kLibraryScene: {
+      auto* scene = new CSceneMemory(mixer);
+      scene->SetMemoryBaseAddr(mixer.GetEditBufferBase());
+      return scene;
+    }
     case kLibraryChannel:
       return new CChLibrary(mixer);
     case kLibraryGate:

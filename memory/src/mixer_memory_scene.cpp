@@ -4,13 +4,21 @@
 #include <memory/element_params.h>
 #include <memory/library.h>
 #include <memory/library_types.h>
-
-#include "scene_patch_links.h"
+#include <memory/scene_memory.h>
 
 namespace mem {
 
-// The scene file system and the scene index table made new and empty.
-void CMixerMemory::InitializeSceneFiles() {}
+CSceneMemory* CMixerMemory::GetSceneMemory() const {
+  return dynamic_cast<CSceneMemory*>(libraries_[kLibraryScene]);
+}
+
+// The scene file system formatted and the scene index table set to identity.
+void CMixerMemory::InitializeSceneFiles() {
+  CSceneMemory* scene = GetSceneMemory();
+  if (!scene) return;
+  scene->FileInitialize();
+  scene->LibIndexTableInitialize();
+}
 
 // The edit buffer stored into scene 1 with write protection lifted for the store (module 0,
 // channel 0, all dirty flags).
@@ -22,10 +30,12 @@ void CMixerMemory::StoreFactoryScene() {
   scene->ForceWriteEnable(false);
 }
 
-// Input patch 0 and output patch 0 made the scene memory's current patches.
+// The live scene links no input and no output patch.
 void CMixerMemory::SelectFactoryPatches() {
-  mem_SetSceneCurrentInPatch(*this, 0);
-  mem_SetSceneCurrentOutPatch(*this, 0);
+  CSceneMemory* scene = GetSceneMemory();
+  if (!scene) return;
+  scene->SetCurrentInPatch(0);
+  scene->SetCurrentOutPatch(0);
 }
 
 }  // namespace mem

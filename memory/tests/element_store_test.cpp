@@ -16,7 +16,11 @@ namespace {
 
 class ElementStore : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(m.Initialize(), kOk); }
+  // Initialize marks the scene memory's parameters for display; the tests start from no marks.
+  void SetUp() override {
+    ASSERT_EQ(m.Initialize(), kOk);
+    for (uint32_t e = 0; e < kNumElementDesc; ++e) El(e).ResetAllParamDirty(kDirtyAll);
+  }
   CElement& El(uint32_t element) { return *m.GetElement(element); }
 
   CMixerMemory m;

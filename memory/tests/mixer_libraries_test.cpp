@@ -63,8 +63,10 @@ TEST(MixerLibraries, BuiltByTheirTables) {
     EXPECT_FALSE(m.GetCollection(type)->IsInitialized()) << type;
     EXPECT_EQ(m.GetCollection(type)->GetData(0, block, sizeof block), kNotAvailable) << type;
   }
+  ASSERT_NE(m.GetSceneMemory(), nullptr);
+  EXPECT_EQ(m.GetLibrary(kLibraryScene)->GetNumLibrary(), 101u);
   // Libraries without a class of their own answer every operation as not available.
-  for (uint32_t type : {0u, 5u, 9u, 10u}) {
+  for (uint32_t type : {5u, 9u, 10u}) {
     CLibraryBase* lib = m.GetLibrary(type);
     EXPECT_EQ(lib->GetNumLibrary(), 0u);
     EXPECT_EQ(lib->Store(0, 0, 1, kDirtyAll), kNotAvailable) << type;

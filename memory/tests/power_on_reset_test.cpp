@@ -155,6 +155,8 @@ Overrides FactoryOverrides(const OperationLockCode& lockCode) {
     v[{e, 0, kMemInPatchLast}] = 1;
     v[{e, 0, kMemInPatchUndoKind}] = kUndoRecall;
   }
+  // The factory store into scene 1 leaves its undo information: a store, of slot 1.
+  v[{kBackupMemoryScene, 0, kMemSceneUndoNum}] = 1;
   return v;
 }
 

@@ -172,6 +172,8 @@ class CLibraryBase : public CCollectionBase {
   virtual uint16_t CalcCheckSumForTable(uint16_t slot, uint32_t size);
   // 1 for one of the kinds of kLibCallbackSlots; 0 (nothing stored) for any other.
   virtual int SetLibraryCallbackProc(uint32_t kind, LibraryCallbackProc proc);
+  // The procedure registered under one of those kinds; null for none or another kind.
+  LibraryCallbackProc GetLibraryCallbackProc(uint32_t kind) const;
 
   // --- 17-19: slots
   // Zeroes a user slot or the undo slot; -3 for a preset.

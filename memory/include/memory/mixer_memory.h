@@ -20,6 +20,7 @@ namespace mem {
 class CElement;
 class CLibraryBase;
 class CCollectionBase;
+class CSceneMemory;
 
 // Memory kinds: the top four bits choose one of the 16 pools.
 enum MemoryKind : uint32_t {
@@ -142,6 +143,10 @@ class CMixerMemory {
   CCollectionBase* GetCollection(uint32_t type) const {
     return type < kNumCollections ? collections_[type] : nullptr;
   }
+  // Library 0 as the scene memory; null before Initialize.
+  CSceneMemory* GetSceneMemory() const;
+  // Drops the global paste's undo store; the scene memory calls it whenever scene data change.
+  void ClearGlobalPasteUndo();
   uint32_t GetNumCollections() const { return collectionCount_; }
   const uint32_t* GetElementTable() const { return elementTable_; }
   const ParamDesc* GetParamTable() const { return paramTable_; }
