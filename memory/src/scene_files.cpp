@@ -20,6 +20,7 @@ namespace {
 
 constexpr char kInitialDataTitle[] = "Initial Data    ";
 constexpr uint8_t kAttributeMask = 3;
+constexpr uint32_t kStreamPrefixSize = 4;
 
 uint64_t RoundUpToSectors(uint64_t size) {
   constexpr uint64_t sector = CSceneMemory::kSectorSize;
@@ -176,7 +177,8 @@ uint32_t CSceneMemory::CompressToBuffer(const uint8_t* image, uint8_t* block) {
 int CSceneMemory::ExpandBlock(const uint8_t* block, uint32_t size, uint8_t* image,
                               uint16_t& version) {
   version = 0;
-  if (!block || size < kBlockOverhead) return kWrongDataSize;
+  // The stream's length prefix lies between the header and the checksum.
+  if (!block || size < kBlockOverhead + kStreamPrefixSize) return kWrongDataSize;
   const uint32_t stated = mem_GetBE32(block + kBlockHeaderSize);
   if (uint64_t{stated} + kBlockOverhead > GetWorkSize()) return kOutOfRange;
   if (!mem_BlockCheckSumValid(block, size)) return kInvalidCheckSum;

@@ -213,6 +213,11 @@ TEST_F(SceneTest, SetDataRefusesBadBlocksAndChangesNothing) {
     std::memcpy(image.data(), good.data(), 20);
     return MakeBlock(image);
   };
+  auto withLength = [&](size_t length) {
+    Bytes b(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length));
+    Seal(b);
+    return b;
+  };
   Bytes oversized = good;
   oversized.resize(2 * dataSize + 2, 0);
   Seal(oversized);
@@ -227,6 +232,8 @@ TEST_F(SceneTest, SetDataRefusesBadBlocksAndChangesNothing) {
       {"shorter than header and checksum", 3, Bytes(good.begin(), good.begin() + 21),
        kWrongDataSize},
       {"empty", 3, Bytes{}, kWrongDataSize},
+      {"header and checksum without a stream", 3, withLength(22), kWrongDataSize},
+      {"a stream cut inside its length", 3, withLength(25), kWrongDataSize},
       {"version 8", 3, withVersion(8), kWrongVersion},
       {"slot 201", 201, good, kOutOfRange},
       {"above twice the data size", 3, oversized, kWrongDataSize},
