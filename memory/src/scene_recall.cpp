@@ -14,9 +14,8 @@
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/procs_solo.h>
+#include <memory/recall_safe.h>
 #include <memory/result_codes.h>
-
-#include "scene_recall_safe_seam.h"
 
 namespace mem {
 namespace {
@@ -282,7 +281,7 @@ int CSceneMemory::Recall(uint16_t module, uint16_t channel, uint16_t slot, uint3
   }
 
   SetRecalling(true);
-  SetDeliverFilter(SceneRecallSafeSeam());
+  SetDeliverFilter(mem_SceneRecallSafe);
   useShadow_ = autoMode && RecallFromShadow(slot);
   const uint32_t deliverFlags = flags & kDeliverFlagsMask;
   // A scene that cannot be read changes nothing: no value was delivered.
@@ -475,7 +474,7 @@ int CSceneMemory::RecallFromBufferPreProc(uint16_t module, uint16_t channel,
                                           const uint8_t* /*buffer*/, uint32_t /*flags*/) {
   const int result = CollectParamsToBuffer(module, channel, snapshot_, true);
   if (result != kOk) return result;
-  SetDeliverFilter(SceneRecallSafeSeam());
+  SetDeliverFilter(mem_SceneRecallSafe);
   return kOk;
 }
 

@@ -174,6 +174,18 @@ TEST_F(SceneRecall, RecallOfTheInitialDataCanBringFadersToNominal) {
   SetPreference(15, 0);
   ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
   EXPECT_EQ(Fader(6), 0);
+
+  // A channel kept by recall safe keeps its fader too (the global selection, preference 43).
+  Edit(kInputFader, 6, kFader, 100);
+  SetPreference(15, 1);
+  SetPreference(43, 1);
+  El(kGlobalRecallSafeEnable).SetIndParamCoreComp(0, kRecallSafeEnable, 1, false);
+  El(kGlobalRecallSafeEnable).SetIndParamCoreComp(0, kRecallSafeMode, 1, false);
+  El(kGlobalRecallSafeIn).SetIndParamCoreComp(6, 0, 1, false);
+  ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
+  for (uint32_t c = 0; c < 40; ++c) {
+    EXPECT_EQ(Fader(c), c == 6 ? 100 : CSceneMemory::kNominalFader) << c;
+  }
 }
 
 TEST_F(SceneRecall, RecallIntoABufferDeliversOnlyThere) {
