@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <memory/library_types.h>
+
 #include "scene_fixture.h"
 
 namespace mem {
@@ -300,6 +302,25 @@ TEST_F(SceneRecall, ABlockFromALibraryFileIsRecalledWithUndo) {
             kOk);
   EXPECT_EQ(Fader(11), 911);
   EXPECT_EQ(UndoImage(), before);
+}
+
+// A scene linked to an input patch recalls it; a scene without a link leaves the patch as it is.
+TEST_F(SceneRecall, LinkedPatchesFollowTheRecall) {
+  CLibraryBase& patches = *m.GetLibrary(kLibraryInPatch);
+  const int32_t factory = Get(kChannelInput, 0, 0);
+  const int32_t patched = factory == 7 ? 8 : 7;
+  Edit(kChannelInput, 0, 0, patched);
+  ASSERT_EQ(patches.Store(0, 0, 5, kDirtyAll), kOk);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  ASSERT_EQ(scene->SetInPatch(2, 5, kDirtyAll), kOk);
+  Edit(kChannelInput, 0, 0, factory);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kChannelInput, 0, 0), patched);
+  EXPECT_EQ(scene->GetCurrentInPatch(), 5);
+  EXPECT_EQ(Get(kBackupMemoryInPatch, 0, kMemInPatchLast), 5);
+  ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
+  EXPECT_EQ(scene->GetCurrentInPatch(), 0);
+  EXPECT_EQ(Get(kChannelInput, 0, 0), patched);
 }
 
 // --- Scene auto mode
