@@ -144,20 +144,9 @@ int CSceneMemory::SetCurrentData(uint16_t module, uint16_t channel, uint32_t fla
                                  const void* data, uint32_t size, bool withUndo) {
   if (!IsInitialized()) return kNotAvailable;
   bool converted = false;
-  int result = ImportData(data, size, current_, GetWorkSize(), 0, converted);
+  const int result = ImportData(data, size, current_, GetWorkSize(), 0, converted);
   if (result != kOk) return result;
-  if (withUndo) {
-    result = RecallFromBufferPreProc(module, channel, current_, flags);
-    if (result != kOk) return result;
-  }
-  if (converted) ForceGroupProcAsDeliver(true);
-  SetRecalling(true);
-  result = DeliverParamsFromBuffer(module, channel, flags, current_);
-  SetRecalling(false);
-  if (converted) ForceGroupProcAsDeliver(false);
-  if (withUndo) result = RecallFromBufferPostProc(result, module, channel, current_, flags);
-  CallEffectRecallCallback(module, channel, 0, flags);
-  return result;
+  return RecallImage(module, channel, flags, converted, withUndo);
 }
 
 }  // namespace mem

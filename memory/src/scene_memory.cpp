@@ -180,26 +180,28 @@ int CSceneMemory::GetTitle(uint16_t slot, char* title) {
   return kOk;
 }
 
-int CSceneMemory::GetVersion(uint16_t slot, uint16_t& version) {
-  version = 0;
+int CSceneMemory::StoredHeader(uint16_t slot, bool readOnlyRefused, uint8_t* header) {
   if (!IsInitialized()) return kNotAvailable;
   if (slot >= kNumScene) return kOutOfRange;
-  if (IsReadOnly(slot)) return kReadOnly;
-  uint8_t header[kBlockHeaderSize];
+  if (readOnlyRefused && IsReadOnly(slot)) return kReadOnly;
   if (!HasValidData(slot) || ReadHeader(slot, header) != kOk) return kNotAvailable;
-  version = mem_GetBE16(header + kBlockVersionOffset);
   return kOk;
+}
+
+int CSceneMemory::GetVersion(uint16_t slot, uint16_t& version) {
+  version = 0;
+  uint8_t header[kBlockHeaderSize];
+  const int result = StoredHeader(slot, true, header);
+  if (result == kOk) version = mem_GetBE16(header + kBlockVersionOffset);
+  return result;
 }
 
 int CSceneMemory::GetLibAttribute(uint16_t slot, uint8_t& attribute) {
   attribute = 0;
-  if (!IsInitialized()) return kNotAvailable;
-  if (slot >= kNumScene) return kOutOfRange;
-  if (IsReadOnly(slot)) return kReadOnly;
   uint8_t header[kBlockHeaderSize];
-  if (!HasValidData(slot) || ReadHeader(slot, header) != kOk) return kNotAvailable;
-  attribute = header[kBlockAttributeOffset] & kAttributeMask;
-  return kOk;
+  const int result = StoredHeader(slot, true, header);
+  if (result == kOk) attribute = header[kBlockAttributeOffset] & kAttributeMask;
+  return result;
 }
 
 int CSceneMemory::GetProtect(uint16_t slot) {
@@ -245,24 +247,20 @@ uint8_t CSceneMemory::GetCurrentOutPatch() const {
 
 int CSceneMemory::GetInPatch(uint16_t slot, uint8_t& link) {
   link = 0;
-  if (!IsInitialized()) return kNotAvailable;
-  if (slot >= kNumScene) return kOutOfRange;
   uint8_t header[kBlockHeaderSize];
-  if (!HasValidData(slot) || ReadHeader(slot, header) != kOk) return kNotAvailable;
-  link = GetInPatchFromBuffer(header);
+  const int result = StoredHeader(slot, false, header);
+  if (result == kOk) link = GetInPatchFromBuffer(header);
   if (link > kMaxPatchLink) link = 0;
-  return kOk;
+  return result;
 }
 
 int CSceneMemory::GetOutPatch(uint16_t slot, uint8_t& link) {
   link = 0;
-  if (!IsInitialized()) return kNotAvailable;
-  if (slot >= kNumScene) return kOutOfRange;
   uint8_t header[kBlockHeaderSize];
-  if (!HasValidData(slot) || ReadHeader(slot, header) != kOk) return kNotAvailable;
-  link = GetOutPatchFromBuffer(header);
+  const int result = StoredHeader(slot, false, header);
+  if (result == kOk) link = GetOutPatchFromBuffer(header);
   if (link > kMaxPatchLink) link = 0;
-  return kOk;
+  return result;
 }
 
 int CSceneMemory::ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param, int32_t& value) {

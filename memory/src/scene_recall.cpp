@@ -454,9 +454,15 @@ int CSceneMemory::DeliverParamsExpandFromBuffer(uint16_t module, uint16_t channe
   if (!block || size < kBlockOverhead || size > GetWorkSize()) return kWrongDataSize;
   std::memcpy(file_, block, size);
   bool converted = false;
-  int result = ExpandConvertSceneToBuffer(file_, size, current_, converted);
+  const int result = ExpandConvertSceneToBuffer(file_, size, current_, converted);
   if (result != kOk) return result;
-  if (prePost) {
+  return RecallImage(module, channel, flags, converted, prePost);
+}
+
+int CSceneMemory::RecallImage(uint16_t module, uint16_t channel, uint32_t flags, bool converted,
+                              bool withUndo) {
+  int result = kOk;
+  if (withUndo) {
     result = RecallFromBufferPreProc(module, channel, current_, flags);
     if (result != kOk) return result;
   }
@@ -465,7 +471,7 @@ int CSceneMemory::DeliverParamsExpandFromBuffer(uint16_t module, uint16_t channe
   result = DeliverParamsFromBuffer(module, channel, flags, current_);
   SetRecalling(false);
   if (converted) ForceGroupProcAsDeliver(false);
-  if (prePost) result = RecallFromBufferPostProc(result, module, channel, current_, flags);
+  if (withUndo) result = RecallFromBufferPostProc(result, module, channel, current_, flags);
   CallEffectRecallCallback(module, channel, 0, flags);
   return result;
 }

@@ -347,6 +347,11 @@ class CSceneMemory : public CLibraryBase, public CSceneMemoryServices {
   int ExpandBlock(const uint8_t* block, uint32_t size, uint8_t* image, uint16_t& version);
   // Header fields of a slot's stored data (the first 20 bytes of its file).
   int ReadHeader(uint16_t slot, uint8_t* header);
+  // The same for a query: -3 not initialised or empty, -1 out of range, -5 read-only when asked.
+  int StoredHeader(uint16_t slot, bool readOnlyRefused, uint8_t* header);
+  // The image in the current-data buffer delivered into the live memory, with the live scene kept
+  // as the undo data when asked; the effect model's recall procedure follows.
+  int RecallImage(uint16_t module, uint16_t channel, uint32_t flags, bool converted, bool withUndo);
   // Rewrites the header of a stored block (title, attribute or links) and its checksum.
   template <class Change>
   int RewriteHeader(uint16_t file, Change&& change);
