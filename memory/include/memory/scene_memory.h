@@ -375,7 +375,6 @@ class CSceneMemory : public CLibraryBase, public CSceneMemoryServices {
   uint8_t* scratch_ = nullptr;   // conversions and scratch
   uint8_t* snapshot_ = nullptr;  // the live image before a change: the next undo data
   bool useShadow_ = false;
-  bool convertingInitialData_ = false;
   std::array<FadeTimeCallbackProc, kNumFadeCallbacks> fadeCallbacks_{};
   struct TouchSafe {
     uint32_t touched = 0;
