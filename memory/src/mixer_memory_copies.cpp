@@ -1,15 +1,31 @@
 // The mixer memory's channel copy and global copy.
 #include <memory/mixer_memory.h>
 
+#include <memory/channel_copy.h>
+#include <memory/library_types.h>
+#include <memory/recall_safe.h>
+
 namespace mem {
 
-// Creates the channel copy (with its paste filter) and the global copy (with the global paste
-// filter), each initialised.
-void CMixerMemory::CreateCopies() {}
+// Creates the channel copy (over the channel library, with its paste filter) and the global copy
+// (over the scene memory, with the global paste filter), each initialised right after it is
+// created. A copy whose library holds no entries keeps no buffer and answers -3.
+void CMixerMemory::CreateCopies() {
+  chCopy_ = new CChCopy(*this, kLibraryChannel, mem_CopyFilter);
+  chCopy_->Initialize();
+  globalCopy_ = new CGlobalCopy(*this, kLibraryScene, mem_GlobalPasteFilter);
+  globalCopy_->Initialize();
+}
 
-void CMixerMemory::DeleteCopies() {}
+void CMixerMemory::DeleteCopies() {
+  delete globalCopy_;
+  globalCopy_ = nullptr;
+  delete chCopy_;
+  chCopy_ = nullptr;
+}
 
-// Nothing holds a global paste undo store until the global copy exists.
-void CMixerMemory::ClearGlobalPasteUndo() {}
+void CMixerMemory::ClearGlobalPasteUndo() {
+  if (globalCopy_) globalCopy_->ClearUndo();
+}
 
 }  // namespace mem

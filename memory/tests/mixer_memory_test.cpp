@@ -26,12 +26,13 @@ TEST(MixerMemoryPools, FillExactlyToTheConsoleFiguresWithoutHeap) {
   // 33 × 542 bytes); pools 11-13 the element, library and collection arrays; pool 14 the scene
   // memory's four work buffers (4 × 12,032 bytes), the collections' buffers (152 + 5,496 + 56 +
   // 72 + 1,896 + 2,076 bytes) and each library's work and collection buffer (2 × 200, 28, 32, 44,
-  // 88, 992 and 544 bytes), all rounded up to words; pool 5 the scene index table (101 words);
+  // 88, 992 and 544 bytes), the channel copy's buffer (200 bytes) and the global copy's (5,544
+  // bytes, one scene image), all rounded up to words; pool 5 the scene index table (101 words);
   // pool 6 the scene file system (1,026 chain words, 201 file records of 12 bytes, 1,026 sectors
   // of 512 bytes).
   const Fill fills[] = {{0, 5544},   {1, 968},   {2, 520},    {3, 15677}, {4, 2042},  {5, 202},
                         {6, 529776}, {7, 95904}, {8, 14724},  {9, 3611},  {10, 2969}, {11, 1664},
-                        {12, 44},    {13, 48},   {14, 61732}, {15, 11126}};
+                        {12, 44},    {13, 48},   {14, 67476}, {15, 11126}};
   for (const Fill& f : fills) {
     EXPECT_EQ(m.GetMemorySize(f.pool << 28), f.bytes) << "pool " << f.pool;
     EXPECT_EQ(m.GetHeapMemorySize(f.pool << 28), 0u) << "pool " << f.pool;

@@ -20,6 +20,8 @@ namespace mem {
 class CElement;
 class CLibraryBase;
 class CCollectionBase;
+class CChCopy;
+class CGlobalCopy;
 class CSceneMemory;
 
 // Memory kinds: the top four bits choose one of the 16 pools.
@@ -148,6 +150,10 @@ class CMixerMemory {
   // Drops the global paste's undo store; the scene memory calls it whenever scene data change.
   void ClearGlobalPasteUndo();
   uint32_t GetNumCollections() const { return collectionCount_; }
+  // The channel copy (over the channel library) and the global copy (over the scene memory);
+  // null before Initialize.
+  CChCopy* GetChCopy() const { return chCopy_; }
+  CGlobalCopy* GetGlobalCopy() const { return globalCopy_; }
   const uint32_t* GetElementTable() const { return elementTable_; }
   const ParamDesc* GetParamTable() const { return paramTable_; }
 
@@ -236,6 +242,8 @@ class CMixerMemory {
   std::array<std::unique_ptr<CElement>, kNumElementDesc> ownedElements_;
   std::array<CLibraryBase*, kNumLibraries> libraries_{};
   std::array<CCollectionBase*, kNumCollections> collections_{};
+  CChCopy* chCopy_ = nullptr;
+  CGlobalCopy* globalCopy_ = nullptr;
   uint32_t elementCount_ = 0;
   uint32_t currentFlags_ = kDirtyAll;
   uint8_t* editBufferBase_ = nullptr;
