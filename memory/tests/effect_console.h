@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory/effect_disp.h>
+#include <memory/effect_hooks.h>
 #include <memory/effect_layout.h>
 #include <memory/effect_tables.h>
 #include <memory/element.h>
@@ -96,6 +97,18 @@ class RememberingConsole : public EffectConsole {
   std::vector<uint32_t> descWords;
   std::unique_ptr<CElement> additional;
   CElement* original = nullptr;
+};
+
+// Either console as the memory API starts it: the power-on reset, then the effect model's
+// start-up on the mixer memory's own libraries (the scene memory and the effect library).
+template <class Console>
+class StartedConsole : public Console {
+ public:
+  void SetUp() override {
+    Console::SetUp();
+    this->m.PowerOnReset();
+    ASSERT_EQ(fx_comnInit(this->m.GetElementArray(), this->m.GetLibraryArray()), 1);
+  }
 };
 
 }  // namespace mem::testing
