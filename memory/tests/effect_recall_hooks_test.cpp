@@ -185,10 +185,10 @@ TEST_F(EffectRecall, OtherOperationsRunNoFixup) {
   ASSERT_EQ(effects->SetTitle(70, "Stored at 96k   ", kDirtyAll), kOk);  // kind 3
   ASSERT_EQ(effects->SetProtect(70, true, kDirtyAll), kOk);              // kind 5
   ASSERT_EQ(effects->GetData(70, program.data(), static_cast<uint32_t>(program.size())), kOk);
-  ASSERT_EQ(effects->SetData(72, program.data(), static_cast<uint32_t>(program.size()), kDirtyAll,
-                             false),
-            kOk);                                     // kind 8
-  ASSERT_EQ(effects->Clear(71, kDirtyAll), kOk);      // kind 2
+  ASSERT_EQ(
+      effects->SetData(72, program.data(), static_cast<uint32_t>(program.size()), kDirtyAll, false),
+      kOk);                                       // kind 8
+  ASSERT_EQ(effects->Clear(71, kDirtyAll), kOk);  // kind 2
   ASSERT_EQ(effects->CopyLibrary(72, 73), kOk);
   unchanged("effect library operations");
 
@@ -270,9 +270,9 @@ TEST_F(RememberingRecall, SurroundFixupsOfASceneRecallRunForUnitZeroOnly) {
   std::vector<uint8_t> program(effects->GetDataSize());
   ASSERT_EQ(effects->GetCurrentData(0, 2, program.data(), static_cast<uint32_t>(program.size())),
             kOk);
-  ASSERT_EQ(effects->SetData(90, program.data(), static_cast<uint32_t>(program.size()), kDirtyAll,
-                             false),
-            kOk);
+  ASSERT_EQ(
+      effects->SetData(90, program.data(), static_cast<uint32_t>(program.size()), kDirtyAll, false),
+      kOk);
   Load(2, kMonoDelay);
   EXPECT_EQ(effects->Recall(0, 2, 90, kDirtyAll), kEffectNotAvailable);
   EXPECT_EQ(Type(2), kMonoDelay);
