@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <semaphore>
 #include <thread>
 #include <vector>
@@ -42,8 +42,8 @@ void BM_PostToIdleGuiThread(benchmark::State& state) {
     const auto posted = Clock::now();
     QCoreApplication::postEvent(CAppServer::MS(), new TMarshallEvent(nullptr, ran));
     s_ran.acquire();
-    const auto delay = std::chrono::duration<double, std::micro>(
-        Clock::duration(s_ranAtNs.load()) - posted.time_since_epoch());
+    const auto delay = std::chrono::duration<double, std::micro>(Clock::duration(s_ranAtNs.load()) -
+                                                                 posted.time_since_epoch());
     state.SetIterationTime(delay.count() / 1e6);
     micros.push_back(delay.count());
   }

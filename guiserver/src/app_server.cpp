@@ -92,7 +92,9 @@ CMarshallDispatcher* CAppServer::ms() const {
   return dispatcher;
 }
 
-CMarshallDispatcher* CAppServer::MS() { return s_singleton ? s_singleton->ms() : nullptr; }
+CMarshallDispatcher* CAppServer::MS() {
+  return s_singleton ? s_singleton->ms() : nullptr;
+}
 
 void CAppServer::PrepareForBusyAction(QObject* receiver) {
   if (QCoreApplication::closingDown()) return;

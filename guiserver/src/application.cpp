@@ -7,8 +7,8 @@ int CApplication::s_argc = 0;
 
 CApplication::CApplication() : QApplication(s_argc, nullptr) {
   m_timerProc = platform::NewEventLoopTimerUPP(&CApplication::TimerAction);
-  if (platform::InstallEventLoopTimer(platform::GetMainEventLoop(), 0, 0.001, m_timerProc,
-                                      nullptr, &m_timer) != platform::kNoErr)
+  if (platform::InstallEventLoopTimer(platform::GetMainEventLoop(), 0, 0.001, m_timerProc, nullptr,
+                                      &m_timer) != platform::kNoErr)
     m_timer = nullptr;
 }
 

@@ -74,11 +74,12 @@ TEST_F(Deliver, EverySignatureCarriesItsArguments) {
   EXPECT_EQ(seen.target, &target);
 
   seen = {};
-  post(new TMarshallEvent(&target, [](QObject* t, int a) { record(t), seen.a = a; }, -7));
+  post(new TMarshallEvent(
+      &target, [](QObject* t, int a) { record(t), seen.a = a; }, -7));
   post(new TMarshallEvent(
       &target, [](QObject* t, unsigned long a) { record(t), seen.b = long(a); }, 0xFFFFFFFFul));
-  post(new TMarshallEvent(&target, [](QObject* t, QObject* o) { record(t), seen.other = o; },
-                          &other));
+  post(new TMarshallEvent(
+      &target, [](QObject* t, QObject* o) { record(t), seen.other = o; }, &other));
   deliver();
   EXPECT_EQ(seen.calls, 3);
   EXPECT_EQ(seen.a, -7);
@@ -87,10 +88,11 @@ TEST_F(Deliver, EverySignatureCarriesItsArguments) {
 
   seen = {};
   post(new TMarshallEvent(
-      &target, [](QObject* t, int a, int b, int c) { record(t), seen.a = a, seen.b = b, seen.c = c; },
-      1, -2, 3));
-  post(new TMarshallEvent(&target, [](QObject* t, QString* s) { record(t), seen.text = *s; },
-                          new QString("Scene 12")));
+      &target,
+      [](QObject* t, int a, int b, int c) { record(t), seen.a = a, seen.b = b, seen.c = c; }, 1, -2,
+      3));
+  post(new TMarshallEvent(
+      &target, [](QObject* t, QString* s) { record(t), seen.text = *s; }, new QString("Scene 12")));
   deliver();
   EXPECT_EQ(seen.calls, 2);
   EXPECT_EQ(seen.a, 1);
@@ -102,7 +104,8 @@ TEST_F(Deliver, EverySignatureCarriesItsArguments) {
 TEST_F(Deliver, DeadTargetsAndSecondObjectsArriveAsNull) {
   seen = {};
   auto* target = new QObject;
-  post(new TMarshallEvent(target, [](QObject* t, int a) { record(t), seen.a = a; }, 5));
+  post(new TMarshallEvent(
+      target, [](QObject* t, int a) { record(t), seen.a = a; }, 5));
   delete target;
   deliver();
   EXPECT_EQ(seen.calls, 1) << "the callback runs even for a dead target";
@@ -113,7 +116,8 @@ TEST_F(Deliver, DeadTargetsAndSecondObjectsArriveAsNull) {
   QObject live;
   auto* other = new QObject;
   seen.other = &live;
-  post(new TMarshallEvent(&live, [](QObject* t, QObject* o) { record(t), seen.other = o; }, other));
+  post(new TMarshallEvent(
+      &live, [](QObject* t, QObject* o) { record(t), seen.other = o; }, other));
   delete other;
   deliver();
   EXPECT_EQ(seen.target, &live);
@@ -125,10 +129,13 @@ TEST_F(Deliver, StringBelongsToTheEventAndDiesWithIt) {
   static QString* given = nullptr;
   static bool aliveInCallback = false;
   auto* s = new QString("Hall A");
-  post(new TMarshallEvent(nullptr, [](QObject*, QString* str) {
-    given = str;
-    aliveInCallback = (*str == "Hall A");
-  }, s));
+  post(new TMarshallEvent(
+      nullptr,
+      [](QObject*, QString* str) {
+        given = str;
+        aliveInCallback = (*str == "Hall A");
+      },
+      s));
   deliver();
   EXPECT_EQ(given, s);
   EXPECT_TRUE(aliveInCallback);

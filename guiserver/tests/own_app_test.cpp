@@ -67,9 +67,9 @@ TEST(OwnApplication, PumpDeliversPostedCallsTimersAndDeferredDeletes) {
   static std::atomic<Qt::HANDLE> ranOn{nullptr};
   ranOn = nullptr;
   std::thread worker([] {
-    QCoreApplication::postEvent(
-        CAppServer::MS(),
-        new TMarshallEvent(nullptr, [](QObject*) { ranOn = QThread::currentThreadId(); }));
+    QCoreApplication::postEvent(CAppServer::MS(), new TMarshallEvent(nullptr, [](QObject*) {
+                                  ranOn = QThread::currentThreadId();
+                                }));
   });
   worker.join();
   EXPECT_EQ(ranOn.load(), nullptr) << "nothing runs before the pump";

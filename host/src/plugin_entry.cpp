@@ -3,7 +3,7 @@
 // No component type is served yet: every request answers null.
 
 extern "C" __attribute__((visibility("default"))) void* MacLoaderFactory(const void* allocator,
-                                                                        const void* typeId) {
+                                                                         const void* typeId) {
   (void)allocator;
   (void)typeId;
   return nullptr;

@@ -28,7 +28,9 @@ EventLoopRef GetMainEventLoop() {
   return &loop;
 }
 
-EventLoopTimerUPP NewEventLoopTimerUPP(EventLoopTimerProcPtr proc) { return proc; }
+EventLoopTimerUPP NewEventLoopTimerUPP(EventLoopTimerProcPtr proc) {
+  return proc;
+}
 void DisposeEventLoopTimerUPP(EventLoopTimerUPP) {}
 
 namespace {
@@ -48,8 +50,8 @@ EventLoop* loopOf(EventLoopTimerRef timer) {
 }  // namespace
 
 OSStatus InstallEventLoopTimer(EventLoopRef loop, EventTimerInterval firstDelay,
-                               EventTimerInterval interval, EventLoopTimerUPP proc,
-                               void* userData, EventLoopTimerRef* outTimer) {
+                               EventTimerInterval interval, EventLoopTimerUPP proc, void* userData,
+                               EventLoopTimerRef* outTimer) {
   if (!loop || !proc || firstDelay < 0 || interval < 0) return kParamErr;
   auto timer = std::make_unique<EventLoopTimer>();
   timer->proc = proc;

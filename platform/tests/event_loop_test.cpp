@@ -25,9 +25,9 @@ void count(EventLoopTimerRef, void* user) {
 TEST(EventLoop, RepeatingTimerFiresUntilRemoved) {
   Counter c;
   EventLoopTimerRef t = nullptr;
-  ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0, 0.001, NewEventLoopTimerUPP(count), &c,
-                                  &t),
-            kNoErr);
+  ASSERT_EQ(
+      InstallEventLoopTimer(GetMainEventLoop(), 0, 0.001, NewEventLoopTimerUPP(count), &c, &t),
+      kNoErr);
   EXPECT_EQ(InstalledTimerCount(GetMainEventLoop()), 1);
   RunEventLoopFor(GetMainEventLoop(), 30ms);
   EXPECT_GE(c.calls, 5);

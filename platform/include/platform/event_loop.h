@@ -32,8 +32,8 @@ void DisposeEventLoopTimerUPP(EventLoopTimerUPP upp);
 
 // Installs a timer that first fires after firstDelay and then every interval (0: once).
 OSStatus InstallEventLoopTimer(EventLoopRef loop, EventTimerInterval firstDelay,
-                               EventTimerInterval interval, EventLoopTimerUPP proc,
-                               void* userData, EventLoopTimerRef* outTimer);
+                               EventTimerInterval interval, EventLoopTimerUPP proc, void* userData,
+                               EventLoopTimerRef* outTimer);
 OSStatus RemoveEventLoopTimer(EventLoopTimerRef timer);
 
 // Host side: fire every timer that is due now; answers how many fired.

@@ -41,8 +41,12 @@ struct EventHandlerCall {
 };
 using EventHandlerCallRef = EventHandlerCall*;
 
-inline EventClass GetEventClass(EventRef e) { return e ? e->eventClass : 0; }
-inline std::uint32_t GetEventKind(EventRef e) { return e ? e->kind : 0; }
+inline EventClass GetEventClass(EventRef e) {
+  return e ? e->eventClass : 0;
+}
+inline std::uint32_t GetEventKind(EventRef e) {
+  return e ? e->kind : 0;
+}
 
 // Passes the event to the next handler of the chain; eventNotHandledErr when there is none.
 inline OSStatus CallNextEventHandler(EventHandlerCallRef chain, EventRef e) {
