@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the editor and starts it in deskhost (with the simulated console unless a port is chosen).
+# Builds the editor and starts it in deskhost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

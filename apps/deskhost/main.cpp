@@ -1,5 +1,5 @@
 // deskhost: a small host for the deskedit plug-in. It owns the application object and the event
-// loop, loads the plug-in and asks its exported factory for the module's components.
+// loop, loads the plug-in and checks that it exports the module's factory.
 #include <guiserver/app_server.h>
 
 #include <QApplication>
@@ -10,8 +10,6 @@
 #include <QStatusBar>
 
 namespace {
-
-using FactoryFn = void* (*)(const void*, const void*);
 
 QString pluginPath() {
   const QString besideHost = QCoreApplication::applicationDirPath() + "/deskedit.so";
