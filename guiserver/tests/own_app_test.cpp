@@ -5,6 +5,7 @@
 #include <guiserver/marshall_event.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QThread>
 #include <QTimer>
@@ -146,5 +147,35 @@ TEST(OwnApplication, HostEventFilterPassesHostClassesAndClosesPopupsForMenus) {
     EXPECT_EQ(app->macEventFilter(&chain, &e), c.filtered) << std::hex << c.cls;
     EXPECT_EQ(hostCalls, c.hostCalls) << std::hex << c.cls;
   }
+  server->release();
+}
+
+// A pop-up that will not close stops the closing: the menu event still reaches the host.
+class StubbornMenu : public QMenu {
+ protected:
+  void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
+TEST(OwnApplication, AMenuEventPassesAPopupThatRefusesToClose) {
+  CAppServer* server = CAppServer::Instance();
+  auto* app = qobject_cast<CApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  int hostCalls = 0;
+  platform::EventHandlerCall chain{[&](platform::EventRef) {
+    ++hostCalls;
+    return platform::kNoErr;
+  }};
+  {
+    StubbornMenu menu;
+    menu.addAction("Solo");
+    menu.popup(QPoint(10, 10));
+    pump(3ms);
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    const platform::HostEvent menuEvent{platform::kEventClassMenu, 1};
+    EXPECT_TRUE(app->macEventFilter(&chain, &menuEvent));
+    EXPECT_EQ(hostCalls, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), &menu) << "the stubborn pop-up stays open";
+  }
+  pump(3ms);
   server->release();
 }
