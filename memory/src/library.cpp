@@ -317,7 +317,7 @@ int CLibraryBase::SetTitleWithNum(uint16_t number, const char* title) {
 
 int CLibraryBase::GetCurrentTitle(char* title) {
   title[0] = '\0';
-  CElement* e = titleElement_ ? Element(titleElement_) : nullptr;
+  CElement* e = titleElement_ != kNoTitleElement ? Element(titleElement_) : nullptr;
   if (!e) return kOk;
   for (uint32_t i = 0; i < kBlockTitleSize; ++i) {
     title[i] = static_cast<char>(e->GetIndParam(0, i));
@@ -332,7 +332,7 @@ int CLibraryBase::GetCurrentTitle(uint16_t /*module*/, uint16_t /*channel*/, cha
 
 int CLibraryBase::SetCurrentTitle(uint16_t /*module*/, uint16_t /*channel*/, const char* title,
                                   uint32_t flags) {
-  CElement* e = titleElement_ ? Element(titleElement_) : nullptr;
+  CElement* e = titleElement_ != kNoTitleElement ? Element(titleElement_) : nullptr;
   if (!e) return kOk;
   uint8_t text[kBlockTitleSize];
   SetTitleToBuffer(text, title);

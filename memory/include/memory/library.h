@@ -78,6 +78,9 @@ class CLibraryBase : public CCollectionBase {
   static constexpr uint32_t kMemParamUndoNumber = 5;
   static constexpr uint32_t kMemoryElementFlags = 0x1F9B;
 
+  // The title element of a library without one (element 0 is the scene title).
+  static constexpr uint32_t kNoTitleElement = UINT32_MAX;
+
   // What a library is made of; each library sets its own in its constructor.
   struct Geometry {
     uint32_t slots = 0;
@@ -89,7 +92,7 @@ class CLibraryBase : public CCollectionBase {
     uint16_t readOnlyLast = 0;
     uint16_t numberOfSlot1 = 0;
     uint32_t memoryElement = 0;  // 0: none
-    uint32_t titleElement = 0;   // 0: none
+    uint32_t titleElement = kNoTitleElement;
     uint32_t paramBase = 1;
   };
 
@@ -298,7 +301,7 @@ class CLibraryBase : public CCollectionBase {
   bool forceWrite_ = false;
   uint32_t memoryElement_ = 0;
   uint32_t paramBase_ = 1;
-  uint32_t titleElement_ = 0;
+  uint32_t titleElement_ = kNoTitleElement;
   std::array<LibraryCallbackProc, kLibCallbackSlots.size()> callbacks_{};
 };
 
