@@ -296,17 +296,18 @@ int CLibraryBase::SetTitle(uint16_t slot, const char* title, uint32_t flags) {
   SetTitleToBuffer(entry, title);
   SetCheckSumToBuffer(entry, EntrySize());
   Dispatch(kLibCallbackChanged, slot, flags);
-  if (memoryElement_ != 0) {
-    // A library with banks shows the title of the entry last recalled or stored; the others
-    // show the last title given.
-    const bool follows = GetNumBanks() == 0 || MemoryParam(paramBase_) == slot;
-    if (follows) {
-      char stored[kTitleBufferSize];
-      GetTitleFromBuffer(entry, stored);
-      SetCurrentTitle(0, 0, stored, flags & kTitleFlagsMask);
-    }
-  }
+  ShowTitleOfSlot(slot, entry, flags & kTitleFlagsMask);
   return kOk;
+}
+
+void CLibraryBase::ShowTitleOfSlot(uint16_t slot, const uint8_t* entry, uint32_t flags) {
+  if (memoryElement_ == 0) return;
+  // A library with banks shows the title of the entry last recalled or stored; the others
+  // show the last title given.
+  if (GetNumBanks() != 0 && MemoryParam(paramBase_) != slot) return;
+  char stored[kTitleBufferSize];
+  GetTitleFromBuffer(entry, stored);
+  SetCurrentTitle(0, 0, stored, flags);
 }
 
 int CLibraryBase::SetTitleWithNum(uint16_t number, const char* title) {

@@ -279,6 +279,9 @@ class CLibraryBase : public CCollectionBase {
   const uint8_t* Entry(uint16_t slot);
   uint32_t EntrySize() const { return GetDataSize(); }
   int32_t MemoryParam(uint32_t param) const;
+  // After SetTitle gave a slot its title: the current title follows where the library shows
+  // that slot's (flags: the title flags of the write).
+  virtual void ShowTitleOfSlot(uint16_t slot, const uint8_t* entry, uint32_t flags);
   // Dispatches with the slot and flags when callbacks are on.
   void Dispatch(uint32_t kind, uint16_t slot, uint32_t flags, uint16_t module = 0,
                 uint16_t channel = 0);
