@@ -11,8 +11,6 @@
 namespace mem {
 namespace {
 
-// Dirty flags of the current title: all but bits 2, 5 and 6.
-constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
 constexpr uint8_t kProtectBit = 1;
 constexpr uint8_t kAttributeMask = 3;
 // The scene memory's bulk operations name its shadow copies as slots 101-200.

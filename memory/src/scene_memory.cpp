@@ -18,8 +18,6 @@ namespace {
 
 constexpr uint8_t kAttributeMask = 3;
 constexpr uint8_t kProtectBit = 1;
-// Dirty flags of the live title: all but bits 2, 5 and 6.
-constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
 constexpr uint32_t kPrefInitialDataNominal = 15;
 constexpr uint32_t kPrefSceneAutoMode = 17;
 

@@ -270,6 +270,9 @@ class CLibraryBase : public CCollectionBase {
   static inline int sNumAllocatedForClass = 0;
 
  protected:
+  // Dirty flags of a current title: all but bits 2, 5 and 6 of the write's.
+  static constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
+
   void SetGeometry(const Geometry& g);
   void SetPresetTable(const uint8_t* table) { presetTable_ = table; }
 
