@@ -17,8 +17,6 @@ constexpr uint16_t kEffectLibVersion = 0;
 constexpr uint32_t kEffectExtraBlocks = 3;
 // The title characters a delivery writes are marked with the caller's flags less bit 0.
 constexpr uint32_t kTitleMarkMask = ~1u;
-// A refill of the undo slot is reported with bit 3 of the caller's flags only.
-constexpr uint32_t kUndoChangedFlags = 1u << 3;
 
 static_assert(kEffDefaultCount == kEffectLibPresets && kEffEntryBytes == kEffectLibEntrySize,
               "the factory programs are entries of the effect library");

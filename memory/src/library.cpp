@@ -11,8 +11,6 @@
 namespace mem {
 namespace {
 
-constexpr uint8_t kProtectBit = 1;
-constexpr uint8_t kAttributeMask = 3;
 // The scene memory's bulk operations name its shadow copies as slots 101-200.
 constexpr uint16_t kLastShadowSlot = 200;
 

@@ -16,8 +16,6 @@
 namespace mem {
 namespace {
 
-constexpr uint8_t kAttributeMask = 3;
-constexpr uint8_t kProtectBit = 1;
 constexpr uint32_t kPrefInitialDataNominal = 15;
 constexpr uint32_t kPrefSceneAutoMode = 17;
 

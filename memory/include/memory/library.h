@@ -272,6 +272,11 @@ class CLibraryBase : public CCollectionBase {
  protected:
   // Dirty flags of a current title: all but bits 2, 5 and 6 of the write's.
   static constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
+  // The attribute bits of an entry's attribute byte (kBlockAttributeOffset); bit 0 protects.
+  static constexpr uint8_t kAttributeMask = 3;
+  static constexpr uint8_t kProtectBit = 1;
+  // A refill of the undo slot is reported with bit 3 of the caller's flags only.
+  static constexpr uint32_t kUndoChangedFlags = 1u << 3;
 
   void SetGeometry(const Geometry& g);
   void SetPresetTable(const uint8_t* table) { presetTable_ = table; }
