@@ -11,37 +11,12 @@
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>
 
+#include "element_ops.h"
+
 namespace {
 
 using namespace mem;
-
-// One operation: 12 bytes.
-struct Op {
-  uint8_t code;
-  uint16_t element;
-  uint16_t channel;
-  uint16_t param;
-  int32_t value;
-  uint8_t extra;
-};
-
-Op Decode(const uint8_t* p) {
-  Op op;
-  op.code = p[0];
-  op.element = static_cast<uint16_t>(p[1] | p[2] << 8);
-  op.channel = static_cast<uint16_t>(p[3] | p[4] << 8);
-  op.param = static_cast<uint16_t>(p[5] | p[6] << 8);
-  op.value =
-      static_cast<int32_t>(static_cast<uint32_t>(p[7]) | static_cast<uint32_t>(p[8]) << 8 |
-                           static_cast<uint32_t>(p[9]) << 16 | static_cast<uint32_t>(p[10]) << 24);
-  op.extra = p[11];
-  return op;
-}
-
-// Mostly numbers near the element's own range, sometimes anything.
-uint32_t Near(uint16_t raw, uint32_t count) {
-  return (raw & 0x8000) ? raw : raw % (count + 2);
-}
+using namespace element_ops;
 
 // The elements whose procs and copies this target is about, first; any element after them.
 constexpr uint32_t kFocus[] = {
@@ -63,14 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CMixerMemory m;
   m.Initialize();
 
-  for (size_t at = 0; at + 12 <= size; at += 12) {
+  for (size_t at = 0; at + kOpSize <= size; at += kOpSize) {
     const Op op = Decode(data + at);
     const uint32_t element = PickElement(op.element);
-    CElement* e = m.GetElement(element);
-    if (!e) e = m.GetElement(0);
-    const uint32_t ch = Near(op.channel, e->GetNumChannels());
-    const uint32_t p = Near(op.param, e->GetNumParams());
-    const uint32_t mask = (static_cast<uint32_t>(op.extra) << 5 | op.extra) & 0x1FFF;
+    const auto [e, ch, p, mask] = Aim(m, element, op);
     switch (op.code % 6) {
       case 0:
         e->SetIndParamAndDirty(ch, p, op.value, mask);

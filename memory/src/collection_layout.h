@@ -7,6 +7,7 @@
 #include <memory/collection_table.h>
 #include <memory/element.h>
 #include <memory/element_table.h>
+#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 
 namespace mem::layout {
@@ -96,13 +97,12 @@ inline int32_t Load(const uint8_t* block, uint32_t offset, uint32_t bit, uint32_
     case kParamKindS8:
       return static_cast<int8_t>(p[0]);
     case kParamKindU16:
-      return (p[0] << 8) | p[1];
+      return mem_GetBE16(p);
     case kParamKindS16:
-      return static_cast<int16_t>((p[0] << 8) | p[1]);
+      return static_cast<int16_t>(mem_GetBE16(p));
     case kParamKindU32:
     case kParamKindS32:
-      return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) |
-                                  (uint32_t{p[2]} << 8) | p[3]);
+      return static_cast<int32_t>(mem_GetBE32(p));
     default:
       return p[0];
   }
@@ -120,14 +120,10 @@ inline void Store(uint8_t* block, uint32_t offset, uint32_t bit, uint32_t kind, 
         p[0] = static_cast<uint8_t>(p[0] & ~(1u << bit));
       break;
     case 2:
-      p[0] = static_cast<uint8_t>(v >> 8);
-      p[1] = static_cast<uint8_t>(v);
+      mem_PutBE16(p, static_cast<uint16_t>(v));
       break;
     case 4:
-      p[0] = static_cast<uint8_t>(v >> 24);
-      p[1] = static_cast<uint8_t>(v >> 16);
-      p[2] = static_cast<uint8_t>(v >> 8);
-      p[3] = static_cast<uint8_t>(v);
+      mem_PutBE32(p, v);
       break;
     default:
       p[0] = static_cast<uint8_t>(v);

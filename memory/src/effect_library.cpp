@@ -15,12 +15,8 @@ namespace {
 constexpr uint16_t kEffectLibVersion = 0;
 // Blocks kept between the undo block and the first user block.
 constexpr uint32_t kEffectExtraBlocks = 3;
-// Dirty flags of a current title: all but bits 2, 5 and 6.
-constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
 // The title characters a delivery writes are marked with the caller's flags less bit 0.
 constexpr uint32_t kTitleMarkMask = ~1u;
-// A refill of the undo slot is reported with bit 3 of the caller's flags only.
-constexpr uint32_t kUndoChangedFlags = 1u << 3;
 
 static_assert(kEffDefaultCount == kEffectLibPresets && kEffEntryBytes == kEffectLibEntrySize,
               "the factory programs are entries of the effect library");
@@ -153,23 +149,12 @@ int CEffectLibrary::SetCurrentTitle(uint16_t /*module*/, uint16_t unit, const ch
   return kOk;
 }
 
-int CEffectLibrary::SetTitle(uint16_t slot, const char* title, uint32_t flags) {
-  if (!IsInitialized()) return kNotAvailable;
-  if (slot >= GetNumLibrary()) return kOutOfRange;
-  if (IsReadOnly(slot)) return kReadOnly;
-  const bool valid = HasValidData(slot);
-  if (valid && GetProtect(slot)) return kProtected;
-  if (!valid || IsPreset(slot)) return kNotAvailable;
-  uint8_t* entry = WritableEntry(slot);
-  SetTitleToBuffer(entry, title);
-  SetCheckSumToBuffer(entry, EntrySize());
-  Dispatch(kLibCallbackChanged, slot, flags);
+void CEffectLibrary::ShowTitleOfSlot(uint16_t slot, const uint8_t* entry, uint32_t flags) {
   char stored[kTitleBufferSize];
   GetTitleFromBuffer(entry, stored);
   for (uint16_t unit = 0; unit < kNumUnits; ++unit) {
-    if (GetLastNumber(unit) == slot) SetCurrentTitle(0, unit, stored, flags & kTitleFlagsMask);
+    if (GetLastNumber(unit) == slot) SetCurrentTitle(0, unit, stored, flags);
   }
-  return kOk;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <memory/element_ids.h>
+#include <memory/mem_util.h>
 #include <memory/param_ids.h>
 
 namespace mem {
@@ -19,10 +20,9 @@ uint32_t LoadBE(const uint8_t* p, uint32_t width) {
     case 1:
       return p[0];
     case 2:
-      return static_cast<uint32_t>(p[0]) << 8 | p[1];
+      return mem_GetBE16(p);
     default:
-      return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-             static_cast<uint32_t>(p[2]) << 8 | p[3];
+      return mem_GetBE32(p);
   }
 }
 
@@ -32,14 +32,10 @@ void StoreBE(uint8_t* p, uint32_t width, uint32_t v) {
       p[0] = static_cast<uint8_t>(v);
       break;
     case 2:
-      p[0] = static_cast<uint8_t>(v >> 8);
-      p[1] = static_cast<uint8_t>(v);
+      mem_PutBE16(p, static_cast<uint16_t>(v));
       break;
     default:
-      p[0] = static_cast<uint8_t>(v >> 24);
-      p[1] = static_cast<uint8_t>(v >> 16);
-      p[2] = static_cast<uint8_t>(v >> 8);
-      p[3] = static_cast<uint8_t>(v);
+      mem_PutBE32(p, v);
       break;
   }
 }

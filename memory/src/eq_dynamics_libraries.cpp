@@ -22,6 +22,24 @@ const ModuleTable kCompTables[kNumLibraryModules] = {
     {&CompStVerTable, kStereoComp},
 };
 
+// The three libraries' common form: the presets follow the undo slot and are read-only with it,
+// and slot n shows as number n.
+CLibraryBase::Geometry SectionGeometry(uint32_t slots, uint32_t presets, const uint8_t* presetTable,
+                                       uint16_t keyElement, uint32_t memoryElement,
+                                       uint32_t titleElement) {
+  CLibraryBase::Geometry g;
+  g.slots = slots;
+  g.presets = presets;
+  g.presetTable = presetTable;
+  g.keyElement = keyElement;
+  g.readOnlyFirst = 0;
+  g.readOnlyLast = static_cast<uint16_t>(presets);
+  g.numberOfSlot1 = 1;
+  g.memoryElement = memoryElement;
+  g.titleElement = titleElement;
+  return g;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -74,17 +92,8 @@ void CModuleSectionLibrary::AutomixRecallNotify(uint16_t module, uint16_t channe
 
 CEQLibrary::CEQLibrary(CMixerMemory& mixer)
     : CModuleSectionLibrary(mixer, kEQTables, kAutomixEQLibLast) {
-  Geometry g;
-  g.slots = 201;
-  g.presets = kEQLibPresets;
-  g.presetTable = EQDefault.data();
-  g.keyElement = kInputEQ;
-  g.readOnlyFirst = 0;
-  g.readOnlyLast = kEQLibPresets;
-  g.numberOfSlot1 = 1;
-  g.memoryElement = kBackupMemoryEQLibrary;
-  g.titleElement = kBackupEQLibraryTitle;
-  SetGeometry(g);
+  SetGeometry(SectionGeometry(201, kEQLibPresets, EQDefault.data(), kInputEQ,
+                              kBackupMemoryEQLibrary, kBackupEQLibraryTitle));
   ++sNumAllocatedForClass;
 }
 
@@ -101,17 +110,8 @@ int CEQLibrary::Initialize() {
 
 CCompLibrary::CCompLibrary(CMixerMemory& mixer)
     : CModuleSectionLibrary(mixer, kCompTables, kAutomixCoLibLast) {
-  Geometry g;
-  g.slots = 129;
-  g.presets = kCompLibPresets;
-  g.presetTable = CompDefault.data();
-  g.keyElement = kInputComp;
-  g.readOnlyFirst = 0;
-  g.readOnlyLast = kCompLibPresets;
-  g.numberOfSlot1 = 1;
-  g.memoryElement = kBackupMemoryCoLibrary;
-  g.titleElement = kBackupCoLibraryTitle;
-  SetGeometry(g);
+  SetGeometry(SectionGeometry(129, kCompLibPresets, CompDefault.data(), kInputComp,
+                              kBackupMemoryCoLibrary, kBackupCoLibraryTitle));
   ++sNumAllocatedForClass;
 }
 
@@ -127,17 +127,8 @@ int CCompLibrary::Initialize() {
 // Gate
 
 CGateLibrary::CGateLibrary(CMixerMemory& mixer) : CSectionLibrary(mixer) {
-  Geometry g;
-  g.slots = 129;
-  g.presets = kGateLibPresets;
-  g.presetTable = GateDefault.data();
-  g.keyElement = kInputGate;
-  g.readOnlyFirst = 0;
-  g.readOnlyLast = kGateLibPresets;
-  g.numberOfSlot1 = 1;
-  g.memoryElement = kBackupMemoryGtLibrary;
-  g.titleElement = kBackupGtLibraryTitle;
-  SetGeometry(g);
+  SetGeometry(SectionGeometry(129, kGateLibPresets, GateDefault.data(), kInputGate,
+                              kBackupMemoryGtLibrary, kBackupGtLibraryTitle));
   ++sNumAllocatedForClass;
 }
 

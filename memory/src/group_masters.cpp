@@ -4,17 +4,13 @@
 #include <memory/element_ids.h>
 #include <memory/result_codes.h>
 
+#include "proc_access.h"
+
 namespace mem {
 namespace {
 
-int32_t Read(CElement** elements, uint32_t element, uint32_t channel, uint32_t param) {
-  return elements[element]->GetIndParam(channel, param);
-}
-
-int Store(CElement** elements, uint32_t element, uint32_t channel, uint32_t param, int32_t value,
-          uint32_t flags) {
-  return elements[element]->SetRelatedParam(element, channel, param, value, flags);
-}
+using proc::Read;
+using proc::Store;
 
 int32_t Assignment(CElement** elements, const GroupMasterChannelClass* cc, uint32_t channel) {
   return Read(elements, cc->assign.element, channel, cc->assign.param);

@@ -8,17 +8,12 @@
 #include <memory/element.h>
 #include <memory/group_records.h>
 
+#include "proc_access.h"
+
 namespace mem::group_members {
 
-inline int32_t Read(CElement** elements, uint32_t element, uint32_t channel, uint32_t param) {
-  return elements[element]->GetIndParam(channel, param);
-}
-
-// A proc's plain write (no proc, no clamp), marked with `flags` when it stores.
-inline int Store(CElement** elements, uint32_t element, uint32_t channel, uint32_t param,
-                 int32_t value, uint32_t flags) {
-  return elements[element]->SetRelatedParam(element, channel, param, value, flags);
-}
+using proc::Read;
+using proc::Store;
 
 inline bool IsMember(CElement** elements, const GroupProcParam& r, uint32_t channel,
                      uint32_t group) {

@@ -11,10 +11,6 @@
 namespace mem {
 namespace {
 
-// Dirty flags of the current title: all but bits 2, 5 and 6.
-constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
-constexpr uint8_t kProtectBit = 1;
-constexpr uint8_t kAttributeMask = 3;
 // The scene memory's bulk operations name its shadow copies as slots 101-200.
 constexpr uint16_t kLastShadowSlot = 200;
 
@@ -296,17 +292,18 @@ int CLibraryBase::SetTitle(uint16_t slot, const char* title, uint32_t flags) {
   SetTitleToBuffer(entry, title);
   SetCheckSumToBuffer(entry, EntrySize());
   Dispatch(kLibCallbackChanged, slot, flags);
-  if (memoryElement_ != 0) {
-    // A library with banks shows the title of the entry last recalled or stored; the others
-    // show the last title given.
-    const bool follows = GetNumBanks() == 0 || MemoryParam(paramBase_) == slot;
-    if (follows) {
-      char stored[kTitleBufferSize];
-      GetTitleFromBuffer(entry, stored);
-      SetCurrentTitle(0, 0, stored, flags & kTitleFlagsMask);
-    }
-  }
+  ShowTitleOfSlot(slot, entry, flags & kTitleFlagsMask);
   return kOk;
+}
+
+void CLibraryBase::ShowTitleOfSlot(uint16_t slot, const uint8_t* entry, uint32_t flags) {
+  if (memoryElement_ == 0) return;
+  // A library with banks shows the title of the entry last recalled or stored; the others
+  // show the last title given.
+  if (GetNumBanks() != 0 && MemoryParam(paramBase_) != slot) return;
+  char stored[kTitleBufferSize];
+  GetTitleFromBuffer(entry, stored);
+  SetCurrentTitle(0, 0, stored, flags);
 }
 
 int CLibraryBase::SetTitleWithNum(uint16_t number, const char* title) {
@@ -317,7 +314,7 @@ int CLibraryBase::SetTitleWithNum(uint16_t number, const char* title) {
 
 int CLibraryBase::GetCurrentTitle(char* title) {
   title[0] = '\0';
-  CElement* e = titleElement_ ? Element(titleElement_) : nullptr;
+  CElement* e = titleElement_ != kNoTitleElement ? Element(titleElement_) : nullptr;
   if (!e) return kOk;
   for (uint32_t i = 0; i < kBlockTitleSize; ++i) {
     title[i] = static_cast<char>(e->GetIndParam(0, i));
@@ -332,7 +329,7 @@ int CLibraryBase::GetCurrentTitle(uint16_t /*module*/, uint16_t /*channel*/, cha
 
 int CLibraryBase::SetCurrentTitle(uint16_t /*module*/, uint16_t /*channel*/, const char* title,
                                   uint32_t flags) {
-  CElement* e = titleElement_ ? Element(titleElement_) : nullptr;
+  CElement* e = titleElement_ != kNoTitleElement ? Element(titleElement_) : nullptr;
   if (!e) return kOk;
   uint8_t text[kBlockTitleSize];
   SetTitleToBuffer(text, title);

@@ -14,10 +14,6 @@ namespace {
 // Dirty flags of a recall's delivery: all but bits 1, 2, 5, 6, 7 and 9.
 constexpr uint32_t kRecallDeliverMask =
     ~((1u << 1) | (1u << 2) | (1u << 5) | (1u << 6) | (1u << 7) | (1u << 9));
-// Dirty flags of the current title: all but bits 2, 5 and 6.
-constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
-// A refill of the undo slot is reported with bit 3 of the caller's flags only.
-constexpr uint32_t kUndoChangedFlags = 1u << 3;
 
 }  // namespace
 

@@ -16,8 +16,8 @@ namespace {
 constexpr int32_t kTopPosition = kNumFaderPositions - 1;
 
 using group_members::IsMember;
-using group_members::Read;
-using group_members::Store;
+using proc::Read;
+using proc::Store;
 
 uint32_t Channels(CElement** elements, uint32_t element) {
   return elements[element]->GetNumChannels();

@@ -15,8 +15,8 @@ using group_members::FindOtherMember;
 using group_members::ForEachOtherMember;
 using group_members::LeaveOtherGroups;
 using group_members::Member;
-using group_members::Read;
-using group_members::Store;
+using proc::Read;
+using proc::Store;
 
 constexpr uint32_t kNumEQParams = 16;
 constexpr int32_t kEQLowQHighPass = 44;  // kEQLowQ at its top is the high-pass filter

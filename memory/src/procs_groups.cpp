@@ -20,8 +20,8 @@ using group_members::ForEachMember;
 using group_members::ForEachOtherMember;
 using group_members::GroupEnabled;
 using group_members::LeaveOtherGroups;
-using group_members::Read;
-using group_members::Store;
+using proc::Read;
+using proc::Store;
 
 bool IsPaired(CElement** elements, uint32_t pairElement, uint32_t channel) {
   return Read(elements, pairElement, channel, kPair) != 0;

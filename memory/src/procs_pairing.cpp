@@ -4,8 +4,13 @@
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
+#include "proc_access.h"
+
 namespace mem {
 namespace {
+
+using proc::Read;
+using proc::Store;
 
 constexpr uint32_t kNumInputChannels = 40;
 constexpr uint32_t kFirstStereoInput = 32;
@@ -13,16 +18,6 @@ constexpr uint32_t kAUXSendParams = 3;       // On, Pre, Level per AUX in kInput
 constexpr int32_t kFixedSendLevel = 823;     // the nominal level of a fixed AUX send
 constexpr uint32_t kRoutingPreference = 46;  // stereo inputs' routing follows the pair
 constexpr uint32_t kAUXTypeFixed = 1;
-
-int32_t Read(CElement** elements, uint32_t element, uint32_t channel, uint32_t param) {
-  return elements[element]->GetIndParam(channel, param);
-}
-
-// A proc's plain write to another parameter: no proc, no clamp, marked with `flags`.
-void Store(CElement** elements, uint32_t element, uint32_t channel, uint32_t param, int32_t value,
-           uint32_t flags) {
-  elements[element]->SetRelatedParam(element, channel, param, value, flags);
-}
 
 bool IsPaired(CElement** elements, uint32_t pairElement, uint32_t channel) {
   return Read(elements, pairElement, channel, kPair) != 0;

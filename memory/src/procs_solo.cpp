@@ -7,8 +7,13 @@
 #include <memory/procs_pairing.h>
 #include <memory/result_codes.h>
 
+#include "proc_access.h"
+
 namespace mem {
 namespace {
+
+using proc::Read;
+using proc::Store;
 
 constexpr uint32_t kNoFollowUpBit = 1u << 6;  // cleared on the solo state's own follow-up writes
 constexpr uint32_t kSoloResetMarks = kDirtyAll & ~kNoFollowUpBit;  // 8127
@@ -16,15 +21,6 @@ constexpr uint32_t kNumBusSolos = 8;             // kSetupSoloMasterOn: buses 0-
 constexpr int32_t kFirstInputMasterSlot = 125;   // 125-132: input fader-group masters 0-7
 constexpr int32_t kFirstOutputMasterSlot = 133;  // 133-136: output fader-group masters 0-3
 constexpr int32_t kLastOutputMasterSlot = 136;
-
-int32_t Read(CElement** elements, uint32_t element, uint32_t channel, uint32_t param) {
-  return elements[element]->GetIndParam(channel, param);
-}
-
-int Store(CElement** elements, uint32_t element, uint32_t channel, uint32_t param, int32_t value,
-          uint32_t flags) {
-  return elements[element]->SetRelatedParam(element, channel, param, value, flags);
-}
 
 int32_t BackupSolo(CElement** elements, uint32_t param) {
   return Read(elements, kBackupSolo, 0, param);

@@ -19,7 +19,6 @@ namespace mem {
 namespace {
 
 constexpr char kInitialDataTitle[] = "Initial Data    ";
-constexpr uint8_t kAttributeMask = 3;
 constexpr uint32_t kStreamPrefixSize = 4;
 
 uint64_t RoundUpToSectors(uint64_t size) {

@@ -16,10 +16,6 @@
 namespace mem {
 namespace {
 
-constexpr uint8_t kAttributeMask = 3;
-constexpr uint8_t kProtectBit = 1;
-// Dirty flags of the live title: all but bits 2, 5 and 6.
-constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
 constexpr uint32_t kPrefInitialDataNominal = 15;
 constexpr uint32_t kPrefSceneAutoMode = 17;
 
@@ -46,6 +42,7 @@ CSceneMemory::CSceneMemory(CMixerMemory& mixer)
   g.readOnlyLast = kInitialDataSlot;
   g.numberOfSlot1 = 0;
   g.memoryElement = kBackupMemoryScene;
+  g.titleElement = kSceneTitle;
   g.paramBase = kMemSceneLast;
   SetGeometry(g);
   SetSceneMode(true);
@@ -488,34 +485,7 @@ int CSceneMemory::SetLibIndexTable(const uint8_t* table) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The live scene's title and the recall marks
-
-int CSceneMemory::GetCurrentTitle(char* title) {
-  title[0] = '\0';
-  const CElement* e = Element(kSceneTitle);
-  if (!e) return kOk;
-  for (uint32_t i = 0; i < kBlockTitleSize; ++i) {
-    title[i] = static_cast<char>(e->GetIndParam(0, i));
-  }
-  title[kBlockTitleSize] = '\0';
-  return kOk;
-}
-
-int CSceneMemory::GetCurrentTitle(uint16_t /*module*/, uint16_t /*channel*/, char* title) {
-  return GetCurrentTitle(title);
-}
-
-int CSceneMemory::SetCurrentTitle(uint16_t /*module*/, uint16_t /*channel*/, const char* title,
-                                  uint32_t flags) {
-  CElement* e = Element(kSceneTitle);
-  if (!e) return kOk;
-  uint8_t text[kBlockTitleSize];
-  SetTitleToBuffer(text, title);
-  for (uint32_t i = 0; i < kBlockTitleSize; ++i) {
-    e->SetIndParamAndDirty(0, i, static_cast<int8_t>(text[i]), flags);
-  }
-  return kOk;
-}
+// The recall marks
 
 void CSceneMemory::SetRecalling(bool on) {
   GetMixerMemory().SetRecalling(on);

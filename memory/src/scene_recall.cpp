@@ -24,8 +24,6 @@ namespace {
 // recalls take them less bits 2 and 5.
 constexpr uint32_t kDeliverFlagsMask = ~0x2E6u;
 constexpr uint32_t kPatchFlagsMask = ~0x24u;
-// A refill of the undo data is reported with bit 3 of the caller's flags only.
-constexpr uint32_t kUndoChangedFlags = 1u << 3;
 constexpr uint32_t kSoloReleaseFlag = 1u << 6;
 constexpr uint32_t kPrefInitialDataNominal = 15;
 constexpr uint32_t kNumInputs = 40;

@@ -5,19 +5,15 @@
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
 
+#include "proc_access.h"
+
 namespace mem {
 namespace {
 
+using proc::Read;
+using proc::Store;
+
 constexpr uint32_t kNumBusSolos = 8;  // kSetupSoloMasterOn: buses 0-7, then AUX 8-15
-
-int32_t Read(CElement** elements, uint32_t element, uint32_t channel, uint32_t param) {
-  return elements[element]->GetIndParam(channel, param);
-}
-
-int Store(CElement** elements, uint32_t element, uint32_t channel, uint32_t param, int32_t value,
-          uint32_t flags) {
-  return elements[element]->SetRelatedParam(element, channel, param, value, flags);
-}
 
 uint32_t Channels(CElement** elements, uint32_t element) {
   return element == kNoSoloElement ? 0 : elements[element]->GetNumChannels();

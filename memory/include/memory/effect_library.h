@@ -37,8 +37,6 @@ class CEffectLibrary : public CSectionLibrary {
   using CLibraryBase::GetCurrentTitle;
   int GetCurrentTitle(uint16_t module, uint16_t unit, char* title) override;
   int SetCurrentTitle(uint16_t module, uint16_t unit, const char* title, uint32_t flags) override;
-  // Titles the slot, then every unit whose last recalled program is that slot.
-  int SetTitle(uint16_t slot, const char* title, uint32_t flags) override;
 
   int SetLibNumberNow(uint16_t unit, uint16_t slot) override;
   int SetLibNumberLast(uint16_t unit, uint16_t slot) override;
@@ -50,6 +48,10 @@ class CEffectLibrary : public CSectionLibrary {
   int32_t GetLastNumber(uint16_t unit) const;
 
   static inline int sNumAllocatedForClass = 0;
+
+ protected:
+  // A slot's new title goes to every unit whose last recalled program is that slot.
+  void ShowTitleOfSlot(uint16_t slot, const uint8_t* entry, uint32_t flags) override;
 
  private:
   // Whether values go to the live parameters (not to a scene image).

@@ -78,6 +78,9 @@ class CLibraryBase : public CCollectionBase {
   static constexpr uint32_t kMemParamUndoNumber = 5;
   static constexpr uint32_t kMemoryElementFlags = 0x1F9B;
 
+  // The title element of a library without one (element 0 is the scene title).
+  static constexpr uint32_t kNoTitleElement = UINT32_MAX;
+
   // What a library is made of; each library sets its own in its constructor.
   struct Geometry {
     uint32_t slots = 0;
@@ -89,7 +92,7 @@ class CLibraryBase : public CCollectionBase {
     uint16_t readOnlyLast = 0;
     uint16_t numberOfSlot1 = 0;
     uint32_t memoryElement = 0;  // 0: none
-    uint32_t titleElement = 0;   // 0: none
+    uint32_t titleElement = kNoTitleElement;
     uint32_t paramBase = 1;
   };
 
@@ -267,6 +270,14 @@ class CLibraryBase : public CCollectionBase {
   static inline int sNumAllocatedForClass = 0;
 
  protected:
+  // Dirty flags of a current title: all but bits 2, 5 and 6 of the write's.
+  static constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
+  // The attribute bits of an entry's attribute byte (kBlockAttributeOffset); bit 0 protects.
+  static constexpr uint8_t kAttributeMask = 3;
+  static constexpr uint8_t kProtectBit = 1;
+  // A refill of the undo slot is reported with bit 3 of the caller's flags only.
+  static constexpr uint32_t kUndoChangedFlags = 1u << 3;
+
   void SetGeometry(const Geometry& g);
   void SetPresetTable(const uint8_t* table) { presetTable_ = table; }
 
@@ -276,6 +287,9 @@ class CLibraryBase : public CCollectionBase {
   const uint8_t* Entry(uint16_t slot);
   uint32_t EntrySize() const { return GetDataSize(); }
   int32_t MemoryParam(uint32_t param) const;
+  // After SetTitle gave a slot its title: the current title follows where the library shows
+  // that slot's (flags: the title flags of the write).
+  virtual void ShowTitleOfSlot(uint16_t slot, const uint8_t* entry, uint32_t flags);
   // Dispatches with the slot and flags when callbacks are on.
   void Dispatch(uint32_t kind, uint16_t slot, uint32_t flags, uint16_t module = 0,
                 uint16_t channel = 0);
@@ -298,7 +312,7 @@ class CLibraryBase : public CCollectionBase {
   bool forceWrite_ = false;
   uint32_t memoryElement_ = 0;
   uint32_t paramBase_ = 1;
-  uint32_t titleElement_ = 0;
+  uint32_t titleElement_ = kNoTitleElement;
   std::array<LibraryCallbackProc, kLibCallbackSlots.size()> callbacks_{};
 };
 

@@ -291,10 +291,6 @@ class CSceneMemory : public CLibraryBase, public CSceneMemoryServices {
   int StoreToUndoAsRecall(uint16_t channel, uint32_t flags, bool recalledUndo) override;
   // Both recall marks of the mixer memory.
   void SetRecalling(bool on) override;
-  int GetCurrentTitle(char* title) override;
-  int GetCurrentTitle(uint16_t module, uint16_t channel, char* title) override;
-  int SetCurrentTitle(uint16_t module, uint16_t channel, const char* title,
-                      uint32_t flags) override;
   // kAutomixScene parameter 0 := scene.
   void AutomixRecallNotify(uint16_t module, uint16_t channel, uint16_t scene) override;
   virtual int SetSceneParamDirty(uint32_t flags) { return SetLibParamDirty(0, flags); }
