@@ -618,15 +618,15 @@ TEST(ElementStoreHeap, ElementOnHeapBlocksStillStoresAndReads) {
   EXPECT_EQ(extra.GetAllocatedBytesTotal(), 0u);
 }
 
-
 // The dirty core takes channel and parameter numbers from procs that pass them on unchecked: one
 // out of range marks nothing, not even the element's summary.
 TEST_F(ElementStore, DirtyCoreRefusesNumbersOutOfRange) {
   CElement& fader = El(kInputFader);  // 40 channels, 2 parameters, bitmaps 0-5
   const struct {
     uint32_t channel, param;
-  } cases[] = {{40, kFader}, {0, 2}, {0x7FFFFFFF, kFader}, {0x80000000u, kFader},
-               {UINT32_MAX, kFader}, {0, UINT32_MAX}, {UINT32_MAX, UINT32_MAX}};
+  } cases[] = {
+      {40, kFader},         {0, 2},          {0x7FFFFFFF, kFader},    {0x80000000u, kFader},
+      {UINT32_MAX, kFader}, {0, UINT32_MAX}, {UINT32_MAX, UINT32_MAX}};
   for (const auto& c : cases) {
     EXPECT_EQ(fader.SetIndParamDirtyCore(c.channel, c.param, kDirtyAll), kOutOfRange)
         << "channel " << c.channel << " param " << c.param;

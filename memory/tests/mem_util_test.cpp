@@ -84,7 +84,8 @@ TEST(MemUtil, ChecksumOfBlocksTooShortToHoldAWordBesidesItsOwn) {
     uint32_t size;
     uint16_t check;
   };
-  const Case cases[] = {{0, 0xFFFF}, {1, 0xFFFF}, {2, 0xFFFF}, {3, 0xFFFF}, {4, 0xCBED}, {5, 0xCBED}};
+  const Case cases[] = {{0, 0xFFFF}, {1, 0xFFFF}, {2, 0xFFFF},
+                        {3, 0xFFFF}, {4, 0xCBED}, {5, 0xCBED}};
   const uint8_t bytes[] = {0x12, 0x34, 0xAA, 0xBB, 0xCC};
   for (const Case& c : cases) {
     const std::vector<uint8_t> block(bytes, bytes + c.size);

@@ -216,7 +216,6 @@ TEST_F(Dynamics, GateLinkAndKeyChannel) {
   EXPECT_EQ(Write(kInputGate, 3, kGateLink, 0), kUnchanged);  // a pair stays linked
 }
 
-
 // Linking an output compressor hands the partner the channel's four dynamics-group memberships
 // (parameters 8-11 of the output-group element) and, unpaired, its compressor; the partner's
 // other memberships stay.

@@ -259,7 +259,6 @@ TEST_F(Solo, RemovingAGroupMasterFromTheLastLayerSlotSwitchesItsSoloOff) {
   RemoveGroupMasterAssign(elements, 9, 99, kDirtyAll, false);
 }
 
-
 // A paired input's solo safe goes to its partner as well, marked like the write; an unpaired
 // input's stays its own.
 TEST_F(Solo, SoloSafeIsMirroredToThePairPartner) {
