@@ -17,11 +17,12 @@ void CMixerMemory::CreateCopies() {
   globalCopy_->Initialize();
 }
 
+// The channel copy goes first, then the global copy; neither reaches the other.
 void CMixerMemory::DeleteCopies() {
-  delete globalCopy_;
-  globalCopy_ = nullptr;
   delete chCopy_;
   chCopy_ = nullptr;
+  delete globalCopy_;
+  globalCopy_ = nullptr;
 }
 
 void CMixerMemory::ClearGlobalPasteUndo() {

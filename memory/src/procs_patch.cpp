@@ -50,6 +50,11 @@ bool OutputPortProc(CElement** elements, ElementParams* params, uint32_t flags, 
   if (!DataLimitProc(elements, params, flags)) return false;
   const int32_t code = *params->value;
   if (code < first || code > last) return true;
+  // An output the element does not have is no port: its number could wrap onto a real one.
+  const CElement* output = elements[*params->element];
+  if (*params->channel >= output->GetNumChannels() || *params->param >= output->GetNumParams()) {
+    return true;
+  }
   const int32_t port = DirectOutPortOf(*params->element, *params->channel, *params->param);
   for (uint32_t c = 0; c < Channels(elements, kDirectOut); ++c) {
     if (Read(elements, kDirectOut, c, kDirectOutIndex) != port) continue;

@@ -618,5 +618,87 @@ TEST(ElementStoreHeap, ElementOnHeapBlocksStillStoresAndReads) {
   EXPECT_EQ(extra.GetAllocatedBytesTotal(), 0u);
 }
 
+// The dirty core takes channel and parameter numbers from procs that pass them on unchecked: one
+// out of range marks nothing, not even the element's summary.
+TEST_F(ElementStore, DirtyCoreRefusesNumbersOutOfRange) {
+  CElement& fader = El(kInputFader);  // 40 channels, 2 parameters, bitmaps 0-5
+  const struct {
+    uint32_t channel, param;
+  } cases[] = {
+      {40, kFader},         {0, 2},          {0x7FFFFFFF, kFader},    {0x80000000u, kFader},
+      {UINT32_MAX, kFader}, {0, UINT32_MAX}, {UINT32_MAX, UINT32_MAX}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(fader.SetIndParamDirtyCore(c.channel, c.param, kDirtyAll), kOutOfRange)
+        << "channel " << c.channel << " param " << c.param;
+  }
+  for (uint32_t n = 0; n <= 5; ++n) EXPECT_EQ(fader.GetElementDirty(1u << n), 0) << "bit " << n;
+  EXPECT_EQ(fader.SetIndParamDirtyCore(39, kFadeTime, kDirtyAll), kOk);
+  EXPECT_EQ(fader.GetIndParamDirty(39, kFadeTime, 1u << 1, false), 1);
+}
+
+// A parameter whose group lies beyond the element's groups has no bit in the group bitmap: its
+// mark must not land on the next channel's group.
+TEST_F(ElementStore, DirtyCoreSkipsAGroupBeyondTheElementsGroups) {
+  const uint32_t record = static_cast<uint32_t>(El(kInputFader).GetIndParamDescIndex(kFader));
+  // Two channels, one parameter, one group; the parameter names group 1. Group and parameter
+  // bitmaps, setup values.
+  const uint32_t words[] = {
+      kElemFlagGroupDirty | 1u << 1 | (kMemoryKindSetup >> 28) << kElemFlagKindShift, 2,
+      1 | 1u << 16, record | 1u << 16};
+  CElement odd(ElementDesc(words), m, kInputFader);
+  ASSERT_EQ(odd.GetNumGroups(), 1u);
+  EXPECT_EQ(odd.SetIndParamDirtyCore(0, 0, kDirtyAll), kOk);
+  EXPECT_EQ(odd.GetElementDirty(kElemFlagGroupDirty), 0);  // channel 1's group stays clear
+  EXPECT_EQ(odd.GetIndParamDirty(0, 0, 1u << 1, false), 1);
+  EXPECT_EQ(odd.GetIndParamDirty(1, 0, 1u << 1, false), 0);
+}
+
+// An element whose blocks came from the heap has no offset in its pool: the scene and play
+// buffer offsets refuse such a parameter, while its values still store and read.
+TEST(ElementStoreHeap, NoPoolOffsetForAParameterOnTheHeap) {
+  struct Case {
+    const char* what;
+    bool sceneOnHeap, playOnHeap;
+    int scene, play;
+  };
+  const Case cases[] = {
+      {"scene values on the heap", true, false, kOutOfRange, kOk},
+      {"play buffer on the heap", false, true, kOk, kOutOfRange},
+      {"both on the heap", true, true, kOutOfRange, kOutOfRange},
+  };
+  auto fill = [](CMixerMemory& m, uint32_t kind) {  // a pool keeps its last byte
+    m.AllocateMemory(CMixerMemory::kPoolCapacity[kind >> 28] - m.GetMemorySize(kind) - 1,
+                     kAllocBytes, kind);
+    ASSERT_EQ(m.GetHeapMemorySize(kind), 0u);
+  };
+  CElementDescParser parser(gElementDescData);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMixerMemory m;
+    ASSERT_EQ(m.Initialize(), kOk);
+    if (c.sceneOnHeap) fill(m, kMemoryKindSceneEdit);
+    if (c.playOnHeap) fill(m, kMemoryKindPlayBuffer);
+    CElement fader(parser.GetIndElementDesc(kInputFader), m, kInputFader);
+    EXPECT_EQ(m.GetHeapMemorySize(kMemoryKindSceneEdit) > 0, c.sceneOnHeap);
+    EXPECT_EQ(m.GetHeapMemorySize(kMemoryKindPlayBuffer) > 0, c.playOnHeap);
+
+    uint32_t offset = 99, size = 99, bit = 99;
+    EXPECT_EQ(fader.GetIndSceneParamAddessOffset(39, kFader, offset, size, bit), c.scene);
+    if (c.scene != kOk) {
+      EXPECT_EQ(offset, 0u);
+    }
+    offset = 99;
+    EXPECT_EQ(fader.GetIndPlayBufferAddessOffset(39, kFader, offset, size, bit), c.play);
+    if (c.play != kOk) {
+      EXPECT_EQ(offset, 0u);
+    }
+
+    EXPECT_EQ(fader.SetIndParam(39, kFader, 600, 0), kOk);
+    EXPECT_EQ(fader.GetIndParam(39, kFader), 600);
+    EXPECT_EQ(fader.SetIndPlayBuffer(39, kFader, 700), kOk);
+    EXPECT_EQ(fader.GetIndPlayBuffer(39, kFader), 700);
+  }
+}
+
 }  // namespace
 }  // namespace mem

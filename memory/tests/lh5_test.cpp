@@ -188,9 +188,11 @@ TEST(Lh5, EqualBytesBecomeOneLiteralAndMatchesOfAtMost255) {
 
 TEST(Lh5, StreamEndsWithTheZeroTail) {
   for (size_t n : {1u, 5u, 100u, 1000u, 5000u}) {
-    const Bytes stream = compress(makeInput("text", n, 3));
+    const Bytes input = makeInput("text", n, 3);
+    const Bytes stream = compress(input);
     ASSERT_GE(stream.size(), 7u);
     EXPECT_EQ(stream.back(), 0) << n;
+    EXPECT_EQ(lhasa_reference::decode(stream.data(), stream.size()), input) << n;
     // Cutting into the coded bits (more than the tail) is an early end of the source.
     Bytes out;
     for (size_t cut = 4; cut + 2 < stream.size(); ++cut) {
@@ -205,6 +207,7 @@ TEST(Lh5, CoderStopsAtItsCapacity) {
   const Bytes stream = compress(input);
   EXPECT_GT(stream.size(), 2048u);  // incompressible input grows
   EXPECT_LT(stream.size(), 2200u);
+  EXPECT_EQ(lhasa_reference::decode(stream.data(), stream.size()), input);
   for (size_t capacity : {size_t{0}, size_t{3}, size_t{4}, size_t{100}, stream.size() - 1}) {
     Bytes exact(capacity);  // the sanitizer sees any write past its end
     EXPECT_EQ(mem_Lh5Comp(input.data(), 2048, exact.data(), static_cast<uint32_t>(capacity)), 0u)
@@ -263,7 +266,9 @@ TEST(Lh5, DamagedStreamsFailAndLeaveTheDestinationAlone) {
   }
 
   // A length above the capacity, and a stream whose bits end before its data does.
-  const Bytes good = compress(makeInput("text", 3000, 5));
+  const Bytes text = makeInput("text", 3000, 5);
+  const Bytes good = compress(text);
+  ASSERT_EQ(lhasa_reference::decode(good.data(), good.size()), text);
   Bytes out(2999, 0xAB);
   EXPECT_EQ(mem_Lh5Decomp(good.data(), static_cast<uint32_t>(good.size()), out.data(), 2999),
             kLh5Damaged);
@@ -275,7 +280,9 @@ TEST(Lh5, DamagedStreamsFailAndLeaveTheDestinationAlone) {
 }
 
 TEST(Lh5, CorruptedStreamsNeverLeaveTheirBuffers) {
-  const Bytes good = compress(makeInput("text", 1500, 9));
+  const Bytes text = makeInput("text", 1500, 9);
+  const Bytes good = compress(text);
+  ASSERT_EQ(lhasa_reference::decode(good.data(), good.size()), text);
   std::mt19937 rng(99);
   for (size_t at = 4; at < good.size(); ++at) {
     Bytes bad = good;

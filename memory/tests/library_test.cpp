@@ -531,5 +531,80 @@ TEST_F(Library, LiveObjectCounts) {
   EXPECT_EQ(CLibraryBase::sNumAllocatedForClass, libraries);
 }
 
+// An older layout of the EQ library (the first twelve EQ parameters) beside the current one.
+constexpr ElementTableRow kEqOldRows[] = {
+    {1, kBackupEQLibraryTitle, 15, 0, 0xC000, 0}, {1, kSceneVersion, 0, 0, 0x8000, 0},
+    {1, kSceneAttribute, 0, 0, 0x9000, 0},        {1, kInputEQ, 11, 0, 0xE000, 0},
+    {1, kSceneCheckSum, 0, 0, 0x1000, 0},
+};
+constexpr ElementTable kEqOldTable{std::size(kEqOldRows), kEqOldRows};
+constexpr VersionEntry kEqTwoVersions[] = {{&kEqOldTable, nullptr}, {&kEqTable, nullptr}};
+constexpr VersionTable kEqTwoVerTable{2, kEqTwoVersions};
+
+// A library whose conversions can be made to fail after they have begun writing: the start of
+// a conversion (the initial data) is filled and then refused.
+class ConvertingLibrary : public CLibraryBase {
+ public:
+  ConvertingLibrary(CMixerMemory& m, const Geometry& g) : CLibraryBase(m) { SetGeometry(g); }
+  int Initialize() override { return InitializeCollection(kEqTwoVerTable, 1, 1, 0); }
+  int GetInitialData(uint8_t* buffer, uint32_t size, uint16_t bank) override {
+    if (!failStart) return CLibraryBase::GetInitialData(buffer, size, bank);
+    std::memset(buffer, 0x5A, size);
+    return kNotAvailable;
+  }
+  bool failStart = false;
+};
+
+TEST_F(Library, AConversionThatFailsPartWayLeavesTheSlot) {
+  CLibraryBase::Geometry g = SmallGeometry(presets.data());
+  g.memoryElement = g.titleElement = 0;
+  ConvertingLibrary conv(m, g);
+  ASSERT_EQ(conv.Initialize(), kOk);
+  ASSERT_EQ(conv.GetDataSize(), kEntry);
+  conv.SetLibraryCallbackProc(0x2000000, Record<0x2000000>);
+  SetEq(0, 33);
+  ASSERT_EQ(conv.Store(0, 0, 5, kDirtyAll), kOk);
+
+  // A block of the older layout: its EQ values differ from what slot 5 holds.
+  std::vector<uint8_t> old(conv.CalcDataSize(kEqTwoVersions[0]));
+  std::memcpy(old.data(), "Older EQ        ", 16);
+  mem_PutBE16(&old[16], 0);
+  ASSERT_EQ(conv.InsertIndParamToBuf(kInputEQ, kEQLowG, 0, -60, old.data()), kOk);
+  mem_SetBlockCheckSum(old.data(), static_cast<uint32_t>(old.size()));
+  ASSERT_NE(old.size(), kEntry);
+
+  auto slot = [&](uint16_t s) {
+    std::vector<uint8_t> b(kEntry);
+    EXPECT_EQ(conv.GetData(s, b.data(), kEntry), kOk);
+    return b;
+  };
+  for (uint16_t s : {uint16_t{5}, uint16_t{6}}) {
+    SCOPED_TRACE(testing::Message() << "slot " << s);
+    const std::vector<uint8_t> before = slot(s);
+    conv.failStart = true;
+    gCalls.clear();
+    EXPECT_EQ(conv.SetData(s, old.data(), static_cast<uint32_t>(old.size()), 8, true),
+              kNotAvailable);
+    EXPECT_EQ(slot(s), before);
+    EXPECT_TRUE(gCalls.empty());
+    // The same block converts once its start can be filled.
+    conv.failStart = false;
+    ASSERT_EQ(conv.SetData(s, old.data(), static_cast<uint32_t>(old.size()), 8, true), kOk);
+    EXPECT_EQ(gCalls, (std::vector<Call>{{0x2000000, kLibCallbackSetData, s, 0, 8}}));
+    EXPECT_EQ(mem_GetBE16(&slot(s)[16]), 1);
+    int32_t gain = 0;
+    EXPECT_EQ(conv.ExtractIndParam(s, kInputEQ, kEQLowG, gain), kOk);
+    EXPECT_EQ(gain, -60);
+  }
+  // Into the live memory neither: the channel keeps its EQ.
+  conv.failStart = true;
+  const int32_t gain = Gain(1);
+  EXPECT_EQ(
+      conv.SetCurrentData(0, 1, kDirtyAll, old.data(), static_cast<uint32_t>(old.size()), true),
+      kNotAvailable);
+  EXPECT_EQ(Gain(1), gain);
+  conv.SetLibraryCallbackProc(0x2000000, nullptr);
+}
+
 }  // namespace
 }  // namespace mem

@@ -76,3 +76,19 @@ TEST(MemUtil, FillAndClear) {
   mem_Clear(buf.data(), 5);
   EXPECT_EQ(buf, (std::array<uint8_t, 5>{}));
 }
+
+TEST(MemUtil, ChecksumOfBlocksTooShortToHoldAWordBesidesItsOwn) {
+  // Sizes 0 to 3 sum nothing (the complement of 0); 4 and 5 sum the first word only. Each block
+  // is a heap copy of exactly its size, so that a read past its end is seen by the sanitizer.
+  struct Case {
+    uint32_t size;
+    uint16_t check;
+  };
+  const Case cases[] = {{0, 0xFFFF}, {1, 0xFFFF}, {2, 0xFFFF},
+                        {3, 0xFFFF}, {4, 0xCBED}, {5, 0xCBED}};
+  const uint8_t bytes[] = {0x12, 0x34, 0xAA, 0xBB, 0xCC};
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> block(bytes, bytes + c.size);
+    EXPECT_EQ(mem_CalcCheckSum(block.data(), c.size), c.check) << "size " << c.size;
+  }
+}

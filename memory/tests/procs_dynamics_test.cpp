@@ -216,5 +216,44 @@ TEST_F(Dynamics, GateLinkAndKeyChannel) {
   EXPECT_EQ(Write(kInputGate, 3, kGateLink, 0), kUnchanged);  // a pair stays linked
 }
 
+// Linking an output compressor hands the partner the channel's four dynamics-group memberships
+// (parameters 8-11 of the output-group element) and, unpaired, its compressor; the partner's
+// other memberships stay.
+TEST_F(Dynamics, LinkingAnOutputCompressorCopiesTheDynamicsMemberships) {
+  const struct {
+    const char* what;
+    uint32_t comp, group, pair, channel;
+  } cases[] = {
+      {"bus 3", kBusComp, kBusOutGroup, kBusPair, 2},
+      {"AUX 5", kAUXComp, kAUXOutGroup, kAUXPair, 4},
+      {"stereo", kStereoComp, kStereoOutGroup, kStereoPair, 0},
+  };
+  const int32_t own[] = {1, 0, 1, 0}, partners[] = {0, 1, 0, 1};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t partner = c.channel + 1;
+    Put(c.pair, c.channel, kPair, 0);
+    Put(c.pair, partner, kPair, 0);
+    for (uint32_t g = 0; g < 4; ++g) {
+      Put(c.group, c.channel, kBusGroupDynamics1 + g, own[g]);
+      Put(c.group, partner, kBusGroupDynamics1 + g, partners[g]);
+    }
+    Put(c.group, partner, kBusGroupEQ2, 1);
+    Put(c.group, partner, kBusGroupFader1, 1);
+    Put(c.comp, c.channel, kCompAttack, 40);
+    Put(c.comp, partner, kCompAttack, 3);
+
+    EXPECT_EQ(Write(c.comp, c.channel, kCompLink, 1), kOk);
+    for (uint32_t g = 0; g < 4; ++g) {
+      EXPECT_EQ(Get(c.group, partner, kBusGroupDynamics1 + g), own[g]) << "group " << g;
+      EXPECT_EQ(Get(c.group, c.channel, kBusGroupDynamics1 + g), own[g]) << "group " << g;
+    }
+    EXPECT_EQ(Get(c.group, partner, kBusGroupEQ2), 1);
+    EXPECT_EQ(Get(c.group, partner, kBusGroupFader1), 1);
+    EXPECT_EQ(Get(c.comp, partner, kCompAttack), 40);
+    EXPECT_EQ(Get(c.comp, partner, kCompLink), 1);
+  }
+}
+
 }  // namespace
 }  // namespace mem

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "procs_fixture.h"
 
@@ -313,6 +314,74 @@ TEST_F(PanProcs, SurroundBusAssignmentStaysAPermutation) {
     if (!found) missing = v;
   }
   EXPECT_EQ(Write(kSetupSurrBusAssign, 0, kSurr31BusAssign, missing), kUnchanged);
+}
+
+// The pan procs run on values nobody checked (ExecGroupProc): the move starts from the value
+// brought into the pan's range, so the partner still stops at its limit.
+TEST_F(PanProcs, PanProcsOnUncheckedValuesStopAtThePansLimits) {
+  struct Case {
+    const char* what;
+    uint32_t element, param, channel;
+    int32_t mode, pan, partner, value, wantPartner;
+  };
+  const Case cases[] = {
+      {"ganged up", kInputChannelPan, kChannelPan, 2, 1, -10, 60, INT32_MAX, 63},
+      {"ganged down", kInputChannelPan, kChannelPan, 2, 1, 10, -60, INT32_MIN, -63},
+      {"inverted down", kInputChannelPan, kChannelPan, 2, 2, 10, -10, INT32_MIN, 63},
+      {"inverted up", kInputChannelPan, kChannelPan, 2, 2, -10, 10, INT32_MAX, -63},
+      {"AUX ganged down", kInputAUXPan, kAUX0102Pan, 2, 1, 10, -60, INT32_MIN, -63},
+      {"AUX inverted up", kInputAUXPan, kAUX0102Pan, 2, 2, -10, 10, INT32_MAX, -63},
+      {"channel beyond the inputs", kInputChannelPan, kChannelPan, 0x80000000u, 1, 10, -60,
+       INT32_MIN, -60},
+      {"AUX channel beyond the inputs", kInputAUXPan, kAUX0102Pan, UINT32_MAX, 2, -10, 10,
+       INT32_MAX, 10},
+  };
+  Pair(kInputPair, 2);
+  Pair(kAUXPair, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t modeParam = c.element == kInputChannelPan ? kPanModeChannel : kPanModeAUX0102;
+    Put(kScenePanMode, 0, modeParam, c.mode);
+    Put(c.element, 2, c.param, c.pan);
+    Put(c.element, 3, c.param, c.partner);
+    EXPECT_TRUE(El(c.element).ExecGroupProc(c.channel, c.param, c.value, kDirtyAll));
+    EXPECT_EQ(Get(c.element, 2, c.param), c.pan);  // the proc does not store the write itself
+    EXPECT_EQ(Get(c.element, 3, c.param), c.wantPartner);
+  }
+}
+
+// Surround values beyond the direction table, put to the surround proc unchecked: a pattern
+// above 7 mirrors like pattern 0 and the partner takes the channel's direction as it is.
+TEST_F(PanProcs, SurroundValuesBeyondTheDirectionTable) {
+  auto partnerAfter = [&](uint32_t param, int32_t value) {
+    LinkSurround(4, 0);
+    Put(kInputSurround, 4, kSurroundDirection, 2);
+    Put(kInputSurround, 4, kSurroundX, 20);
+    Put(kInputSurround, 4, kSurroundY, -15);
+    Put(kInputSurround, 4, kSurroundOffsetX, 7);
+    EXPECT_TRUE(El(kInputSurround).ExecGroupProc(4, param, value, kDirtyAll));
+    std::vector<int32_t> position;
+    for (uint32_t p : {kSurroundDirection, kSurroundX, kSurroundY, kSurroundWidth, kSurroundDepth,
+                       kSurroundOffsetX, kSurroundOffsetY}) {
+      position.push_back(Surr(5, p));
+    }
+    return position;
+  };
+  const std::vector<int32_t> pattern0 = partnerAfter(kSurroundPattLink, 0);
+  for (int32_t pattern : {8, 200, 255, INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(testing::Message() << "pattern " << pattern);
+    std::vector<int32_t> position = partnerAfter(kSurroundPattLink, pattern);
+    EXPECT_EQ(position[0], 2);
+    position[0] = pattern0[0];
+    EXPECT_EQ(position, pattern0);
+  }
+  for (int32_t direction : {7, 200, INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(testing::Message() << "direction " << direction);
+    const std::vector<int32_t> position = partnerAfter(kSurroundDirection, direction);
+    EXPECT_EQ(position[3], 63);  // a full-size source at the centre
+    EXPECT_EQ(position[4], 63);
+    EXPECT_EQ(position[5], 0);
+  }
 }
 
 }  // namespace

@@ -230,5 +230,41 @@ TEST_F(PatchProcs, EachNameFollowsItsAutoCopySwitch) {
   }
 }
 
+// The output-port proc run on numbers nobody checked (ExecGroupProc): a channel or output the
+// element does not have is no port, whatever its number wraps to, and takes no direct out.
+TEST_F(PatchProcs, AnOutputBeyondTheElementTakesNoDirectOut) {
+  const struct {
+    uint32_t element, channel, param;
+    int32_t source;
+  } cases[] = {
+      {kSlotOutput, 0x80000000u, 0, 170},  // wraps to port 1
+      {kSlotOutput, 0x10000000u, 6, 170},  // wraps to port 7
+      {kSlotOutput, 0, 0x7FFFFFFF, 170},
+      {kSlotOutput, UINT32_MAX, UINT32_MAX, 170},
+      {kOmniOutput, 0x7FFFFFFF, 0, 167},
+      {kOmniOutput, 0xFFFFFFFCu, 0, 167},  // wraps to port 99
+      {kDigital2trOut, 0x80000000u, 0, 159},
+      {kDigital2trOut, UINT32_MAX, 0, 159},
+  };
+  Put(kSetupPreference, 20, kPreference, 1);
+  const int32_t ports[] = {1, 7, 24, 99, 105, 106};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "element " << c.element << " channel " << c.channel << " param " << c.param);
+    for (uint32_t d = 0; d < std::size(ports); ++d) {
+      Put(kDirectOut, d, kDirectOutIndex, ports[d]);
+      Put(kInputRouting, d, kRoutingDirect, 1);
+    }
+    EXPECT_TRUE(El(c.element).ExecGroupProc(c.channel, c.param, c.source, kDirtyAll));
+    for (uint32_t d = 0; d < std::size(ports); ++d) {
+      EXPECT_EQ(Get(kDirectOut, d, kDirectOutIndex), ports[d]) << "direct out " << d;
+      EXPECT_EQ(Routed(d), 1) << "direct out " << d;
+    }
+  }
+  // The same proc on a port the element has takes it.
+  EXPECT_TRUE(El(kOmniOutput).ExecGroupProc(2, 0, 167, kDirtyAll));
+  EXPECT_EQ(Get(kDirectOut, 3, kDirectOutIndex), 0);
+}
+
 }  // namespace
 }  // namespace mem

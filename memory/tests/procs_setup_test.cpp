@@ -352,5 +352,36 @@ TEST_F(SetupProcs, TheLastSlotOfAMasterSwitchesItsSoloOff) {
   EXPECT_EQ(Get(kBackupSolo, 0, kSoloLocal), 0);
 }
 
+// The paste range at the ends of the 32-bit values: its proc run on them unchecked
+// (ExecGroupProc) compares without overflow; a checked write brings them into the range first,
+// which stays ordered and at most ten scenes wide.
+TEST_F(SetupProcs, PasteRangeAtTheEndsOfTheValues) {
+  const struct {
+    uint32_t param;
+    int32_t value;
+  } cases[] = {{kGlobalPasteDstMin, INT32_MIN},
+               {kGlobalPasteDstMin, INT32_MAX},
+               {kGlobalPasteDstMax, INT32_MIN},
+               {kGlobalPasteDstMax, INT32_MAX}};
+  CElement& paste = El(kGlobalPasteEnable);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "param " << c.param << " := " << c.value);
+    Put(kGlobalPasteEnable, 0, kGlobalPasteDstMin, 20);
+    Put(kGlobalPasteEnable, 0, kGlobalPasteDstMax, 25);
+    EXPECT_TRUE(paste.ExecGroupProc(0, c.param, c.value, kDirtyAll));
+    EXPECT_EQ(Get(kGlobalPasteEnable, 0, c.param), c.param == kGlobalPasteDstMin ? 20 : 25);
+
+    Put(kGlobalPasteEnable, 0, kGlobalPasteDstMin, 20);
+    Put(kGlobalPasteEnable, 0, kGlobalPasteDstMax, 25);
+    EXPECT_EQ(Write(kGlobalPasteEnable, 0, c.param, c.value), kOk);
+    const int32_t min = Get(kGlobalPasteEnable, 0, kGlobalPasteDstMin);
+    const int32_t max = Get(kGlobalPasteEnable, 0, kGlobalPasteDstMax);
+    EXPECT_EQ(Get(kGlobalPasteEnable, 0, c.param),
+              c.value < 0 ? paste.GetIndParamMin(c.param) : paste.GetIndParamMax(c.param));
+    EXPECT_LE(min, max);
+    EXPECT_LE(max - min, 9);
+  }
+}
+
 }  // namespace
 }  // namespace mem

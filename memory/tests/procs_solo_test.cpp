@@ -259,5 +259,27 @@ TEST_F(Solo, RemovingAGroupMasterFromTheLastLayerSlotSwitchesItsSoloOff) {
   RemoveGroupMasterAssign(elements, 9, 99, kDirtyAll, false);
 }
 
+// A paired input's solo safe goes to its partner as well, marked like the write; an unpaired
+// input's stays its own.
+TEST_F(Solo, SoloSafeIsMirroredToThePairPartner) {
+  Pair(kInputPair, 6);
+  const struct {
+    uint32_t channel, partner;
+    int32_t value;
+    bool mirrored;
+  } cases[] = {{6, 7, 1, true}, {7, 6, 1, true}, {6, 7, 0, true}, {8, 9, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "input " << c.channel << " := " << c.value);
+    Put(kSetupSoloChOn, c.channel, kSoloChSafe, 1 - c.value);
+    Put(kSetupSoloChOn, c.partner, kSoloChSafe, 1 - c.value);
+    ClearDirty();
+    EXPECT_EQ(Write(kSetupSoloChOn, c.channel, kSoloChSafe, c.value), kOk);
+    EXPECT_EQ(Get(kSetupSoloChOn, c.channel, kSoloChSafe), c.value);
+    EXPECT_EQ(Get(kSetupSoloChOn, c.partner, kSoloChSafe), c.mirrored ? c.value : 1 - c.value);
+    EXPECT_EQ(Dirty(kSetupSoloChOn, c.partner, kSoloChSafe), c.mirrored);
+    EXPECT_EQ(Get(kSetupSoloChOn, c.partner, kSoloChOn), 0);
+  }
+}
+
 }  // namespace
 }  // namespace mem

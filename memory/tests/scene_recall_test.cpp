@@ -464,5 +464,118 @@ TEST_F(SceneRecall, ThePowerOnResetLeavesScene00AndNothingElse) {
   EXPECT_EQ(scene->FreeMem(), 512u * (1026 - blockSectors));
 }
 
+// A store refused for lack of room changes neither the undo data nor the undo information, over a
+// stored scene or into an empty slot.
+TEST_F(SceneRecall, AStoreRefusedForRoomLeavesTheUndoData) {
+  // Slot 2 holds a small scene (an image of zeros), smaller than the live one by over a sector.
+  ASSERT_EQ(SetBlock(2, MakeBlock(OldImage(CSceneMemory::kCurrentVersion, "Small scene     "))),
+            kOk);
+  CMemFile& fs = scene->GetFileSystem();
+  {
+    CMemFileOpen filler(fs, 150, CMemFile::kWrite);  // a file of the test's own
+    ASSERT_EQ(filler.result(), kOk);
+    Bytes bytes(fs.FreeMem() - 512, 0x22);
+    uint32_t length = static_cast<uint32_t>(bytes.size());
+    ASSERT_EQ(fs.Write(150, length, bytes.data()), kOk);
+  }
+  // A live scene that takes several sectors: values that do not repeat.
+  uint32_t seed = 2024;
+  for (uint32_t element : {kInputEQ, kInputFader, kInputChannelPan}) {
+    CElement& e = El(element);
+    for (uint32_t c = 0; c < e.GetNumChannels(); ++c) {
+      for (uint32_t p = 0; p < e.GetNumParams(); ++p) {
+        seed = seed * 1103515245u + 12345u;
+        const int32_t min = e.GetIndParamMin(p), span = e.GetIndParamMax(p) - min + 1;
+        e.SetIndParam(c, p, min + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(span)),
+                      kDirtyAll);
+      }
+    }
+  }
+  const Bytes undo = Undo();
+  const State state = Now();
+  ASSERT_EQ(scene->SetLibraryCallbackProc(kLibCallbackAlways, RecordKind), 1);
+  for (uint16_t slot : {uint16_t{2}, uint16_t{3}}) {
+    SCOPED_TRACE(testing::Message() << "slot " << slot);
+    const Bytes stored = Block(slot);
+    kinds.clear();
+    EXPECT_EQ(scene->Store(0, 0, slot, kDirtyAll), kNotEnoughMemory);
+    EXPECT_EQ(Block(slot), stored);
+    EXPECT_EQ(Undo(), undo);
+    EXPECT_EQ(Now().undoKind, state.undoKind);
+    EXPECT_EQ(Now().undoNumber, state.undoNumber);
+    EXPECT_EQ(Now().last, state.last);
+    EXPECT_EQ(Now().edit, 1);
+    EXPECT_TRUE(kinds.empty());
+  }
+  EXPECT_FALSE(scene->HasValidData(3));
+  scene->SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
+}
+
+// The undo data cannot be written: the clear stops with the scene kept and the undo data and
+// information as they were. Once it can, the clear goes through.
+TEST_F(SceneRecall, AClearWhoseUndoWriteFailsKeepsTheScene) {
+  Edit(kInputFader, 0, kFader, 111);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
+  const Bytes stored = Block(2), image = Expanded(2), undo = Undo();
+  const State state = Now();
+  ASSERT_EQ(scene->SetLibraryCallbackProc(kLibCallbackAlways, RecordKind), 1);
+  kinds.clear();
+  {
+    CMemFileOpen holder(scene->GetFileSystem(), CSceneMemory::kUndoFile, CMemFile::kRead);
+    ASSERT_EQ(holder.result(), kOk);
+    EXPECT_EQ(scene->Clear(2, kDirtyAll), kFileAlreadyOpened);
+  }
+  EXPECT_TRUE(scene->HasValidData(2));
+  EXPECT_EQ(Block(2), stored);
+  EXPECT_EQ(Undo(), undo);
+  EXPECT_EQ(Now().undoKind, state.undoKind);
+  EXPECT_EQ(Now().undoNumber, state.undoNumber);
+  EXPECT_TRUE(kinds.empty());
+
+  EXPECT_EQ(scene->Clear(2, kDirtyAll), kOk);
+  EXPECT_FALSE(scene->HasValidData(2));
+  EXPECT_EQ(UndoImage(), image);
+  EXPECT_EQ(Now().undoKind, kUndoClear);
+  EXPECT_EQ(Now().undoNumber, 2);
+  scene->SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
+}
+
+// In scene auto mode a block set into a slot is mirrored to its shadow; when that fails the slot
+// gets its previous block back (an empty slot stays empty) and nothing else changes.
+TEST_F(SceneRecall, ASetDataWhoseShadowFailsPutsThePreviousBlockBack) {
+  SetPreference(17, 1);
+  Edit(kInputFader, 0, kFader, 150);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  Edit(kInputFader, 0, kFader, 250);
+  ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  ASSERT_EQ(Memory(kMemSceneEditFlag), 0);
+  const Bytes other = Block(3);
+  ASSERT_EQ(scene->SetLibraryCallbackProc(kLibCallbackAlways, RecordKind), 1);
+  for (uint16_t slot : {uint16_t{2}, uint16_t{8}}) {
+    SCOPED_TRACE(testing::Message() << "slot " << slot);
+    const Bytes stored = FileBytes(slot), shadow = FileBytes(slot + 100);
+    kinds.clear();
+    {
+      CMemFileOpen holder(scene->GetFileSystem(), slot + 100, CMemFile::kRead);
+      ASSERT_EQ(holder.result(), kOk);
+      EXPECT_EQ(SetBlock(slot, other), kFileAlreadyOpened);
+    }
+    EXPECT_EQ(FileBytes(slot), stored);
+    EXPECT_EQ(FileBytes(slot + 100), shadow);
+    EXPECT_TRUE(kinds.empty());
+    EXPECT_EQ(Memory(kMemSceneEditFlag), 0);
+  }
+  EXPECT_FALSE(scene->HasValidData(8));
+
+  // With the shadow free the block goes to both; the recalled scene is now edited.
+  EXPECT_EQ(SetBlock(2, other), kOk);
+  EXPECT_EQ(FileBytes(2), other);
+  EXPECT_EQ(FileBytes(102), other);
+  EXPECT_EQ(Memory(kMemSceneEditFlag), 1);
+  scene->SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
+}
+
 }  // namespace
 }  // namespace mem

@@ -286,13 +286,13 @@ TEST(SmtContainer, TruncatedAndCorruptedFilesStayInsideTheBuffer) {
     ASSERT_LE(records.size(), goodRecords.size());
     for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i], goodRecords[i]) << n;
   }
-  // Every single-byte corruption is read without leaving the buffer.
+  // Every single-byte corruption (each byte set to each other value) is read without leaving
+  // the buffer.
   for (size_t at = 0; at < good.size(); ++at) {
-    for (uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF}) {
+    for (int value = 0; value < 256; ++value) {
+      if (value == good[at]) continue;
       Bytes bad = good;
-      bad[at] = value;
-      readAll(bad);
-      bad[at] = good[at] ^ value;
+      bad[at] = static_cast<uint8_t>(value);
       readAll(bad);
     }
   }
