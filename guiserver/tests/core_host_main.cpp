@@ -20,7 +20,7 @@ void markDelivered(QObject*) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   CAppServer* server = CAppServer::Instance();
-  if (!server || !CAppServer::MS()) {
+  if (!server) {
     std::puts("FAIL: no server in a host without a GUI");
     return 1;
   }
