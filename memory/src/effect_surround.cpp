@@ -232,30 +232,7 @@ int CEffectDisp::issp_setAdopPos(FX_PRM* prm) {
       const C v = std::pow(C(-q / 2, -std::sqrt(-d)), 1.0 / 3.0);
       const C w(-0.5, std::sqrt(3.0) / 2);
       const C roots[3] = {w * u + w * w * v, w * w * u + w * v, u + v};
-      double dist[3];
-      bool any = false;
-      for (int i = 0; i < 3; ++i) {
-        if (std::abs(roots[i].imag()) < 1e-10) {
-          const double r = roots[i].real();
-          dist[i] = (c * r * r - y0) * (c * r * r - y0) + (r - x0) * (r - x0);
-          any = true;
-        } else {
-          // Not a real root: never chosen.
-          dist[i] = std::numeric_limits<double>::infinity();
-        }
-      }
-      if (!any) return -1;
-      const double r1 = roots[0].real(), r2 = roots[1].real(), r3 = roots[2].real();
-      const double d1 = dist[0], d2 = dist[1], d3 = dist[2];
-      // The nearest root; distances within 1.0 count as equal and then the smaller root wins.
-      if (d1 - d3 >= 1.0 && d2 - d3 >= 1.0)
-        t = r3;
-      else if (std::abs(d3 - d1) < 1.0 && d2 - d3 >= 1.0)
-        t = r3 < r1 ? r3 : r1;
-      else if (d1 - d3 >= 1.0 && std::abs(d3 - d2) < 1.0)
-        t = r3 < r2 ? r3 : r2;
-      else
-        t = d1 < d2 ? r1 : r2;
+      if (!adopNearestRoot(roots, c, x0, y0, &t)) return -1;
     }
   }
 
@@ -271,13 +248,46 @@ int CEffectDisp::issp_setAdopPos(FX_PRM* prm) {
   return 0;
 }
 
+bool fxsurr::adopNearestRoot(const std::complex<double> (&roots)[3], double c, double x0, double y0,
+                             double* t) {
+  double dist[3];
+  bool any = false;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(roots[i].imag()) < 1e-10) {
+      const double r = roots[i].real();
+      dist[i] = (c * r * r - y0) * (c * r * r - y0) + (r - x0) * (r - x0);
+      any = true;
+    } else {
+      // Not a real root: never chosen.
+      dist[i] = std::numeric_limits<double>::infinity();
+    }
+  }
+  if (!any) return false;
+  const double r1 = roots[0].real(), r2 = roots[1].real(), r3 = roots[2].real();
+  const double d1 = dist[0], d2 = dist[1], d3 = dist[2];
+  // The nearest root; distances within 1.0 count as equal and then the smaller root wins.
+  if (d1 - d3 >= 1.0 && d2 - d3 >= 1.0)
+    *t = r3;
+  else if (std::abs(d3 - d1) < 1.0 && d2 - d3 >= 1.0)
+    *t = r3 < r1 ? r3 : r1;
+  else if (d1 - d3 >= 1.0 && std::abs(d3 - d2) < 1.0)
+    *t = r3 < r2 ? r3 : r2;
+  else
+    *t = d1 < d2 ? r1 : r2;
+  return true;
+}
+
 double CEffectDisp::issp_cuberoot(double x) {
   if (x == 0 || !std::isfinite(x)) return x;
   const double a = std::abs(x);
   double r = std::max(a, 1.0);
   // From above, each step lowers r towards the root; the last one that still lowers it stands.
   for (int i = 0; i < 4096; ++i) {
-    const double next = r + (a - r * r * r) / (2 * r * r + a / r);
+    const double r2 = r * r, r3 = r2 * r;
+    // Far above the root of a large value r^3 overflows; the same step divided through by r^2
+    // does not.
+    const double next =
+        std::isfinite(r3) ? r + (a - r3) / (2 * r2 + a / r) : r + (a / r2 - r) / (2 + a / r2 / r);
     if (!(next < r)) break;
     r = next;
   }
@@ -285,7 +295,7 @@ double CEffectDisp::issp_cuberoot(double x) {
 }
 
 double CEffectDisp::issp_lcuberoot(double x) {
-  if (x == 0) return 0;
+  if (x == 0 || !std::isfinite(x)) return x;
   const double r = issp_cuberoot(x);
   return (x / (r * r) + 2 * r) / 3;
 }

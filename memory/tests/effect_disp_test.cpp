@@ -10,6 +10,7 @@
 #include <memory/param_ids.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace mem::testing {
@@ -353,6 +354,43 @@ TEST_F(EffectEngine, RelativeAndSwitchWrites) {
   // The SYNC switch of "MONO DELAY" (position 6 is word 6).
   EXPECT_EQ(fx.SetParam3(0, 6, 1, kDirtyAll), kFxSuccess);
   EXPECT_EQ(Word(0, 6), 1);
+}
+
+TEST_F(EffectEngine, RelativeWritesSaturateBeforeTheyAreHeld) {
+  // A step of the 32-bit ends: current + delta would leave 32 bits, and wrapped it would land at
+  // the other end of the range. It saturates, and the position's range then holds it.
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  Load(0, kMonoDelay);
+  FX_PRMINFO info;
+  ASSERT_TRUE(fx.GetParam(0, 0, &info, kFxInfoMax) & kFxSuccess);
+  const int32_t delayMax = info.max;  // the two-word DELAY
+  ASSERT_GT(delayMax, 16383);
+  const int32_t mixMax = El(fx::kEffect).GetIndParamMax(fx::kEffectMix);
+  struct Case {
+    int position;
+    int32_t start, delta, after;
+  };
+  const Case cases[] = {
+      {0, 1, kMax, delayMax},
+      {0, delayMax - 1, kMax, delayMax},
+      {0, delayMax, kMax - 1, delayMax},
+      {0, 1, kMin, 0},
+      {0, delayMax, kMin, 0},
+      {kFxPosMixBal, 1, kMax, mixMax},
+      {kFxPosMixBal, mixMax, kMax, mixMax},
+      {kFxPosMixBal, mixMax, kMin, 0},
+      {kFxPosBpm, 120, kMax, kFxBpmMax},
+      {kFxPosBpm, kFxBpmMax, kMax, kFxBpmMax},
+      {kFxPosBpm, kFxBpmMax, kMin, kFxBpmMin},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(fx.SetParam(0, c.position, c.start, kDirtyAll), kFxSuccess) << c.position;
+    ASSERT_EQ(Value(0, c.position), c.start) << c.position;
+    EXPECT_EQ(fx.SetParam2(0, c.position, c.delta, kDirtyAll), kFxSuccess) << c.position;
+    EXPECT_EQ(Value(0, c.position), c.after)
+        << "position " << c.position << " from " << c.start << " by " << c.delta;
+  }
 }
 
 // --- Special positions 64-93

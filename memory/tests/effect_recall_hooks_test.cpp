@@ -61,11 +61,14 @@ TEST_F(EffectRecall, StartUpRegistersOnSceneAndEffectLibraries) {
     if (type == kLibraryScene || type == kLibraryEffect) continue;
     EXPECT_EQ(m.GetLibrary(type)->GetLibraryCallbackProc(kFxRecallCallbackKind), nullptr) << type;
   }
-  // Start-up sets the units for the rate and takes the tempo base; FREEZE values stay as they are.
+  // Start-up sets the units for the rate and takes the tempo base; FREEZE and PELLIX values stay
+  // as they are.
   CLibraryBase* none[CMixerMemory::kNumLibraries] = {};
   SetFs(kFs96k);
   Load(1, kFreeze);
   SetTwo(1, 5, 200000);
+  Load(0, kPellix);
+  SetWord(0, 13, 130);
   Load(3, kMonoDelay);
   SetTwo(3, 0, 20000);
   EXPECT_EQ(fx_comnInit(m.GetElementArray(), none), 0) << "no libraries to register on";
@@ -76,6 +79,8 @@ TEST_F(EffectRecall, StartUpRegistersOnSceneAndEffectLibraries) {
   EXPECT_EQ(fx_comnInit(m.GetElementArray(), m.GetLibraryArray()), 1);
   EXPECT_EQ(Utility(2), 1);
   EXPECT_EQ(Two(1, 5), 200000) << "start-up clips no FREEZE bounds";
+  EXPECT_EQ(Word(0, 13), 130) << "nor PELLIX frequencies, which 48 kHz limits to 124";
+  EXPECT_EQ(TempoBase(0, 13), 130);
 }
 
 TEST_F(EffectRecall, EffectLibraryRecallFixesTheRecalledUnit) {
@@ -221,6 +226,34 @@ TEST_F(EffectRecall, OtherCallbackKindsChangeNothing) {
     fx_ScnRecallCallBack(kind, CallbackParams{m.GetElementArray(), kDirtyAll, 1, 0, 0, 0});
     EXPECT_EQ(Word(2, 13), 130) << kind;
   }
+}
+
+TEST_F(EffectRecall, EffectRecallOfAUnitBeyondTheFourChangesNothing) {
+  // The library refuses such a recall before its procedures run, so the procedure is called
+  // directly here, with the channel field a caller could hand it. Every unit holds a PELLIX
+  // frequency beyond 44.1 kHz's limit and unit 2 is marked unusable, which at 44.1 kHz it is not:
+  // a fix-up of any unit, or of the units' use, would change them.
+  SetFs(kFs44k1);
+  for (int unit = 0; unit < kFxUnitCount; ++unit) {
+    Load(unit, kPellix);
+    SetWord(unit, 13, 130);
+  }
+  SetUtility(2, 0);
+  EXPECT_EQ(effects->Recall(0, kFxUnitCount, 70, kDirtyAll), kOutOfRange);
+  for (uint16_t channel : {uint16_t{4}, uint16_t{5}, uint16_t{0xFFFF}}) {
+    fx_LibRecallCallBack(kLibCallbackRecall,
+                         CallbackParams{m.GetElementArray(), kDirtyAll, 70, 0, channel, 0});
+    for (int unit = 0; unit < kFxUnitCount; ++unit)
+      EXPECT_EQ(Word(unit, 13), 130) << channel << " unit " << unit;
+    EXPECT_EQ(Utility(2), 0) << channel;
+  }
+  // The same call for unit 2 fixes that unit only.
+  fx_LibRecallCallBack(kLibCallbackRecall,
+                       CallbackParams{m.GetElementArray(), kDirtyAll, 70, 0, 2, 0});
+  EXPECT_EQ(Word(2, 13), 124);
+  EXPECT_EQ(Utility(2), 1);
+  EXPECT_EQ(Word(1, 13), 130);
+  EXPECT_EQ(Word(3, 13), 130);
 }
 
 TEST_F(EffectRecall, SceneRecallFixesEveryUnit) {

@@ -9,6 +9,8 @@
 #include <memory/param_ids.h>
 
 #include <cmath>
+#include <complex>
+#include <limits>
 #include <numbers>
 
 namespace mem::testing {
@@ -55,6 +57,36 @@ TEST_F(SurroundRules, Atan2StaysWithinTheTableStepOfTheTrueAngle) {
   EXPECT_EQ(worst, 1);
 }
 
+TEST_F(SurroundRules, Atan2OfWideArguments) {
+  // Arguments up to the 32-bit ends: 128 * a overflows 32 bits, and a = INT32_MIN has no 32-bit
+  // negation. The axes are exact, the rest within the table step.
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const int32_t values[] = {kMin, kMin + 1, -1000000000, -16777217,  -129,     -1,  0,
+                            1,    129,      16777217,    1000000000, kMax - 1, kMax};
+  for (int32_t a : values) {
+    for (int32_t b : values) {
+      const int got = fx.issp_Atan2(a, b);
+      ASSERT_GE(got, 0) << a << ", " << b;
+      ASSERT_LT(got, 360) << a << ", " << b;
+      if (a == 0) {
+        EXPECT_EQ(got, b > 0 ? 0 : 180) << a << ", " << b;
+        continue;
+      }
+      if (b == 0) {
+        EXPECT_EQ(got, a > 0 ? 90 : 270) << a << ", " << b;
+        continue;
+      }
+      double truth =
+          std::atan2(static_cast<double>(a), static_cast<double>(b)) * 180.0 / std::numbers::pi;
+      if (truth < 0) truth += 360;
+      double diff = std::abs(got - truth);
+      diff = std::min(diff, 360 - diff);
+      EXPECT_LE(diff, 1.0) << a << ", " << b << ": " << got << " vs " << truth;
+    }
+  }
+}
+
 TEST_F(SurroundRules, AtanTableIsTheRoundedArctangent) {
   for (int k = 0; k < kFxAtanTableSize; ++k)
     EXPECT_EQ(aAtanTbl[k], std::lround(std::atan(k / 128.0) * 180.0 / std::numbers::pi)) << k;
@@ -67,6 +99,25 @@ TEST_F(SurroundRules, CubeRoots) {
     EXPECT_NEAR(fx.issp_lcuberoot(x), std::cbrt(x), 1e-9 * std::max(1.0, std::abs(std::cbrt(x))))
         << x;
   }
+}
+
+TEST_F(SurroundRules, CubeRootsOfExtremeAndNonFiniteValues) {
+  // Far from 1 the search runs many steps; beyond about 1e102 the cube of its start overflows.
+  constexpr double kHuge = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::min();
+  for (double x : {kHuge, -kHuge, 1e200, -1e150, 1e103, 1e-300, kTiny, -kTiny}) {
+    const double root = std::cbrt(x);
+    EXPECT_NEAR(fx.issp_cuberoot(x), root, 1e-6 * std::abs(root)) << x;
+    EXPECT_NEAR(fx.issp_lcuberoot(x), root, 1e-12 * std::abs(root)) << x;
+  }
+  // Values that have no finite root come back as they are.
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (double x : {kInf, -kInf}) {
+    EXPECT_EQ(fx.issp_cuberoot(x), x);
+    EXPECT_EQ(fx.issp_lcuberoot(x), x);
+  }
+  EXPECT_TRUE(std::isnan(fx.issp_cuberoot(std::numeric_limits<double>::quiet_NaN())));
+  EXPECT_TRUE(std::isnan(fx.issp_lcuberoot(std::numeric_limits<double>::quiet_NaN())));
 }
 
 // --- "ROOM ER"
@@ -242,6 +293,41 @@ TEST_F(SurroundRules, DopplerTimesOnThisConsole) {
   EXPECT_EQ(timeAt(*this, kAdopStart), 51119975);
 }
 
+TEST_F(RememberedRules, DopplerTimesKeepTheirLimitsForAnyRememberedDistance) {
+  // Remembered distances of any size, as a memory filled from elsewhere may hold: the start plus
+  // such a distance leaves 32 bits, yet transit and end stay within their limits around the start,
+  // the start within its last frame, and the distances are remembered anew.
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int32_t toTransit, toEnd, start;
+    int32_t heldStart, transit, end;
+  };
+  // 30 frames/s: a frame is 20 counts.
+  const Case cases[] = {
+      {kMax, kMax, 60000, 60000, 60000 + 720000, 60000 + 72000 - 20},
+      {kMin, kMin, 60000, 60000, 0, 60000},
+      {kMax, kMin, 51000000, 51000000, 51000000 + 720000, 51000000},
+      {kMin, kMax, 51000000, 51000000, 51000000 - 720000, 51000000 + 72000 - 20},
+      {kMax, kMax, kMax, 51119980, 51839980, 51119980 + 72000 - 20},
+      {kMin, kMin, kMax, 51119980, 50399980, 51119980},
+  };
+  for (const Case& c : cases) {
+    Load(0, kAutoDoppler);
+    SetFrames(0);
+    Remember(0, kRememberedFirst, c.toTransit);
+    Remember(0, kRememberedSecond, c.toEnd);
+    ASSERT_EQ(Remembered(0, kRememberedFirst), c.toTransit);
+    ASSERT_EQ(Remembered(0, kRememberedSecond), c.toEnd);
+    ASSERT_EQ(fx.SetParam(0, kFxPosAutoTimeStart, c.start, kDirtyAll), kFxSuccess);
+    EXPECT_EQ(timeAt(*this, kAdopStart), c.heldStart) << c.toTransit << " " << c.start;
+    EXPECT_EQ(timeAt(*this, kAdopTransit), c.transit) << c.toTransit << " " << c.start;
+    EXPECT_EQ(timeAt(*this, kAdopEnd), c.end) << c.toEnd << " " << c.start;
+    EXPECT_EQ(Remembered(0, kRememberedFirst), c.transit - c.heldStart);
+    EXPECT_EQ(Remembered(0, kRememberedSecond), c.end - c.heldStart);
+  }
+}
+
 TEST_F(SurroundRules, DopplerStartKeepsItsTrigger) {
   Load(0, kAutoDoppler);
   ASSERT_EQ(fx.SetParam(0, kFxPosAutoTrig, 1, kDirtyAll), kFxSuccess);
@@ -324,6 +410,77 @@ TEST_F(SurroundRules, DopplerCurvedPathFindsTheNearestPoint) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+TEST_F(SurroundRules, DopplerTransitPointStaysWithinItsWord) {
+  // Influence points beyond 0-6400, as a bulk dump may carry them: the nearest point of the path
+  // then lies outside the 14 bits of its word and is held at the edge.
+  struct Case {
+    int inflLR, inflFR, angle;
+    int x, y;
+  };
+  const Case cases[] = {
+      {16383, 3200, 90, 16383, 6400},    // along F/R through (13183, 0)
+      {3200, 16383, 180, 6400, 16383},   // along L/R through (0, 13183)
+      {3200, 16383, 135, 0, 12991},      // slanted: the foot at (-6591.5, 6591.5)
+      {16383, 16383, 45, 16383, 16383},  // across the diagonal: the foot at (13183, 13183)
+  };
+  for (const Case& c : cases) {
+    Load(0, kAutoDoppler);
+    SetWord(0, kAdopCurve, 64);
+    SetWord(0, kAdopInflLR, c.inflLR);
+    SetWord(0, kAdopInflFR, c.inflFR);
+    ASSERT_EQ(fx.SetParam(0, kAdopAngle, c.angle, kDirtyAll), kFxSuccess);
+    EXPECT_NEAR(transitPoint(*this).x, c.x, 1) << c.inflLR << "," << c.inflFR << " " << c.angle;
+    EXPECT_NEAR(transitPoint(*this).y, c.y, 1) << c.inflLR << "," << c.inflFR << " " << c.angle;
+  }
+}
+
+TEST_F(SurroundRules, DopplerPathWithoutARealNearestPointLeavesThePoint) {
+  // A CURVE word far beyond its row (from 8303 up) makes the curvature's square overflow: the
+  // cubic of the nearest point has no real root, and the stored point stays as it was.
+  Load(0, kAutoDoppler);
+  SetWord(0, kAdopInflLR, 3200 + 500);
+  SetWord(0, kAdopInflFR, 3200 - 300);
+  SetWord(0, kAdopTransitPoint, 1234);
+  SetWord(0, kAdopTransitPoint + 1, 4321);
+  SetWord(0, kAdopCurve, 16383);
+  FX_PRM prm;
+  fx.SetPrmBuf(0, &prm);
+  EXPECT_EQ(fx.issp_setAdopPos(&prm), -1);
+  EXPECT_EQ(prm.prm[kAdopTransitPoint], 1234);
+  EXPECT_EQ(prm.prm[kAdopTransitPoint + 1], 4321);
+  ASSERT_EQ(fx.SetParam(0, kAdopAngle, 45, kDirtyAll), kFxSuccess);
+  EXPECT_EQ(transitPoint(*this).x, 1234);
+  EXPECT_EQ(transitPoint(*this).y, 4321);
+}
+
+TEST(DopplerNearestRoot, CandidatesThatAreNotRealAreNeverChosen) {
+  // The listener at (0, 0) of a straight frame (c = 0): a candidate's squared distance is its
+  // square. An imaginary part of 1e-10 or more makes a candidate no point of the path, however
+  // near its real part lies.
+  using C = std::complex<double>;
+  struct Case {
+    C roots[3];
+    bool found;
+    double t;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{C(10, 0), C(-20, 0), C(30, 0)}, true, 10, "all real: the nearest"},
+      {{C(1, 1e-3), C(10, 0), C(-20, 0)}, true, 10, "the nearest first not real"},
+      {{C(10, 0), C(1, 0), C(0.5, -1e-3)}, true, 1, "the nearest third not real"},
+      {{C(5, 1e-9), C(3, 2e-3), C(-7, 0)}, true, -7, "only the third real"},
+      {{C(2, 1e-3), C(-8, 0), C(0.1, 1)}, true, -8, "only the second real"},
+      {{C(-4, 0), C(3, 1e-4), C(1, 1e-4)}, true, -4, "only the first real"},
+      {{C(3, 0), C(9, 0), C(-3.1, 1e-11)}, true, -3.1, "within 1.0: the smaller root"},
+      {{C(1, 1e-3), C(2, -1e-3), C(3, 1e-2)}, false, 42, "none real"},
+  };
+  for (const Case& c : cases) {
+    double t = 42;
+    EXPECT_EQ(adopNearestRoot(c.roots, 0, 0, 0, &t), c.found) << c.what;
+    EXPECT_EQ(t, c.t) << c.what;
+  }
 }
 
 // --- "FLD ROTATION"

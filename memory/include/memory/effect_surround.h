@@ -10,6 +10,7 @@
 // 14-bit halves, high half first; the high half of a start time carries the trigger in bit 13.
 #pragma once
 
+#include <complex>
 #include <cstdint>
 
 namespace mem {
@@ -55,6 +56,13 @@ inline constexpr uint16_t kTriggerBit = 0x2000;
 // The remembered relations in kEffectAdditional (channel = unit): the last KEY2FRM of "ROOM ER"
 // or transit - start of "AUTO DOPPLER"; end - start; the mark that they were initialised.
 inline constexpr uint32_t kRememberedFirst = 0, kRememberedSecond = 1, kRememberedMark = 2;
+
+// The transit point's root when the cubic of the nearest point has three roots: of the candidates
+// the one whose point of the path (t, c t^2) lies nearest (x0, y0), squared distances within 1.0
+// counting as equal and then the smaller root winning. A candidate whose imaginary part is 1e-10
+// or more is no point of the path and never chosen; false, and *t untouched, when none is real.
+bool adopNearestRoot(const std::complex<double> (&roots)[3], double c, double x0, double y0,
+                     double* t);
 
 }  // namespace fxsurr
 }  // namespace mem
