@@ -1,6 +1,7 @@
 #include <memory/mem_hooks.h>
 
 #include <memory/effect_address.h>
+#include <memory/effect_queries.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
@@ -9,12 +10,6 @@
 namespace mem {
 namespace {
 
-constexpr int kNumEffectUnits = 4;
-
-int CurrentFs(CElement** elements) {
-  return elements[kBackupCurrentFs]->GetIndParam(0, kCurrentFs);
-}
-
 int LoadedType(CElement** elements, uint32_t unit) {
   return elements[kEffect]->GetIndParam(unit, kEffectType);
 }
@@ -22,13 +17,12 @@ int LoadedType(CElement** elements, uint32_t unit) {
 }  // namespace
 
 int mem_FxTypeValidity(int unit, int type, CElement** elements) {
-  return fx_chkRclValidity(unit, type, LoadedType(elements, 0), LoadedType(elements, 1),
-                           CurrentFs(elements));
+  return fx_chkRclValidity(unit, type, LoadedType(elements, 0), LoadedType(elements, 1), elements);
 }
 
 int mem_FxTypeCombiValidity(int unit, const int32_t* types, CElement** elements) {
-  if (unit < 0 || unit >= kNumEffectUnits || !types) return kEffectNotAvailable;
-  return fx_chkRclValidity(unit, types[unit], types[0], types[1], CurrentFs(elements));
+  if (unit < 0 || unit >= kFxUnitCount || !types) return kEffectNotAvailable;
+  return fx_chkRclValidity(unit, types[unit], types[0], types[1], elements);
 }
 
 int mem_FxInPatchValidity(uint32_t /*patch*/, int32_t /*value*/) {
