@@ -1,8 +1,8 @@
 // FILTER: an IIR filter of any order, a cascade of second-order sections followed, for an odd
 // order, by one first-order section. It designs its coefficients (Butterworth high- and low-pass,
 // first- and second-order shelves, one-pole DC filters), runs samples through the cascade and
-// gives the magnitude response in dB. The curve widgets, the reverb graph and the vintage EQ and
-// VU models use it; it reports no errors, takes no locks and runs on its caller's thread.
+// gives the magnitude response in dB. The reverb graph and the vintage EQ, VU and class-A stage
+// models use it; it reports no errors, takes no locks and runs on its caller's thread.
 //
 // A design redone at the filter's current order keeps the state, so a parameter change while
 // running does not reset the filter; only a change of order reallocates and clears it.

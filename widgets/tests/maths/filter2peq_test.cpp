@@ -47,7 +47,7 @@ TEST(Filter2Peq, GainPicksTheModeAndTheFactorK) {
     band.setCoefBPF_C(1000.0, 48000.0, 2.0, c.gain);
     EXPECT_EQ(band.mode(), c.mode) << c.gain;
     EXPECT_DOUBLE_EQ(band.k(), c.k) << c.gain;
-    // k*b with b the band-pass's gain at z = 0 of its numerator: K*d/(1 + K*d + K^2), d = 1/Q.
+    // k*b with b the band-pass's input coefficient K*d/(1 + K*d + K^2), here d = 1/Q.
     const double K = std::tan(kPi * 1000.0 / 48000.0);
     EXPECT_DOUBLE_EQ(band.kb(), c.k * (K * 0.5 / (1.0 + K * 0.5 + K * K))) << c.gain;
   }
