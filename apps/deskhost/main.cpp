@@ -1,6 +1,7 @@
 // deskhost: a small host for the deskedit plug-in. It owns the application object and the event
-// loop, loads the plug-in and checks that it exports the module's factory.
+// loop, loads the plug-in and checks that its factory gives the module's main component.
 #include <guiserver/app_server.h>
+#include <host/module_interfaces.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,6 +18,16 @@ QString pluginPath() {
   return QStringLiteral(DESKEDIT_PLUGIN_PATH);
 }
 
+// True when the plug-in's factory gives the module's main component.
+bool answersMainComponent(MacLoaderFactoryProc factory) {
+  if (!factory) return false;
+  const CFUUID type{IID_IMPInitialise};
+  auto* component = static_cast<IUnknown*>(factory(kCFAllocatorDefault, &type));
+  if (!component) return false;
+  component->Release();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,7 +38,8 @@ int main(int argc, char** argv) {
   QString status;
   if (!plugin.load()) {
     status = QObject::tr("The deskedit plug-in could not be loaded: %1").arg(plugin.errorString());
-  } else if (!plugin.resolve("MacLoaderFactory")) {
+  } else if (!answersMainComponent(
+                 reinterpret_cast<MacLoaderFactoryProc>(plugin.resolve("MacLoaderFactory")))) {
     status = QObject::tr("%1 is not a deskedit plug-in.").arg(plugin.fileName());
   } else {
     status = QObject::tr("deskedit plug-in loaded from %1").arg(plugin.fileName());
