@@ -70,24 +70,10 @@ def expand_group(members, times, where):
 
 
 def split_items(text, where):
-    """Splits a parameter list at the commas outside parentheses."""
-    items, depth, cur = [], 0, ''
-    for ch in text:
-        if ch == '(':
-            depth += 1
-        elif ch == ')':
-            depth -= 1
-            if depth < 0:
-                raise NamesError(f'{where}: unbalanced parentheses')
-        if ch == ',' and depth == 0:
-            items.append(cur.strip())
-            cur = ''
-        else:
-            cur += ch
-    if depth:
-        raise NamesError(f'{where}: unbalanced parentheses')
-    items.append(cur.strip())
-    return items
+    """Splits a parameter list at the commas outside parentheses (groups do not nest)."""
+    if not re.fullmatch(r'[^()]*(\([^()]*\)[^()]*)*', text):
+        raise NamesError(f'{where}: unbalanced or nested parentheses')
+    return [item.strip() for item in re.split(r',(?![^()]*\))', text)]
 
 
 def check_name(name, where):
