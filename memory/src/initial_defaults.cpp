@@ -7,6 +7,8 @@
 
 namespace mem {
 
+// The surround monitor has no channels on this console: the writes are refused and its switches
+// read their defaults (off).
 void initial_SpeakerOsc(CElement** elements) {
   DefaultSet(elements, kSetupSurrMonitor, 0, kSpeakerOscOn, 0);
   DefaultSet(elements, kSetupSurrMonitor, 0, kSpeakerOscRotOn, 0);
@@ -27,8 +29,10 @@ void initial_Solo(CElement** elements) {
     DefaultSet(elements, kSetupGroupSoloMasterOn, c, 0, 0);
     DefaultSet(elements, kSetupGroupSoloMasterOn, c, 1, 0);
   }
-  DefaultSet(elements, kBackupSolo, 4, kSoloLocal, 0);
-  DefaultSet(elements, kSetupSolo, 4, kSoloInOut, 1);
+  // The solo state and the solo setup have their one channel: with every solo off no solo is
+  // active.
+  DefaultSet(elements, kBackupSolo, 0, kSoloLocal, 0);
+  DefaultSet(elements, kSetupSolo, 0, kSoloInOut, 1);
   DefaultSet(elements, kSetupSurrMonitor, 0, kMonitorBusSolo, 0);
 }
 

@@ -424,23 +424,47 @@ TEST(PowerOnResetBeforeInitialize, DoesNothing) {
   EXPECT_FALSE(m.GetGroupPairEnable());
 }
 
+// The start-up defaults of a model built over a memory that still holds values: every non-backup
+// value and every solo state (at the first and the last channel of each solo element) back to
+// off, the solo state's "a solo is active" with them; the solo safes stay.
 TEST(InitialDefaults, NonBackupValuesAndSoloStatesReturnToTheirDefaults) {
   CMixerMemory m;
   ASSERT_EQ(m.Initialize(), kOk);
   CElement** elements = m.GetElementArray();
   m.SetGroupPairEnable(false);
-  elements[kInputAutoStatus]->SetIndParam(6, 0, 9, kDirtyAll);
-  elements[kHuiDisplay]->SetIndParam(0, 3, 77, kDirtyAll);
-  elements[kSetupSoloChOn]->SetIndParam(39, kSoloChTotalOn, 1, kDirtyAll);
-  elements[kSetupSoloMasterOn]->SetIndParam(15, kSoloMasterOnBK, 1, kDirtyAll);
-  elements[kSetupSoloChOn]->SetIndParam(5, kSoloChSafe, 1, kDirtyAll);  // not a solo state
+  const struct {
+    uint32_t element, channel, param;
+    int32_t before, after;
+  } cases[] = {
+      {kInputAutoStatus, 6, 0, 9, 0},  // non-backup
+      {kHuiDisplay, 0, 3, 77, elements[kHuiDisplay]->GetIndParamDefault(3)},
+      {kSetupSoloChOn, 0, kSoloChOn, 1, 0},
+      {kSetupSoloChOn, 39, kSoloChTotalOn, 1, 0},
+      {kSetupSoloMasterOn, 0, kSoloMasterOn, 1, 0},
+      {kSetupSoloMasterOn, 15, kSoloMasterOnBK, 1, 0},
+      {kSetupSoloMasterOn, 15, kSoloMasterTotalOn, 1, 0},
+      {kSetupGroupSoloChOn, 0, kSoloChOn, 1, 0},
+      {kSetupGroupSoloChOn, 7, kSoloChOn, 1, 0},
+      {kSetupGroupSoloMasterOn, 0, kSoloMasterOn, 1, 0},
+      {kSetupGroupSoloMasterOn, 3, kSoloMasterOnBK, 1, 0},
+      {kBackupSolo, 0, kSoloLocal, 1, 0},
+      {kSetupSolo, 0, kSoloInOut, 0, 1},
+      {kSetupSoloChOn, 5, kSoloChSafe, 1, 1},  // not a solo state
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(elements[c.element]->SetIndParam(c.channel, c.param, c.before, kDirtyAll), kOk)
+        << c.element;
+  }
   initial_NonBackupParams(elements);
   initial_Solo(elements);
-  EXPECT_EQ(elements[kInputAutoStatus]->GetIndParam(6, 0), 0);
-  EXPECT_EQ(elements[kHuiDisplay]->GetIndParam(0, 3), elements[kHuiDisplay]->GetIndParamDefault(3));
-  EXPECT_EQ(elements[kSetupSoloChOn]->GetIndParam(39, kSoloChTotalOn), 0);
-  EXPECT_EQ(elements[kSetupSoloMasterOn]->GetIndParam(15, kSoloMasterOnBK), 0);
-  EXPECT_EQ(elements[kSetupSoloChOn]->GetIndParam(5, kSoloChSafe), 1);
+  for (const auto& c : cases) {
+    EXPECT_EQ(elements[c.element]->GetIndParam(c.channel, c.param), c.after)
+        << "element " << c.element << " channel " << c.channel << " param " << c.param;
+  }
+  // The surround monitor's speaker oscillator and bus solo are no switches of this console.
+  EXPECT_EQ(elements[kSetupSurrMonitor]->GetNumChannels(), 0u);
+  initial_SpeakerOsc(elements);
+  EXPECT_EQ(elements[kSetupSurrMonitor]->GetIndParam(0, kSpeakerOscOn), 0);
 }
 
 }  // namespace
