@@ -58,20 +58,6 @@ void AddText(Overrides& v, uint32_t element, uint32_t channel, uint32_t first, s
   }
 }
 
-// A remote template as the console holds it: the end code, unused positions after it.
-void AddTemplate(Overrides& v, uint32_t channel, uint32_t first,
-                 const std::array<uint16_t, kRemoteTemplateLength>& codes, uint32_t midiChannel) {
-  bool ended = false;
-  for (uint32_t i = 0; i < kRemoteTemplateLength; ++i) {
-    int32_t code = kRemoteCodeUnused;
-    if (!ended) {
-      code = codes[i] & kRemoteCodePlusChannel ? (codes[i] & 0xFF) + midiChannel : codes[i];
-      ended = code == kRemoteCodeEnd;
-    }
-    v[{kSetupRemoteUDFBDForm, channel, first + i}] = code;
-  }
-}
-
 Overrides FactoryOverrides(const OperationLockCode& lockCode) {
   Overrides v;
   for (uint32_t c = 32; c < 40; ++c) {
@@ -98,9 +84,6 @@ Overrides FactoryOverrides(const OperationLockCode& lockCode) {
       const uint32_t channel = 16 * b + n;
       AddText(v, kSetupRemoteUDFBCName, channel, 0, bank.names[n].shortName, 4);
       AddText(v, kSetupRemoteUDFBCName, channel, 4, bank.names[n].longName, 16);
-      AddTemplate(v, channel, kRemoteDFormOnFormat1, bank.onTemplate, n);
-      AddTemplate(v, channel, kRemoteDFormFadFormat1, bank.faderTemplate, n);
-      AddTemplate(v, channel, kRemoteDFormEncFormat1, bank.encoderTemplate, n);
     }
   }
   for (uint32_t e = kBackupInPatchTitle; e <= kBackupMonLibraryTitle; ++e) {
@@ -122,9 +105,6 @@ Overrides FactoryOverrides(const OperationLockCode& lockCode) {
   for (uint32_t c = 0; c < 4; ++c) v[{kSetupSurrBusAssign, c, kSurr31BusAssign}] = c;
   for (uint32_t c = 0; c < 6; ++c) v[{kSetupSurrBusAssign, c, kSurr51BusAssign}] = c;
   for (uint32_t c = 0; c < 7; ++c) v[{kSetupSurrBusAssign, c, kSurr61BusAssign}] = c;
-  for (uint32_t n = 0; n < 128; ++n) {
-    v[{kSetupPGMChangeTable, n, kPGMChangeTable}] = n < 99 ? n + 1 : n == 99 ? 0 : 100;
-  }
   for (uint32_t mc = 0; mc < kNumMidiChannels; ++mc) {
     for (uint32_t c = 0; c < kNumMidiControllers; ++c) {
       for (uint32_t k = 0; k < 3; ++k) {
@@ -160,6 +140,12 @@ Overrides FactoryOverrides(const OperationLockCode& lockCode) {
   return v;
 }
 
+// Elements whose every factory value a test of its own below pins: the remote-layer data forms
+// (RemoteLayerBanks) and the program-change table (ProgramChangeTable).
+bool PinnedByItsOwnTest(uint32_t element) {
+  return element == kSetupRemoteUDFBDForm || element == kSetupPGMChangeTable;
+}
+
 // Every stored value (raw, without the default substitution of reads) of the memory against its
 // default and the factory values; answers the number of differences and reports the first few.
 int CompareWithFactoryState(CMixerMemory& m) {
@@ -167,6 +153,7 @@ int CompareWithFactoryState(CMixerMemory& m) {
   m.SetRawRead(true);
   int differences = 0;
   for (uint32_t e = 0; e < m.GetNumElements(); ++e) {
+    if (PinnedByItsOwnTest(e)) continue;
     CElement& el = *m.GetElement(e);
     for (uint32_t p = 0; p < el.GetNumParams(); ++p) {
       for (uint32_t c = 0; c < el.GetNumChannels(); ++c) {
@@ -309,26 +296,37 @@ TEST_F(PowerOnResetTest, RemoteLayerBanks) {
   EXPECT_EQ(Text(kSetupRemoteUDFBCName, 16, 4, 16), "GM-CH1  EFFECT1 ");
   EXPECT_EQ(Text(kSetupRemoteUDFBCName, 48, 0, 4), "CH1 ");
 
+  // Every template of every channel of the four banks, n the channel within its bank and its
+  // MIDI channel: a control change (status 0xB0 + n), or bank 2's parameter message with the part
+  // number n; then the value, the end and unused positions.
   const int32_t kV = 256, kU = 257, kE = 258;
   using Codes = std::vector<int32_t>;
+  auto cc = [&](int32_t n, int32_t controller) {
+    return Codes({0xB0 + n, controller, kV, kE, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU});
+  };
+  auto part = [&](int32_t n, int32_t param) {
+    return Codes({0xF0, 0x43, 0x10, 0x4C, 8, n, param, kV, 0xF7, kE, kU, kU, kU, kU, kU, kU});
+  };
   const Codes empty = {kE, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU};
-  // Bank 0, MIDI channel 3: volume on the fader, pan on the encoder, no on switch.
-  EXPECT_EQ(Template(3, kRemoteDFormFadFormat1),
-            Codes({0xB3, 7, kV, kE, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU}));
-  EXPECT_EQ(Template(3, kRemoteDFormEncFormat1),
-            Codes({0xB3, 10, kV, kE, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU}));
-  EXPECT_EQ(Template(3, kRemoteDFormOnFormat1), empty);
-  // Bank 1, MIDI channel 0: effect send 1 on both.
-  EXPECT_EQ(Template(16, kRemoteDFormEncFormat1),
-            Codes({0xB0, 91, kV, kE, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU}));
-  // Bank 2, part 5: the parameter message with the part number.
-  EXPECT_EQ(Template(37, kRemoteDFormFadFormat1),
-            Codes({0xF0, 0x43, 0x10, 0x4C, 8, 5, 0x0B, kV, 0xF7, kE, kU, kU, kU, kU, kU, kU}));
-  EXPECT_EQ(Template(37, kRemoteDFormEncFormat1),
-            Codes({0xF0, 0x43, 0x10, 0x4C, 8, 5, 0x0E, kV, 0xF7, kE, kU, kU, kU, kU, kU, kU}));
-  // Bank 3, MIDI channel 15: the on switch too.
-  EXPECT_EQ(Template(63, kRemoteDFormOnFormat1),
-            Codes({0xBF, 64, kV, kE, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU}));
+  for (int32_t n = 0; n < 16; ++n) {
+    SCOPED_TRACE(testing::Message() << "MIDI channel " << n);
+    const uint32_t c = static_cast<uint32_t>(n);
+    EXPECT_EQ(Template(c, kRemoteDFormFadFormat1), cc(n, 7));  // volume
+    EXPECT_EQ(Template(c, kRemoteDFormEncFormat1), cc(n, 10));  // pan
+    EXPECT_EQ(Template(c, kRemoteDFormOnFormat1), empty);
+    EXPECT_EQ(Template(16 + c, kRemoteDFormFadFormat1), cc(n, 91));  // effect send 1
+    EXPECT_EQ(Template(16 + c, kRemoteDFormEncFormat1), cc(n, 91));
+    EXPECT_EQ(Template(16 + c, kRemoteDFormOnFormat1), empty);
+    EXPECT_EQ(Template(32 + c, kRemoteDFormFadFormat1), part(n, 0x0B));
+    EXPECT_EQ(Template(32 + c, kRemoteDFormEncFormat1), part(n, 0x0E));
+    EXPECT_EQ(Template(32 + c, kRemoteDFormOnFormat1), empty);
+    EXPECT_EQ(Template(48 + c, kRemoteDFormFadFormat1), cc(n, 7));
+    EXPECT_EQ(Template(48 + c, kRemoteDFormEncFormat1), cc(n, 10));
+    EXPECT_EQ(Template(48 + c, kRemoteDFormOnFormat1), cc(n, 64));  // the on switch too
+  }
+  // The data forms hold these three templates and nothing else.
+  EXPECT_EQ(El(kSetupRemoteUDFBDForm).GetNumChannels(), 64u);
+  EXPECT_EQ(El(kSetupRemoteUDFBDForm).GetNumParams(), 3 * kRemoteTemplateLength);
 
   for (uint32_t b = 0; b < 4; ++b) {
     EXPECT_EQ(El(kSetupRemoteUDFBank).GetIndParam(b, kRemoteSwOnLatch), 1) << b;
@@ -339,13 +337,20 @@ TEST_F(PowerOnResetTest, RemoteLayerBanks) {
 }
 
 TEST_F(PowerOnResetTest, ProgramChangeTable) {
+  // Programs 0-98 recall scenes 1-99, program 99 nothing, programs 100-127 scene 100.
   const struct {
-    uint32_t program;
-    int32_t scene;
-  } cases[] = {{0, 1}, {1, 2}, {97, 98}, {98, 99}, {99, 0}, {100, 100}, {127, 100}};
-  for (auto c : cases) {
-    EXPECT_EQ(El(kSetupPGMChangeTable).GetIndParam(c.program, kPGMChangeTable), c.scene)
-        << "program " << c.program;
+    uint32_t first, last;
+    int32_t firstScene, step;
+  } ranges[] = {{0, 98, 1, 1}, {99, 99, 0, 0}, {100, 127, 100, 0}};
+  CElement& programs = El(kSetupPGMChangeTable);
+  ASSERT_EQ(programs.GetNumChannels(), 128u);
+  ASSERT_EQ(programs.GetNumParams(), 1u);
+  for (auto r : ranges) {
+    for (uint32_t program = r.first; program <= r.last; ++program) {
+      EXPECT_EQ(programs.GetIndParam(program, kPGMChangeTable),
+                r.firstScene + r.step * static_cast<int32_t>(program - r.first))
+          << "program " << program;
+    }
   }
   // Written and marked where the value changed; program 99 kept the record's 0.
   CElement& table = El(kSetupPGMChangeTable);
