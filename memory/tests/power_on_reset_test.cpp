@@ -13,6 +13,7 @@
 #include <memory/factory_default_tables.h>
 #include <memory/factory_defaults.h>
 #include <memory/library.h>
+#include <memory/library_types.h>
 #include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
@@ -184,15 +185,19 @@ TEST_F(PowerOnResetTest, AResetAfterEditsGivesTheSameMemoryAsOnAFreshModel) {
   El(kInputAutoStatus).SetIndParam(6, 0, 9, kDirtyAll);                     // non-backup
   El(kOperationLock).SetIndParam(0, kOpeLockPassword2, '9', kDirtyAll);     // backup
   mem_Fill(m.GetPoolBase(kMemoryKindSceneIndex), 16, 0xA5);                 // scene index
+  CLibraryBase& eq = *m.GetLibrary(kLibraryEQ);                             // library slot
+  ASSERT_EQ(eq.Store(0, 3, 50, kDirtyAll), kOk);
+  ASSERT_EQ(eq.SetProtect(50, true, kDirtyAll), kOk);
   m.PowerOnReset();
   EXPECT_EQ(CompareWithFactoryState(m), 0);
+  EXPECT_FALSE(eq.HasValidData(50));  // protected, and still emptied
 
   CMixerMemory fresh;
   fresh.Initialize();
   fresh.PowerOnReset();
   for (uint32_t kind :
        {kMemoryKindSceneEdit, kMemoryKindInPatch, kMemoryKindOutPatch, kMemoryKindSetup,
-        kMemoryKindBackup, kMemoryKindSceneIndex, kMemoryKindNonBackup}) {
+        kMemoryKindBackup, kMemoryKindSceneIndex, kMemoryKindLibrary, kMemoryKindNonBackup}) {
     EXPECT_EQ(mem_Compare(m.GetPoolBase(kind), fresh.GetPoolBase(kind),
                           CMixerMemory::kPoolCapacity[kind >> 28]),
               1)
