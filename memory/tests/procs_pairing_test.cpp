@@ -92,10 +92,14 @@ TEST_F(Pairing, UnpairingAnInputClearsTheDynamicsLinksOfBothChannels) {
   }
   EXPECT_EQ(gPairCalls.size(), 1u);  // unpairing raises no notification
 
-  // The stereo inputs stay paired.
-  const int32_t stereo = Get(kInputPair, 33, kPair);
-  EXPECT_EQ(Write(kInputPair, 33, kPair, 1 - stereo), kUnchanged);
-  EXPECT_EQ(Get(kInputPair, 33, kPair), stereo);
+  // The stereo inputs stay paired, from the first to the last; the last mono pair pairs.
+  for (uint32_t c : {32u, 33u, 39u}) {
+    EXPECT_EQ(Write(kInputPair, c, kPair, 0), kUnchanged) << c;
+    EXPECT_EQ(Get(kInputPair, c, kPair), 1) << c;
+    EXPECT_EQ(Get(kInputPair, c ^ 1u, kPair), 1) << c;
+  }
+  EXPECT_EQ(Write(kInputPair, 31, kPair, 1), kOk);
+  EXPECT_EQ(Get(kInputPair, 30, kPair), 1);
 }
 
 TEST_F(Pairing, BusAndStereoPairSwitches) {
@@ -121,15 +125,25 @@ TEST_F(Pairing, BusAndStereoPairSwitches) {
 
 TEST_F(Pairing, AUXPairSwitchAndSurroundPairFlag) {
   El(kAUXPair).SetAUXPairCallbackProc(RecordPair);
-  // kPairFS: AUX 1-4 in surround mode 1, AUX 1-6 in mode 2.
-  Put(kSceneSurroundMode, 0, kSurroundMode, 1);
-  EXPECT_EQ(Write(kAUXPair, 4, kPairFS, 1), kUnchanged);
-  EXPECT_EQ(Get(kAUXPair, 4, kPairFS), 0);
+  // kPairFS: AUX 1-4 in surround mode 1, AUX 1-6 in mode 2, all eight in mode 3, none in stereo;
+  // an accepted flag goes to the partner too.
+  const struct {
+    int32_t mode;
+    uint32_t aux;
+    bool accepted;
+  } flags[] = {{1, 3, true}, {1, 4, false}, {2, 4, true},  {2, 5, true},
+               {2, 6, false}, {3, 7, true}, {3, 6, true}, {0, 0, false}};
+  for (const auto& f : flags) {
+    SCOPED_TRACE(testing::Message() << "mode " << f.mode << " AUX " << f.aux);
+    Put(kSceneSurroundMode, 0, kSurroundMode, f.mode);
+    EXPECT_EQ(Write(kAUXPair, f.aux, kPairFS, 1), f.accepted ? kOk : kUnchanged);
+    EXPECT_EQ(Get(kAUXPair, f.aux, kPairFS), f.accepted ? 1 : 0);
+    EXPECT_EQ(Get(kAUXPair, f.aux ^ 1u, kPairFS), f.accepted ? 1 : 0);
+    Put(kAUXPair, f.aux, kPairFS, 0);
+    Put(kAUXPair, f.aux ^ 1u, kPairFS, 0);
+  }
   Put(kSceneSurroundMode, 0, kSurroundMode, 2);
   EXPECT_EQ(Write(kAUXPair, 4, kPairFS, 1), kOk);
-  EXPECT_EQ(Get(kAUXPair, 5, kPairFS), 1);
-  Put(kSceneSurroundMode, 0, kSurroundMode, 0);
-  EXPECT_EQ(Write(kAUXPair, 0, kPairFS, 1), kUnchanged);
 
   // A surround pair cannot be paired by hand, only by a recall.
   EXPECT_EQ(Write(kAUXPair, 5, kPair, 1), kUnchanged);
@@ -180,15 +194,24 @@ TEST_F(Pairing, AUXTypeResetsEveryInputsSendsOfThePair) {
 TEST_F(Pairing, FixedSendsRefusePreAndLevelAndMirrorOnOnlyOnStereoInputs) {
   Put(kAUXType, 2, kAUXTypeIndex, 1);
   Pair(kInputPair, 6);
-  Pair(kInputPair, 34);
+  Pair(kInputPair, 30);
   EXPECT_EQ(Write(kInputAUX, 0, kAUX3Level, 100), kUnchanged);
   EXPECT_EQ(Write(kInputAUX, 35, kAUX3Pre, 1), kUnchanged);
   EXPECT_EQ(Get(kInputAUX, 0, kAUX3Level), 0);
-  ASSERT_EQ(Get(kInputAUX, 7, kAUX3On), 1);  // sends are on by default
-  EXPECT_EQ(Write(kInputAUX, 6, kAUX3On, 0), kOk);
-  EXPECT_EQ(Get(kInputAUX, 7, kAUX3On), 1);
-  EXPECT_EQ(Write(kInputAUX, 34, kAUX3On, 0), kOk);
-  EXPECT_EQ(Get(kInputAUX, 35, kAUX3On), 0);
+  // The on switch of a paired mono input stays its own, up to the last mono input; from the
+  // first stereo input on it goes to the partner.
+  const struct {
+    uint32_t channel;
+    bool mirrored;
+  } cases[] = {{6, false}, {31, false}, {32, true}, {35, true}, {39, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "input " << c.channel);
+    ASSERT_EQ(Get(kInputAUX, c.channel ^ 1u, kAUX3On), 1);  // sends are on by default
+    EXPECT_EQ(Write(kInputAUX, c.channel, kAUX3On, 0), kOk);
+    EXPECT_EQ(Get(kInputAUX, c.channel ^ 1u, kAUX3On), c.mirrored ? 0 : 1);
+    Put(kInputAUX, c.channel, kAUX3On, 1);
+    Put(kInputAUX, c.channel ^ 1u, kAUX3On, 1);
+  }
 }
 
 TEST_F(Pairing, VariableSendsFollowTheInputPairAndTheAUXPair) {
@@ -287,16 +310,29 @@ TEST_F(Pairing, StereoBalancesMoveInOppositeDirections) {
 
 TEST_F(Pairing, InputRouting) {
   Pair(kInputPair, 0);
-  Pair(kInputPair, 32);
-  // The direct out exists on the mono inputs only, unmirrored.
-  EXPECT_EQ(Write(kInputRouting, 33, kRoutingDirect, 1), kUnchanged);
-  EXPECT_EQ(Write(kInputRouting, 0, kRoutingDirect, 1), kOk);
-  EXPECT_EQ(Get(kInputRouting, 1, kRoutingDirect), 0);
-  // Bus assignments: mirrored on the stereo inputs, per channel on the mono inputs.
-  EXPECT_EQ(Write(kInputRouting, 0, kRoutingBus3, 1), kOk);
-  EXPECT_EQ(Get(kInputRouting, 1, kRoutingBus3), 0);
-  EXPECT_EQ(Write(kInputRouting, 33, kRoutingBus3, 1), kOk);
-  EXPECT_EQ(Get(kInputRouting, 32, kRoutingBus3), 1);
+  Pair(kInputPair, 30);
+  // The direct out exists on the mono inputs only, unmirrored; the pan and the bus assignments
+  // are mirrored on the stereo inputs and per channel on the mono inputs, at the first and the
+  // last of each.
+  const struct {
+    uint32_t channel, param;
+    int expect;
+    bool mirrored;
+  } cases[] = {
+      {33, kRoutingDirect, kUnchanged, false}, {32, kRoutingDirect, kUnchanged, false},
+      {0, kRoutingDirect, kOk, false},         {31, kRoutingDirect, kOk, false},
+      {0, kRoutingBus3, kOk, false},           {31, kRoutingBus8, kOk, false},
+      {30, kRoutingPan, kOk, false},           {33, kRoutingBus3, kOk, true},
+      {32, kRoutingBus1, kOk, true},           {39, kRoutingBus8, kOk, true},
+      {34, kRoutingPan, kOk, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "input " << c.channel << " param " << c.param);
+    const int32_t value = 1 - Get(kInputRouting, c.channel, c.param);
+    const int32_t partner = Get(kInputRouting, c.channel ^ 1u, c.param);
+    EXPECT_EQ(Write(kInputRouting, c.channel, c.param, value), c.expect);
+    EXPECT_EQ(Get(kInputRouting, c.channel ^ 1u, c.param), c.mirrored ? value : partner);
+  }
   // The stereo bus: mirrored on a mono pair only with preference 46 and outside scene recalls.
   EXPECT_EQ(Write(kInputRouting, 0, kRoutingStereo, 1), kOk);
   EXPECT_EQ(Get(kInputRouting, 1, kRoutingStereo), 0);
