@@ -77,6 +77,16 @@ TEST_F(Dynamics, EQGroupMembersAndPartnersShareEveryWrite) {
   Pair(8);
   EXPECT_EQ(Write(kInputEQ, 9, kEQHiF, 80), kOk);
   EXPECT_EQ(Get(kInputEQ, 8, kEQHiF), 80);
+  // The partner's hints come with the write, judged on the partner's own value before it.
+  ClearDirty();
+  EXPECT_EQ(Write(kInputEQ, 9, kEQLowQ, 44), kOk);
+  EXPECT_EQ(Get(kInputEQ, 8, kEQLowQ), 44);
+  EXPECT_TRUE(Dirty(kInputEQ, 8, kEQHPFOn));
+  Put(kInputEQ, 9, kEQHiQ, 43);
+  ClearDirty();
+  EXPECT_EQ(Write(kInputEQ, 9, kEQHiQ, 10), kOk);
+  EXPECT_TRUE(Dirty(kInputEQ, 9, kEQHiG));
+  EXPECT_FALSE(Dirty(kInputEQ, 8, kEQHiG));  // the partner's Q was not the low-pass
 }
 
 TEST_F(Dynamics, OutputEQGroupsSpanBusesAUXAndStereo) {
@@ -118,9 +128,39 @@ TEST_F(Dynamics, ANewcomerTakesTheGroupsEQAndLeavesItsOtherGroups) {
 }
 
 TEST_F(Dynamics, CompressorLimitsFollowTheType) {
-  Put(kInputComp, 2, kCompRatio, 15);
-  EXPECT_EQ(Write(kInputComp, 2, kCompType, 2), kOk);
-  EXPECT_EQ(Get(kInputComp, 2, kCompRatio), 14);
+  // A new type cuts the ratio (types 2 and 3) or the knee (types 0 and 1) it cannot take.
+  const struct {
+    int32_t from, type, ratio, knee, wantRatio, wantKnee;
+  } types[] = {
+      {0, 2, 15, 30, 14, 30}, {0, 3, 15, 30, 14, 30}, {0, 3, 14, 30, 14, 30},
+      {2, 0, 15, 6, 15, 5},   {2, 1, 15, 30, 15, 5},  {3, 0, 15, 5, 15, 5},
+  };
+  for (const auto& t : types) {
+    SCOPED_TRACE(testing::Message() << "type " << t.from << " -> " << t.type);
+    Put(kInputComp, 2, kCompType, t.from);
+    Put(kInputComp, 2, kCompRatio, t.ratio);
+    Put(kInputComp, 2, kCompKnee, t.knee);
+    EXPECT_EQ(Write(kInputComp, 2, kCompType, t.type), kOk);
+    EXPECT_EQ(Get(kInputComp, 2, kCompRatio), t.wantRatio);
+    EXPECT_EQ(Get(kInputComp, 2, kCompKnee), t.wantKnee);
+  }
+  // And a ratio or knee written under a type is held to what the type takes.
+  const struct {
+    int32_t type;
+    uint32_t param;
+    int32_t value, stored;
+  } writes[] = {
+      {2, kCompRatio, 15, 14}, {3, kCompRatio, 15, 14}, {1, kCompRatio, 15, 15},
+      {0, kCompKnee, 60, 5},   {1, kCompKnee, 6, 5},    {1, kCompKnee, 3, 3},
+      {2, kCompKnee, 60, 60},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(testing::Message() << "type " << w.type << " param " << w.param);
+    Put(kInputComp, 2, kCompType, w.type);
+    Put(kInputComp, 2, w.param, 1);
+    EXPECT_EQ(Write(kInputComp, 2, w.param, w.value), kOk);
+    EXPECT_EQ(Get(kInputComp, 2, w.param), w.stored);
+  }
 
   Put(kInputComp, 2, kCompType, 3);
   Put(kInputComp, 2, kCompRatio, 10);
@@ -128,13 +168,6 @@ TEST_F(Dynamics, CompressorLimitsFollowTheType) {
   EXPECT_EQ(Get(kInputComp, 2, kCompRatio), 14);
   // Brought back onto the stored value: nothing changed.
   EXPECT_EQ(Write(kInputComp, 2, kCompRatio, 15), kUnchanged);
-
-  Put(kInputComp, 2, kCompKnee, 30);
-  EXPECT_EQ(Write(kInputComp, 2, kCompType, 1), kOk);
-  EXPECT_EQ(Get(kInputComp, 2, kCompKnee), 5);
-  EXPECT_EQ(Write(kInputComp, 2, kCompKnee, 3), kOk);
-  EXPECT_EQ(Write(kInputComp, 2, kCompKnee, 60), kOk);
-  EXPECT_EQ(Get(kInputComp, 2, kCompKnee), 5);
 
   Put(kBusComp, 4, kCompType, 2);
   EXPECT_EQ(Write(kBusComp, 4, kCompRatio, 15), kOk);
@@ -151,11 +184,17 @@ TEST_F(Dynamics, CompressorLinkOfNeighbouringInputs) {
   EXPECT_EQ(Get(kInputComp, 5, kCompAttack), 40);
   EXPECT_EQ(Get(kInputGroup, 5, kInGroupDynamics3), 1);
 
-  // Linked, every write reaches the partner with the rest of the settings.
+  // Linked, every write reaches the partner with the rest of the settings, its location too.
   Put(kInputComp, 4, kCompGain, 9);
+  Put(kInputComp, 4, kCompLocComp, 2);
   EXPECT_EQ(Write(kInputComp, 4, kCompRelease, 77), kOk);
   EXPECT_EQ(Get(kInputComp, 5, kCompRelease), 77);
   EXPECT_EQ(Get(kInputComp, 5, kCompGain), 9);
+  EXPECT_EQ(Get(kInputComp, 5, kCompLocComp), 2);
+  Put(kInputComp, 5, kCompLocComp, 0);
+  EXPECT_EQ(Write(kInputComp, 5, kCompRatio, 3), kOk);  // from either side
+  EXPECT_EQ(Get(kInputComp, 4, kCompRatio), 3);
+  EXPECT_EQ(Get(kInputComp, 4, kCompLocComp), 0);
 
   EXPECT_EQ(Write(kInputComp, 4, kCompLink, 0), kOk);
   EXPECT_EQ(Get(kInputComp, 5, kCompLink), 0);
@@ -179,6 +218,28 @@ TEST_F(Dynamics, DynamicsGroupMembersShareTheCompressorButNotItsLocation) {
   EXPECT_EQ(Write(kInputComp, 1, kCompLocComp, 2), kOk);
   EXPECT_EQ(Get(kInputComp, 20, kCompLocComp), 0);
 
+  // A newcomer takes the compressor of the group's other member, whichever side of it the
+  // newcomer lies, among the inputs and across the output kinds.
+  const struct {
+    uint32_t comp, group, channel, memberComp, memberGroup, member;
+  } newcomers[] = {
+      {kInputComp, kInputGroup, 9, kInputComp, kInputGroup, 3},
+      {kInputComp, kInputGroup, 9, kInputComp, kInputGroup, 31},
+      {kBusComp, kBusOutGroup, 2, kAUXComp, kAUXOutGroup, 6},
+      {kStereoComp, kStereoOutGroup, 1, kBusComp, kBusOutGroup, 0},
+  };
+  for (const auto& n : newcomers) {
+    SCOPED_TRACE(testing::Message() << "element " << n.comp << " channel " << n.channel);
+    const uint32_t member = n.group == kInputGroup ? kInGroupDynamics3 : kBusGroupDynamics3;
+    Put(n.memberGroup, n.member, member, 1);
+    Put(n.memberComp, n.member, kCompRatio, 11);
+    Put(n.comp, n.channel, kCompRatio, 2);
+    EXPECT_EQ(Write(n.group, n.channel, member, 1), kOk);
+    EXPECT_EQ(Get(n.comp, n.channel, kCompRatio), 11);
+    Put(n.memberGroup, n.member, member, 0);
+    Put(n.group, n.channel, member, 0);
+  }
+
   // A newcomer takes the group's compressor; its linked partner follows.
   Put(kInputComp, 14, kCompLink, 1);
   EXPECT_EQ(Write(kInputGroup, 14, kInGroupDynamics1, 1), kOk);
@@ -197,10 +258,19 @@ TEST_F(Dynamics, DynamicsGroupMembersShareTheCompressorButNotItsLocation) {
 }
 
 TEST_F(Dynamics, GateLinkAndKeyChannel) {
-  EXPECT_EQ(Write(kInputGate, 26, kGateKeyCh, 9), kUnchanged);
-  EXPECT_EQ(Get(kInputGate, 26, kGateKeyCh), 0);
-  EXPECT_EQ(Write(kInputGate, 26, kGateKeyCh, 7), kOk);
-  EXPECT_EQ(Write(kInputGate, 10, kGateKeyCh, 9), kOk);
+  // Inputs 24-31, the short last block, key from its 8 channels only; the blocks before from 12.
+  const struct {
+    uint32_t channel;
+    int32_t key;
+    bool accepted;
+  } keys[] = {{23, 11, true}, {24, 8, false}, {24, 7, true}, {26, 9, false},
+              {26, 7, true},  {31, 8, false}, {31, 7, true}, {10, 9, true}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(testing::Message() << "input " << k.channel << " key " << k.key);
+    Put(kInputGate, k.channel, kGateKeyCh, 0);
+    EXPECT_EQ(Write(kInputGate, k.channel, kGateKeyCh, k.key), k.accepted ? kOk : kUnchanged);
+    EXPECT_EQ(Get(kInputGate, k.channel, kGateKeyCh), k.accepted ? k.key : 0);
+  }
   EXPECT_EQ(Get(kInputGate, 11, kGateKeyCh), 0);  // unlinked: alone
 
   Put(kInputGate, 2, kGateThreshold, -100);
