@@ -153,6 +153,10 @@ TEST_F(Groups, OutputFadersShareTheOutputGroupsOnTheirOwnLaw) {
   }
   Put(kBusOutGroup, 4, kBusGroupLevel, 1023);
   Put(kBusFader, 4, kFader, 1023);
+  // A member low on the fader, where the output law's steps are not the input law's.
+  Put(kAUXOutGroup, 6, kBusGroupFader2, 1);
+  Put(kAUXOutGroup, 6, kBusGroupLevel, 60);
+  Put(kAUXFader, 6, kFader, 60);
 
   EXPECT_EQ(Write(kBusFader, 4, kFader, 900), kOk);
   const int expected =
@@ -160,6 +164,10 @@ TEST_F(Groups, OutputFadersShareTheOutputGroupsOnTheirOwnLaw) {
   EXPECT_LT(expected, 800);
   EXPECT_EQ(Get(kAUXFader, 1, kFader), expected);
   EXPECT_EQ(Get(kStereoFader, 0, kFader), expected);
+  const int low =
+      mem_SerachFromFaderTable(fad_p00dB[60] + fad_p00dB[900] - fad_p00dB[1023], fad_p00dB);
+  ASSERT_NE(low, CalcGroupFaderLevel(900, 1023, 60, fad_p10dB));
+  EXPECT_EQ(Get(kAUXFader, 6, kFader), low);
   EXPECT_EQ(mem_OutFaderFindGroup(Elements(), kAUXFader, 1), 1);
   EXPECT_EQ(mem_OutFaderFindGroup(Elements(), kAUXComp, 1), -1);
 }
@@ -254,10 +262,15 @@ TEST_F(Groups, AMutingMasterHoldsItsChannelsOff) {
   EXPECT_EQ(Write(kInputChannelOn, 9, kChannelOn, 1), kOk);
   EXPECT_EQ(Get(kInputChannelOn, 10, kChannelOn), 0);
 
+  // Released, every assigned channel takes its own switch again: on for input 9, off for 11.
+  EXPECT_EQ(Write(kInputGroup, 11, kInGroupMute4, 1), kOk);
+  ASSERT_EQ(Get(kInputChannelOn, 11, kChannelOn), 0);
   EXPECT_EQ(Write(kInMuteGrpMaster, 3, kMasterMute, 0), kOk);
   EXPECT_EQ(Get(kInputChannelDSPOn, 9, 0), 1);
+  EXPECT_EQ(Get(kInputChannelDSPOn, 11, 0), 0);
   EXPECT_EQ(Write(kInMuteGrpMaster, 3, kMasterMute, 1), kOk);
   EXPECT_EQ(Get(kInputChannelDSPOn, 9, 0), 0);
+  EXPECT_EQ(Get(kInputChannelDSPOn, 11, 0), 0);
 
   // Automix playback of the switch keeps the master's hold too.
   EXPECT_EQ(El(kInputChannelOn).SetIndParamAmx(9, kChannelOn, 0), kOk);
