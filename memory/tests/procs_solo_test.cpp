@@ -110,7 +110,7 @@ TEST_F(Solo, ExclusiveSoloAndPairs) {
   EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChOn), 0);
   m.SetSoloPairEnable(true);
 
-  // Outputs: buses pair in channels 0-7, AUX in 8-15.
+  // Outputs: buses pair in channels 0-7, AUX in 8-15, up to the last bus and from the first AUX.
   Pair(kBusPair, 2);
   Pair(kAUXPair, 4);
   EXPECT_EQ(SoloOutput(3, 1), kOk);
@@ -118,6 +118,13 @@ TEST_F(Solo, ExclusiveSoloAndPairs) {
   EXPECT_EQ(SoloOutput(12, 1), kOk);
   EXPECT_EQ(Get(kSetupSoloMasterOn, 13, kSoloMasterOn), 1);
   EXPECT_EQ(Get(kSetupSoloMasterOn, 4, kSoloMasterOn), 0);
+  Pair(kBusPair, 6);
+  Pair(kAUXPair, 0);
+  EXPECT_EQ(SoloOutput(7, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 6, kSoloMasterOn), 1);
+  EXPECT_EQ(SoloOutput(8, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 9, kSoloMasterOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 10, kSoloMasterOn), 0);
 }
 
 TEST_F(Solo, FaderSoloRelease) {
@@ -253,10 +260,31 @@ TEST_F(Solo, RemovingAGroupMasterFromTheLastLayerSlotSwitchesItsSoloOff) {
   EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 1, kSoloMasterOnBK), 0);
   EXPECT_EQ(Backup(kSoloLocal), 0);
 
-  // Other values name no master.
-  Put(kUserAssignableLayer, 2, 2, 124);
-  RemoveGroupMasterAssign(elements, 2, 2, kDirtyAll, false);
-  RemoveGroupMasterAssign(elements, 9, 99, kDirtyAll, false);
+  // Slot values 125-132 name input masters 0-7 and 133-136 output masters 0-3; the values
+  // around them, and a slot beyond the layers, name none.
+  const struct {
+    uint32_t layer, slot;
+    int32_t value;
+    uint32_t element, master;  // the master switched off, element 0 for none
+  } values[] = {
+      {2, 2, 125, kSetupGroupSoloChOn, 0},     {2, 2, 132, kSetupGroupSoloChOn, 7},
+      {2, 2, 133, kSetupGroupSoloMasterOn, 0}, {2, 2, 136, kSetupGroupSoloMasterOn, 3},
+      {2, 2, 124, 0, 0},                       {2, 2, 137, 0, 0},
+      {2, 2, 0, 0, 0},                         {9, 99, 0, 0, 0},
+  };
+  for (const auto& v : values) {
+    SCOPED_TRACE(testing::Message() << "layer " << v.layer << " value " << v.value);
+    for (uint32_t g = 0; g < 8; ++g) Put(kSetupGroupSoloChOn, g, kSoloChOn, 1);
+    for (uint32_t g = 0; g < 4; ++g) Put(kSetupGroupSoloMasterOn, g, kSoloMasterOn, 1);
+    if (v.layer < 4) Put(kUserAssignableLayer, v.layer, v.slot, v.value);
+    RemoveGroupMasterAssign(elements, v.layer, v.slot, kDirtyAll, false);
+    for (uint32_t e : {kSetupGroupSoloChOn, kSetupGroupSoloMasterOn}) {
+      for (uint32_t g = 0; g < El(e).GetNumChannels(); ++g) {
+        EXPECT_EQ(Get(e, g, 0), e == v.element && g == v.master ? 0 : 1)
+            << "element " << e << " master " << g;
+      }
+    }
+  }
 }
 
 // A paired input's solo safe goes to its partner as well, marked like the write; an unpaired
