@@ -53,6 +53,8 @@ TEST_F(BackupProcs, PairedAUXMonitorSourcesGoTogether) {
 TEST_F(BackupProcs, ControlRoom2TrackSourcesNeedALockedInput) {
   EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorCrMoni, 2), kUnchanged);  // no second 2-track in
   EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorCrMoni, 1), kUnchanged);  // status 1: not locked
+  Put(kBackupD2TrIn, 0, kD2TrInStatus, 2);
+  EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorCrMoni, 1), kUnchanged);  // locked, not valid
   Put(kBackupD2TrIn, 0, kD2TrInStatus, 3);
   EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorCrMoni, 1), kOk);
   EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorCrMoni, 4), kOk);
@@ -124,10 +126,14 @@ TEST_F(BackupProcs, RemoteTargetsKeepTheirDisplayOnTheRemoteLayer) {
 }
 
 TEST_F(BackupProcs, CursorBeyondThePageStartsAtTheFirstPosition) {
-  EXPECT_EQ(Write(kBackupLCDCursorPos, 7, kLCDCp, 31999), kOk);
-  EXPECT_EQ(Get(kBackupLCDCursorPos, 7, kLCDCp), 31999);
-  EXPECT_EQ(Write(kBackupLCDCursorPos, 7, kLCDCp, 40000), kOk);
-  EXPECT_EQ(Get(kBackupLCDCursorPos, 7, kLCDCp), 0);
+  const struct {
+    int32_t written, stored;
+  } cases[] = {{31999, 31999}, {32000, 0}, {40000, 0}, {1, 1}};
+  for (const auto& c : cases) {
+    Put(kBackupLCDCursorPos, 7, kLCDCp, 5);
+    EXPECT_EQ(Write(kBackupLCDCursorPos, 7, kLCDCp, c.written), kOk) << c.written;
+    EXPECT_EQ(Get(kBackupLCDCursorPos, 7, kLCDCp), c.stored) << c.written;
+  }
 }
 
 TEST_F(BackupProcs, KeySelections) {
@@ -154,11 +160,17 @@ TEST_F(BackupProcs, KeySelections) {
   EXPECT_EQ(Write(kBackupKeySelect, 0, kKeySelectLayer, 3), kOk);
   EXPECT_EQ(Get(kBackupLCD, 0, kLCDNo), 1);
   EXPECT_EQ(Get(kBackupLCDPage, 1, kLCDPage), 6);
-  // Selecting a stereo output selects it in the stereo selection too.
-  EXPECT_EQ(Write(kBackupKeySelect, 0, kKeySelectSelCh, 57), kOk);
-  EXPECT_EQ(Get(kBackupKeySelect, 0, kKeySelectSelStereo), 1);
-  EXPECT_EQ(Write(kBackupKeySelect, 0, kKeySelectSelCh, 12), kOk);
-  EXPECT_EQ(Get(kBackupKeySelect, 0, kKeySelectSelStereo), 1);
+  // Selecting a stereo output (server channel 56 or 57) selects it in the stereo selection too;
+  // any other channel leaves that selection.
+  const struct {
+    int32_t channel, stereoBefore, stereoAfter;
+  } selections[] = {{57, 0, 1}, {56, 1, 0}, {55, 1, 1}, {12, 1, 1}, {0, 0, 0}};
+  for (const auto& c : selections) {
+    Put(kBackupKeySelect, 0, kKeySelectSelStereo, c.stereoBefore);
+    Put(kBackupKeySelect, 0, kKeySelectSelCh, c.channel == 12 ? 13 : 12);
+    EXPECT_EQ(Write(kBackupKeySelect, 0, kKeySelectSelCh, c.channel), kOk) << c.channel;
+    EXPECT_EQ(Get(kBackupKeySelect, 0, kKeySelectSelStereo), c.stereoAfter) << c.channel;
+  }
 }
 
 TEST_F(BackupProcs, EffectUnitsShareTheirUndoStateAndMeterPosition) {
@@ -198,18 +210,53 @@ TEST_F(BackupProcs, OutputTrimInitialisationZeroesEveryTrim) {
   EXPECT_EQ(Write(kOutPortTrimParam, 0, kOutPortTrimSel, 12), kOk);
 }
 
+// The knob ranges are kept per knob, bank × 4 + knob, in an element this console has no channels
+// of: both bounds of every knob read 0, so the four knob values are held at 0 whatever the bank.
+// The range proc shows which knob value a range belongs to when it is run on a range unchecked.
 TEST_F(BackupProcs, PluginKnobsStayInsideTheirRanges) {
-  // This console has no plug-in knob ranges: both bounds read 0.
-  EXPECT_EQ(Write(kPlugin, 0, kPluginKnobData1, 100), kOk);
-  EXPECT_EQ(Get(kPlugin, 0, kPluginKnobData1), 0);
-  EXPECT_EQ(Write(kPlugin, 0, kPluginKnobData4, -7), kOk);
-  EXPECT_EQ(Get(kPlugin, 0, kPluginKnobData4), 0);
+  ASSERT_EQ(El(kSetupPluginUDFKnob).GetNumChannels(), 0u);
+  EXPECT_EQ(Write(kSetupPluginUDFKnob, 4, kPluginKnobMax, 50), kOutOfRange);
+  for (int32_t bank : {0, 7}) {
+    Put(kPlugin, 0, kPluginBank, bank);
+    for (uint32_t knob = kPluginKnobData1; knob <= kPluginKnobData4; ++knob) {
+      EXPECT_EQ(Write(kPlugin, 0, knob, 100), kOk) << "bank " << bank << " knob " << knob;
+      EXPECT_EQ(Get(kPlugin, 0, knob), 0) << "bank " << bank << " knob " << knob;
+    }
+  }
   EXPECT_EQ(Write(kPlugin, 0, kPluginKnobData5, 100), kOk);  // only the first four are knobs
   EXPECT_EQ(Get(kPlugin, 0, kPluginKnobData5), 100);
   // A new bank pulls stored knob values into its ranges.
   Put(kPlugin, 0, kPluginKnobData2, 300);
+  Put(kPlugin, 0, kPluginKnobData4, -300);
   EXPECT_EQ(Write(kPlugin, 0, kPluginBank, 2), kOk);
   EXPECT_EQ(Get(kPlugin, 0, kPluginKnobData2), 0);
+  EXPECT_EQ(Get(kPlugin, 0, kPluginKnobData4), 0);
+
+  // Range k of bank b holds knob value k % 4 + 1 while bank b = k / 4 is the plug-in's bank;
+  // the new bound and the other one (0 here) make the range either way round.
+  const struct {
+    uint32_t range, param;
+    int32_t bound;
+    uint32_t knob;  // the knob value pulled in, 0 for none
+    int32_t after;
+  } ranges[] = {
+      {4, kPluginKnobMax, 50, kPluginKnobData1, 50},  {7, kPluginKnobMax, 50, kPluginKnobData4, 50},
+      {5, kPluginKnobMin, -20, kPluginKnobData2, 0},  {6, kPluginKnobMin, 500, kPluginKnobData3, 300},
+      {3, kPluginKnobMax, 50, 0, 0},                  {8, kPluginKnobMax, 50, 0, 0},
+      {5, kPluginKnobMax + 1, 50, 0, 0},
+  };
+  for (const auto& r : ranges) {
+    SCOPED_TRACE(testing::Message() << "range " << r.range << " param " << r.param);
+    Put(kPlugin, 0, kPluginBank, 1);
+    const int32_t values[] = {100, 200, 300, 400};
+    for (uint32_t k = 0; k < 4; ++k) Put(kPlugin, 0, kPluginKnobData1 + k, values[k]);
+    EXPECT_TRUE(El(kSetupPluginUDFKnob).ExecGroupProc(r.range, r.param, r.bound, kDirtyAll));
+    for (uint32_t k = 0; k < 4; ++k) {
+      const uint32_t knob = kPluginKnobData1 + k;
+      EXPECT_EQ(Get(kPlugin, 0, knob), knob == r.knob ? r.after : values[k]) << "knob " << knob;
+    }
+  }
+
   // The plug-in target needs the plug-in card in the slot, and then is always the card.
   EXPECT_EQ(Write(kPlugin, 0, kPluginTarget, 1), kUnchanged);
   Put(kBackupDIOSlot, 0, kSlotCardID, 9);
