@@ -87,6 +87,15 @@ TEST_F(PanProcs, LinkedAUXPansFollowTheChannelPan) {
   EXPECT_EQ(Write(kInputAUXPan, 8, kAUX0304Pan, 10), kOk);
   EXPECT_EQ(Pan(9), 10);
   EXPECT_EQ(Get(kInputAUXPan, 9, kAUX0304Pan), 10);
+  // The first and the last AUX pair of the console follow as well.
+  Pair(kAUXPair, 0);
+  Pair(kAUXPair, 6);
+  Put(kScenePanLink, 0, kPanLinkAUX0102, 1);
+  Put(kScenePanLink, 0, kPanLinkAUX0708, 1);
+  EXPECT_EQ(Write(kInputChannelPan, 20, kChannelPan, 44), kOk);
+  EXPECT_EQ(Get(kInputAUXPan, 20, kAUX0102Pan), 44);
+  EXPECT_EQ(Get(kInputAUXPan, 20, kAUX0708Pan), 44);
+  EXPECT_EQ(Get(kInputAUXPan, 20, kAUX0506Pan), 0);
   // A channel pan that does not move refuses the AUX pan write as well.
   Put(kInputAUXPan, 8, kAUX0304Pan, 0);
   EXPECT_EQ(Write(kInputAUXPan, 8, kAUX0304Pan, Pan(8)), kUnchanged);
@@ -284,6 +293,22 @@ TEST_F(PanProcs, SurroundPanLinkCarriesToTheLinkedPartner) {
 }
 
 TEST_F(PanProcs, SurroundBusAssignmentStaysAPermutation) {
+  // Each format takes its buses up to its last one: 3.1 buses 1-4, 5.1 buses 1-6, 6.1 buses 1-7.
+  const struct {
+    uint32_t bus, param;
+    bool accepted;
+  } ranges[] = {{3, kSurr31BusAssign, true},  {4, kSurr31BusAssign, false},
+                {5, kSurr51BusAssign, true},  {6, kSurr51BusAssign, false},
+                {6, kSurr61BusAssign, true},  {7, kSurr61BusAssign, false}};
+  for (const auto& r : ranges) {
+    SCOPED_TRACE(testing::Message() << "bus " << r.bus << " param " << r.param);
+    const int32_t before = Get(kSetupSurrBusAssign, r.bus, r.param);
+    EXPECT_EQ(Write(kSetupSurrBusAssign, r.bus, r.param, 0), r.accepted ? kOk : kUnchanged);
+    EXPECT_EQ(Get(kSetupSurrBusAssign, r.bus, r.param), r.accepted ? 0 : before);
+    EXPECT_EQ(Get(kSetupSurrBusAssign, 0, r.param), r.accepted ? before : 0);
+    Put(kSetupSurrBusAssign, 0, r.param, 0);
+    Put(kSetupSurrBusAssign, r.bus, r.param, before);
+  }
   EXPECT_EQ(Write(kSetupSurrBusAssign, 0, kSurr31BusAssign, 3), kOk);
   EXPECT_EQ(Get(kSetupSurrBusAssign, 0, kSurr31BusAssign), 3);
   EXPECT_EQ(Get(kSetupSurrBusAssign, 3, kSurr31BusAssign), 0);

@@ -146,9 +146,13 @@ TEST_F(PatchProcs, OutputPatchAndDirectOutCompeteForAPort) {
     int32_t port, source;
   };
   const Case cases[] = {
+      {kSlotOutput, 0, 0, 1, 167},   // slot 1 output 1
       {kSlotOutput, 0, 6, 7, 170},   // slot 1 output 7
       {kSlotOutput, 1, 7, 24, 186},  // slot 2 output 8
+      {kOmniOutput, 0, 0, 97, 186},
       {kOmniOutput, 2, 0, 99, 167},
+      {kOmniOutput, 3, 0, 100, 175},
+      {kDigital2trOut, 0, 0, 105, 178},
       {kDigital2trOut, 1, 0, 106, 159},
   };
   Put(kSetupPreference, 20, kPreference, 1);
@@ -187,6 +191,14 @@ TEST_F(PatchProcs, ShortAndLongNamesStayInStep) {
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong9, 'D'), kOk);
   EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxck");
   EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck druD       ");
+  // The fourth characters are the last ones the two names share.
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong4, 'q'), kOk);
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxcq");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong5, 'Z'), kOk);
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxcq");
+  EXPECT_EQ(LongName(kInputChannelName, 6), "KxcqZdruD       ");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort4, 'k'), kOk);
+  EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck            ");
   // Retyping a short-name character as it is re-synchronises the long name.
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort1, 'K'), kOk);
   EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck            ");

@@ -258,6 +258,17 @@ TEST_F(SetupProcs, PasteRangeIsOrderedAndAtMostTenScenes) {
 
 TEST_F(SetupProcs, Preference23IsOnExactlyWhileNoneOf24To30Is) {
   ASSERT_EQ(Pref(23), 1);
+  // One after the other: the first and the last of the choices 24-30, and the channels beside.
+  const struct {
+    uint32_t channel;
+    int32_t value, pref23;
+  } steps[] = {{24, 1, 0}, {24, 0, 1}, {30, 1, 0}, {25, 1, 0}, {25, 0, 0}, {24, 1, 0},
+               {30, 0, 0}, {24, 0, 1}, {22, 1, 1}, {22, 0, 1}, {31, 0, 1}, {31, 1, 1}};
+  for (const auto& st : steps) {
+    EXPECT_EQ(Write(kSetupPreference, st.channel, kPreference, st.value), kOk)
+        << st.channel << " := " << st.value;
+    EXPECT_EQ(Pref(23), st.pref23) << st.channel << " := " << st.value;
+  }
   EXPECT_EQ(Write(kSetupPreference, 25, kPreference, 1), kOk);
   EXPECT_EQ(Pref(23), 0);
   EXPECT_EQ(Write(kSetupPreference, 28, kPreference, 1), kOk);  // several may be on together
