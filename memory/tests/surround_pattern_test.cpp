@@ -12,16 +12,33 @@ bool Same(const SurrParams& a, const SurrParams& b) {
          a.offsetY == b.offsetY;
 }
 
-TEST(SurroundPattern, DirectionTable) {
-  const uint8_t same[] = {0, 1, 2, 3, 4, 5, 6};
-  const uint8_t frontBack[] = {0, 1, 3, 2, 4, 5, 6};
-  const uint8_t diagonal[] = {1, 0, 2, 3, 5, 4, 6};
-  const uint8_t quarter[] = {1, 0, 3, 2, 5, 4, 6};
-  const uint8_t* rows[kNumSurrPatterns] = {same,     frontBack, frontBack, diagonal,
-                                           diagonal, same,      quarter,   quarter};
-  for (uint32_t p = 0; p < kNumSurrPatterns; ++p) {
-    for (uint32_t d = 0; d < kNumSurrDirections; ++d) {
-      EXPECT_EQ(DirectionTable[p][d], rows[p][d]) << "pattern " << p << " direction " << d;
+// The partner's direction follows its mirror image. A pattern that turns X into Y swaps
+// directions 0/1 and 4/5, whose width and depth change places; directions 2 and 3 swap when the
+// image is either a reflection or a turn of X into Y, but not both; direction 6 never changes.
+// The image of each pattern is read from the position transform itself.
+TEST(SurroundPattern, PartnerDirectionFollowsTheMirrorImage) {
+  for (int8_t p = 0; p < static_cast<int8_t>(kNumSurrPatterns); ++p) {
+    for (uint32_t c : {2u, 3u}) {
+      SurrParams xAxis{}, yAxis{};
+      SurroudXYSet(SurrParams{0, p, 1, 0, 0, 0, 0, 0}, c, &xAxis);
+      SurroudXYSet(SurrParams{0, p, 0, 1, 0, 0, 0, 0}, c, &yAxis);
+      const bool turnsXIntoY = xAxis.x == 0;
+      const bool reflects = xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0;
+      const bool swapsWidthAndDepth = turnsXIntoY;
+      const bool swapsFrontAndBack = reflects != turnsXIntoY;
+      const int8_t expected[kNumSurrDirections] = {
+          static_cast<int8_t>(swapsWidthAndDepth ? 1 : 0),
+          static_cast<int8_t>(swapsWidthAndDepth ? 0 : 1),
+          static_cast<int8_t>(swapsFrontAndBack ? 3 : 2),
+          static_cast<int8_t>(swapsFrontAndBack ? 2 : 3),
+          static_cast<int8_t>(swapsWidthAndDepth ? 5 : 4),
+          static_cast<int8_t>(swapsWidthAndDepth ? 4 : 5),
+          6};
+      for (int8_t d = 0; d < static_cast<int8_t>(kNumSurrDirections); ++d) {
+        const SurrParams partner = SurrPartnerPosition(SurrParams{d, p, 5, 9, 20, 30, 0, 0}, c);
+        EXPECT_EQ(partner.direction, expected[d])
+            << "pattern " << int{p} << " direction " << int{d} << " channel " << c;
+      }
     }
   }
 }
