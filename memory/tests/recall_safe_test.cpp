@@ -45,15 +45,7 @@ TEST(RecallSafeTable, RowsCoverExistingParametersWithoutOverlap) {
     EXPECT_TRUE(e->IsSceneElement()) << i;
     EXPECT_LE(a.firstParam, a.lastParam) << i;
     EXPECT_LT(a.lastParam, e->GetNumParams()) << i;
-    const uint32_t cls = a.classInfo & kClassMask;
-    EXPECT_LT(cls, kNumSceneParamClasses) << i;
-    // The five channel kinds follow the mode; the sections decide by their channel 0 alone.
-    EXPECT_EQ((a.selection & kSelFollowsMode) != 0, cls <= kClassStereo) << i;
-    const uint32_t mapping = a.classInfo >> 4;
-    EXPECT_EQ(mapping, cls <= kClassAUX      ? kMapChannel
-                       : cls <= kClassStereo ? kMapHalf
-                                             : kMapFirst)
-        << i;
+    EXPECT_LT(a.classInfo & kClassMask, kNumSceneParamClasses) << i;
     EXPECT_NE(a.pairCheck, nullptr) << i;
     for (uint32_t j = i + 1; j < kNumClassifiedScenePrm; ++j) {
       const ParamClassificationTable& b = classifiedScenePrmTable[j];
@@ -71,6 +63,42 @@ TEST(RecallSafeTable, RowsCoverExistingParametersWithoutOverlap) {
   const ParamClassificationTable* send = mem_FindParamClassification(kInputAUX, 34);
   ASSERT_NE(send, nullptr);
   EXPECT_EQ(send->selection & kSelIndBitMask, kPartSend);
+}
+
+// Every row's last channel is selected by its class's switch alone: inputs, buses and AUX by
+// their own channel's switch, the stereo sides by the one switch of the pair, the sections by
+// channel 0; in individual mode without a part the channel kinds lose the selection and the
+// sections keep it.
+TEST_F(RecallSafe, EveryRowIsSelectedByItsClassSwitch) {
+  const TargetSelectParam& set = sceneRecallSafeTargetSelectPrm;
+  CElement** elements = m.GetElementArray();
+  auto clearSwitches = [&] {
+    for (uint16_t e : set.classElements) {
+      for (uint32_t c = 0; c < El(e).GetNumChannels(); ++c) Put(e, c, set.classParam, 0);
+    }
+  };
+  Put(set.maskElement, 0, set.maskParam, 0);
+  for (uint32_t i = 0; i < kNumClassifiedScenePrm; ++i) {
+    const ParamClassificationTable& row = classifiedScenePrmTable[i];
+    const uint32_t channels = El(row.element).GetNumChannels();
+    if (channels == 0) continue;  // the matrix, the GEQ, the external converter
+    SCOPED_TRACE(testing::Message() << "row " << i << " element " << row.element);
+    const uint32_t cls = row.classInfo & kClassMask;
+    const uint16_t classElement = set.classElements[cls];
+    const uint32_t c = channels - 1;
+    const uint32_t own = cls <= kClassAUX ? c : cls <= kClassStereo ? c / 2 : 0;
+    clearSwitches();
+    Put(set.modeElement, 0, set.modeParam, 1);
+    EXPECT_FALSE(TableElementIsSelected(elements, set, row, c));
+    if (own > 0) {
+      Put(classElement, own - 1, set.classParam, 1);
+      EXPECT_FALSE(TableElementIsSelected(elements, set, row, c)) << "another channel's switch";
+    }
+    Put(classElement, own, set.classParam, 1);
+    EXPECT_TRUE(TableElementIsSelected(elements, set, row, c));
+    Put(set.modeElement, 0, set.modeParam, 0);
+    EXPECT_EQ(TableElementIsSelected(elements, set, row, c), cls > kClassStereo);
+  }
 }
 
 // One case per row: the settings, then whether the recall delivers a value of a channel.
