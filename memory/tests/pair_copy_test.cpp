@@ -196,13 +196,21 @@ TEST_F(PairCopyTest, AUXPairResetCentresUnpairedInputsAndSpreadsPairedOnes) {
   Put(kInputAUX, 12, kAUX2Level, 400);
   Put(kInputAUXPan, 12, kAUX0102Pan, 30);
   Put(kSetupSoloMasterOn, 8 + 1, 0, 1);
+  Put(kSetupSoloMasterOn, 8 + 0, 0, 1);
+  // With the solo-pair switch off, so that the source's solo going off does not take the new
+  // partner's with it.
+  m.SetSoloPairEnable(false);
   ASSERT_EQ(Copy(kAUXPair, 1, 0, true), kOk);
+  m.SetSoloPairEnable(true);
   EXPECT_EQ(Get(kScenePanLink, 0, kPanLinkAUX0102), 0);
   EXPECT_EQ(Get(kInputAUX, 12, kAUX2Level), El(kInputAUX).GetIndParamDefault(kAUX2Level));
   EXPECT_EQ(Get(kInputAUXPan, 10, kAUX0102Pan), -63);
   EXPECT_EQ(Get(kInputAUXPan, 11, kAUX0102Pan), 63);
   EXPECT_EQ(Get(kInputAUXPan, 12, kAUX0102Pan), 0);
+  // The solo of both AUX goes back to its default, the target's as well as the source's.
   EXPECT_EQ(Get(kSetupSoloMasterOn, 8 + 1, 0), El(kSetupSoloMasterOn).GetIndParamDefault(0));
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 8 + 0, 0), El(kSetupSoloMasterOn).GetIndParamDefault(0));
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 8 + 2, 0), 0);
   EXPECT_EQ(Get(kAUXBalance, 0, kBalance), El(kAUXBalance).GetIndParamMin(kBalance));
   EXPECT_EQ(Get(kAUXBalance, 1, kBalance), El(kAUXBalance).GetIndParamMax(kBalance));
 }
