@@ -152,9 +152,12 @@ TEST_F(Library, FreshSlotsHaveNoData) {
 }
 
 TEST_F(Library, StoreRecallClearProtectCodes) {
+  SetEq(0, 5);
   ASSERT_EQ(lib.Store(0, 0, 5, kDirtyAll), kOk);
+  SetEq(0, 6);
   ASSERT_EQ(lib.Store(0, 0, 6, kDirtyAll), kOk);
   ASSERT_EQ(lib.SetProtect(6, true, kDirtyAll), kOk);
+  const std::vector<uint8_t> slot5 = Slot(5), slot6 = Slot(6);
   CLibraryBase plain(m);
   struct Case {
     const char* name;
@@ -185,6 +188,8 @@ TEST_F(Library, StoreRecallClearProtectCodes) {
        kReadOnly},
       {"set data into a protected slot",
        [&] { return lib.SetData(6, presets.data(), kEntry, 0, false); }, kProtected},
+      {"set data into a protected slot by force",
+       [&] { return lib.SetData(6, slot6.data(), kEntry, 0, true); }, kOk},
       {"plain library store", [&] { return plain.Store(0, 0, 0, kDirtyAll); }, kNotAvailable},
       {"plain library recall", [&] { return plain.Recall(0, 0, 0, kDirtyAll); }, kNotAvailable},
       {"plain library clear", [&] { return plain.Clear(0, kDirtyAll); }, kNotAvailable},
@@ -196,8 +201,31 @@ TEST_F(Library, StoreRecallClearProtectCodes) {
   EXPECT_EQ(lib.GetProtect(5), 0);   // cleared
   EXPECT_EQ(lib.GetProtect(10), 1);  // out of range
   EXPECT_FALSE(lib.HasValidData(5));
+  EXPECT_EQ(Slot(5), std::vector<uint8_t>(kEntry, 0));
+  EXPECT_EQ(Slot(0), slot5);  // the cleared entry can be taken back from the undo slot
+  EXPECT_EQ(Slot(6), slot6);
   EXPECT_EQ(Memory(kMemEQLibUndoKind), kUndoClear);
   EXPECT_EQ(Memory(kMemEQLibUndoNum), 5);
+}
+
+// Protecting sets and clears bit 0 of the attribute and nothing else of it.
+TEST_F(Library, ProtectKeepsTheOtherAttributeBit) {
+  ASSERT_EQ(lib.Store(0, 0, 5, kDirtyAll), kOk);
+  const struct {
+    uint8_t before;
+    bool protect;
+    uint8_t after;
+  } cases[] = {{2, true, 3}, {3, false, 2}, {0, true, 1}, {1, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "attribute " << int{c.before} << " protect " << c.protect);
+    ASSERT_EQ(lib.SetLibAttribute(5, c.before), kOk);
+    ASSERT_EQ(lib.SetProtect(5, c.protect, kDirtyAll), kOk);
+    uint8_t attribute = 0xFF;
+    ASSERT_EQ(lib.GetLibAttribute(5, attribute), kOk);
+    EXPECT_EQ(attribute, c.after);
+    EXPECT_EQ(lib.GetProtect(5), c.protect ? 1 : 0);
+    EXPECT_TRUE(lib.HasValidData(5));
+  }
 }
 
 TEST_F(Library, StoreOverDataThenRecallTheUndoSlotTwice) {
@@ -232,8 +260,14 @@ TEST_F(Library, RecallKeepsTheStateBeforeAsUndo) {
   SetEq(3, 40);
   ASSERT_EQ(lib.Store(0, 3, 4, kDirtyAll), kOk);
   SetEq(2, 50);
+  CElement& eq = *m.GetElement(kInputEQ);
+  eq.ResetAllParamDirty(kDirtyAll);
   ASSERT_EQ(lib.Recall(0, 2, 4, kDirtyAll), kOk);
   EXPECT_EQ(Gain(2), 40 - 100);
+  // A recall delivers without the send bit (nor bits 1, 2, 6, 7 and 9): for the display only.
+  EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, kDirtyDisplayBit, false), 1);
+  EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, kDirtySendBit, false), 0);
+  EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, 1u << 2, false), 0);
   EXPECT_EQ(Memory(kMemEQLibUndoKind), kUndoRecall);
   EXPECT_EQ(Memory(kMemEQLibUndoNum), 4);  // the last number before
   EXPECT_EQ(Memory(kMemEQLibLast), 4);
