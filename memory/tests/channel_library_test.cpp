@@ -97,25 +97,53 @@ TEST(ChannelLibraryRecall, EdgeCases) {
        [](ChannelLibraries& t) {
          t.Put(kInputGate, 5, kGateLink, 1);
          t.Put(kInputGate, 5, kGateKeyIn, 1);
+         t.Put(kInputGate, 5, kGateKeyAUX, 1);
          t.Put(kInputGate, 5, kGateKeyCh, 4);
+         t.Put(kInputGate, 5, kGateType, 1);
          t.Put(kInputGate, 5, kGateThreshold, -100);
          t.Put(kInputComp, 5, kCompLink, 1);
          t.Put(kInputComp, 5, kCompRatio, 9);
-         // AUX sends 1-2 and 3-4 are pairs, so that their pans exist.
-         for (uint32_t aux = 0; aux < 4; ++aux) t.Put(kAUXPair, aux, kPair, 1);
-         t.Put(kInputAUXPan, 5, 0, 30);
-         t.Put(kInputAUXPan, 5, 1, -20);
+         // Every AUX send pair is a pair, so that their pans exist.
+         for (uint32_t aux = 0; aux < 8; ++aux) t.Put(kAUXPair, aux, kPair, 1);
+         const int32_t pans[] = {30, -20, 11, -7};
+         for (uint32_t k = 0; k < 4; ++k) t.Put(kInputAUXPan, 5, k, pans[k]);
          ASSERT_EQ(t.Ch().Store(kModuleInput, 5, 10, kDirtyAll), kOk);
          t.Put(kScenePanLink, 0, kPanLinkAUX0102, 1);
+         t.Put(kScenePanLink, 0, kPanLinkAUX0708, 1);
          ASSERT_EQ(t.Ch().Recall(kModuleInput, 9, 10, kDirtyAll), kOk);
          EXPECT_EQ(t.Get(kInputGate, 9, kGateLink), 0);
          EXPECT_EQ(t.Get(kInputGate, 9, kGateKeyIn), 0);
+         EXPECT_EQ(t.Get(kInputGate, 9, kGateKeyAUX), 0);
          EXPECT_EQ(t.Get(kInputGate, 9, kGateKeyCh), 0);
+         EXPECT_EQ(t.Get(kInputGate, 9, kGateType), 1);
          EXPECT_EQ(t.Get(kInputGate, 9, kGateThreshold), -100);
          EXPECT_EQ(t.Get(kInputComp, 9, kCompLink), 0);
          EXPECT_EQ(t.Get(kInputComp, 9, kCompRatio), 9);
          EXPECT_EQ(t.Get(kInputAUXPan, 9, 0), 0);    // sends 1-2: pans linked
-         EXPECT_EQ(t.Get(kInputAUXPan, 9, 1), -20);  // sends 3-4: not linked
+         EXPECT_EQ(t.Get(kInputAUXPan, 9, 1), -20);  // sends 3-4 and 5-6: not linked
+         EXPECT_EQ(t.Get(kInputAUXPan, 9, 2), 11);
+         EXPECT_EQ(t.Get(kInputAUXPan, 9, 3), 0);  // sends 7-8: linked
+       }},
+      {"a recall leaves the library's own deliver filter and the recalling mark as they were",
+       [](ChannelLibraries& t) {
+         static int consulted = 0;
+         consulted = 0;
+         const DeliverFilterProc own = [](CElement**, uint32_t, uint32_t, uint32_t, int32_t,
+                                          uint32_t) {
+           ++consulted;
+           return 1;
+         };
+         t.Put(kInputGate, 5, kGateLink, 1);
+         t.Put(kInputFader, 5, kFader, 640);
+         ASSERT_EQ(t.Ch().Store(kModuleInput, 5, 10, kDirtyAll), kOk);
+         t.Ch().SetDeliverFilter(own);
+         ASSERT_EQ(t.Ch().Recall(kModuleInput, 9, 10, kDirtyAll), kOk);
+         EXPECT_EQ(t.Get(kInputFader, 9, kFader), 640);
+         EXPECT_EQ(t.Get(kInputGate, 9, kGateLink), 0);  // the recall's own filter decided
+         EXPECT_EQ(consulted, 0);
+         EXPECT_EQ(t.Ch().GetDeliverFilter(), own);
+         EXPECT_FALSE(t.m.GetRecalling());
+         t.Ch().SetDeliverFilter(nullptr);
        }},
       {"a stereo-out entry mirrors its balance on the other side",
        [](ChannelLibraries& t) {
@@ -229,7 +257,6 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
   EXPECT_EQ(Ch().Recall(kModuleInput, 5, 130, kDirtyAll), kOutOfRange);
   EXPECT_EQ(Ch().Recall(kModuleInput, 5, 11, kDirtyAll), kInvalidCheckSum);
   EXPECT_EQ(Ch().Store(kModuleMatrix, 0, 11, kDirtyAll), kOutOfRange);
-  EXPECT_EQ(Ch().Store(kModuleInput, 40, 11, kDirtyAll), kOutOfRange);
   EXPECT_EQ(Ch().Recall(kModuleAUX, 0, 10, kDirtyAll), kDifferentKind);
   EXPECT_FALSE(Ch().HasValidData(11));
   EXPECT_EQ(memory.GetIndParam(0, kMemChLibNow), now);
@@ -237,9 +264,21 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
   CLibraryBase& gate = Lib(kLibraryGate);
   EXPECT_EQ(gate.Recall(0, 0, 0, kDirtyAll), kNotAvailable);
   EXPECT_EQ(gate.Store(0, 32, 10, kDirtyAll), kOutOfRange);  // stereo inputs have no gate
+  EXPECT_EQ(gate.Store(0, 31, 10, kDirtyAll), kOk);
   EXPECT_EQ(Lib(kLibraryComp).Store(kModuleInput, 32, 40, kDirtyAll), kOutOfRange);
   EXPECT_EQ(Lib(kLibraryComp).Store(kModuleStereo, 1, 40, kDirtyAll), kOk);
   EXPECT_EQ(Lib(kLibraryEffect).Store(0, 4, 60, kDirtyAll), kOutOfRange);
+  EXPECT_EQ(Lib(kLibraryEffect).Store(0, 3, 60, kDirtyAll), kOk);
+  // Entries of each module's channels, up to the last one.
+  const struct {
+    uint16_t module, channel;
+  } beyond[] = {{kModuleInput, 40}, {kModuleBus, 8}, {kModuleAUX, 8}, {kModuleStereo, 2}, {5, 0}};
+  for (const auto& b : beyond) {
+    EXPECT_EQ(Ch().Store(b.module, b.channel, 11, kDirtyAll), kOutOfRange) << b.module;
+    EXPECT_EQ(Ch().Store(b.module, static_cast<uint16_t>(b.channel - 1), 12, kDirtyAll),
+              b.module < 5 ? kOk : kOutOfRange)
+        << b.module;
+  }
 }
 
 // Entries from outside: the module byte chooses the tables; size, version and checksum are
