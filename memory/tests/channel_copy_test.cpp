@@ -144,6 +144,8 @@ TEST_F(ChannelCopy, PasteFilterFollowsThePastePreferences) {
       {{kCopyPrefSendLevel}, kInputAUX, kAUX1Pre, 1},
       {{kCopyPrefSendLevel}, kInputAUX, kAUX12Level, 1},
       {{kCopyPrefSendLevel}, kInputAUX, kAUX1On, 0},
+      {{kCopyPrefSendLevel}, kInputAUX, kAUX12On, 0},
+      {{kCopyPrefSendLevel}, kBusToMatrix, kBusToMatrix1Level, 1},
       {{kCopyPrefSendLevel}, kBusToMatrix, kBusToMatrix8Level, 1},
       {{kCopyPrefSendLevel}, kAUXToMatrix, kBusToMatrix1On, 0},
       {{kCopyPrefSendLevel}, kStereoToMatrixPan, 0, 1},
@@ -157,6 +159,8 @@ TEST_F(ChannelCopy, PasteFilterFollowsThePastePreferences) {
       {{kCopyPrefSendOn}, kInputAUX, kAUX12On, 1},
       {{kCopyPrefSendOn}, kInputAUX, kAUX12Level, 0},
       {{kCopyPrefSendOn}, kStereoToMatrix, kBusToMatrix8On, 1},
+      {{kCopyPrefSendOn}, kAUXToMatrix, kBusToMatrix1On, 1},
+      {{kCopyPrefSendOn}, kBusToMatrix, kBusToMatrix1Level, 0},
       {{kCopyPrefSendOn}, kBusToMatrix, kBusToMatrix8Level, 0},
       {{kCopyPrefSendOn}, kBusToMatrixPan, 0, 0},
       {{kCopyPrefSendOn}, kInputAUXPan, kAUX0304Pan, 0},
@@ -411,7 +415,17 @@ TEST_F(ChannelCopy, AStereoSideCopiesIntoTheOtherSide) {
   EXPECT_EQ(Get(kStereoFader, 1, kFader), 700);
 }
 
+// A paste carries the caller's flags, and leaves the channel library's own deliver filter and the
+// recalling mark as they were.
 TEST_F(ChannelCopy, PastedValuesCarryTheCallersDirtyFlags) {
+  static int consulted = 0;
+  consulted = 0;
+  const DeliverFilterProc own = [](CElement**, uint32_t, uint32_t, uint32_t, int32_t, uint32_t) {
+    ++consulted;
+    return 1;
+  };
+  CLibraryBase& library = *m.GetLibrary(kLibraryChannel);
+  library.SetDeliverFilter(own);
   Put(kAUXFader, 1, kFader, 321);
   ASSERT_EQ(Copy().ChannelCopy(41, false), kOk);
   ClearDirty();
@@ -419,6 +433,10 @@ TEST_F(ChannelCopy, PastedValuesCarryTheCallersDirtyFlags) {
   EXPECT_EQ(Get(kAUXFader, 4, kFader), 321);
   EXPECT_TRUE(Dirty(kAUXFader, 4, kFader, kDirtyDisplayBit));
   EXPECT_FALSE(Dirty(kAUXFader, 4, kFader, kDirtySendBit));
+  EXPECT_EQ(consulted, 0);  // the paste filter decided
+  EXPECT_EQ(library.GetDeliverFilter(), own);
+  EXPECT_FALSE(m.GetRecalling());
+  library.SetDeliverFilter(nullptr);
 }
 
 TEST_F(ChannelCopy, PasteCallbacksRunInOrderAfterAPasteIntoTheCurrentSettings) {
