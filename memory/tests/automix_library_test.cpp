@@ -239,7 +239,9 @@ TEST(AutomixStore, CurrentDataIsChecked) {
 
 TEST(AutomixStore, TitlesProtectAndClear) {
   CAutomixLibrary lib;
-  const Bytes compressed = Compress(lib, Automix(700, "Intro"));
+  Bytes intro = Automix(700, "Intro");
+  intro[56] = '!';  // a title of 17 characters, from outside
+  const Bytes compressed = Compress(lib, intro);
   char title[17];
   EXPECT_EQ(lib.GetTitle(2, title), kNoData);
   EXPECT_STREQ(title, "[   No Data!   ]");
@@ -251,6 +253,12 @@ TEST(AutomixStore, TitlesProtectAndClear) {
   ASSERT_EQ(lib.SetTitle(2, "Outro"), kOk);
   ASSERT_EQ(lib.GetTitle(2, title), kOk);
   EXPECT_STREQ(title, "Outro           ");
+  // The title's terminator after its 16 characters is put back; the header's next byte stays.
+  Bytes stored(compressed.size());
+  ASSERT_EQ(lib.GetData(2, stored.data(), Size(stored)), kOk);
+  EXPECT_EQ(stored[56], 0);
+  EXPECT_EQ(stored[57], compressed[57]);
+  EXPECT_EQ(std::memcmp(&stored[40], "Outro           ", 16), 0);
   ASSERT_EQ(lib.SetProtect(2, true), kOk);
   EXPECT_EQ(lib.GetProtect(2), 1);
   EXPECT_EQ(lib.SetTitle(2, "Other"), kProtected);
