@@ -270,13 +270,28 @@ TEST_F(EffectEngine, PellixFrequencies) {
   EXPECT_EQ(Word(0, 1), 130);
   fx.SetParam(0, 17, 140, kDirtyAll);
   EXPECT_EQ(Word(0, 1), 136);
-  // A shelving HI TYPE (word 20, position 20) raises HI F (word 21) to 72.
-  SetWord(0, 21, 40);
-  fx.SetParam(0, 20, 2, kDirtyAll);
-  EXPECT_EQ(Word(0, 21), 72);
+  // A shelving HI TYPE (2 or 3; word 20, position 20) raises HI F (word 21) to 72, when either
+  // is written.
+  const struct {
+    int type, position, value, hiFreqBefore, hiFreqAfter;
+  } hiBand[] = {
+      {1, 20, 2, 40, 72},  {1, 20, 3, 40, 72}, {0, 20, 3, 90, 90},
+      {3, 21, 30, 80, 72}, {2, 21, 71, 80, 72}, {2, 21, 73, 80, 73},
+      {2, 20, 1, 40, 40},  {1, 21, 30, 40, 30},  // a filter HI TYPE leaves HI F free
+  };
+  for (const auto& h : hiBand) {
+    SCOPED_TRACE(::testing::Message() << "type " << h.type << " position " << h.position
+                                    << " := " << h.value);
+    SetWord(0, 20, h.type);
+    SetWord(0, 21, h.hiFreqBefore);
+    fx.SetParam(0, h.position, h.value, kDirtyAll);
+    EXPECT_EQ(Word(0, 21), h.hiFreqAfter);
+  }
+  // The last frequency word is limited like the first.
+  SetFs(kFs44k1);
   SetWord(0, 20, 1);
-  fx.SetParam(0, 21, 30, kDirtyAll);
-  EXPECT_EQ(Word(0, 21), 30) << "a filter HI TYPE leaves HI F free";
+  fx.SetParam(0, 21, 130, kDirtyAll);
+  EXPECT_EQ(Word(0, 21), 124);
 }
 
 TEST_F(EffectEngine, RoomSizeRefreshesTheReverbTime) {
