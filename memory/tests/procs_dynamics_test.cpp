@@ -102,6 +102,13 @@ TEST_F(Dynamics, OutputEQGroupsSpanBusesAUXAndStereo) {
     EXPECT_FALSE(Dirty(kBusOutGroup, 2, p)) << p;  // the member's group parameters stay unmarked
   }
   EXPECT_EQ(Get(kBusEQ, 3, kEQHiG), 0);
+  // A paired output takes its partner along, with the partner's hints.
+  Put(kBusPair, 6, kPair, 1);
+  Put(kBusPair, 7, kPair, 1);
+  ClearDirty();
+  EXPECT_EQ(Write(kBusEQ, 7, kEQLowQ, 44), kOk);
+  EXPECT_EQ(Get(kBusEQ, 6, kEQLowQ), 44);
+  EXPECT_TRUE(Dirty(kBusEQ, 6, kEQHPFOn));
 }
 
 TEST_F(Dynamics, ANewcomerTakesTheGroupsEQAndLeavesItsOtherGroups) {

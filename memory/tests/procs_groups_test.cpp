@@ -256,6 +256,16 @@ TEST_F(Groups, AMutingMasterHoldsItsChannelsOff) {
   EXPECT_EQ(Get(kInputChannelOn, 9, kChannelOn), 1);
   EXPECT_EQ(Get(kInputChannelDSPOn, 9, 0), 0);
 
+  // A paired input joins for its partner too: both are assigned and held off.
+  Put(kInputPair, 20, kPair, 1);
+  Put(kInputPair, 21, kPair, 1);
+  Put(kInputChannelOn, 21, kChannelOn, 1);
+  Put(kInputChannelDSPOn, 21, 0, 1);
+  EXPECT_EQ(Write(kInputGroup, 20, kInGroupMute4, 1), kOk);
+  EXPECT_EQ(Get(kInputGroup, 21, kInGroupMute4), 1);
+  EXPECT_EQ(Get(kInputGroup, 21, kInMasterMuteAsgn), 4);
+  EXPECT_EQ(Get(kInputChannelDSPOn, 21, 0), 0);
+
   // With the masters enabled the members no longer toggle each other.
   Put(kInputGroup, 10, kInGroupMute4, 1);
   EXPECT_EQ(Write(kInputChannelOn, 9, kChannelOn, 0), kOk);

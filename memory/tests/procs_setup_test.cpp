@@ -160,6 +160,8 @@ TEST_F(SetupProcs, RemoteSetup) {
 TEST_F(SetupProcs, LeavingTheLayerRemoteSwitchesOffTheLayerMastersSolo) {
   Put(kUserAssignableLayer, 0, 3, 127);  // input fader-group master 2
   Put(kUserAssignableLayer, 2, 0, 134);  // output fader-group master 1
+  Put(kUserAssignableLayer, 3, 15, 133);  // output fader-group master 0, on the last slot
+  Put(kSetupGroupSoloMasterOn, 0, kSoloMasterOn, 1);
   Put(kSetupGroupSoloChOn, 2, kSoloChOn, 1);
   Put(kSetupGroupSoloChOn, 5, kSoloChOn, 1);  // not on a layer
   Put(kSetupGroupSoloMasterOn, 1, kSoloMasterOn, 1);
@@ -170,6 +172,7 @@ TEST_F(SetupProcs, LeavingTheLayerRemoteSwitchesOffTheLayerMastersSolo) {
   EXPECT_EQ(Get(kSetupGroupSoloChOn, 5, kSoloChOn), 1);
   EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 1, kSoloMasterOn), 0);
   EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 1, kSoloMasterOnBK), 0);
+  EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 0, kSoloMasterOn), 0);
 }
 
 TEST_F(SetupProcs, RefusedValues) {
