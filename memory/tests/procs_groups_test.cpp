@@ -164,8 +164,7 @@ TEST_F(Groups, OutputFadersShareTheOutputGroupsOnTheirOwnLaw) {
   EXPECT_LT(expected, 800);
   EXPECT_EQ(Get(kAUXFader, 1, kFader), expected);
   EXPECT_EQ(Get(kStereoFader, 0, kFader), expected);
-  const int low =
-      mem_SerachFromFaderTable(fad_p00dB[60] + fad_p00dB[900] - fad_p00dB[1023], fad_p00dB);
+  const int low = CalcGroupFaderLevel(900, 1023, 60, fad_p00dB);
   ASSERT_NE(low, CalcGroupFaderLevel(900, 1023, 60, fad_p10dB));
   EXPECT_EQ(Get(kAUXFader, 6, kFader), low);
   EXPECT_EQ(mem_OutFaderFindGroup(Elements(), kAUXFader, 1), 1);
