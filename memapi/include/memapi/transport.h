@@ -1,0 +1,87 @@
+// The memory API's link to the console: the byte transport it sends system-exclusive messages
+// through, the interface through which received bytes come back to it, and the host's list of
+// MIDI ports. The host's MIDI port object implements all three; tests use TCapturingTransport.
+//
+// Ownership: a transport handed to TMemAPIBasic::assignTransport belongs to the memory API from
+// then on. The memory API holds it by a shared pointer, so a sender that is inside write() keeps
+// it alive while another thread replaces or detaches it.
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <vector>
+
+// The byte transport to the console.
+class TMIDIProxyInOut {
+ public:
+  virtual ~TMIDIProxyInOut() = default;
+
+  // Sends one complete system-exclusive message (first byte F0, last F7); true when the message
+  // was accepted for sending. The memory API calls it without holding its model lock: a reply
+  // may arrive, and be parsed under that lock on another thread, before write() returns, and an
+  // implementation may block for as long as the link needs.
+  virtual bool write(int length, const void* bytes) = 0;
+
+  // Opens the input and then the output port with these ids; 0 when done.
+  virtual long selectPorts(const QUuid& input, const QUuid& output) {
+    (void)input;
+    (void)output;
+    return 0;
+  }
+  // Reads the host's input and output port lists again.
+  virtual void updatePortInformation() {}
+};
+
+// Where the transport hands received bytes: one complete system-exclusive message per call, on
+// the transport's thread. Answers the length it was given.
+class TMIDIReaderRefConInterface {
+ public:
+  virtual int read(int length, const void* bytes) = 0;
+
+ protected:
+  ~TMIDIReaderRefConInterface() = default;
+};
+
+// The host's MIDI ports as the port object lists them. A key is the host's port number and the
+// port's name joined by ';'; the value is the port's id. The maps belong to the port object.
+class IMIDIPortAccessor {
+ public:
+  virtual int numberOfPlugs(bool input) const = 0;
+  virtual const QMap<QString, QUuid>& plugs(bool input) const = 0;
+
+ protected:
+  ~IMIDIPortAccessor() = default;
+};
+
+// A transport that keeps every message it is given, for tests and tools. Thread-safe; write()
+// answers `accepting()` (true unless set otherwise). An optional hook runs inside write() after
+// the message is recorded, on the writer's thread, so a test can answer from there.
+class TCapturingTransport : public TMIDIProxyInOut {
+ public:
+  using WriteHook = std::function<void(const QByteArray& message)>;
+
+  bool write(int length, const void* bytes) override;
+  long selectPorts(const QUuid& input, const QUuid& output) override;
+
+  std::vector<QByteArray> messages() const;
+  size_t count() const;
+  void clear();
+  void setAccepting(bool on);
+  bool accepting() const;
+  void setWriteHook(WriteHook hook);
+  // The ports of the last selectPorts call (null ids before any).
+  QUuid selectedInput() const;
+  QUuid selectedOutput() const;
+
+ private:
+  mutable QMutex m_mutex;
+  std::vector<QByteArray> m_messages;
+  bool m_accepting = true;
+  WriteHook m_hook;
+  QUuid m_input, m_output;
+};
