@@ -1,0 +1,205 @@
+// The memory API of this console: TMemAPIBasic over the console memory model. It builds the
+// model at construction (elements, libraries, collections, the automix store and the effect
+// display engine, all at their factory values, nothing dirty), converts between the module's
+// and the console's numberings, keeps the current channel, and copies and pastes channels.
+//
+// MemAPIBasicInstance() is the way to create it: it also presets the current sampling rate and
+// leaves the document clean. The caller owns the object; destroying it stops the change
+// dispatch, the bulk thread and the deferred fetches and joins them before the transport and the
+// model are freed.
+#pragma once
+
+#include <memapi/mem_api_basic.h>
+
+#include <QMap>
+#include <QRecursiveMutex>
+
+#include <memory>
+#include <vector>
+
+class QTimer;
+class TBulkTaskThread;
+class TLibraryInfo;
+class TMeterObserverProxy;
+
+namespace mem {
+class CAutomixLibrary;
+class CEffectDisp;
+class CElement;
+class CMixerMemory;
+struct FX_PRMINFO;
+}  // namespace mem
+
+class TMemAPI : public TMemAPIBasic {
+  Q_OBJECT
+ public:
+  // The channels a selection can name: 0-57 and the remote layer 58-73.
+  static constexpr int kSelectableChannels = 74;
+
+  explicit TMemAPI(IMIDIPortAccessor* ports);
+  ~TMemAPI() override;
+
+  // ---- TMemAPIBasic's operations for this console --------------------------------------------
+  QString smartMediaFileFormatExtension() const override;
+  bool hasChannelCopyBuffer() const override;
+  long copyChannel(int channel) override;
+  long pasteChannel(int channel) override;
+  int new_translateChannel(int serial) const override;
+  int new_normalizeCh(int serial) const override;
+  int new_layerPos2Channel(int layer, int position, int* kind, int* number) const override;
+  int new_channel2LayerPos2(int serial, int* kind, int* layer) const override;
+  int new_getChType(int serial, int* number) const override;
+  bool isMeterOn() override;
+  void setMeterOn(bool on) override;
+  int translateChannel(int serial) const override;
+  int normalizeCh(int serial) const override;
+  long saveViaStream(QDataStream& stream, int mode) override;
+  long loadViaStream(QDataStream& stream, int mode) override;
+  mem::CAutomixLibrary* autoMixLibrary() const override;
+  void reset2defaults() override;
+  double frequency() const override;
+  const quint16* meterTable(int id, int& maxIndex) const override;
+  const char* const* stringTable(int table) const override;
+  using TMemAPIBasic::stringTable;
+  int maxStringIndex(int table) const override;
+  int getDisplayStringForValue(int channel, int table, QString& text, QPixmap& picture, int value,
+                               unsigned long flags) const override;
+  int getDisplayStringForEffectValue(int unit, int position, QString& text, QPixmap& picture,
+                                     int value) const override;
+  int getDisplayStringForEffectValue(unsigned long global, unsigned long param, int unit,
+                                     QString& text, QPixmap& picture, int value) const override;
+  int translateElementIndex(int type, int local) const override;
+  bool getLibBaseInfo(unsigned long global, unsigned long param,
+                      NS_LookupUtility::element_s& element) const override;
+  unsigned long lcdFlags() const override { return memapi::kLcdFlags; }
+  unsigned long mdFlags() const override { return memapi::kMdFlags; }
+  unsigned long dirtyAllFlags() const override { return memapi::kDirtyAllFlags; }
+  unsigned long dirtyAllWOmdFlags() const override { return memapi::kDirtyAllWOmdFlags; }
+  void reqTimeCodeCounter(bool on, TMemProxyBasic* receiver) override;
+  void reqMeterData(bool on, TMemProxyBasic* widget, unsigned long global, unsigned long param,
+                    int channel) override;
+  void broadcastOnlineStateTransition() override;
+  int currentChannel() const override;
+  void setCurrentChannel(int serial) const override;
+  void nextChannel() override;
+  void prevChannel() override;
+  void resolveSerialChannelNumber(int serial, unsigned short& module,
+                                  unsigned short& channel) const override;
+  int convertChToParamChng(int library, unsigned short kind, unsigned short number) const override;
+  int convertIndexToParamChng(int library, unsigned short index) const override;
+  void convertChFromParamChng(int library, unsigned short* kind,
+                              unsigned short* number) const override;
+  int convertIndexFromParamChng(int library, unsigned short index) const override;
+  long postSetLibIndexTable(int library) const override;
+  long postPairMessage(int element, unsigned short a, unsigned short b,
+                       unsigned char flag) const override;
+  int getIndexForCurrentDataBulk(int library, unsigned short module, unsigned short channel,
+                                 bool second) const override;
+  char getBulkCategoryID(int library) const override;
+  long postFunctionRequest(int library, unsigned short module, unsigned short index,
+                           unsigned short number, unsigned short code) const override;
+  long FaderConvertLinearToNonLinear(short element, short param, long value) override;
+  long FaderConvertNonLinearToLinear(short element, short param, long value) override;
+  long getIndParamMin(unsigned long global, unsigned long param, int channel) const override;
+  long getIndParamMax(unsigned long global, unsigned long param, int channel) const override;
+  long getIndParamDefault(unsigned long global, unsigned long param, int channel) const override;
+  bool getIndParamAltDefault(unsigned long global, unsigned long param, int channel,
+                             long* value) const override;
+  long getIndParam(unsigned long global, unsigned long param, int channel,
+                   unsigned char flag) const override;
+  long getIndParamDirectMemAPI(unsigned long global, unsigned long param, int channel,
+                               unsigned char flag) const override;
+  int setIndParam(int global, int param, int channel, long value, unsigned long flags,
+                  EPostAction post) override;
+  using TMemAPIBasic::setIndParam;
+  bool getIndParamDirty(unsigned long global, unsigned long param, int channel, unsigned long mask,
+                        unsigned char reset) override;
+  bool getElementDirty(unsigned long global, unsigned long mask) override;
+  int setIndParamAndDirty(unsigned long global, unsigned long param, int channel, long value,
+                          unsigned long flags) override;
+  int pairCopy(unsigned long global, unsigned long source, unsigned long target,
+               unsigned char mode) override;
+  int getNumElements() const override;
+  int getNumParams(unsigned long global) const override;
+  int getNumChannels(unsigned long global) const override;
+  bool bulkTaskRunning() const override;
+  void pushSelectiveDesc(TSyncSelection* selection) override;
+  long syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
+                         TSyncSelection* selection) override;
+  long syncPcWithConsole(bool allLibraries, IMPClientProgressHandler* handler,
+                         TSyncSelection* selection) override;
+  int getData(int library, unsigned short number, void* buffer, unsigned long size) override;
+  int setData(int library, unsigned short number, const void* data, unsigned long size,
+              unsigned long flags, unsigned char force, unsigned char second) override;
+  int clear(int library, unsigned short number, unsigned long flags) override;
+  bool hasValidData(int library, unsigned short number) const override;
+  void terminateBulkTask(long code) override;
+  QString hostAppName() const override;
+  int read(int length, const void* bytes) override;
+
+  // ---- Construction and refresh ------------------------------------------------------------
+  // The part of construction that must run on the GUI thread; posts itself there from others.
+  void threadedConstructor();
+  // Refreshes every bound control of w and its descendants from the model (w null: every
+  // window of the workspace), on the GUI thread; posts itself there from others.
+  static void ForceRecursiveUpdate(TMemAPI& api, QWidget* w);
+
+  // ---- Console model ---------------------------------------------------------------------
+  mem::CMixerMemory* mixerMemory() const { return m_mixer.get(); }
+  mem::CEffectDisp* effectDisp() const { return m_effectDisp.get(); }
+  int internalLayer() const { return m_internalLayer; }
+
+  // ---- Effect services ---------------------------------------------------------------------
+  bool getFxParam(mem::FX_PRMINFO& info, unsigned long global, unsigned long param, int unit,
+                  int mask) const;
+  bool setFxParam(unsigned long global, unsigned long param, int unit, long value,
+                  unsigned long flags);
+  bool isHiddenFxParam(int unit, int position) const;
+  int getFxConfirm(int a, int b, int c, int d, signed char* out);
+  int chkHugeFxType(unsigned char unit, unsigned char type);
+  void inPatchAutoSetup();
+  void outPatchAutoSetup();
+  bool getIndParamDefaultFromPreset(unsigned long global, unsigned long param, int channel,
+                                    long* value) const;
+
+  // ---- Bulk synchronisation ----------------------------------------------------------------
+  long sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler* handler,
+            TSyncSelection* selection);
+  QMap<unsigned char, TLibraryInfo*>* libMapper(bool reset);
+  void pushSelectiveGroupElement(int library, unsigned short slot);
+
+ public Q_SLOTS:
+  void setInternalLayer(int layer) { m_internalLayer = layer; }
+  void externStoreProcess();
+
+ protected:
+  // The element of a global index; null beyond the table or without a model.
+  mem::CElement* element(unsigned long global) const;
+  // The string-table and meter-table maps.
+  void fillDisplayTables();
+  void deleteCategoryTable();
+  // Stops the bulk thread (cancelled, termination requested), releases a reply it waits for
+  // and joins it. Called without the model lock.
+  void stopBulkTask();
+  // Stops the deferred-fetch timer and drops the queued selections.
+  void dropExternStore();
+
+  QMap<unsigned char, TLibraryInfo*>* m_categoryTable = nullptr;
+  std::unique_ptr<mem::CMixerMemory> m_mixer;
+  std::unique_ptr<mem::CAutomixLibrary> m_automix;
+  std::unique_ptr<mem::CEffectDisp> m_effectDisp;
+  std::unique_ptr<TMeterObserverProxy> m_meterProxy;
+  int m_meterUsers = 0;
+  mutable int m_internalLayer = 0;
+  TObserverProxy* m_cachedMeterObserver = nullptr;
+  TObserverProxy* m_cachedTimeCodeObserver = nullptr;
+  mutable QRecursiveMutex m_externMutex;
+  std::vector<std::unique_ptr<TSyncSelection>> m_externStack;
+  QTimer* m_externTimer = nullptr;
+  mutable QRecursiveMutex m_syncMutex;
+  std::unique_ptr<TBulkTaskThread> m_bulkThread;
+};
+
+// Creates the memory API of this console with the port accessor (kept for its whole life),
+// presets the current sampling rate (kCurrentFs = 1) and clears the document's dirty bit.
+TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports);

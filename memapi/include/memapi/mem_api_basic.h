@@ -1,0 +1,609 @@
+// The memory API: the module's hub, the one object every window, widget, dialog and host
+// component talks to. It owns the model lock (the outermost lock of the module), the observer
+// registry, the undo stacks and clipboard, the session document and its dialogs, the window
+// bookkeeping, the preferences, the change-dispatch task and the byte transport to the console.
+// Everything that depends on the console's memory is a virtual operation that TMemAPI
+// (<memapi/mem_api.h>) implements; MemAPIBasicInstance creates the one instance.
+//
+// Threads: the object lives in the GUI thread (it receives the deferred observer reloads there).
+// Parameter reads and writes, registration and the notification counters may be called from any
+// thread and take the model lock; window work runs on the GUI thread only, and the operations
+// that may be called elsewhere post themselves there. While terminating (requestTermination),
+// registration, posting and the lazy creation of notifiers and timers do nothing.
+//
+// Operations whose work comes with later parts of the memory API answer their neutral result
+// until then: nothing found, nothing sent, no window, kResultFailure for a transfer or a file.
+#pragma once
+
+#include <memapi/docu_save_load.h>
+#include <memapi/lookup_utility.h>
+#include <memapi/mem_api_types.h>
+#include <memapi/system_preferences.h>
+#include <memapi/transport.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QSize>
+#include <QStringList>
+#include <QVariant>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class IMPClientProgressHandler;
+class MemAPITask;
+class QBuffer;
+class QDataStream;
+class QMdiArea;
+class QMenu;
+class QPixmap;
+class QRect;
+class QTimer;
+class QWidget;
+class CSimpleNotifier;
+class ChannelGroup;
+class TEditorUIState;
+class TMemProxy;
+class TMemProxyBasic;
+class TObserverProxy;
+class TPrompter;
+
+namespace mem {
+class CAutomixLibrary;
+}
+
+using QWidgetList = QList<QWidget*>;
+// A synchronisation selection: category letter → entry index → selected.
+using TSyncSelection = QMap<QChar, QMap<int, bool>>;
+using TUndoStack = std::vector<std::unique_ptr<QBuffer>>;
+
+class TMemAPIBasic : public QObject,
+                     public TMIDIReaderRefConInterface,
+                     public NS_Utilities::TDocuSaveLoad {
+  Q_OBJECT
+ public:
+  // Window identifiers; the number is part of a window's object name and of the saved UI state.
+  enum EEditorIdentifier : int {
+    kEditorSetupDialogs = 0,
+    kEditorSceneLibrary = 1,
+    kEditorChannelLibrary = 2,
+    kEditorGateLibrary = 3,
+    kEditorCompLibrary = 4,
+    kEditorEqLibrary = 5,
+    kEditorInPatchLibrary = 6,
+    kEditorOutPatchLibrary = 7,
+    kEditorEffectLibrary = 8,
+    kEditorGEQLibrary = 9,
+    kEditorAutomixLibrary = 10,
+    kEditorGeneric = 11,
+    kEditorRaskel = 12,
+    kEditorVeq = 13,
+    kEditorGrenl160 = 14,
+    kEditorGrenl160s = 15,
+    kEditorSSComp = 16,
+    kEditorSSCompSingle = 17,
+    kEditorReverbHall = 18,
+    kEditorReverbRoom = 19,
+    kEditorReverbPlate = 20,
+    kEditorStereoTool = 22,
+    kEditorMixer = 23,
+    kEditorSelectedChannel = 24,
+    kEditorPatch = 25,
+    kEditorSurround = 26,
+    kEditorMeterWindow = 29,
+    kEditorRoomER = 30,
+    kEditorAutoDoppler = 31,
+    kEditorFieldRotation = 32,
+    kEditorPelmar = 33,
+    kEditorVintagePhaser = 34,
+    kEditorDualPhaser = 35,
+  };
+  // Modes of one pass of the channel assignment over an object tree.
+  enum EActionMode : int {
+    kActionBlockSignals = 0,
+    kActionUnblockSignals = 1,
+    kActionAssignChannel = 2,
+    kActionProcess = 3,
+  };
+
+  // Durations (ms). Each can be shortened for tests through setDurations().
+  struct TDurations {
+    int presenceTimeout = 10000;  // console presence after the last ping
+    int meterRenewal = 8000;      // meter requests are repeated
+    int replyTimeout = 5000;      // a bulk request waits for its dump
+    int externStoreDelay = 3000;  // deferred fetch after the last group store
+    int blinkInterval = 512;      // select keys blink
+    int meterPointDelay = 200;    // a meter point change is applied
+    int meterRefresh = 100;       // meters are redrawn
+    int sysexInterval = 200;      // default pause between bulk blocks
+  };
+  static const TDurations& durations();
+  static void setDurations(const TDurations& durations);
+
+  TMemAPIBasic(const char* name, IMIDIPortAccessor* portAccessor);
+  ~TMemAPIBasic() override;
+
+  // ---- Virtual operations, in slot order ---------------------------------------------------
+  virtual QString smartMediaFileFormatExtension() const = 0;
+  virtual bool hasChannelCopyBuffer() const = 0;
+  virtual long copyChannel(int channel) = 0;
+  virtual long pasteChannel(int channel) = 0;
+  virtual int new_translateChannel(int serial) const = 0;
+  virtual int new_normalizeCh(int serial) const = 0;
+  virtual int new_layerPos2Channel(int layer, int position, int* kind, int* number) const = 0;
+  virtual int new_channel2LayerPos2(int serial, int* kind, int* layer) const = 0;
+  virtual int new_getChType(int serial, int* number) const = 0;
+  virtual bool isMeterOn() = 0;
+  virtual void setMeterOn(bool on) = 0;
+  virtual int translateChannel(int serial) const = 0;
+  virtual int normalizeCh(int serial) const = 0;
+  long saveViaStream(QDataStream& stream, int mode) override;
+  long loadViaStream(QDataStream& stream, int mode) override;
+  void eraseCurrentDocument() override;
+  void updateDocumentStatus(QString& name) override;
+  QString moduleName() const override;
+  virtual mem::CAutomixLibrary* autoMixLibrary() const = 0;
+  virtual void reset2defaults();
+  virtual void killClipboard();
+  virtual void pushClipboard(QBuffer* buffer);
+  virtual int pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo, bool notify);
+  virtual void performUndoRedo(bool undo);
+  virtual TUndoStack* undoData();
+  virtual TUndoStack* redoData();
+  virtual double frequency() const = 0;
+  virtual const quint16* meterTable(int id, int& maxIndex) const = 0;
+  virtual const char* const* stringTable(int table) const = 0;
+  virtual int maxStringIndex(int table) const = 0;
+  virtual int getDisplayStringForValue(int channel, int table, QString& text, QPixmap& picture,
+                                       int value, unsigned long flags) const = 0;
+  virtual int getDisplayStringForEffectValue(int unit, int position, QString& text,
+                                             QPixmap& picture, int value) const = 0;
+  virtual int getDisplayStringForEffectValue(unsigned long global, unsigned long param, int unit,
+                                             QString& text, QPixmap& picture, int value) const = 0;
+  // The global element index of a type-local number; -1 for a type outside 1-5 or a number at
+  // or above its type's element count, which callers drop.
+  virtual int translateElementIndex(int type, int local) const = 0;
+  virtual bool getLibBaseInfo(unsigned long global, unsigned long param,
+                              NS_LookupUtility::element_s& element) const = 0;
+  virtual unsigned long lcdFlags() const = 0;
+  virtual unsigned long mdFlags() const = 0;
+  virtual unsigned long dirtyAllFlags() const = 0;
+  virtual unsigned long dirtyAllWOmdFlags() const = 0;
+  virtual unsigned char calcChecksum(const unsigned char* bytes, long count) const;
+  virtual void assignTransport(TMIDIProxyInOut* transport);
+  virtual void reqTimeCodeCounter(bool on, TMemProxyBasic* receiver) = 0;
+  virtual void reqMeterData(bool on, TMemProxyBasic* widget, unsigned long global,
+                            unsigned long param, int channel) = 0;
+  Q_SLOT virtual void setOnline(bool on);
+  Q_SLOT void newSession() override;
+  virtual void broadcastOnlineStateTransition();
+  virtual int currentChannel() const = 0;
+  virtual void setCurrentChannel(int serial) const = 0;
+  virtual void nextChannel() = 0;
+  virtual void prevChannel() = 0;
+  virtual void resolveSerialChannelNumber(int serial, unsigned short& module,
+                                          unsigned short& channel) const = 0;
+  virtual int convertChToParamChng(int library, unsigned short kind,
+                                   unsigned short number) const = 0;
+  virtual int convertIndexToParamChng(int library, unsigned short index) const = 0;
+  virtual void convertChFromParamChng(int library, unsigned short* kind,
+                                      unsigned short* number) const = 0;
+  virtual int convertIndexFromParamChng(int library, unsigned short index) const = 0;
+  virtual long postSetLibIndexTable(int library) const = 0;
+  virtual long postPairMessage(int element, unsigned short a, unsigned short b,
+                               unsigned char flag) const = 0;
+  virtual int getIndexForCurrentDataBulk(int library, unsigned short module, unsigned short channel,
+                                         bool second) const = 0;
+  virtual char getBulkCategoryID(int library) const = 0;
+  virtual long postFunctionRequest(int library, unsigned short module, unsigned short index,
+                                   unsigned short number, unsigned short code) const = 0;
+  virtual long FaderConvertLinearToNonLinear(short element, short param, long value) = 0;
+  virtual long FaderConvertNonLinearToLinear(short element, short param, long value) = 0;
+  virtual int selectedEffectUnit() const;
+  virtual long getIndParamMin(unsigned long global, unsigned long param, int channel) const = 0;
+  virtual long getIndParamMax(unsigned long global, unsigned long param, int channel) const = 0;
+  virtual long getIndParamDefault(unsigned long global, unsigned long param, int channel) const = 0;
+  virtual bool getIndParamAltDefault(unsigned long global, unsigned long param, int channel,
+                                     long* value) const = 0;
+  virtual long getIndParam(unsigned long global, unsigned long param, int channel,
+                           unsigned char flag) const = 0;
+  virtual long getIndParamDirectMemAPI(unsigned long global, unsigned long param, int channel,
+                                       unsigned char flag) const = 0;
+  virtual int setIndParam(int global, int param, int channel, long value, unsigned long flags,
+                          EPostAction post) = 0;
+  virtual bool getIndParamDirty(unsigned long global, unsigned long param, int channel,
+                                unsigned long mask, unsigned char reset) = 0;
+  virtual bool getElementDirty(unsigned long global, unsigned long mask) = 0;
+  virtual int setIndParamAndDirty(unsigned long global, unsigned long param, int channel,
+                                  long value, unsigned long flags) = 0;
+  virtual int pairCopy(unsigned long global, unsigned long source, unsigned long target,
+                       unsigned char mode) = 0;
+  virtual int getNumElements() const = 0;
+  virtual int getNumParams(unsigned long global) const = 0;
+  virtual int getNumChannels(unsigned long global) const = 0;
+  virtual bool bulkTaskRunning() const = 0;
+  // The selection becomes the memory API's.
+  virtual void pushSelectiveDesc(TSyncSelection* selection) = 0;
+  virtual long selectiveSync(bool pcToConsole, TSyncSelection* selection);
+  virtual long syncCurrentData(bool pcToConsole, int library, unsigned short module,
+                               unsigned short index, bool current);
+  virtual long syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
+                                 TSyncSelection* selection) = 0;
+  virtual long syncPcWithConsole(bool allLibraries, IMPClientProgressHandler* handler,
+                                 TSyncSelection* selection) = 0;
+  virtual int getData(int library, unsigned short number, void* buffer, unsigned long size) = 0;
+  virtual int setData(int library, unsigned short number, const void* data, unsigned long size,
+                      unsigned long flags, unsigned char force, unsigned char second) = 0;
+  virtual int clear(int library, unsigned short number, unsigned long flags) = 0;
+  virtual bool hasValidData(int library, unsigned short number) const = 0;
+  virtual void terminateBulkTask(long code) = 0;
+
+  // ---- Construction, names, guards ---------------------------------------------------------
+  // The model lock: recursive, the outermost lock of the module.
+  void lock() const { m_modelLock.lock(); }
+  void unlock() const { m_modelLock.unlock(); }
+  QRecursiveMutex& modelLock() const { return m_modelLock; }
+
+  // The caption of every message box: the title of the window that holds the workspace, or
+  // "Sorvik".
+  QString componentName() const;
+  // False, after a warning, while automix playback runs and the module is online.
+  bool actionPossible() const;
+  // Stops every source of new work and frees what the memory API holds (see the destructor).
+  void requestTermination();
+  bool terminating() const { return m_terminating.load(); }
+  void terminateMemApiTaskObject();
+  void setupSampleFreq();
+  QSize editor_mixer_size();
+  void change_editor_mixer_size(const QSize& size);
+  // Posts to the GUI thread the creation and deferred deletion of one object made by the
+  // preload factory (the mixer window's channel strip), so that its images are loaded early.
+  void preloadResources() const;
+  static void setPreloadFactory(std::function<QObject*()> factory);
+  int translatePairCh(int channel, bool toPairOrder, int pairedBlock0, int pairedBlock1) const;
+  bool stringTable(int table, QStringList& out) const;
+
+  // ---- Notification state ------------------------------------------------------------------
+  void suspendNotifications() const;
+  void resumeNotifications() const;
+  bool suspended() const;
+  void prohibitNotifications() const;
+  void permitNotifications() const;
+  bool prohibited() const;
+  bool blocked() const;
+  // The device number n of every message (preference 1).
+  int midiCommunicationChannel() const;
+  // The type-local form of the parameter write: writes with post action 1. A (type, element)
+  // that names no element is refused with kOutOfRange and writes nothing.
+  int setIndParam(unsigned char type, int element, int param, int channel, long value,
+                  unsigned long flags);
+
+  // ---- The change dispatch -----------------------------------------------------------------
+  // Creates the task on first use (at once when direct, else through the GUI thread), handles
+  // one element at once when global is 0 or more, and wakes the task.
+  void notifyTaskObject(int global, bool direct);
+  void trigerMemAPITask(int global, int param, int channel);
+  MemAPITask* memApiTask() const;
+
+  // ---- Observers ---------------------------------------------------------------------------
+  void registerObserver(TMemProxyBasic* proxy, unsigned long key,
+                        TObserverProxy* observerProxy = nullptr, bool synchronous = false);
+  void unregisterObserver(TMemProxyBasic* proxy, unsigned long key);
+  TObserverProxy* findObserver(unsigned long key) const;
+  void postObserverEvent(TMemProxyBasic* proxy);
+  CSimpleNotifier* layerNotifier() const;
+  CSimpleNotifier* fsNotifier() const;
+  bool event(QEvent* e) override;
+
+  // ---- Window-command block ------------------------------------------------------------------
+  // While the count is above 0 the console's window commands are ignored; code that shows a
+  // modal box or dialog raises it for its duration (TModalDialog).
+  void blockWexlnCommands() const;
+  void unblockWexlnCommands() const;
+  bool wexlnCommandsBlocked() const;
+  int modalDialogCount() const;
+
+  // ---- Transport, online state ---------------------------------------------------------------
+  // The transport for one send: a sender keeps the copy for the duration of its write.
+  std::shared_ptr<TMIDIProxyInOut> transport() const;
+  IMIDIPortAccessor* portAccessor() const { return m_portAccessor; }
+  bool online() const { return m_online.load(); }
+  bool hardOnline() const { return m_hardOnline.load(); }
+  void connectOnlineOfflineMenuItem(QObject* receiver, const char* slot);
+  QTimer* blinkingTimer();
+  bool blinkState() const { return m_blinkState; }
+  bool automixRunning() const { return m_automixRunning.load(); }
+  void setAutomixRunning(bool on) { m_automixRunning = on; }
+
+  // ---- Preferences, documents, paths -----------------------------------------------------------
+  TSystemPreferences& preferences() { return m_preferences; }
+  const TSystemPreferences& preferences() const { return m_preferences; }
+  TEditorUIState& uiState() const { return *m_uiState; }
+  const QString& modulePath() const { return m_modulePath; }
+  void setModulePath(const QString& path) { m_modulePath = path; }
+  QByteArray& pluginEffectCardData() { return m_pluginEffectCard; }
+  // The modal questions of the module.
+  TPrompter& prompter() const { return *m_prompter; }
+  void setPrompter(std::unique_ptr<TPrompter> prompter);
+  bool triggerSavedUILoading();
+  bool reopenSavedEditorWindows();
+  long saveLoadUIstate(QDataStream& stream, bool save, bool keepPorts);
+  int sessionCommandCount() const { return m_sessionCommands; }
+
+  // ---- Undo and clipboard ------------------------------------------------------------------
+  QBuffer* save4undo(TMemProxy* proxy, unsigned long flags);
+  QBuffer* save4undo(TMemProxy** proxies, int count, unsigned long flags);
+  QBuffer* clipboard() const { return m_clipboard.get(); }
+
+  // ---- Bulk synchronisation ----------------------------------------------------------------
+  long spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelection* selection);
+
+  // ---- Windows -----------------------------------------------------------------------------
+  // The descendant of w named "CHardwareWidget" (the channel-follow widget); null without one.
+  static QWidget* Server(QWidget* w);
+  void assignContext(QMdiArea* workspace);
+  QMdiArea* workspace() const;
+  const QWidgetList& editorList() const { return m_editorList; }
+  const QWidgetList& lockedEditorList() const { return m_lockedList; }
+  int assignServerChannel(QObject* root, int channel) const;
+  int assignServerChannel(EActionMode mode, QObject* root, int channel) const;
+  void justBornHelper(QWidget* window, bool locked);
+  void baptise(QWidget* window, QWidget* workspace, bool locked);
+  bool checkForPageDeactivate();
+  void closeAllEditors();
+  void window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete);
+  QWidget* open_any_editor(EEditorIdentifier id, const QRect* geometry, int value);
+  void activateEffectUnitEditor(bool onlySpecial, int unit);
+  QWidget* editor_defaultWindow();
+  QWidget* editor_mixer_helper(int command, int* value);
+  QWidget* editor_mixer_additionalView_helper(int command, int* layer);
+  QWidget* editor_selectedChannel_helper(int command);
+  QWidget* editor_selectedChannel_helper2(int channel);
+  QWidget* editor_selectedChannel_additionalView_helper(int command, int* channel);
+  QWidget* editor_stereo_helper(int command);
+  QWidget* editor_surround_helper(int command);
+  QWidget* editor_patch_helper(int command);
+  QWidget* editor_meterWindow_helper(int command);
+  QWidget* editor_timecode_helper(int command);
+  QWidget* editor_geq_helper(int command);
+  QWidget* editor_history_helper(int command);
+  QWidget* editor_SceneLibrary_helper(int command);
+  QWidget* editor_ChannelLibrary_helper(int command);
+  QWidget* editor_GateLibrary_helper(int command);
+  QWidget* editor_CompLibrary_helper(int command);
+  QWidget* editor_EqLibrary_helper(int command);
+  QWidget* editor_InPatchLibrary_helper(int command);
+  QWidget* editor_OutPatchLibrary_helper(int command);
+  QWidget* editor_EffectLibrary_helper(int command);
+  QWidget* editor_GEQLibrary_helper(int command);
+  QWidget* editor_AutomixLibrary_helper(int command);
+  QWidget* editor_generic_helper(int command, int unit);
+  QWidget* editor_raskel_helper(int command, int unit);
+  QWidget* editor_veq_helper(int command, int unit);
+  QWidget* editor_grenl160_helper(int command, int unit);
+  QWidget* editor_grenl160s_helper(int command, int unit);
+  QWidget* editor_sscomp_helper(int command, int unit);
+  QWidget* editor_sscomps_helper(int command, int unit);
+  QWidget* editor_reverb_hall_helper(int command, int unit);
+  QWidget* editor_reverb_room_helper(int command, int unit);
+  QWidget* editor_reverb_plate_helper(int command, int unit);
+  QWidget* editor_roomer_helper(int command, int unit);
+  QWidget* editor_auto_doppler_helper(int command, int unit);
+  QWidget* editor_field_rotation_helper(int command, int unit);
+  QWidget* editor_pelmar_helper(int command, int unit);
+  QWidget* editor_vintage_phaser_helper(int command, int unit);
+  QWidget* editor_dual_phaser_helper(int command, int unit);
+  QWidget* patchEditor() const;
+  void updatePatchEditor();
+  int effectUnitOverride() const { return m_effectUnitOverride; }
+  void setEffectUnitOverride(int unit) { m_effectUnitOverride = unit; }
+  void insertMenuBarElements(QWidget* menuBar);
+  bool doEventFilter(QObject* object, QEvent* event, unsigned long key);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Raises the window-command block count for its lifetime: around a modal box or dialog.
+  class TModalDialog {
+   public:
+    explicit TModalDialog(const TMemAPIBasic& api) : m_api(api) { m_api.blockWexlnCommands(); }
+    ~TModalDialog() { m_api.unblockWexlnCommands(); }
+    TModalDialog(const TModalDialog&) = delete;
+    TModalDialog& operator=(const TModalDialog&) = delete;
+
+   private:
+    const TMemAPIBasic& m_api;
+  };
+  // Suspends notifications for its lifetime.
+  class TSuspended {
+   public:
+    explicit TSuspended(const TMemAPIBasic& api) : m_api(api) { m_api.suspendNotifications(); }
+    ~TSuspended() { m_api.resumeNotifications(); }
+    TSuspended(const TSuspended&) = delete;
+    TSuspended& operator=(const TSuspended&) = delete;
+
+   private:
+    const TMemAPIBasic& m_api;
+  };
+  // Prohibits notifications for its lifetime.
+  class TProhibited {
+   public:
+    explicit TProhibited(const TMemAPIBasic& api) : m_api(api) { m_api.prohibitNotifications(); }
+    ~TProhibited() { m_api.permitNotifications(); }
+    TProhibited(const TProhibited&) = delete;
+    TProhibited& operator=(const TProhibited&) = delete;
+
+   private:
+    const TMemAPIBasic& m_api;
+  };
+
+ Q_SIGNALS:
+  void surroundModeChanged(ESoundSelector mode);
+  void surroundModeActivated();
+  void stereoModeActivated();
+  void mixerOnline();
+  void onlineChanged(bool on);
+  void onlineStateChanged(bool on);
+  void channelChanged(int channel);
+  void effectLoaded(int unit);
+  void effectLoaded();
+  void undoStackChange(bool canUndo, bool canRedo);
+  void undoStackRebuild();
+  void undoStackFlushRedo();
+
+ public Q_SLOTS:
+  int updateUIState();
+  void toggleAutomixOnOffState();
+  void toggleBlinkOnOffState();
+  void toggleOnlineState();
+  // setOnline(bool): above, a virtual operation.
+  void setHardOnline();
+  void setHardOffline();
+  void killUndo(int) { killUndo(); }
+  void killUndo();
+  void editor_open_unit1();
+  void editor_open_unit2();
+  void editor_open_unit3();
+  void editor_open_unit4();
+  void editor_open_unit5();
+  void editor_open_unit6();
+  void editor_open_unit7();
+  void editor_open_unit8();
+  void setSoundMode(ESoundSelector mode);
+  void doAbout();
+  void doHelp();
+  void removeEditor(QObject* window);
+  void doUndo() { performUndoRedo(true); }
+  void doRedo() { performUndoRedo(false); }
+  void doTile();
+  void doCascade();
+  void window_close(int);
+  void doCloseWindow() { window_close(-1); }
+  void window_closeAll(int);
+  void doCloseAllWindows() { window_closeAll(-1); }
+  void window_closeWithoutLib();
+  void doPairingDialog(int channel, QWidget* parent);
+  void syncMenuActivated();
+  void effectMenuActivated();
+  void InitDocument() { setDocumentDirty(false); }
+  // newSession(): above, a virtual operation.
+  void doNewSession();
+  void openSession();
+  void saveSession();
+  void saveSessionAs();
+  void askUser2sync();
+  void askUser2systemSetup();
+  void askUser2consoleSetup();
+  void editor_SceneLibrary(int command) { editor_SceneLibrary_helper(command); }
+  void editor_SceneLibrary() { editor_SceneLibrary_helper(-1); }
+  void redrawLibList();
+  void editor_ChannelLibrary() { editor_ChannelLibrary_helper(-1); }
+  void editor_GateLibrary() { editor_GateLibrary_helper(-1); }
+  void editor_CompLibrary() { editor_CompLibrary_helper(-1); }
+  void editor_EqLibrary() { editor_EqLibrary_helper(-1); }
+  void editor_InPatchLibrary() { editor_InPatchLibrary_helper(-1); }
+  void editor_OutPatchLibrary() { editor_OutPatchLibrary_helper(-1); }
+  void editor_EffectLibrary() { editor_EffectLibrary_helper(-1); }
+  void editor_GEQLibrary() { editor_GEQLibrary_helper(-1); }
+  void editor_AutomixLibrary() { editor_AutomixLibrary_helper(-1); }
+  void editor_raskel() { editor_raskel_helper(-1, -1); }
+  void editor_veq() { editor_veq_helper(-1, -1); }
+  void editor_grenl160() { editor_grenl160_helper(-1, -1); }
+  void editor_grenl160s() { editor_grenl160s_helper(-1, -1); }
+  void editor_sscomp() { editor_sscomp_helper(-1, -1); }
+  void editor_sscomps() { editor_sscomps_helper(-1, -1); }
+  void editor_reverb_hall() { editor_reverb_hall_helper(-1, -1); }
+  void editor_reverb_room() { editor_reverb_room_helper(-1, -1); }
+  void editor_reverb_plate() { editor_reverb_plate_helper(-1, -1); }
+  void editor_stereo() { editor_stereo_helper(-1); }
+  void editor_stereo(int command) { editor_stereo_helper(command); }
+  void editor_mixer() { editor_mixer_helper(-1, nullptr); }
+  void editor_mixer(int command) { editor_mixer_helper(command, nullptr); }
+  void editor_mixer_additionalView() { editor_mixer_additionalView_helper(-1, nullptr); }
+  void editor_selectedChannel() { editor_selectedChannel_helper(-1); }
+  void editor_selectedChannel(int command) { editor_selectedChannel_helper(command); }
+  void editor_selectedChannel_additionalView() {
+    editor_selectedChannel_additionalView_helper(-1, nullptr);
+  }
+  void editor_patch() { editor_patch_helper(-1); }
+  void editor_patch(int command) { editor_patch_helper(command); }
+  void editor_surround() { editor_surround_helper(-1); }
+  void editor_surround(int command) { editor_surround_helper(command); }
+  void editor_timecode() { editor_timecode_helper(-1); }
+  void editor_timecode(int command) { editor_timecode_helper(command); }
+  void editor_generic() { editor_generic_helper(-1, -1); }
+  void editor_generic(int command) { editor_generic_helper(command, -1); }
+  void editor_geq() { editor_geq_helper(-1); }
+  void editor_geq(int command) { editor_geq_helper(command); }
+  void editor_meterWindow() { editor_meterWindow_helper(-1); }
+  void editor_meterWindow(int command) { editor_meterWindow_helper(command); }
+  void editor_history() { editor_history_helper(-1); }
+  void setSysexInterval(int interval);
+  void newUndoAction();
+  void populateViewMenu(ChannelGroup* group, QMenu& menu);
+  void viewMenuActivated();
+  void changeLayer(int layer);
+  void cancelSyncrohnization() { terminateBulkTask(memapi::kResultCancelled); }
+  void emitChannelChanged();
+  void forceSurroundModeChange();
+
+ protected:
+  // Creates the task on the GUI thread (the marshalled form of notifyTaskObject).
+  friend void notifyTaskObject_bridge(QObject* target, int global);
+  void createTaskAndProcess(int global);
+  // Stops the posting of new work: set first by requestTermination and by the destructors.
+  void beginTermination();
+
+  QWidgetList m_editorList;
+  QWidgetList m_lockedList;
+  bool m_keepLibraryWindow = false;
+  std::unordered_map<unsigned long, std::unique_ptr<TObserverProxy>> m_observers;
+  std::shared_ptr<TMIDIProxyInOut> m_transport;
+  mutable CSimpleNotifier* m_layerNotifier = nullptr;
+  mutable CSimpleNotifier* m_fsNotifier = nullptr;
+  mutable std::vector<CSimpleNotifier*> m_undoKillers;
+  std::unique_ptr<MemAPITask> m_task;
+  mutable QRecursiveMutex m_modelLock;
+  int m_sysexInterval;
+  int m_syncDialogCount = 0;
+  std::atomic<bool> m_terminating{false};
+  bool m_terminated = false;  // requestTermination's steps are done
+  QPointer<QMdiArea> m_workspace;
+  std::unique_ptr<QBuffer> m_clipboard;
+  TUndoStack m_undoStack;
+  TUndoStack m_redoStack;
+  QTimer* m_undoGroupTimer = nullptr;
+  TMemProxyBasic* m_undoGroupProxy = nullptr;
+  QSize m_mixerSize{-1, -1};
+  QString m_modulePath;
+  mutable int m_wexlnBlockCount = 0;  // the modal dialog count
+  IMIDIPortAccessor* m_portAccessor;
+  QVariant m_spare1, m_spare2;
+  std::atomic<bool> m_online{true};
+  std::unique_ptr<TEditorUIState> m_uiState;
+  std::atomic<bool> m_hardOnline{false};
+  QTimer* m_hardOnlineTimer = nullptr;
+  std::atomic<bool> m_automixRunning{false};
+  int m_sessionCommands = 0;
+  TSystemPreferences m_preferences;
+  QByteArray m_pluginEffectCard;
+  QByteArray m_spareArray1, m_spareArray2;
+  std::atomic<bool> m_channelChangedPending{false};
+  bool m_menuNotifiersCreated = false;
+  QPointer<QWidget> m_patchEditor;
+  QTimer* m_blinkTimer = nullptr;
+  bool m_blinkState = false;
+  int m_effectUnitOverride = -1;
+  mutable int m_suspendCount = 0;
+  mutable int m_prohibitCount = 0;
+  std::unique_ptr<TPrompter> m_prompter;
+};
+
+// Whether the calling thread is the GUI thread (the GUI server's, or the thread that created
+// the first memory API when there is no GUI server).
+bool mainThreadRunning();

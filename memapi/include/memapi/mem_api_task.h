@@ -1,0 +1,50 @@
+// The change dispatch: a thread of its own that walks the elements' dirty bits, tells the
+// observers of every changed parameter and sends what carries the send mark. It sleeps until
+// woken; whoever changes the model wakes it (TMemAPIBasic::notifyTaskObject, or wake() directly
+// after a bulk store). The memory API creates it on first use and owns it.
+//
+// Threads: run() on the task's thread; wake() and requestTermination() from any thread.
+#pragma once
+
+#include <memapi/mem_proxy.h>
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+class TMemAPIBasic;
+
+class MemAPITask : public QThread, public TMemProxyBasic {
+  Q_OBJECT
+ public:
+  explicit MemAPITask(TMemAPIBasic* server);
+  ~MemAPITask() override;
+
+  // Sets the stop and wake flags and wakes the task; its loop ends at the next test.
+  void requestTermination();
+  // Sets the wake flag and wakes the task for another scan.
+  void wake();
+  bool stopRequested() const;
+
+  void assignServer(TMemAPIBasic* api, int channel) override;
+  void process(const UINT8* data, int action, UInt32 extra) override;
+
+  // Tells the observers of every changed parameter of one element and sends the marked ones.
+  void processSingleElement(int global);
+  // Activates the observer proxy of one key unless notifications are blocked; answers whether a
+  // proxy is registered under the key.
+  bool alertProxy(int global, int param, int channel);
+
+  // Scans completed since the start (two passes make one scan).
+  int scanCount() const;
+
+ protected:
+  void run() override;
+
+ private:
+  mutable QMutex m_mutex;  // guards the flags
+  QWaitCondition m_condition;
+  bool m_stop = false;
+  bool m_wakePending = false;
+  int m_scans = 0;
+};

@@ -1,0 +1,216 @@
+// TMemAPI: reading and writing the console model's parameters under the model lock, and handing
+// changes to the change dispatch.
+#include <memapi/mem_api.h>
+
+#include <memapi/mem_api_task.h>
+
+#include "core/gui_thread.h"
+
+#include <guiserver/marshall_event.h>
+
+#include <memory/effect_disp.h>
+#include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
+#include <memory/param_ids.h>
+
+#include <QMutexLocker>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kFxRequestValue = 0x001;
+
+uint32_t magnitude(int channel) {
+  return static_cast<uint32_t>(std::abs(channel));
+}
+
+// Changes of the selection and of the window commands are not part of the document.
+bool changesDocument(unsigned long global) {
+  return global != mem::kBackupKeySelect && global != mem::kWexlWindow;
+}
+
+bool isTransportFlag(unsigned long global, unsigned long param) {
+  return global == mem::kBackupEffect &&
+         (param == mem::kEffectPlayFlag || param == mem::kEffectRecFlag);
+}
+
+void triggerMemAPITask_bridge(QObject* target, int global, int param, int channel) {
+  if (auto* api = qobject_cast<TMemAPIBasic*>(target))
+    api->trigerMemAPITask(global, param, channel);
+}
+
+}  // namespace
+
+mem::CElement* TMemAPI::element(unsigned long global) const {
+  return m_mixer ? m_mixer->GetElement(static_cast<uint32_t>(global)) : nullptr;
+}
+
+long TMemAPI::getIndParam(unsigned long global, unsigned long param, int channel,
+                          unsigned char) const {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  if (!e) return 0;
+  if (global == mem::kEffect) {
+    // Effect parameters the effect engine knows come from the engine.
+    mem::FX_PRMINFO info;
+    if (getFxParam(info, global, param, static_cast<int>(magnitude(channel)), kFxRequestValue))
+      return info.value;
+  }
+  return e->GetIndParam(magnitude(channel), static_cast<uint32_t>(param));
+}
+
+long TMemAPI::getIndParamDirectMemAPI(unsigned long global, unsigned long param, int channel,
+                                      unsigned char) const {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  return e ? e->GetIndParam(magnitude(channel), static_cast<uint32_t>(param)) : 0;
+}
+
+long TMemAPI::getIndParamMin(unsigned long global, unsigned long param, int channel) const {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  return e ? e->GetIndParamMin(static_cast<uint32_t>(param), magnitude(channel)) : 0;
+}
+
+long TMemAPI::getIndParamMax(unsigned long global, unsigned long param, int channel) const {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  return e ? e->GetIndParamMax(static_cast<uint32_t>(param), magnitude(channel)) : 0;
+}
+
+long TMemAPI::getIndParamDefault(unsigned long global, unsigned long param, int) const {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  return e ? e->GetIndParamDefault(static_cast<uint32_t>(param)) : 0;
+}
+
+bool TMemAPI::getIndParamDirty(unsigned long global, unsigned long param, int channel,
+                               unsigned long mask, unsigned char reset) {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  return e && e->GetIndParamDirty(magnitude(channel), static_cast<uint32_t>(param),
+                                  static_cast<uint32_t>(mask), reset != 0) > 0;
+}
+
+bool TMemAPI::getElementDirty(unsigned long global, unsigned long mask) {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  return e && e->GetElementDirty(static_cast<uint32_t>(mask)) > 0;
+}
+
+int TMemAPI::getNumElements() const {
+  QMutexLocker guard(&m_modelLock);
+  return m_mixer ? static_cast<int>(m_mixer->GetNumElements()) : 0;
+}
+
+int TMemAPI::getNumParams(unsigned long global) const {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  return e ? static_cast<int>(e->GetNumParams()) : 0;
+}
+
+int TMemAPI::getNumChannels(unsigned long global) const {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  return e ? static_cast<int>(e->GetNumChannels()) : 0;
+}
+
+int TMemAPI::setIndParam(int global, int param, int channel, long value, unsigned long flags,
+                         EPostAction post) {
+  if (global < 0 || param < 0) return mem::kOutOfRange;
+  const auto g = static_cast<unsigned long>(global);
+  const auto p = static_cast<unsigned long>(param);
+  const uint32_t c = magnitude(channel);
+  const unsigned long f = flags & ~mdFlags();
+  int result = 0;
+  {
+    QMutexLocker guard(&m_modelLock);
+    mem::CElement* e = element(g);
+    if (!e) return mem::kOutOfRange;
+    const long old = getIndParam(g, p, int(c), 0);
+    if (old == value) return 0;
+    if (changesDocument(g)) setDocumentDirty(true);
+    if (isTransportFlag(g, p)) return 0;  // the tape transport flags are never stored from here
+    if (g == mem::kEffect && setFxParam(g, p, int(c), value, mdFlags() | f)) {
+      result = 0;
+    } else {
+      result = static_cast<int16_t>(e->SetIndParamAndDirty(
+          c, static_cast<uint32_t>(p), static_cast<int32_t>(value), static_cast<uint32_t>(f)));
+    }
+    // A proc may refuse and still have stored a new value: what counts is whether the value
+    // changed.
+    const long now = getIndParam(g, p, int(c), 0);
+    if (post == kPostToConsole && now != old) {
+      const auto& prefs = m_preferences;
+      const bool selection =
+          g == mem::kBackupKeySelect && p >= mem::kKeySelectSelCh && p <= mem::kKeySelectSelRmt4;
+      const bool layer = g == mem::kBackupKeySelect && p == mem::kKeySelectLayer;
+      const bool held = (selection && !prefs.flag(TSystemPreferences::kFlagSendChannel)) ||
+                        (layer && !prefs.flag(TSystemPreferences::kFlagSendLayer));
+      if (!held)
+        (void)e->SetIndParamDirty(c, static_cast<uint32_t>(p),
+                                  static_cast<uint32_t>(f | mdFlags()));
+    }
+  }
+  if (prohibited()) return result;  // the marks wait for the next scan
+  if (suspended()) {
+    memapi::postToGuiThread(
+        new TMarshallEvent(this, triggerMemAPITask_bridge, global, param, int(c)));
+  } else {
+    trigerMemAPITask(global, param, int(c));
+  }
+  return result;
+}
+
+int TMemAPI::setIndParamAndDirty(unsigned long global, unsigned long param, int channel, long value,
+                                 unsigned long flags) {
+  const bool fromConsole = channel < 0;
+  const int c = fromConsole ? ~channel : channel;
+  if (changesDocument(global)) setDocumentDirty(true);
+  int result;
+  bool groupPair;
+  {
+    QMutexLocker guard(&m_modelLock);
+    mem::CElement* e = element(global);
+    if (!e) return mem::kOutOfRange;
+    result = static_cast<int16_t>(
+        e->SetIndParamAndDirty(static_cast<uint32_t>(c), static_cast<uint32_t>(param),
+                               static_cast<int32_t>(value), static_cast<uint32_t>(flags)));
+    groupPair = m_mixer->GetGroupPairEnable();
+  }
+  // A repeated window command must act again, so an unchanged one is still alerted.
+  if (result != 0 && !(result == mem::kUnchanged && global == mem::kWexlWindow)) return result;
+  MemAPITask* task = memApiTask();
+  if (!task) return result;
+  if (groupPair) {
+    notifyTaskObject(static_cast<int>(global), true);
+  } else if (getIndParamDirty(mem::kBackupMemoryScene, mem::kMemSceneEditFlag, 0, lcdFlags(), 1)) {
+    task->alertProxy(mem::kBackupMemoryScene, mem::kMemSceneEditFlag, 0);
+  }
+  task->alertProxy(static_cast<int>(global), static_cast<int>(param), c);
+  return result;
+}
+
+int TMemAPI::pairCopy(unsigned long global, unsigned long source, unsigned long target,
+                      unsigned char mode) {
+  int result;
+  {
+    QMutexLocker guard(&m_modelLock);
+    mem::CElement* e = element(global);
+    if (!e) return mem::kOutOfRange;
+    result = static_cast<int16_t>(e->PairCopy(
+        static_cast<uint32_t>(global), static_cast<uint32_t>(source), static_cast<uint32_t>(target),
+        mode != 0, static_cast<uint32_t>(dirtyAllWOmdFlags())));
+  }
+  postPairMessage(static_cast<int>(global), static_cast<unsigned short>(source),
+                  static_cast<unsigned short>(target), mode != 0);
+  if (MemAPITask* task = memApiTask()) task->wake();
+  return result;
+}
+
+void TMemAPIBasic::trigerMemAPITask(int global, int param, int channel) {
+  if (!terminating()) notifyTaskObject(global, false);
+  if (MemAPITask* task = memApiTask()) task->alertProxy(global, param, channel);
+}

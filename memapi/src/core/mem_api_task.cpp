@@ -1,0 +1,128 @@
+// The change-dispatch task: its thread loop, and how the memory API creates, wakes and stops it.
+#include <memapi/mem_api_task.h>
+
+#include <memapi/mem_api_basic.h>
+
+#include "core/gui_thread.h"
+
+#include <guiserver/marshall_event.h>
+
+#include <QMutexLocker>
+
+MemAPITask::MemAPITask(TMemAPIBasic* server) {
+  assignServer(server, 0);
+}
+
+MemAPITask::~MemAPITask() {
+  // The owner joins the thread first; a task destroyed running would be a fault of the owner.
+  requestTermination();
+  wait();
+}
+
+void MemAPITask::assignServer(TMemAPIBasic* api, int) {
+  QMutexLocker guard(&m_mutex);
+  m_memAPI = api;
+  m_condition.wakeAll();
+}
+
+void MemAPITask::process(const UINT8*, int, UInt32) {}
+
+void MemAPITask::requestTermination() {
+  QMutexLocker guard(&m_mutex);
+  m_stop = true;
+  m_wakePending = true;
+  m_condition.wakeAll();
+}
+
+void MemAPITask::wake() {
+  QMutexLocker guard(&m_mutex);
+  m_wakePending = true;
+  m_condition.wakeAll();
+}
+
+bool MemAPITask::stopRequested() const {
+  QMutexLocker guard(&m_mutex);
+  return m_stop;
+}
+
+int MemAPITask::scanCount() const {
+  QMutexLocker guard(&m_mutex);
+  return m_scans;
+}
+
+void MemAPITask::run() {
+  TMemAPIBasic* server;
+  {
+    QMutexLocker guard(&m_mutex);
+    while (!m_memAPI && !m_stop) m_condition.wait(&m_mutex);
+    m_wakePending = false;
+    if (m_stop) return;
+    server = m_memAPI;
+  }
+  const int elements = server->getNumElements();
+  for (;;) {
+    // Twice: the second pass picks up what element procs changed during the first.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int global = 0; global < elements; ++global) {
+        if (stopRequested()) return;
+        processSingleElement(global);
+      }
+    }
+    QMutexLocker guard(&m_mutex);
+    ++m_scans;
+    // The flag is tested under the mutex the waker takes, so a wake between test and wait is
+    // not lost.
+    while (!m_wakePending && !m_stop) m_condition.wait(&m_mutex);
+    m_wakePending = false;
+    if (m_stop) return;
+  }
+}
+
+// ---- The memory API's side ------------------------------------------------------------------
+
+void notifyTaskObject_bridge(QObject* target, int global) {
+  if (auto* api = qobject_cast<TMemAPIBasic*>(target)) api->createTaskAndProcess(global);
+}
+
+void TMemAPIBasic::notifyTaskObject(int global, bool direct) {
+  QMutexLocker guard(&m_modelLock);
+  if (terminating()) return;
+  if (!m_task) {
+    if (!direct) {
+      memapi::postToGuiThread(new TMarshallEvent(this, notifyTaskObject_bridge, global));
+      return;
+    }
+    createTaskAndProcess(global);
+    return;
+  }
+  if (global >= 0) m_task->processSingleElement(global);
+  m_task->wake();
+}
+
+void TMemAPIBasic::createTaskAndProcess(int global) {
+  QMutexLocker guard(&m_modelLock);
+  if (terminating()) return;
+  if (!m_task) {
+    m_task = std::make_unique<MemAPITask>(this);
+    m_task->start();
+  }
+  if (global >= 0) m_task->processSingleElement(global);
+  m_task->wake();
+}
+
+MemAPITask* TMemAPIBasic::memApiTask() const {
+  QMutexLocker guard(&m_modelLock);
+  return m_task.get();
+}
+
+void TMemAPIBasic::terminateMemApiTaskObject() {
+  std::unique_ptr<MemAPITask> task;
+  {
+    QMutexLocker guard(&m_modelLock);
+    task = std::move(m_task);
+  }
+  if (!task) return;
+  // Joined outside the model lock: the task's scan takes that lock.
+  task->requestTermination();
+  task->wait();
+}

@@ -1,0 +1,66 @@
+// Shared pieces of the memory API's tests: the GUI server the hub posts through, a way to run
+// what was posted, and a memory API whose inner state a test may reach.
+#pragma once
+
+#include <memapi/mem_api.h>
+
+#include <guiserver/app_server.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+  *os << list.join(QStringLiteral(", ")).toStdString();
+}
+
+namespace hubtest {
+
+// One GUI server reference for the whole run, as the host's framework start takes it.
+inline void ensureGuiServer() {
+  static CAppServer* server = CAppServer::Instance();
+  (void)server;
+}
+
+// Delivers everything posted to the GUI thread so far (marshalled calls, observer events,
+// deferred deletions).
+inline void runPosted() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+// Runs posted work until the condition holds or the time is up; answers the condition.
+inline bool runUntil(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    runPosted();
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+// The memory API with its protected state open to the tests.
+class TestMemAPI : public TMemAPI {
+ public:
+  TestMemAPI() : TMemAPI(nullptr) {}
+
+  using TMemAPI::m_bulkThread;
+  using TMemAPI::m_externStack;
+  using TMemAPI::m_externTimer;
+  using TMemAPIBasic::m_hardOnline;
+  using TMemAPIBasic::m_online;
+};
+
+}  // namespace hubtest

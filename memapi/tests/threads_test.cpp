@@ -1,0 +1,327 @@
+// The memory API's threads and notification state: the change-dispatch task's sleep, wake and
+// stop, the synchronisation worker, progress reports, the observer deliveries into the GUI
+// thread, the notification counters, and teardown while threads wait.
+#include "hub_fixture.h"
+
+#include "core/bulk_task_thread.h"
+#include "core/sync_thread.h"
+
+#include <memapi/mem_api_task.h>
+#include <memapi/notifiers.h>
+#include "core/observer_proxy.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using hubtest::TestMemAPI;
+
+class ThreadsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { hubtest::ensureGuiServer(); }
+  // What the memory API posted to the GUI thread runs before the next test.
+  void TearDown() override { hubtest::runPosted(); }
+};
+
+TEST_F(ThreadsTest, NotificationCounters) {
+  TestMemAPI api;
+  EXPECT_FALSE(api.blocked());
+  api.suspendNotifications();
+  api.suspendNotifications();
+  api.resumeNotifications();
+  EXPECT_TRUE(api.suspended());
+  EXPECT_TRUE(api.blocked());
+  EXPECT_FALSE(api.prohibited());
+  api.resumeNotifications();
+  EXPECT_FALSE(api.blocked());
+  {
+    TMemAPIBasic::TProhibited quiet(api);
+    EXPECT_TRUE(api.prohibited());
+    EXPECT_TRUE(api.blocked());
+    EXPECT_FALSE(api.suspended());
+  }
+  EXPECT_FALSE(api.blocked());
+  {
+    TMemAPIBasic::TModalDialog box(api);
+    EXPECT_TRUE(api.wexlnCommandsBlocked());
+  }
+  EXPECT_FALSE(api.wexlnCommandsBlocked());
+}
+
+TEST_F(ThreadsTest, AMemoryAPIMadeOnAnotherThreadLivesInTheGuiThread) {
+  std::unique_ptr<TestMemAPI> api;
+  std::thread maker([&] { api = std::make_unique<TestMemAPI>(); });
+  maker.join();
+  EXPECT_EQ(api->thread(), QThread::currentThread());
+  EXPECT_EQ(api->m_externTimer->thread(), QThread::currentThread());
+  ASSERT_TRUE(hubtest::runUntil([&] { return api->memApiTask() != nullptr; }));
+  api.reset();
+}
+
+TEST_F(ThreadsTest, AWaitingTaskWakesForEachRequestAndEndsPromptlyWhenAsked) {
+  TestMemAPI api;
+  MemAPITask task(&api);
+  task.start();
+  ASSERT_TRUE(hubtest::runUntil([&] { return task.scanCount() >= 1; }));
+  QThread::msleep(20);
+  EXPECT_EQ(task.scanCount(), 1) << "asleep until woken";
+  task.wake();
+  ASSERT_TRUE(hubtest::runUntil([&] { return task.scanCount() >= 2; }));
+
+  QElapsedTimer clock;
+  clock.start();
+  task.requestTermination();
+  EXPECT_TRUE(task.wait(2000));
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_TRUE(task.isFinished());
+}
+
+TEST_F(ThreadsTest, TheMemoryAPIStopsItsTaskAndMakesNoNewOne) {
+  TestMemAPI api;
+  api.notifyTaskObject(-1, true);
+  MemAPITask* task = api.memApiTask();
+  ASSERT_NE(task, nullptr);
+  EXPECT_TRUE(task->isRunning());
+  api.terminateMemApiTaskObject();
+  EXPECT_EQ(api.memApiTask(), nullptr);
+
+  api.requestTermination();
+  api.notifyTaskObject(-1, true);
+  api.notifyTaskObject(-1, false);
+  hubtest::runPosted();
+  EXPECT_EQ(api.memApiTask(), nullptr);
+}
+
+// A widget bound like a control, counting its reloads.
+class CountingObserver : public QWidget, public TMemProxyBasic {
+ public:
+  void assignServer(TMemAPIBasic* api, int) override { m_memAPI = api; }
+  void process(const UINT8*, int action, UInt32) override {
+    ++reloads;
+    lastAction = action;
+    onGuiThread = mainThreadRunning();
+  }
+  int reloads = 0;
+  int lastAction = -1;
+  bool onGuiThread = false;
+};
+
+TEST_F(ThreadsTest, AnObserverReloadIsDeliveredOnceOnTheGuiThread) {
+  TestMemAPI api;
+  CountingObserver observer;
+  std::thread worker([&] {
+    api.postObserverEvent(&observer);
+    api.postObserverEvent(&observer);  // covered by the one pending
+  });
+  worker.join();
+  EXPECT_EQ(observer.eventPending(), 1);
+  hubtest::runPosted();
+  EXPECT_EQ(observer.reloads, 1);
+  EXPECT_EQ(observer.lastAction, TMemProxyBasic::kRefresh);
+  EXPECT_TRUE(observer.onGuiThread);
+  EXPECT_EQ(observer.eventPending(), 0);
+  api.postObserverEvent(&observer);
+  hubtest::runPosted();
+  EXPECT_EQ(observer.reloads, 2);
+}
+
+TEST_F(ThreadsTest, AnObserverDestroyedBeforeDeliveryIsNotReached) {
+  TestMemAPI api;
+  static int reloadsOfTheDead = 0;
+  struct Doomed : CountingObserver {
+    void process(const UINT8*, int, UInt32) override { ++reloadsOfTheDead; }
+  };
+  auto* doomed = new Doomed;
+  api.postObserverEvent(doomed);
+  delete doomed;
+  hubtest::runPosted();
+  EXPECT_EQ(reloadsOfTheDead, 0);
+
+  api.requestTermination();
+  CountingObserver late;
+  api.postObserverEvent(&late);
+  hubtest::runPosted();
+  EXPECT_EQ(late.reloads, 0);
+  EXPECT_EQ(late.eventPending(), 0);
+}
+
+TEST_F(ThreadsTest, AProxyCoalescesChangesFromOtherThreadsIntoOneTrigger) {
+  TObserverProxy proxy(false);
+  std::vector<bool> onGui;
+  QObject::connect(&proxy, &TObserverProxy::trigger,
+                   [&](const UINT8*, int, UInt32) { onGui.push_back(mainThreadRunning()); });
+  const UINT8 first[2] = {0x12, 0x34};
+  std::thread worker([&] {
+    proxy.activate(first);
+    proxy.activate(nullptr);
+  });
+  worker.join();
+  EXPECT_TRUE(proxy.pending());
+  EXPECT_TRUE(onGui.empty());
+  hubtest::runPosted();
+  EXPECT_EQ(onGui, std::vector<bool>{true});
+  EXPECT_FALSE(proxy.pending());
+
+  TObserverProxy direct(true);
+  std::atomic<bool> onWorker{false};
+  QObject::connect(
+      &direct, &TObserverProxy::trigger, &direct,
+      [&](const UINT8*, int, UInt32) { onWorker = !mainThreadRunning(); }, Qt::DirectConnection);
+  std::thread other([&] { direct.activate(nullptr); });
+  other.join();
+  EXPECT_TRUE(onWorker);
+}
+
+TEST_F(ThreadsTest, NotifierReadinessAndSignals) {
+  struct Binding : CSimpleNotifier {
+    void bind(int element, int channel, int param) {
+      m_element = static_cast<std::int16_t>(element);
+      m_channel = static_cast<std::int16_t>(channel);
+      m_param = static_cast<std::int16_t>(param);
+    }
+  };
+  Binding n;
+  EXPECT_FALSE(n.memAPIReady());
+  n.bind(5, 0, -1);
+  EXPECT_FALSE(n.memAPIReady());
+  n.bind(5, 0, 0);
+  EXPECT_TRUE(n.memAPIReady());
+
+  QSignalSpy value(&n, &CSimpleNotifier::valueChanged);
+  QSignalSpy valueObj(&n, &CSimpleNotifier::valueChangedObj);
+  EXPECT_EQ(n.getValue(), CSimpleNotifier::kNoValue) << "unbound: nothing read";
+  n.setValue(4);
+  n.setValue(4);
+  EXPECT_EQ(value.count(), 1);
+  n.triggerValueChanged();
+  ASSERT_EQ(valueObj.count(), 2);
+  EXPECT_EQ(valueObj.at(1).at(0).toInt(), 4);
+  EXPECT_EQ(valueObj.at(1).at(1).value<CSimpleNotifier*>(), &n);
+
+  CWexlnNotifier wexln(nullptr);
+  QSignalSpy wexlnValue(&wexln, &CSimpleNotifier::valueChanged);
+  EXPECT_EQ(wexln.objectName(), "Wexl Notifier Object");
+  wexln.setValue(2);
+  EXPECT_EQ(wexlnValue.count(), 0);
+  EXPECT_EQ(wexln.getValue(), 2);
+}
+
+TEST_F(ThreadsTest, ProgressReportsCopyTheirText) {
+  const unsigned short text[] = {'B', 'u', 'l', 'k', 0};
+  TProgressParams withText(text, 3, 9);
+  ASSERT_NE(withText.text(), nullptr);
+  EXPECT_NE(withText.text(), text);
+  EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(withText.text())), "Bulk");
+  TProgressParams without(nullptr, 4, 10);
+  EXPECT_EQ(without.text(), nullptr);
+  EXPECT_EQ(without.progress(), 4);
+  EXPECT_EQ(without.total(), 10);
+}
+
+// Records what the synchronisation worker hands over.
+class RecordingSyncMemAPI : public TestMemAPI {
+ public:
+  long syncConsoleWithPc(bool all, IMPClientProgressHandler* h, TSyncSelection* s) override {
+    record("pc to console", all, h, s);
+    return 7;
+  }
+  long syncPcWithConsole(bool all, IMPClientProgressHandler* h, TSyncSelection* s) override {
+    record("console to pc", all, h, s);
+    return -15;
+  }
+  void record(const char* way, bool all, IMPClientProgressHandler* h, TSyncSelection* s) {
+    direction = way;
+    allLibraries = all;
+    handler = h;
+    delete s;
+  }
+  std::string direction;
+  bool allLibraries = false;
+  IMPClientProgressHandler* handler = nullptr;
+};
+
+TEST_F(ThreadsTest, TheSyncWorkerRunsOneDirectionAndDropsAVanishedProgressHandler) {
+  RecordingSyncMemAPI api;
+  auto* handler = reinterpret_cast<IMPClientProgressHandler*>(0x1000);
+  {
+    QObject dialog;
+    TSimpleSyncThread toConsole(&api, true, true, &dialog, handler, new TSyncSelection);
+    toConsole.start();
+    toConsole.wait();
+    EXPECT_EQ(toConsole.result(), 7);
+    EXPECT_EQ(api.direction, "pc to console");
+    EXPECT_TRUE(api.allLibraries);
+    EXPECT_EQ(api.handler, handler);
+  }
+  auto* dialog = new QObject;
+  TSimpleSyncThread fromConsole(&api, false, false, dialog, handler, nullptr);
+  delete dialog;
+  fromConsole.start();
+  fromConsole.wait();
+  EXPECT_EQ(fromConsole.result(), -15);
+  EXPECT_EQ(api.direction, "console to pc");
+  EXPECT_EQ(api.handler, nullptr);
+}
+
+// A transport that notes whether a bulk run was still alive when it was freed.
+class WatchedTransport : public TCapturingTransport {
+ public:
+  explicit WatchedTransport(std::atomic<bool>& bulkRunning, std::atomic<bool>& violated)
+      : m_running(bulkRunning), m_violated(violated) {}
+  ~WatchedTransport() override {
+    if (m_running) m_violated = true;
+  }
+
+ private:
+  std::atomic<bool>& m_running;
+  std::atomic<bool>& m_violated;
+};
+
+// A bulk run that keeps sending until it is asked to stop.
+class SendingBulkTask : public TBulkTaskThread {
+ public:
+  SendingBulkTask(TMemAPI& api, std::atomic<bool>& running)
+      : TBulkTaskThread(api), m_running(running) {}
+
+ protected:
+  void run() override {
+    m_running = true;
+    const unsigned char ping[] = {0xF0, 0x43, 0x10, 0x3E, 0x7F, 0xF7};
+    while (!stopRequested()) {
+      if (auto transport = m_api.transport()) transport->write(sizeof ping, ping);
+      QThread::msleep(1);
+    }
+    m_running = false;
+  }
+
+ private:
+  std::atomic<bool>& m_running;
+};
+
+TEST_F(ThreadsTest, DestroyingTheMemoryAPIJoinsItsThreadsBeforeFreeingTheTransport) {
+  std::atomic<bool> bulkRunning{false}, violated{false};
+  auto api = std::make_unique<TestMemAPI>();
+  api->assignTransport(new WatchedTransport(bulkRunning, violated));
+  ASSERT_TRUE(hubtest::runUntil([&] { return api->memApiTask() != nullptr; }));
+  api->m_bulkThread = std::make_unique<SendingBulkTask>(*api, bulkRunning);
+  api->m_bulkThread->start();
+  ASSERT_TRUE(hubtest::runUntil([&] { return bulkRunning.load(); }));
+  api->m_externTimer->start(60000);
+
+  QElapsedTimer clock;
+  clock.start();
+  api.reset();
+  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_FALSE(bulkRunning);
+  EXPECT_FALSE(violated) << "the transport was freed under a running bulk thread";
+}
+
+}  // namespace
