@@ -15,12 +15,8 @@ namespace {
 
 using hubtest::TestMemAPI;
 
-class ChannelSelectionTest : public ::testing::Test {
+class ChannelSelectionTest : public hubtest::HubFixture {
  protected:
-  static void SetUpTestSuite() { hubtest::ensureGuiServer(); }
-  // What the memory API posted to the GUI thread runs before the next test.
-  void TearDown() override { hubtest::runPosted(); }
-
   long key(unsigned long param) const {
     return api.getIndParam(mem::kBackupKeySelect, param, 0, 0);
   }

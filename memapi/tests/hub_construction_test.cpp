@@ -29,12 +29,7 @@ namespace {
 
 using hubtest::TestMemAPI;
 
-class HubTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { hubtest::ensureGuiServer(); }
-  // What the memory API posted to the GUI thread runs before the next test.
-  void TearDown() override { hubtest::runPosted(); }
-};
+using HubTest = hubtest::HubFixture;
 
 // Every stored value of every element and channel, in element order.
 std::vector<int32_t> allValues(mem::CMixerMemory& mixer) {

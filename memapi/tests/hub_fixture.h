@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 
@@ -50,6 +52,13 @@ inline bool runUntil(const std::function<bool()>& done, int ms = 2000) {
   }
   return true;
 }
+
+// A test that needs the GUI server; what the memory API posted runs before the next test.
+class HubFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureGuiServer(); }
+  void TearDown() override { runPosted(); }
+};
 
 // The memory API with its protected state open to the tests.
 class TestMemAPI : public TMemAPI {

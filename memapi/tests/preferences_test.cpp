@@ -17,12 +17,7 @@ namespace {
 
 using hubtest::TestMemAPI;
 
-class PreferencesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { hubtest::ensureGuiServer(); }
-  // What the memory API posted to the GUI thread runs before the next test.
-  void TearDown() override { hubtest::runPosted(); }
-};
+using PreferencesTest = hubtest::HubFixture;
 
 TEST_F(PreferencesTest, DefaultsOfANewSet) {
   TSystemPreferences prefs;

@@ -24,12 +24,7 @@ namespace {
 
 using hubtest::TestMemAPI;
 
-class ThreadsTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { hubtest::ensureGuiServer(); }
-  // What the memory API posted to the GUI thread runs before the next test.
-  void TearDown() override { hubtest::runPosted(); }
-};
+using ThreadsTest = hubtest::HubFixture;
 
 TEST_F(ThreadsTest, NotificationCounters) {
   TestMemAPI api;

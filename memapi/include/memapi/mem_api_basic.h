@@ -408,39 +408,25 @@ class TMemAPIBasic : public QObject,
   bool doEventFilter(QObject* object, QEvent* event, unsigned long key);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // Raises the window-command block count for its lifetime: around a modal box or dialog.
-  class TModalDialog {
+  // Raises one of the counts above for its lifetime and lowers it again on every way out.
+  template <void (TMemAPIBasic::*Raise)() const, void (TMemAPIBasic::*Lower)() const>
+  class TCountScope {
    public:
-    explicit TModalDialog(const TMemAPIBasic& api) : m_api(api) { m_api.blockWexlnCommands(); }
-    ~TModalDialog() { m_api.unblockWexlnCommands(); }
-    TModalDialog(const TModalDialog&) = delete;
-    TModalDialog& operator=(const TModalDialog&) = delete;
+    explicit TCountScope(const TMemAPIBasic& api) : m_api(api) { (m_api.*Raise)(); }
+    ~TCountScope() { (m_api.*Lower)(); }
+    TCountScope(const TCountScope&) = delete;
+    TCountScope& operator=(const TCountScope&) = delete;
 
    private:
     const TMemAPIBasic& m_api;
   };
-  // Suspends notifications for its lifetime.
-  class TSuspended {
-   public:
-    explicit TSuspended(const TMemAPIBasic& api) : m_api(api) { m_api.suspendNotifications(); }
-    ~TSuspended() { m_api.resumeNotifications(); }
-    TSuspended(const TSuspended&) = delete;
-    TSuspended& operator=(const TSuspended&) = delete;
-
-   private:
-    const TMemAPIBasic& m_api;
-  };
-  // Prohibits notifications for its lifetime.
-  class TProhibited {
-   public:
-    explicit TProhibited(const TMemAPIBasic& api) : m_api(api) { m_api.prohibitNotifications(); }
-    ~TProhibited() { m_api.permitNotifications(); }
-    TProhibited(const TProhibited&) = delete;
-    TProhibited& operator=(const TProhibited&) = delete;
-
-   private:
-    const TMemAPIBasic& m_api;
-  };
+  // Around a modal box or dialog: the console's window commands wait.
+  using TModalDialog =
+      TCountScope<&TMemAPIBasic::blockWexlnCommands, &TMemAPIBasic::unblockWexlnCommands>;
+  using TSuspended =
+      TCountScope<&TMemAPIBasic::suspendNotifications, &TMemAPIBasic::resumeNotifications>;
+  using TProhibited =
+      TCountScope<&TMemAPIBasic::prohibitNotifications, &TMemAPIBasic::permitNotifications>;
 
  Q_SIGNALS:
   void surroundModeChanged(ESoundSelector mode);
@@ -558,6 +544,9 @@ class TMemAPIBasic : public QObject,
   void createTaskAndProcess(int global);
   // Stops the posting of new work: set first by requestTermination and by the destructors.
   void beginTermination();
+  // A count read or changed under the model lock.
+  int count(const int& counter) const;
+  void adjust(int& counter, int delta) const;
 
   QWidgetList m_editorList;
   QWidgetList m_lockedList;

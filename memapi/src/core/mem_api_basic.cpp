@@ -219,34 +219,38 @@ bool TMemAPIBasic::stringTable(int table, QStringList& out) const {
 
 // ---- Notification state ---------------------------------------------------------------------
 
-void TMemAPIBasic::suspendNotifications() const {
+int TMemAPIBasic::count(const int& counter) const {
   QMutexLocker guard(&m_modelLock);
-  ++m_suspendCount;
+  return counter;
+}
+
+void TMemAPIBasic::adjust(int& counter, int delta) const {
+  QMutexLocker guard(&m_modelLock);
+  counter += delta;
+}
+
+void TMemAPIBasic::suspendNotifications() const {
+  adjust(m_suspendCount, 1);
 }
 
 void TMemAPIBasic::resumeNotifications() const {
-  QMutexLocker guard(&m_modelLock);
-  --m_suspendCount;
+  adjust(m_suspendCount, -1);
 }
 
 bool TMemAPIBasic::suspended() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_suspendCount >= 1;
+  return count(m_suspendCount) >= 1;
 }
 
 void TMemAPIBasic::prohibitNotifications() const {
-  QMutexLocker guard(&m_modelLock);
-  ++m_prohibitCount;
+  adjust(m_prohibitCount, 1);
 }
 
 void TMemAPIBasic::permitNotifications() const {
-  QMutexLocker guard(&m_modelLock);
-  --m_prohibitCount;
+  adjust(m_prohibitCount, -1);
 }
 
 bool TMemAPIBasic::prohibited() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_prohibitCount >= 1;
+  return count(m_prohibitCount) >= 1;
 }
 
 bool TMemAPIBasic::blocked() const {
@@ -268,23 +272,19 @@ int TMemAPIBasic::setIndParam(unsigned char type, int element, int param, int ch
 // ---- Window-command block -------------------------------------------------------------------
 
 void TMemAPIBasic::blockWexlnCommands() const {
-  QMutexLocker guard(&m_modelLock);
-  ++m_wexlnBlockCount;
+  adjust(m_wexlnBlockCount, 1);
 }
 
 void TMemAPIBasic::unblockWexlnCommands() const {
-  QMutexLocker guard(&m_modelLock);
-  --m_wexlnBlockCount;
+  adjust(m_wexlnBlockCount, -1);
 }
 
 bool TMemAPIBasic::wexlnCommandsBlocked() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_wexlnBlockCount != 0;
+  return count(m_wexlnBlockCount) != 0;
 }
 
 int TMemAPIBasic::modalDialogCount() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_wexlnBlockCount;
+  return count(m_wexlnBlockCount);
 }
 
 // ---- Transport ----------------------------------------------------------------------------
