@@ -33,7 +33,7 @@ TEST_F(ChannelSelectionTest, ElementRecordsForTheWire) {
   const Case cases[] = {{0, true, 0, 1},     {105, true, 0, 2},  {257, true, 129, 3},
                         {414, true, 156, 4}, {415, false, 0, 0}, {9999, false, 0, 0}};
   for (const auto& c : cases) {
-    NS_LookupUtility::element_s e;
+    memapi::NS_LookupUtility::element_s e;
     e.element = 77;
     e.param = 9;
     e.type = 9;
@@ -138,6 +138,20 @@ TEST_F(ChannelSelectionTest, PreferenceTwoOffKeepsTheSelectionFromTheConsole) {
   EXPECT_TRUE(
       api.getIndParamDirty(mem::kBackupKeySelect, mem::kKeySelectSelCh, 0, api.lcdFlags(), 0))
       << "still shown";
+}
+
+TEST_F(ChannelSelectionTest, TheSelectedEffectUnitIsTheConsolesUnlessAWindowNamesOne) {
+  EXPECT_EQ(api.selectedEffectUnit(), 0);
+  api.setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2, api.dirtyAllFlags(),
+                  kPostToConsole);
+  EXPECT_EQ(api.selectedEffectUnit(), 2);
+  struct Case {
+    int override_, unit;
+  };
+  for (auto c : {Case{0, 0}, Case{3, 3}, Case{7, 3}, Case{-1, 2}}) {
+    api.setEffectUnitOverride(c.override_);
+    EXPECT_EQ(api.selectedEffectUnit(), c.unit) << c.override_;
+  }
 }
 
 // The current channel as a console would report it, for the stepping rules.

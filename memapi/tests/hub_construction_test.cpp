@@ -31,6 +31,13 @@ using hubtest::TestMemAPI;
 
 using HubTest = hubtest::HubFixture;
 
+// The name lookup's use count.
+int lookupUses() {
+  const int count = memapi::NS_LookupUtility::AddRef();
+  memapi::NS_LookupUtility::Release();
+  return count - 1;
+}
+
 // Every stored value of every element and channel, in element order.
 std::vector<int32_t> allValues(mem::CMixerMemory& mixer) {
   std::vector<int32_t> values;
@@ -79,18 +86,18 @@ TEST_F(HubTest, ConstructionLeavesNothingDirtyAndRegistersTheFileKinds) {
   EXPECT_EQ(api.extensions(), (QStringList{".JXE", ".VZX"}));
   EXPECT_EQ(api.descriptions(), (QStringList{"Editor File", "Console File"}));
   EXPECT_EQ(api.defaultExt(), ".JXE");
-  EXPECT_EQ(NS_LookupUtility::useCount(), 1);
+  EXPECT_EQ(lookupUses(), 1);
   EXPECT_NE(api.autoMixLibrary(), nullptr);
   EXPECT_NE(api.effectDisp(), nullptr);
 }
 
 TEST_F(HubTest, TheNameLookupIsHeldForTheLifeOfTheMemoryAPI) {
-  const int before = NS_LookupUtility::useCount();
+  const int before = lookupUses();
   {
     TestMemAPI api;
-    EXPECT_EQ(NS_LookupUtility::useCount(), before + 1);
+    EXPECT_EQ(lookupUses(), before + 1);
   }
-  EXPECT_EQ(NS_LookupUtility::useCount(), before);
+  EXPECT_EQ(lookupUses(), before);
 }
 
 TEST_F(HubTest, ComponentNameIsTheWorkspaceWindowsTitleOrTheModule) {

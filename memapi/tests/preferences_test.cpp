@@ -8,6 +8,8 @@
 #include <memapi/system_preferences.h>
 #include <memapi/transport.h>
 
+#include <host/host_interfaces.h>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -109,23 +111,27 @@ TEST_F(PreferencesTest, DocumentStateAndFileKinds) {
 }
 
 // A host stream over a byte array; it can be told to take or give fewer bytes than asked.
-struct ByteStream {
+struct ByteStream final : IStream {
+  virtual ~ByteStream() = default;
   std::vector<std::uint8_t> bytes;
   size_t readPos = 0;
-  uint32_t limit = 4;
-  long failure = 0;
+  ULONG limit = 4;
+  HRESULT failure = 0;
 
-  long Write(const void* data, uint32_t length, uint32_t* count) {
+  HRESULT QueryInterface(REFIID, LPVOID*) override { return E_NOINTERFACE; }
+  ULONG AddRef() override { return 1; }
+  ULONG Release() override { return 1; }
+  HRESULT Write(const void* data, ULONG length, ULONG* count) override {
     if (failure) return failure;
-    const uint32_t n = std::min(length, limit);
+    const ULONG n = std::min(length, limit);
     const auto* p = static_cast<const std::uint8_t*>(data);
     bytes.insert(bytes.end(), p, p + n);
     *count = n;
     return 0;
   }
-  long Read(void* buffer, uint32_t length, uint32_t* count) {
+  HRESULT Read(void* buffer, ULONG length, ULONG* count) override {
     if (failure) return failure;
-    const uint32_t n = std::min<uint32_t>({length, limit, uint32_t(bytes.size() - readPos)});
+    const ULONG n = std::min<ULONG>({length, limit, ULONG(bytes.size() - readPos)});
     std::copy_n(bytes.begin() + long(readPos), n, static_cast<std::uint8_t*>(buffer));
     readPos += n;
     *count = n;
@@ -135,10 +141,11 @@ struct ByteStream {
 
 TEST_F(PreferencesTest, IntegersOnTheHostStreamAreBigEndian) {
   ByteStream stream;
-  EXPECT_EQ(NS_Utilities::write_int4<unsigned long>(&stream, 0x12345678UL), 0);
+  EXPECT_EQ(NS_Utilities::write_int4<unsigned long>(static_cast<IStream*>(&stream), 0x12345678UL),
+            0);
   EXPECT_EQ(stream.bytes, (std::vector<std::uint8_t>{0x12, 0x34, 0x56, 0x78}));
   unsigned long value = 0;
-  EXPECT_EQ(NS_Utilities::read_int4<unsigned long>(&stream, value), 0);
+  EXPECT_EQ(NS_Utilities::read_int4<unsigned long>(static_cast<IStream*>(&stream), value), 0);
   EXPECT_EQ(value, 0x12345678UL);
 
   // A short read is a failure and leaves the value alone.
@@ -150,16 +157,16 @@ TEST_F(PreferencesTest, IntegersOnTheHostStreamAreBigEndian) {
   ByteStream refusing;
   refusing.limit = 2;
   EXPECT_EQ(NS_Utilities::write_int4<unsigned long>(&refusing, 1UL), memapi::kResultFailure);
-  refusing.failure = memapi::kResultAborted;
-  EXPECT_EQ(NS_Utilities::read_int4<unsigned long>(&refusing, value), memapi::kResultAborted);
+  refusing.failure = E_ABORT;
+  EXPECT_EQ(NS_Utilities::read_int4<unsigned long>(&refusing, value), E_ABORT);
   EXPECT_EQ(value, 99u);
-  EXPECT_EQ(NS_Utilities::read_int4<unsigned long>(static_cast<ByteStream*>(nullptr), value),
+  EXPECT_EQ(NS_Utilities::read_int4<unsigned long>(static_cast<IStream*>(nullptr), value),
             memapi::kResultFailure);
 }
 
 TEST_F(PreferencesTest, IdsInStandardByteOrder) {
-  TGuidBytes bytes;
-  for (int i = 0; i < 16; ++i) bytes.bytes[size_t(i)] = static_cast<std::uint8_t>(i * 0x11);
+  CFUUIDBytes bytes{};
+  for (int i = 0; i < 16; ++i) bytes.bytes[i] = static_cast<std::uint8_t>(i * 0x11);
   const QUuid id = Guid2QUuid(bytes);
   EXPECT_EQ(id.data1, 0x00112233u);
   EXPECT_EQ(id.data2, 0x4455);
@@ -167,13 +174,13 @@ TEST_F(PreferencesTest, IdsInStandardByteOrder) {
   const std::uint8_t data4[8] = {0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
   EXPECT_TRUE(std::equal(data4, data4 + 8, id.data4));
   EXPECT_EQ(id, QUuid("{00112233-4455-6677-8899-aabbccddeeff}"));
-  EXPECT_EQ(QUuid2Guid(id), bytes);
+  EXPECT_TRUE(IsEqualIID(QUuid2Guid(id), bytes));
 
   EXPECT_EQ(CoCreateGuid(nullptr), memapi::kResultFailure);
-  TGuidBytes made;
+  CFUUIDBytes made{};
   EXPECT_EQ(CoCreateGuid(&made), 0);
   EXPECT_FALSE(Guid2QUuid(made).isNull());
-  EXPECT_EQ(QUuid2Guid(Guid2QUuid(made)), made);
+  EXPECT_TRUE(IsEqualIID(QUuid2Guid(Guid2QUuid(made)), made));
 }
 
 TEST_F(PreferencesTest, CountersAndOwnedPointers) {

@@ -70,7 +70,7 @@ class TMemAPI : public TMemAPIBasic {
                                      QString& text, QPixmap& picture, int value) const override;
   int translateElementIndex(int type, int local) const override;
   bool getLibBaseInfo(unsigned long global, unsigned long param,
-                      NS_LookupUtility::element_s& element) const override;
+                      memapi::NS_LookupUtility::element_s& element) const override;
   unsigned long lcdFlags() const override { return memapi::kLcdFlags; }
   unsigned long mdFlags() const override { return memapi::kMdFlags; }
   unsigned long dirtyAllFlags() const override { return memapi::kDirtyAllFlags; }

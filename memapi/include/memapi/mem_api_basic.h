@@ -16,8 +16,8 @@
 #pragma once
 
 #include <memapi/docu_save_load.h>
-#include <memapi/lookup_utility.h>
 #include <memapi/mem_api_types.h>
+#include <memapi/name_lookup.h>
 #include <memapi/system_preferences.h>
 #include <memapi/transport.h>
 
@@ -171,7 +171,7 @@ class TMemAPIBasic : public QObject,
   // or above its type's element count, which callers drop.
   virtual int translateElementIndex(int type, int local) const = 0;
   virtual bool getLibBaseInfo(unsigned long global, unsigned long param,
-                              NS_LookupUtility::element_s& element) const = 0;
+                              memapi::NS_LookupUtility::element_s& element) const = 0;
   virtual unsigned long lcdFlags() const = 0;
   virtual unsigned long mdFlags() const = 0;
   virtual unsigned long dirtyAllFlags() const = 0;

@@ -10,22 +10,18 @@
 
 #include <memapi/mem_api_types.h>
 
+#include <platform/plugin_types.h>
+
 #include <QUuid>
 
-#include <array>
 #include <cstdint>
 
-// A 16-byte id in standard order: data1 (4 bytes), data2 (2), data3 (2), each most significant
-// byte first, then the eight bytes of data4.
-struct TGuidBytes {
-  std::array<std::uint8_t, 16> bytes{};
-  friend bool operator==(const TGuidBytes&, const TGuidBytes&) = default;
-};
-
-QUuid Guid2QUuid(const TGuidBytes& id);
-TGuidBytes QUuid2Guid(const QUuid& id);
+// Ids cross the host boundary as CFUUIDBytes in standard order: data1 (4 bytes), data2 (2),
+// data3 (2), each most significant byte first, then the eight bytes of data4.
+QUuid Guid2QUuid(const CFUUIDBytes& id);
+CFUUIDBytes QUuid2Guid(const QUuid& id);
 // A new random id: kResultOk, or kResultFailure for a null pointer (nothing is made).
-long CoCreateGuid(TGuidBytes* id);
+long CoCreateGuid(CFUUIDBytes* id);
 
 // Adds delta to the counter atomically; answers the new value.
 long InterlockedExchangeAdd(long* value, long delta);

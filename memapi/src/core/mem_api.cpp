@@ -51,7 +51,7 @@ TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic("Sorvik", ports) {
   connect(m_externTimer, &QTimer::timeout, this, &TMemAPI::externStoreProcess);
   RegisterExtension(QStringLiteral(".JXE"), tr("Editor File"));
   RegisterExtension(smartMediaFileFormatExtension(), tr("Console File"));
-  NS_LookupUtility::AddRef();
+  memapi::NS_LookupUtility::AddRef();
   fillDisplayTables();
   m_mixer = std::make_unique<mem::CMixerMemory>();
   {
@@ -79,7 +79,7 @@ TMemAPI::~TMemAPI() {
     m_mixer.reset();
     deleteCategoryTable();
   }
-  NS_LookupUtility::Release();
+  memapi::NS_LookupUtility::Release();
   m_meterProxy.reset();
   delete std::exchange(m_externTimer, nullptr);
 }

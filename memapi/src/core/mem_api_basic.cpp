@@ -389,8 +389,8 @@ void TMemAPIBasic::assignContext(QMdiArea* workspace) {
 
 int TMemAPIBasic::selectedEffectUnit() const {
   if (m_effectUnitOverride >= 0) return std::min(m_effectUnitOverride, 3);
-  NS_LookupUtility::element_s found;
-  if (!NS_LookupUtility::lookup(found, "kBackupKeySelect", "kKeySelectEffUnit")) return 0;
+  memapi::NS_LookupUtility::element_s found;
+  if (!memapi::NS_LookupUtility::lookup(found, "kBackupKeySelect", "kKeySelectEffUnit")) return 0;
   const int global = translateElementIndex(found.type, found.element);
   if (global < 0) return 0;
   const long unit = getIndParam(static_cast<unsigned long>(global), found.param, 0, 0);

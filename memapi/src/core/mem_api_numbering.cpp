@@ -13,7 +13,7 @@ int TMemAPI::translateElementIndex(int type, int local) const {
 }
 
 bool TMemAPI::getLibBaseInfo(unsigned long global, unsigned long param,
-                             NS_LookupUtility::element_s& element) const {
+                             memapi::NS_LookupUtility::element_s& element) const {
   if (global >= static_cast<unsigned long>(memapi::kWindowCommandElement)) return false;
   const auto wire = memapi::wireElementOf(static_cast<int>(global));
   if (!wire) return false;

@@ -1,12 +1,13 @@
 #include <memapi/notifiers.h>
 
 #include <memapi/mem_api_basic.h>
+#include <memapi/named_address.h>
 
 namespace {
 
 unsigned long observerKey(int global, int param, int channel) {
-  return static_cast<unsigned long>(global) << 20 | static_cast<unsigned long>(channel) << 12 |
-         static_cast<unsigned long>(param);
+  return memapi::buildUniqueKey(static_cast<uint32_t>(global), param,
+                                static_cast<uint32_t>(channel));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-QUuid Guid2QUuid(const TGuidBytes& id) {
+QUuid Guid2QUuid(const CFUUIDBytes& id) {
   const auto& b = id.bytes;
   const uint data1 = uint(b[0]) << 24 | uint(b[1]) << 16 | uint(b[2]) << 8 | uint(b[3]);
   const auto data2 = static_cast<ushort>(b[4] << 8 | b[5]);
@@ -10,8 +10,8 @@ QUuid Guid2QUuid(const TGuidBytes& id) {
   return QUuid(data1, data2, data3, b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
 }
 
-TGuidBytes QUuid2Guid(const QUuid& id) {
-  TGuidBytes out;
+CFUUIDBytes QUuid2Guid(const QUuid& id) {
+  CFUUIDBytes out{};
   auto& b = out.bytes;
   b[0] = static_cast<std::uint8_t>(id.data1 >> 24);
   b[1] = static_cast<std::uint8_t>(id.data1 >> 16);
@@ -25,7 +25,7 @@ TGuidBytes QUuid2Guid(const QUuid& id) {
   return out;
 }
 
-long CoCreateGuid(TGuidBytes* id) {
+long CoCreateGuid(CFUUIDBytes* id) {
   if (!id) return memapi::kResultFailure;
   *id = QUuid2Guid(QUuid::createUuid());
   return memapi::kResultOk;
