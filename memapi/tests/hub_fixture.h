@@ -69,6 +69,7 @@ class TestMemAPI : public TMemAPI {
   using TMemAPI::m_externStack;
   using TMemAPI::m_externTimer;
   using TMemAPIBasic::m_hardOnline;
+  using TMemAPIBasic::m_observers;
   using TMemAPIBasic::m_online;
 };
 

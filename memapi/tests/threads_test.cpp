@@ -4,11 +4,11 @@
 #include "hub_fixture.h"
 
 #include "core/bulk_task_thread.h"
+#include "core/observer_proxy.h"
 #include "core/sync_thread.h"
 
 #include <memapi/mem_api_task.h>
 #include <memapi/notifiers.h>
-#include "core/observer_proxy.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -146,6 +146,18 @@ TEST_F(ThreadsTest, AnObserverDestroyedBeforeDeliveryIsNotReached) {
   hubtest::runPosted();
   EXPECT_EQ(late.reloads, 0);
   EXPECT_EQ(late.eventPending(), 0);
+}
+
+TEST_F(ThreadsTest, TerminationFreesTheObserverProxiesButNotTheModelsMeterProxy) {
+  TObserverProxy meterProxy(false);  // owned by the console model, not by the registry
+  TestMemAPI api;
+  auto* plain = new TObserverProxy(false);
+  QPointer<TObserverProxy> watch(plain);
+  api.m_observers[27u << 20].reset(plain);
+  api.m_observers[memapi::kMeterObserverKey].reset(&meterProxy);
+  api.requestTermination();
+  EXPECT_TRUE(api.m_observers.empty());
+  EXPECT_TRUE(watch.isNull());
 }
 
 TEST_F(ThreadsTest, AProxyCoalescesChangesFromOtherThreadsIntoOneTrigger) {

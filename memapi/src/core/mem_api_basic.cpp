@@ -5,9 +5,9 @@
 #include <memapi/mem_api_task.h>
 #include <memapi/notifiers.h>
 #include <memapi/prompter.h>
-#include "core/observer_proxy.h"
 
 #include "core/gui_thread.h"
+#include "core/observer_proxy.h"
 #include "core/ui_state.h"
 
 #include <guiserver/marshall_event.h>
@@ -100,11 +100,14 @@ void TMemAPIBasic::requestTermination() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  // The change dispatch ends before the observer proxies go: it may be activating one.
+  terminateMemApiTaskObject();
   {
     QMutexLocker guard(&m_modelLock);
+    const auto meter = m_observers.find(memapi::kMeterObserverKey);
+    if (meter != m_observers.end()) (void)meter->second.release();  // the model's meter proxy
     m_observers.clear();
   }
-  terminateMemApiTaskObject();
   std::shared_ptr<TMIDIProxyInOut> transport;
   {
     QMutexLocker guard(&m_modelLock);
