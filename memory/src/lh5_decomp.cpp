@@ -1,7 +1,12 @@
 // LH5 decoder. Stored scenes and automix blocks arrive from files and from the console, so the
 // stream is checked as it is read: table sizes, code lengths, completeness of every code, match
-// distances and lengths, and the end of the source. The output is built in a work buffer and
-// handed to the caller only when the whole stream expanded cleanly.
+// lengths, and the end of the source. The output is built in a work buffer and handed to the
+// caller only when the whole stream expanded cleanly.
+//
+// The window starts filled with blanks (0x20), as every -lh5- coder's does, so a match may reach
+// back before the first byte; what it finds there is blanks. The work buffer therefore begins
+// with one dictionary of blanks in front of the output, and every distance (at most the
+// dictionary size) stays inside it.
 #include <memory/lh5.h>
 #include <memory/mem_util.h>
 
@@ -15,6 +20,10 @@ namespace mem {
 using namespace lh5;
 
 namespace {
+
+constexpr uint8_t kBlank = 0x20;  // what the window holds before the first byte
+// The longest distance, 2^(kNP - 1) from the highest position class, is the dictionary size.
+static_assert(1u << (kNP - 1) == kDicSize);
 
 // A canonical Huffman code: codes up to kBits long resolve with one table look-up, longer ones
 // by their first code per length.
@@ -91,6 +100,7 @@ class Lh5Decoder {
  public:
   explicit Lh5Decoder(MEM_LH5_DECOMP_WORK& w) : w_(w) {}
 
+  // Expands length bytes to out, which the caller has put behind kDicSize blanks.
   bool decode(uint8_t* out, uint32_t length);
 
  private:
@@ -241,8 +251,8 @@ bool Lh5Decoder::decode(uint8_t* out, uint32_t length) {
       const unsigned j = decodeSymbol(w_.p);
       uint32_t code = j;
       if (j > 1) code = (1u << (j - 1)) | getbits(j - 1);
-      const uint32_t distance = code + 1;
-      if (distance > produced || len > length - produced) return false;
+      const uint32_t distance = code + 1;  // 1 to kDicSize: never further back than the lead
+      if (len > length - produced) return false;
       uint8_t* dst = out + produced;
       const uint8_t* from = dst - distance;
       if (distance >= len) {
@@ -271,9 +281,11 @@ int32_t mem_Lh5Decomp(const void* source, uint32_t sourceLength, void* destinati
   auto work = std::make_unique<MEM_LH5_DECOMP_WORK>();  // zero-filled
   work->src = src + kPrefixSize;
   work->srcLen = sourceLength - kPrefixSize;
-  std::unique_ptr<uint8_t[]> out(new uint8_t[length]);
-  if (!Lh5Decoder(*work).decode(out.get(), length)) return kLh5Damaged;
-  std::memcpy(destination, out.get(), length);
+  std::unique_ptr<uint8_t[]> lead(new uint8_t[kDicSize + length]);
+  mem_fill_byte(lead.get(), kDicSize, kBlank);
+  uint8_t* out = lead.get() + kDicSize;
+  if (!Lh5Decoder(*work).decode(out, length)) return kLh5Damaged;
+  std::memcpy(destination, out, length);
   return static_cast<int32_t>(length);
 }
 

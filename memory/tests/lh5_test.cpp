@@ -124,6 +124,13 @@ Bits twoSymbolBlock(uint32_t length, unsigned symbols, unsigned p) {
   return b;
 }
 
+// A block whose C code is the single symbol c and whose P code is the single class p: neither
+// takes any bits, so the block's symbols follow as nothing.
+Bits& singleSymbolBlock(Bits& b, unsigned symbols, unsigned c, unsigned p) {
+  b.put(16, symbols).put(5, 0).put(5, 0).put(9, 0).put(9, c).put(4, 0).put(4, p);
+  return b;
+}
+
 }  // namespace
 
 TEST(Lh5, EmptyInputIsTheZeroPrefixOnly) {
@@ -251,10 +258,7 @@ TEST(Lh5, DamagedStreamsFailAndLeaveTheDestinationAlone) {
        Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 65).put(4, 12).done()},
       {"single P symbol 11",
        Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 65).put(4, 0).put(4, 11).done()},
-      {"match before the first byte", twoSymbolBlock(3, 1, 0).put(1, 1).done()},
       {"match past the length", twoSymbolBlock(3, 2, 0).put(1, 0).put(1, 1).done()},
-      {"distance beyond what was made",
-       twoSymbolBlock(4, 2, 2).put(1, 0).put(1, 1).put(1, 1).done()},
   };
   for (const Case& c : cases) {
     Bytes out(16, 0xAB);
@@ -277,6 +281,39 @@ TEST(Lh5, DamagedStreamsFailAndLeaveTheDestinationAlone) {
   EXPECT_EQ(mem_Lh5Decomp(good.data(), static_cast<uint32_t>(good.size() / 2), out.data(), 3000),
             kLh5Damaged);
   EXPECT_EQ(out, Bytes(3000, 0xAB));
+}
+
+// The window starts filled with blanks: a match that reaches back before the first byte copies
+// 0x20 for each byte it finds there, as liblhasa does.
+TEST(Lh5, MatchesBeforeTheFirstByteCopyBlanks) {
+  // 1,021 bytes 'A', then 255 bytes from the whole dictionary back (class 10 with nine bits of
+  // ones, position code 1,023): three blanks and 252 of the first bytes.
+  Bits farBack(1021 + 255);
+  singleSymbolBlock(farBack, 1, 'A', 0);
+  singleSymbolBlock(farBack, 4, 508, 0);  // four matches of 255 bytes at distance 1
+  singleSymbolBlock(farBack, 1, 508, 10).put(9, 0x1FF);
+  struct Case {
+    const char* what;
+    Bytes stream;
+    std::string expanded;
+  };
+  const Case cases[] = {
+      {"a match as the first symbol", twoSymbolBlock(3, 1, 0).put(1, 1).done(), "   "},
+      // Position code 3 at the second byte: three bytes before the start, then the 'A'.
+      {"a match from before the start",
+       twoSymbolBlock(4, 2, 2).put(1, 0).put(1, 1).put(1, 1).done(), "A   "},
+      // Position code 1 at the second byte: a blank, the 'A', then the blank just made.
+      {"a match across the start", twoSymbolBlock(4, 2, 1).put(1, 0).put(1, 1).done(), "A A "},
+      {"a match from the whole dictionary back", farBack.done(),
+       std::string(1021, 'A') + "   " + std::string(252, 'A')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes out;
+    ASSERT_EQ(expand(c.stream, out), static_cast<int32_t>(c.expanded.size()));
+    EXPECT_EQ(out, Bytes(c.expanded.begin(), c.expanded.end()));
+    EXPECT_EQ(lhasa_reference::decode(c.stream.data(), c.stream.size()), out);
+  }
 }
 
 TEST(Lh5, CorruptedStreamsNeverLeaveTheirBuffers) {

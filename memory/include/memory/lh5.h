@@ -24,10 +24,12 @@ uint32_t mem_Lh5Comp(const void* source, uint32_t length, void* destination, uin
 constexpr int32_t kLh5Damaged = -1;
 
 // Expands the stream of sourceLength bytes at source into destination, which holds capacity
-// bytes, and answers the uncompressed length. A stream shorter than its prefix, a length above
-// capacity (or above 2^31 - 1), malformed code tables, a match reaching before the first byte or
-// past the length, or a stream that ends before the data does, answers kLh5Damaged and leaves the
-// destination untouched. Bytes behind the stream's tail are ignored.
+// bytes, and answers the uncompressed length. The window starts filled with blanks, so a match
+// that reaches back before the first byte copies a blank (0x20) for every byte it finds there,
+// as every -lh5- decoder does. A stream shorter than its prefix, a length above capacity (or
+// above 2^31 - 1), malformed code tables, a match past the length, or a stream that ends before
+// the data does, answers kLh5Damaged and leaves the destination untouched. Bytes behind the
+// stream's tail are ignored.
 int32_t mem_Lh5Decomp(const void* source, uint32_t sourceLength, void* destination,
                       uint32_t capacity);
 
