@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -89,6 +90,39 @@ Bytes literalsOnly(size_t n) {
   return b;
 }
 
+// Input the coder writes as these symbols: literals in which no three bytes occur twice, except
+// that from symbol firstMatch on every eighth symbol is a match of three bytes, a copy of three
+// bytes from about a hundred back that nothing before or after extends.
+Bytes literalsThenShortRepeats(size_t symbols, size_t firstMatch) {
+  std::mt19937 rng(11);
+  std::set<uint32_t> seen;
+  Bytes b;
+  // Appends the bytes when every three-byte string they end is new; a copy's own may repeat.
+  const auto append = [&](Bytes bytes, bool copy) {
+    Bytes run(b.end() - static_cast<long>(std::min<size_t>(b.size(), 2)), b.end());
+    run.insert(run.end(), bytes.begin(), bytes.end());
+    std::vector<uint32_t> made;
+    for (size_t i = 2; i < run.size(); ++i)
+      made.push_back(uint32_t{run[i - 2]} << 16 | run[i - 1] << 8 | run[i]);
+    for (size_t i = 0; i + (copy ? 1 : 0) < made.size(); ++i) {
+      if (seen.count(made[i]) || std::count(made.begin(), made.end(), made[i]) > 1) return false;
+    }
+    seen.insert(made.begin(), made.end());
+    b.insert(b.end(), bytes.begin(), bytes.end());
+    return true;
+  };
+  for (size_t s = 0; s < symbols; ++s) {
+    if (s >= firstMatch && (s - firstMatch) % 8 == 0) {
+      for (size_t q = b.size() - 100; !append({b[q], b[q + 1], b[q + 2]}, true); --q) {
+      }
+    } else {
+      while (!append({static_cast<uint8_t>(rng())}, false)) {
+      }
+    }
+  }
+  return b;
+}
+
 // Builds streams bit by bit for the damaged-input cases.
 class Bits {
  public:
@@ -113,14 +147,23 @@ class Bits {
   unsigned fill_ = 0;
 };
 
-// A block whose C code holds 'A' (code 0) and a match of three bytes (code 1), and whose P code
-// is the single class p: the same tables the coder writes for "AAAA".
+// The T code the coder writes for "AAAA", T symbols 2 and 3 (a run of 20 or more zero lengths,
+// and the length 1), as the first four of n T lengths; the caller writes the others.
+Bits& tSymbols2And3(Bits& b, unsigned n) {
+  return b.put(5, n).put(3, 0).put(3, 0).put(3, 1).put(2, 0).put(3, 1);
+}
+
+// The C code the coder writes for "AAAA" in that T code: 'A' (code 0) and a match of three bytes
+// (code 1).
+Bits& cLiteralAndMatch(Bits& b) {
+  return b.put(9, 257).put(1, 0).put(9, 45).put(1, 1).put(1, 0).put(9, 170).put(1, 1);
+}
+
+// A block of those tables whose P code is the single class p.
 Bits twoSymbolBlock(uint32_t length, unsigned symbols, unsigned p) {
   Bits b(length);
-  b.put(16, symbols);
-  b.put(5, 4).put(3, 0).put(3, 0).put(3, 1).put(2, 0).put(3, 1);  // T: symbols 2 and 3
-  b.put(9, 257).put(1, 0).put(9, 45).put(1, 1).put(1, 0).put(9, 170).put(1, 1);  // C lengths
-  b.put(4, 0).put(4, p);                                                         // P: one class
+  cLiteralAndMatch(tSymbols2And3(b.put(16, symbols), 4));
+  b.put(4, 0).put(4, p);  // P: one class
   return b;
 }
 
@@ -128,6 +171,18 @@ Bits twoSymbolBlock(uint32_t length, unsigned symbols, unsigned p) {
 // takes any bits, so the block's symbols follow as nothing.
 Bits& singleSymbolBlock(Bits& b, unsigned symbols, unsigned c, unsigned p) {
   b.put(16, symbols).put(5, 0).put(5, 0).put(9, 0).put(9, c).put(4, 0).put(4, p);
+  return b;
+}
+
+// After the T lengths of a block of one symbol: the single C symbol 'A', the single P class 0,
+// and the stream's end. The T code is not used.
+Bytes tThenLiteral(Bits& b) {
+  return b.put(9, 0).put(9, 'A').put(4, 0).put(4, 0).done();
+}
+
+// Zero lengths in the 3-bit form of the T and P lengths.
+Bits& zeroLengths(Bits& b, unsigned n) {
+  for (unsigned i = 0; i < n; ++i) b.put(3, 0);
   return b;
 }
 
@@ -185,6 +240,17 @@ TEST(Lh5, LiteralBlockEndsAfter1800Symbols) {
   }
 }
 
+// A group of eight symbols takes a flag byte and a byte per literal or three per match, so the
+// coder sends its 2,048-byte block buffer before the first group that would start at 2,024 bytes
+// or more. 220 groups of literals and four groups of seven literals and a match end at exactly
+// 2,024 bytes: the block holds their 1,792 symbols.
+TEST(Lh5, BlockEndsAtTheFirstGroupFrom2024Bytes) {
+  const Bytes input = literalsThenShortRepeats(2600, 220 * 8);
+  const Bytes stream = compress(input);
+  EXPECT_EQ(stream[4] << 8 | stream[5], 1792);
+  expectRoundTrip(input, "literals, then literals and matches");
+}
+
 TEST(Lh5, EqualBytesBecomeOneLiteralAndMatchesOfAtMost255) {
   const Bytes input(1025, 0x11);
   const Bytes stream = compress(input);
@@ -234,39 +300,69 @@ TEST(Lh5, HandBuiltStreamDecodesLikeTheReference) {
   EXPECT_EQ(lhasa_reference::decode(stream.data(), stream.size()), out);
 }
 
+// Each case is damaged in one way only: without the check named, the rest of the stream would
+// expand (a complete code, a count or length just beyond its limit).
 TEST(Lh5, DamagedStreamsFailAndLeaveTheDestinationAlone) {
+  // Handed over without its last byte: the length prefix of an empty stream.
+  const Bytes shortPrefix = {0, 0, 0, 0};
+  // Whole tables for a symbol count of 0.
+  Bits noSymbols(1);
+  // T lengths of symbols 2 and 3 (a complete code), then zero lengths up to a count of 20.
+  Bits twentyT(1);
+  zeroLengths(tSymbols2And3(twentyT.put(16, 1), 20), 16);
+  cLiteralAndMatch(twentyT).put(4, 0).put(4, 0).put(1, 0);
+  // The same complete T code with a 17-bit length for T symbol 4, which no C length uses.
+  Bits longT(1);
+  tSymbols2And3(longT.put(16, 1), 5).put(3, 7).put(10, 0x3FF).put(1, 0);
+  cLiteralAndMatch(longT).put(4, 0).put(4, 0).put(1, 0);
+  // T lengths 1, 1 and 9: more codes than the code space holds. The 9-bit code lies beyond the
+  // 8-bit look-up table, so that building the code writes nothing outside the table.
+  Bits overfullT(1);
+  overfullT.put(16, 1).put(5, 3).put(3, 1).put(3, 1).put(3, 7).put(2, 3).put(1, 0).put(2, 0);
+  // P lengths of classes 0 and 1 (a complete code), then zero lengths up to a count of 12.
+  Bits twelveP(1);
+  cLiteralAndMatch(tSymbols2And3(twelveP.put(16, 1), 4)).put(4, 12).put(3, 1).put(3, 1);
+  zeroLengths(twelveP, 10).put(1, 0);
+  // A literal, then a block whose only C symbol is 509: a match of 256 bytes at distance 1.
+  Bits c509(257);
+  singleSymbolBlock(c509, 1, 'A', 0);
+  singleSymbolBlock(c509, 1, 509, 0);
+  // C lengths 1 for 'A' and 'B' (a complete code) at the end of a count of 68, then a run of
+  // 20 zero lengths (T symbol 2, v = 0) from 67 on.
+  Bits zeroRun(1);
+  tSymbols2And3(zeroRun.put(16, 1), 4);
+  zeroRun.put(9, 68).put(1, 0).put(9, 45).put(1, 1).put(1, 1).put(1, 0).put(9, 0);
+  zeroRun.put(4, 0).put(4, 0).put(1, 0);
+
   struct Case {
     const char* what;
     Bytes stream;
+    size_t handed;  // bytes of the stream handed to the decoder; 0 for all
   };
   const Case cases[] = {
-      {"shorter than the prefix", {0, 0, 1}},
-      {"block of no symbols", Bits(1).put(16, 0).done()},
-      {"20 T lengths", Bits(1).put(16, 1).put(5, 20).done()},
-      {"single T symbol 19", Bits(1).put(16, 1).put(5, 0).put(5, 19).done()},
-      {"T length of 17 bits",
-       Bits(1).put(16, 1).put(5, 1).put(3, 7).put(10, 0x3FF).put(1, 0).done()},
-      {"over-full T code",
-       Bits(1).put(16, 1).put(5, 3).put(3, 1).put(3, 1).put(3, 1).put(2, 0).done()},
-      {"incomplete T code", Bits(1).put(16, 1).put(5, 2).put(3, 1).put(3, 0).done()},
-      {"510 C lengths", Bits(1).put(16, 1).put(5, 0).put(5, 3).put(9, 510).done()},
-      {"single C symbol 509", Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 509).done()},
-      {"zero run past the C count",
-       Bits(1).put(16, 1).put(5, 0).put(5, 2).put(9, 10).put(9, 0).done()},
-      {"incomplete C code", Bits(1).put(16, 1).put(5, 0).put(5, 3).put(9, 1).done()},
-      {"12 P lengths",
-       Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 65).put(4, 12).done()},
+      {"shorter than the prefix", shortPrefix, 3},
+      {"block of no symbols", singleSymbolBlock(noSymbols, 0, 'A', 0).done(), 0},
+      {"20 T lengths", twentyT.done(), 0},
+      {"single T symbol 19", tThenLiteral(Bits(1).put(16, 1).put(5, 0).put(5, 19)), 0},
+      {"T length of 17 bits", longT.done(), 0},
+      {"over-full T code", tThenLiteral(overfullT), 0},
+      {"incomplete T code", tThenLiteral(Bits(1).put(16, 1).put(5, 2).put(3, 1).put(3, 0)), 0},
+      {"510 C lengths", Bits(1).put(16, 1).put(5, 0).put(5, 3).put(9, 510).done(), 0},
+      {"single C symbol 509", c509.done(), 0},
+      {"zero run past the C count", zeroRun.done(), 0},
+      {"incomplete C code", Bits(1).put(16, 1).put(5, 0).put(5, 3).put(9, 1).done(), 0},
+      {"12 P lengths", twelveP.done(), 0},
       {"single P symbol 11",
-       Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 65).put(4, 0).put(4, 11).done()},
-      {"match past the length", twoSymbolBlock(3, 2, 0).put(1, 0).put(1, 1).done()},
+       Bits(1).put(16, 1).put(5, 0).put(5, 0).put(9, 0).put(9, 65).put(4, 0).put(4, 11).done(), 0},
+      {"match past the length", twoSymbolBlock(3, 2, 0).put(1, 0).put(1, 1).done(), 0},
   };
   for (const Case& c : cases) {
-    Bytes out(16, 0xAB);
-    EXPECT_EQ(mem_Lh5Decomp(c.stream.data(), static_cast<uint32_t>(c.stream.size()), out.data(),
-                            static_cast<uint32_t>(out.size())),
+    Bytes out(300, 0xAB);
+    const auto handed = static_cast<uint32_t>(c.handed != 0 ? c.handed : c.stream.size());
+    EXPECT_EQ(mem_Lh5Decomp(c.stream.data(), handed, out.data(), static_cast<uint32_t>(out.size())),
               kLh5Damaged)
         << c.what;
-    EXPECT_EQ(out, Bytes(16, 0xAB)) << c.what;
+    EXPECT_EQ(out, Bytes(300, 0xAB)) << c.what;
   }
 
   // A length above the capacity, and a stream whose bits end before its data does.
@@ -316,7 +412,9 @@ TEST(Lh5, MatchesBeforeTheFirstByteCopyBlanks) {
   }
 }
 
-TEST(Lh5, CorruptedStreamsNeverLeaveTheirBuffers) {
+// A flipped bit is refused with the destination untouched, or expands to what liblhasa makes of
+// the same stream (a stream has no checksum, so a literal may simply change).
+TEST(Lh5, CorruptedStreamsAreRefusedOrExpandLikeTheReference) {
   const Bytes text = makeInput("text", 1500, 9);
   const Bytes good = compress(text);
   ASSERT_EQ(lhasa_reference::decode(good.data(), good.size()), text);
@@ -326,6 +424,11 @@ TEST(Lh5, CorruptedStreamsNeverLeaveTheirBuffers) {
     bad[at] ^= static_cast<uint8_t>(1u << (rng() % 8));
     Bytes out;
     const int32_t n = expand(bad, out);
-    EXPECT_TRUE(n == kLh5Damaged || n == 1500);
+    if (n == kLh5Damaged) {
+      EXPECT_EQ(out, Bytes(1500, 0xAB)) << "byte " << at;
+    } else {
+      ASSERT_EQ(n, 1500) << "byte " << at;
+      EXPECT_EQ(lhasa_reference::decode(bad.data(), bad.size()), out) << "byte " << at;
+    }
   }
 }
