@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -28,7 +30,8 @@ Bytes finish(CSmtDataEncoder& enc) {
   return p ? Bytes(p, p + size) : Bytes{};
 }
 
-// Reads every record; each payload must lie inside the buffer.
+// Reads every record. A payload that does not lie inside the buffer fails the test and ends the
+// reading before anything is read from it.
 std::vector<Record> readAll(const Bytes& file, bool* started = nullptr) {
   CSmtDataDecoder dec;
   std::vector<Record> out;
@@ -37,13 +40,43 @@ std::vector<Record> readAll(const Bytes& file, bool* started = nullptr) {
   if (!ok) return out;
   uint16_t type = 0, index = 0;
   uint32_t length = 0;
+  const auto begin = reinterpret_cast<uintptr_t>(file.data());
   while (const uint8_t* p = dec.GetData(type, index, length)) {
-    EXPECT_GE(p, file.data());
-    EXPECT_LE(p + length, file.data() + file.size());
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    if (at < begin || at - begin > file.size() || length > file.size() - (at - begin)) {
+      ADD_FAILURE() << "record " << out.size() << " of " << length << " bytes at offset "
+                    << static_cast<intptr_t>(at - begin) << " outside a buffer of " << file.size();
+      break;
+    }
     out.push_back({type, index, Bytes(p, p + length)});
     if (out.size() > 100000) break;
   }
   return out;
+}
+
+// Where each record's stored payload (padded to even) ends in the file.
+std::vector<size_t> recordEnds(const Bytes& file) {
+  CSmtDataDecoder dec;
+  std::vector<size_t> ends;
+  if (!dec.Start(smt::kModuleFileId, file.data(), static_cast<uint32_t>(file.size()), 0)) {
+    return ends;
+  }
+  uint16_t type = 0, index = 0;
+  uint32_t length = 0;
+  while (const uint8_t* p = dec.GetData(type, index, length))
+    ends.push_back(static_cast<size_t>(p - file.data()) + length + (length & 1));
+  return ends;
+}
+
+// A container of three sub-files: two scene records, a channel record and the setup memory.
+Bytes sessionFile() {
+  CSmtDataEncoder enc;
+  enc.Start(768, 0);
+  enc.SetData(16, 3, "scene", 5);
+  enc.SetData(16, 256, "current", 7);
+  enc.SetData(53, 9, "ch", 2);
+  enc.SetData(80, 0, "setup!", 6);
+  return finish(enc);
 }
 
 Bytes hex(const std::string& text) {
@@ -188,33 +221,46 @@ TEST(SmtContainer, ContainerOpensASubFilePerRunOfOneType) {
                                                 {16, 2, {'s', '2'}}}));
 }
 
-TEST(SmtContainer, ReaderChecksVersionAndContainerFlag) {
+// Each header and body field that the reader checks, changed alone in a plain file and in a
+// container: refused by Start, or read without the record it spoils.
+TEST(SmtContainer, ReaderChecksHeadersVersionAndContainerFlag) {
   CSmtDataEncoder enc;
   ASSERT_TRUE(enc.Start(768, 53));
   enc.SetData(53, 5, "abc", 3);
-  const Bytes good = finish(enc);
+  const Bytes plain = finish(enc);
+  ASSERT_TRUE(enc.Start(768, 0));
+  enc.SetData(53, 5, "abc", 3);
+  const Bytes container = finish(enc);
   struct Case {
+    const char* what;
+    const Bytes& file;
     size_t at;
     uint8_t high, low;
     bool accepted;
+    size_t records;
   };
   const Case cases[] = {
-      {8, 0x01, 0x01, false},   // version 0x0101
-      {8, 0x00, 0x00, true},    // version 0x0000
-      {8, 0x01, 0x00, true},    // version 0x0100
-      {10, 0x35, 0x80, false},  // a plain file with the container flag
-      {0, 0x02, 0x00, false},   // not a file record
+      {"version 0x0101", plain, 8, 0x01, 0x01, false, 0},
+      {"version 0x0000", plain, 8, 0x00, 0x00, true, 1},
+      {"version 0x0100", plain, 8, 0x01, 0x00, true, 1},
+      {"a plain file with the container flag", plain, 10, 0x35, 0x80, false, 0},
+      {"not a file record", plain, 0, 0x02, 0x00, false, 0},
+      {"a file record of 9 bytes", plain, 6, 0x00, 0x09, false, 0},
+      {"a data record where the table belongs", plain, 16, 0x03, 0x00, false, 0},
+      {"a file record where the data record belongs", plain, 32, 0x01, 0x01, true, 0},
+      {"a container without the container flag", container, 10, 0x00, 0x00, false, 0},
+      {"a container whose sub-file has the flag", container, 32 + 10, 0x35, 0x80, false, 0},
   };
   for (const Case& c : cases) {
-    Bytes file = good;
+    Bytes file = c.file;
     file[c.at] = c.high;
     file[c.at + 1] = c.low;
     bool started = false;
-    readAll(file, &started);
-    EXPECT_EQ(started, c.accepted) << "offset " << c.at;
+    EXPECT_EQ(readAll(file, &started).size(), c.records) << c.what;
+    EXPECT_EQ(started, c.accepted) << c.what;
   }
   CSmtDataDecoder dec;
-  EXPECT_FALSE(dec.Start(768, good.data(), static_cast<uint32_t>(good.size()), 8));
+  EXPECT_FALSE(dec.Start(768, plain.data(), static_cast<uint32_t>(plain.size()), 8));
 }
 
 TEST(SmtContainer, ContainerThatNamesItselfIsRefused) {
@@ -267,34 +313,78 @@ TEST(SmtContainer, RandomTreesRoundTrip) {
   }
 }
 
-TEST(SmtContainer, TruncatedAndCorruptedFilesStayInsideTheBuffer) {
+// A cut file starts only when it holds its file records and sub-record tables up to the first
+// record's (a container's and its first sub-file's), and then reads exactly the records it holds
+// whole. The copies are of the exact size, so that the sanitizer sees any read past the end.
+TEST(SmtContainer, TruncatedFilesReadTheRecordsTheyHoldWhole) {
+  const Bytes container = sessionFile();
   CSmtDataEncoder enc;
-  ASSERT_TRUE(enc.Start(768, 0));
-  enc.SetData(16, 3, "scene", 5);
-  enc.SetData(16, 256, "current", 7);
-  enc.SetData(53, 9, "ch", 2);
-  enc.SetData(80, 0, "setup!", 6);
-  const Bytes good = finish(enc);
-  const auto goodRecords = readAll(good);
-  ASSERT_EQ(goodRecords.size(), 4u);
+  ASSERT_TRUE(enc.Start(768, 53));
+  enc.SetData(53, 1, "eq", 2);
+  enc.SetData(53, 2, "dyn", 3);
+  enc.SetData(53, 7, "route", 5);
+  const Bytes library = finish(enc);
 
-  // Every truncation reads a prefix of the records (a heap copy of the exact size, so that the
-  // sanitizer sees any read past its end).
-  for (size_t n = 0; n < good.size(); ++n) {
-    const Bytes cut(good.begin(), good.begin() + static_cast<long>(n));
-    const auto records = readAll(cut);
-    ASSERT_LE(records.size(), goodRecords.size());
-    for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i], goodRecords[i]) << n;
+  struct File {
+    const char* what;
+    const Bytes& bytes;
+    size_t tablesEnd;
+  };
+  // The container's table of three sub-files ends at 48, its first sub-file's table of two
+  // records at 48 + 24 + 16; the library file's table of three records at 24 + 24.
+  const File files[] = {{"container", container, 88}, {"library file", library, 48}};
+  for (const File& f : files) {
+    const auto all = readAll(f.bytes);
+    const auto ends = recordEnds(f.bytes);
+    ASSERT_EQ(ends.size(), all.size()) << f.what;
+    ASSERT_EQ(ends.size(), 3u + (&f.bytes == &container)) << f.what;
+    for (size_t n = 0; n < f.bytes.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << f.what << " cut to " << n);
+      const Bytes cut(f.bytes.begin(), f.bytes.begin() + static_cast<long>(n));
+      bool started = false;
+      const auto records = readAll(cut, &started);
+      EXPECT_EQ(started, n >= f.tablesEnd);
+      const auto whole = static_cast<size_t>(
+          std::count_if(ends.begin(), ends.end(), [&](size_t end) { return end <= n; }));
+      ASSERT_EQ(records.size(), n >= f.tablesEnd ? whole : 0u);
+      for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i], all[i]);
+    }
   }
-  // Every single-byte corruption (each byte set to each other value) is read without leaving
-  // the buffer.
+}
+
+// Every single-byte corruption (each byte set to each other value) is refused by Start or reads
+// records that lie inside the buffer.
+TEST(SmtContainer, CorruptedFilesStayInsideTheBuffer) {
+  const Bytes good = sessionFile();
+  ASSERT_EQ(readAll(good).size(), 4u);
   for (size_t at = 0; at < good.size(); ++at) {
     for (int value = 0; value < 256; ++value) {
       if (value == good[at]) continue;
       Bytes bad = good;
       bad[at] = static_cast<uint8_t>(value);
+      SCOPED_TRACE(testing::Message() << "byte " << at << " set to " << value);
       readAll(bad);
     }
+  }
+}
+
+// A container entry numbered 0 names no data type: as the first entry it refuses the file, later
+// it ends the data.
+TEST(SmtContainer, ContainerEntryNumberedZeroEndsTheData) {
+  CSmtDataEncoder enc;
+  ASSERT_TRUE(enc.Start(768, 0));
+  enc.SetData(16, 1, "s1", 2);
+  enc.SetData(49, 2, "e", 1);
+  const Bytes good = finish(enc);
+  ASSERT_EQ(readAll(good).size(), 2u);
+  for (size_t entry : {0u, 1u}) {
+    Bytes file = good;
+    file[24 + 8 * entry] = file[24 + 8 * entry + 1] = 0;
+    bool started = false;
+    const auto records = readAll(file, &started);
+    EXPECT_EQ(started, entry == 1) << entry;
+    const std::vector<Record> firstOnly = {{16, 1, {'s', '1'}}};
+    EXPECT_EQ(records, entry == 1 ? firstOnly : std::vector<Record>{}) << entry;
   }
 }
 
