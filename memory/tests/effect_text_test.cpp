@@ -272,7 +272,9 @@ TEST(EffectText, TextOfEveryKind) {
   }
 }
 
-// Kinds that no control row uses, and the edges of the formatters, through fxPrmFunc.
+// Kinds that no control row uses, and the edges of the formatters, through fxPrmFunc. A number
+// wider than the six-character field (kind 88 of 1234567 and -1234567) is held at the widest
+// that fits.
 TEST(EffectText, FormatterEdges) {
   struct Case {
     int kind;
@@ -281,12 +283,13 @@ TEST(EffectText, FormatterEdges) {
     int result;
   };
   const Case cases[] = {
-      {85, 250, " 10.00dB", 1}, {86, 1, "  0.04dB", 1},  {87, 0, "  0.00dB", 1},
-      {93, 125, "  5.00dB", 1}, {82, -1, "########", 4}, {84, 251, "########", 4},
-      {0, 0, "########", 4},    {45, 0, "########", 4},  {49, 0, "########", 4},
-      {61, 0, "########", 4},   {96, 0, "########", 4},  {19, 127, "########", 4},
-      {6, -1, "########", 4},   {2, 117, "########", 4}, {4, 216, "########", 4},
-      {5, 160, "########", 4},  {69, -1, "########", 4},
+      {85, 250, " 10.00dB", 1},      {86, 1, "  0.04dB", 1},  {87, 0, "  0.00dB", 1},
+      {93, 125, "  5.00dB", 1},      {82, -1, "########", 4}, {84, 251, "########", 4},
+      {0, 0, "########", 4},         {45, 0, "########", 4},  {49, 0, "########", 4},
+      {61, 0, "########", 4},        {96, 0, "########", 4},  {19, 127, "########", 4},
+      {6, -1, "########", 4},        {2, 117, "########", 4}, {4, 216, "########", 4},
+      {5, 160, "########", 4},       {69, -1, "########", 4}, {88, 1234567, "999999dB", 1},
+      {88, -1234567, "-99999dB", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " index " << c.index);
