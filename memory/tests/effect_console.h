@@ -64,6 +64,24 @@ class EffectConsole : public ::testing::Test {
     return info.value;
   }
 
+  // Every value of the element, channel by channel.
+  std::vector<int32_t> Values(uint32_t element) {
+    std::vector<int32_t> values;
+    for (uint32_t c = 0; c < El(element).GetNumChannels(); ++c)
+      for (uint32_t p = 0; p < El(element).GetNumParams(); ++p)
+        values.push_back(El(element).GetIndParam(c, p));
+    return values;
+  }
+  // The bytes of all pools: every value, dirty and edit mark, library slot and file.
+  std::vector<std::vector<uint8_t>> Pools() {
+    std::vector<std::vector<uint8_t>> pools;
+    for (uint32_t p = 0; p < kNumPools; ++p) {
+      const uint8_t* base = m.GetPoolBase(p << 28);
+      pools.emplace_back(base, base + CMixerMemory::kPoolCapacity[p]);
+    }
+    return pools;
+  }
+
   CMixerMemory m;
   std::array<CElement*, kNumElementDesc> array{};
   CEffectDisp fx;

@@ -115,13 +115,24 @@ TEST_F(EffectFixups, TempoBaseCopiesTheUnit) {
       << "the base is the editor's own: never sent";
 }
 
+// The element of the remembered relations has no channels on this console: the fix-ups of the
+// surround types change nothing anywhere in the memory, the unit's own words included.
 TEST_F(EffectFixups, SurroundRelationsStoreNothingOnThisConsole) {
+  ASSERT_EQ(El(fx::kEffectAdditional).GetNumChannels(), 0u);
   Load(0, kRoomEr);
   SetWord(0, fxsurr::kErxKey2Frm, 50);
-  fx_InitErxRelatePrm(array.data(), 0);
-  fx_InitIsspAutomation(array.data(), 0);
-  for (uint32_t p = 0; p < 4; ++p)
-    EXPECT_EQ(El(fx::kEffectAdditional).GetIndParam(0, p), 0) << "the element has no channels";
+  Load(1, kAutoDoppler);
+  SetWord(1, fxsurr::kAdopTransit + 1, 600);
+  SetWord(1, fxsurr::kAdopEnd + 1, 900);
+  const auto before = Pools();
+  for (int unit : {0, 1}) {
+    fx_InitErxRelatePrm(array.data(), unit);
+    fx_InitAdopRelatePrm(array.data(), unit);
+    fx_InitIsspAutomation(array.data(), unit);
+  }
+  const auto after = Pools();
+  for (size_t pool = 0; pool < before.size(); ++pool)
+    EXPECT_TRUE(after[pool] == before[pool]) << "pool " << pool;
 }
 
 TEST_F(RememberingFixups, SurroundRelationsOfTheirTypes) {

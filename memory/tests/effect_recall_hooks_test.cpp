@@ -320,13 +320,17 @@ TEST_F(RememberingRecall, SurroundFixupsOfASceneRecallRunForUnitZeroOnly) {
   EXPECT_EQ(Remembered(2, fxsurr::kRememberedMark), 0);
 }
 
+// The relations have nowhere to go on this console: the recall leaves every unit's effect
+// parameters as they were stored.
 TEST_F(EffectRecall, SurroundFixupsStoreNothingOnThisConsole) {
+  ASSERT_EQ(El(fx::kEffectAdditional).GetNumChannels(), 0u);
   Load(0, kRoomEr);
   SetWord(0, fxsurr::kErxKey2Frm, 77);
+  const std::vector<int32_t> stored = Values(fx::kEffect);
   ASSERT_EQ(scenes->Store(0, 0, 2, kDirtyAll), kOk);
   ASSERT_EQ(scenes->Recall(0, 0, 2, kDirtyAll), kOk);
   ASSERT_EQ(Type(0), kRoomEr);
-  for (uint32_t p = 0; p < 4; ++p) EXPECT_EQ(El(fx::kEffectAdditional).GetIndParam(0, p), 0);
+  EXPECT_EQ(Values(fx::kEffect), stored);
 }
 
 }  // namespace
