@@ -345,6 +345,16 @@ TEST_F(SceneTest, BlockExpansionChecksSizesBeforeReading) {
   bool converted = false;
   EXPECT_EQ(scene->ExpandConvertSceneToBuffer(good.data(), 21, image.data(), converted),
             kWrongDataSize);
+  // Header, stream prefix and checksum take 26 bytes: 25 are refused before anything is read,
+  // 26 are read (and fail their checksum). Copies of the exact size, so that the sanitizer sees
+  // any read past the end.
+  for (const auto& [size, result] : {std::pair{25, kWrongDataSize}, {26, kInvalidCheckSum}}) {
+    const Bytes cut(good.begin(), good.begin() + size);
+    EXPECT_EQ(scene->ExpandConvertSceneToBuffer(cut.data(), static_cast<uint32_t>(cut.size()),
+                                                image.data(), converted),
+              result)
+        << size;
+  }
   Bytes huge = good;
   mem_PutBE32(&huge[20], 0xFFFFFFF0u);
   Seal(huge);
