@@ -5,6 +5,9 @@
 // Input: one selector byte, then the block. Selector bits 0-2 choose the collection (modulo
 // six), bit 3 seals the block with a valid checksum (so that the size, version and conversion
 // paths are reached), bits 4-6 choose the bank.
+//
+// Every input starts from the same memory and collections, brought back rather than built
+// again, so that no input sees a block an earlier one stored.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,22 +20,28 @@
 #include <memory/mixer_memory.h>
 #include <memory/result_codes.h>
 
+#include "prepared_memory.h"
+
 namespace {
 
 using namespace mem;
 
 struct Model {
   Model() {
-    mixer.Initialize();
+    CMixerMemory& mixer = prepared.memory();
     collections.push_back(std::make_unique<CPragramCollection>(mixer));
     collections.push_back(std::make_unique<CControlCollection>(mixer));
     collections.push_back(std::make_unique<CUdefKeyCollection>(mixer));
     collections.push_back(std::make_unique<CAsgnLayerCollection>(mixer));
     collections.push_back(std::make_unique<CUdefLayerCollection>(mixer));
     collections.push_back(std::make_unique<CSetupCollection>(mixer));
-    for (auto& c : collections) c->Initialize();
+    for (auto& c : collections) {
+      c->Initialize();
+      prepared.Watch(*c);
+    }
+    prepared.KeepAsPrepared();
   }
-  CMixerMemory mixer;
+  fuzz_memory::PreparedMemory prepared;
   std::vector<std::unique_ptr<CCollectionBase>> collections;
 };
 
@@ -43,6 +52,7 @@ constexpr uint32_t kGuardBytes = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Model* model = new Model();
+  model->prepared.Restore();
   if (size < 1 || size > (1u << 16)) return 0;
   const uint8_t selector = data[0];
   CCollectionBase& c = *model->collections[(selector & 7) % model->collections.size()];

@@ -2,7 +2,8 @@
 // dumps and files, unchecked against the rules of their type. This target loads arbitrary words
 // into a unit and drives the effect parameter engine with arbitrary positions and values: every
 // operation must answer a result code, keep each text within its nine bytes with a zero at the
-// end, and leave every parameter within the element store's limits.
+// end, and leave every parameter within the element store's limits. Every input starts from the
+// same freshly initialised memory, brought back rather than built again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include <memory/effect_hooks.h>
 #include <memory/element.h>
 #include <memory/mixer_memory.h>
+
+#include "prepared_memory.h"
 
 namespace {
 
@@ -36,8 +39,8 @@ constexpr size_t kOp = 7;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < kHeader) return 0;
-  CMixerMemory m;
-  m.Initialize();
+  static auto* prepared = new fuzz_memory::PreparedMemory();
+  CMixerMemory& m = prepared->Restore();
   CElement** elements = m.GetElementArray();
   CElement* effect = elements[fx::kEffect];
   const int unit = data[0] & 3;

@@ -2,7 +2,8 @@
 // every checked write runs its element's proc. This target mixes writes through the procs, raw
 // stores that set up pairs and link groups, pair copies and link copies with arbitrary numbers:
 // each must stay inside the storage, and after each operation the model's switches must be back
-// in their resting state.
+// in their resting state. Every input starts from the same freshly initialised memory, brought
+// back rather than built again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <memory/mixer_memory.h>
 
 #include "element_ops.h"
+#include "prepared_memory.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ uint32_t PickElement(uint16_t raw) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  CMixerMemory m;
-  m.Initialize();
+  static auto* prepared = new fuzz_memory::PreparedMemory();
+  CMixerMemory& m = prepared->Restore();
 
   for (size_t at = 0; at + kOpSize <= size; at += kOpSize) {
     const Op op = Decode(data + at);

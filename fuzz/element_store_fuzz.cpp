@@ -1,6 +1,7 @@
 // Element, channel and parameter numbers reach the element store from console messages and named
 // addresses. This target drives every store operation with arbitrary numbers and values: each
-// must answer its code and stay inside the storage, whatever it is given.
+// must answer its code and stay inside the storage, whatever it is given. Every input starts
+// from the same freshly initialised memory, brought back rather than built again.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,13 +11,14 @@
 #include <memory/mixer_memory.h>
 
 #include "element_ops.h"
+#include "prepared_memory.h"
 
 using namespace mem;
 using namespace element_ops;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  CMixerMemory m;
-  m.Initialize();
+  static auto* prepared = new fuzz_memory::PreparedMemory();
+  CMixerMemory& m = prepared->Restore();
   std::vector<uint8_t> image(m.GetMemorySize(kMemoryKindSceneEdit));
   std::vector<uint8_t> buffer(256 * 4);
   int32_t values[200];

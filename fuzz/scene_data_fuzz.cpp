@@ -7,6 +7,9 @@
 // checksum, bit 1 writes the stated stream length of the block's version, so that the decoder and
 // the conversions are reached; bit 2 sends the block to the undo slot instead; bit 3 also recalls
 // a block it took, bit 4 hands the bytes to the recall of a library file's block as well.
+//
+// Every input starts from the same memory after its power-on reset, brought back rather than
+// built again, so that no input sees what an earlier one stored or recalled.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,26 +21,19 @@
 #include <memory/scene_memory.h>
 #include <memory/scene_tables.h>
 
+#include "prepared_memory.h"
+
 namespace {
 
 using namespace mem;
 
-struct Model {
-  Model() {
-    mixer.Initialize();
-    mixer.PowerOnReset();
-    scene = mixer.GetSceneMemory();
-  }
-  std::vector<uint8_t> File(uint16_t file) {
-    uint32_t length = 0;
-    scene->GetFileSystem().GetEOF(file, length, false);
-    std::vector<uint8_t> bytes(length);
-    if (length != 0 && scene->ReadFile(file, length, bytes.data()) != kOk) std::abort();
-    return bytes;
-  }
-  CMixerMemory mixer;
-  CSceneMemory* scene = nullptr;
-};
+std::vector<uint8_t> File(CSceneMemory& scene, uint16_t file) {
+  uint32_t length = 0;
+  scene.GetFileSystem().GetEOF(file, length, false);
+  std::vector<uint8_t> bytes(length);
+  if (length != 0 && scene.ReadFile(file, length, bytes.data()) != kOk) std::abort();
+  return bytes;
+}
 
 constexpr uint8_t kGuard = 0x5A;
 constexpr uint32_t kGuardBytes = 16;
@@ -46,8 +42,9 @@ constexpr uint16_t kSlot = 2;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Model* model = new Model();
-  CSceneMemory& scene = *model->scene;
+  static auto* prepared =
+      new fuzz_memory::PreparedMemory([](CMixerMemory& m) { m.PowerOnReset(); });
+  CSceneMemory& scene = *prepared->Restore().GetSceneMemory();
   if (size < 1 || size > 2 * scene.GetDataSize() + 64) return 0;
   const uint8_t selector = data[0];
   std::vector<uint8_t> block(data + 1, data + size);
@@ -62,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const uint16_t slot = (selector & 4) ? 0 : kSlot;
   const uint16_t file = slot == 0 ? CSceneMemory::kUndoFile : scene.GetRawLib(slot);
-  const std::vector<uint8_t> stored = model->File(file);
-  const std::vector<uint8_t> undo = model->File(CSceneMemory::kUndoFile);
+  const std::vector<uint8_t> stored = File(scene, file);
+  const std::vector<uint8_t> undo = File(scene, CSceneMemory::kUndoFile);
   const int result = scene.SetData(slot, block.data(), blockSize, kDirtyAll, true);
   if (result != kOk) {
-    if (model->File(file) != stored || model->File(CSceneMemory::kUndoFile) != undo) {
+    if (File(scene, file) != stored || File(scene, CSceneMemory::kUndoFile) != undo) {
       std::abort();  // a refused block changed the stored scenes
     }
   } else {
