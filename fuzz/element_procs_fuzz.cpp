@@ -4,6 +4,7 @@
 // each must stay inside the storage, and after each operation the model's switches must be back
 // in their resting state. Every input starts from the same freshly initialised memory, brought
 // back rather than built again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -57,9 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 3:
         m.GetElement(0)->LinkCopy(element, ch, op.extra & 7, mask);
         break;
-      case 4:
-        e->ExecGroupProc(ch, p, op.value, mask);
+      case 4: {
+        // The value as every caller hands it to a proc: within the parameter's limits (0 for a
+        // parameter beyond the element's), since a checked write clamps first and the scene
+        // memory passes a recalled mode. The procs' arithmetic relies on it.
+        const int32_t value =
+            std::max(e->GetIndParamMin(p, ch), std::min(op.value, e->GetIndParamMax(p, ch)));
+        e->ExecGroupProc(ch, p, value, mask);
         break;
+      }
       default:
         m.SetRecalling(op.extra & 1);
         m.SetSceneRecalling(op.extra & 2);
