@@ -6,10 +6,14 @@
 // Input: a selector byte, then either the whole form (selector bit 0 set) or, to keep inputs
 // small, the block count and data size (u32 big-endian each) of a header the target signs, then
 // the blocks. Selector bits 1-4 choose the slot; bit 5 tries the first 34 bytes as index table.
+//
+// Every input gets a store of its own (an empty one costs next to nothing), so that no input
+// sees what an earlier one stored.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <memory/automix_library.h>
@@ -53,19 +57,21 @@ std::vector<uint8_t> Form(const uint8_t* data, size_t size, bool whole) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static CAutomixLibrary* lib = new CAutomixLibrary();
   if (size < 1 || size > (1u << 18)) return 0;
+  const auto lib = std::make_unique<CAutomixLibrary>();
   const uint8_t selector = data[0];
   const std::vector<uint8_t> form = Form(data + 1, size - 1, (selector & 1) != 0);
   const auto formSize = static_cast<uint32_t>(form.size());
   const auto slot = static_cast<uint16_t>((selector >> 1) & 15);
 
-  // Expansion into a destination of the size the header claims (bounded here), guarded.
+  // Expansion into a destination of the size the header claims (bounded here), guarded. Only
+  // the guard is filled: the destination of up to a megabyte is left as it comes.
   const uint64_t claimed = formSize >= 40 ? uint64_t{mem_GetBE32(&form[36])} + kHeader : 0;
   const auto room = static_cast<uint32_t>(claimed < (1u << 20) ? claimed : (1u << 20));
-  std::vector<uint8_t> out(room + kGuardBytes, kGuard);
-  lib->ExpandData(form.data(), formSize, out.data(), room);
-  for (uint32_t i = room; i < out.size(); ++i) {
+  const std::unique_ptr<uint8_t[]> out(new uint8_t[room + kGuardBytes]);
+  std::memset(out.get() + room, kGuard, kGuardBytes);
+  lib->ExpandData(form.data(), formSize, out.get(), room);
+  for (uint32_t i = room; i < room + kGuardBytes; ++i) {
     if (out[i] != kGuard) std::abort();  // written past the destination
   }
 
