@@ -1,0 +1,65 @@
+#include <memapi/bulk_categories.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace memapi {
+namespace {
+
+TEST(BulkCategories, TheTableAsAWhole) {
+  const auto all = bulkCategories();
+  ASSERT_EQ(all.size(), 15u);
+  std::string letters;
+  int previousOrder = -1, rows = 0, entries = 0;
+  for (const auto& c : all) {
+    letters += c.letter;
+    EXPECT_GT(c.order, previousOrder) << c.letter;
+    previousOrder = c.order;
+    EXPECT_EQ(findBulkCategory(c.letter), &c);
+    for (const auto& r : c.ranges) {
+      ++rows;
+      if (r.last >= r.first) entries += r.last - r.first + 1;
+    }
+  }
+  EXPECT_EQ(letters, "SmQGYHEROLVUPCN");
+  EXPECT_EQ(rows, 52);
+  EXPECT_EQ(entries, 1139);
+  EXPECT_EQ(findBulkCategory('a'), nullptr);
+  EXPECT_EQ(findBulkCategory('m')->libraryNumber, 0);
+  EXPECT_EQ(findBulkCategory('H')->wireLibrary, 6);
+  EXPECT_EQ(findBulkCategory('Q')->wireLibrary, 1);
+  EXPECT_EQ(findBulkCategory('E')->wireLibrary, 4);
+  EXPECT_EQ(findBulkCategory('S')->wireLibrary, -1);
+}
+
+TEST(BulkCategories, EntryArithmetic) {
+  struct Case {
+    char letter;
+    int i;
+    int normalized, sub;
+    bool current;
+  };
+  const Case cases[] = {
+      {'Q', 40, 40, 40, false},        // below every range
+      {'Q', 41, 41, 41, false},        // a stored slot
+      {'Q', 8192, 0, 8193, false},     // the slot-0 entry
+      {'Q', 8450, 0, 2, true},         // input channel 2
+      {'Q', 8580, 1, 4, true},         // bus 5
+      {'Q', 8961, 4, 1, true},         // stereo right
+      {'Q', 8832, 8832, 8832, false},  // the empty matrix range holds nothing
+      {'H', 300, 300, 300, false},     // beyond the 40 inputs
+      {'H', 290, 0, 34, true},        {'H', 390, 1, 6, true},      {'H', 769, 4, 1, true},
+      {'m', 256, 0, 0, true},         {'m', 101, 101, 101, false}, {'S', 256, 0, 0, true},
+      {'L', 3, 3, 3, false},          {'E', 8451, 0, 3, true},
+  };
+  for (const auto& c : cases) {
+    const BulkCategory& cat = *findBulkCategory(c.letter);
+    EXPECT_EQ(normalizeEntry(cat, c.i), c.normalized) << c.letter << c.i;
+    EXPECT_EQ(subIndexOf(cat, c.i), c.sub) << c.letter << c.i;
+    EXPECT_EQ(isCurrentData(cat, c.i), c.current) << c.letter << c.i;
+  }
+}
+
+}  // namespace
+}  // namespace memapi
