@@ -1,0 +1,198 @@
+// The console's receive path: what it does with each message of the editor.
+#include <console/console_sim.h>
+
+#include <array>
+
+#include <memapi/bulk_categories.h>
+#include <memapi/sysex_messages.h>
+#include <memapi/sysex_parse.h>
+#include <memory/automix_library.h>
+#include <memory/element.h>
+#include <memory/library.h>
+#include <memory/mixer_memory.h>
+#include <memory/scene_memory.h>
+
+#include "console_model.h"
+
+namespace console {
+
+using memapi::SysexMessage;
+using Received = CConsoleSim::Received;
+
+CConsoleSim::CConsoleSim(Sender sender)
+    : memory_(std::make_unique<mem::CMixerMemory>()),
+      automix_(std::make_unique<mem::CAutomixLibrary>()),
+      sender_(std::move(sender)) {
+  (void)memory_->Initialize();
+  memory_->PowerOnReset();
+  automix_->Initialize(memory_->GetElementArray());
+  clearSendMarks(*memory_);
+}
+
+CConsoleSim::~CConsoleSim() = default;
+
+void CConsoleSim::send(SysexMessage m) const {
+  if (sender_ && !m.empty()) sender_(std::move(m));
+}
+
+Received CConsoleSim::receive(const uint8_t* bytes, size_t length, SimTime now) {
+  const auto parsed = memapi::parseSysex(bytes, length, device_);
+  if (!parsed) return Received::kRefused;
+  struct Dispatch {
+    CConsoleSim& c;
+    SimTime now;
+    Received operator()(const memapi::ParamChangeMsg& m) { return c.applyParamChange(m); }
+    Received operator()(const memapi::ParamRequestMsg& m) { return c.answerParamRequest(m); }
+    Received operator()(const memapi::LibraryFunctionMsg& m) { return c.applyLibraryFunction(m); }
+    Received operator()(const memapi::IndexTableMsg& m) { return c.applyIndexTable(m); }
+    Received operator()(const memapi::IndexTableRequestMsg& m) {
+      return c.answerIndexTableRequest(m);
+    }
+    Received operator()(const memapi::BulkRequestMsg& m) {
+      if (m.model != memapi::kBulkModelName) return Received::kRefused;
+      if (!memapi::findBulkCategory(m.category) && m.category != 'a') return Received::kRefused;
+      c.sendEntry(m.category, m.wireIndex, m.index);
+      return Received::kAnswered;
+    }
+    Received operator()(const memapi::BulkDumpMsg& m) { return c.applyBulkDump(m); }
+    Received operator()(const memapi::PairMsg& m) {
+      mem::CElement* e = c.memory_->GetElement(static_cast<uint32_t>(m.element));
+      if (!e) return Received::kRefused;
+      (void)e->PairCopy(static_cast<uint32_t>(m.element), m.a, m.b, m.flag != 0,
+                        kConsoleApplyFlags);
+      return Received::kApplied;
+    }
+    Received operator()(const memapi::EffectKeyMsg&) { return Received::kApplied; }
+    Received operator()(const memapi::MeterRequestMsg& m) {
+      const bool first = c.meterGroups_.empty();
+      c.meterGroups_[m.key()] = now;
+      if (first) c.nextMeters_ = now;
+      return Received::kApplied;
+    }
+    Received operator()(const memapi::MeterStopMsg&) {
+      c.meterGroups_.clear();
+      return Received::kApplied;
+    }
+    Received operator()(const memapi::TimeCodeRequestMsg& m) {
+      if (m.on && !c.timeCodeRunning_) {
+        c.timeCodeStart_ = now;
+        c.nextTimeCode_ = now;
+      }
+      c.timeCodeRunning_ = m.on;
+      return Received::kApplied;
+    }
+    // What only the console sends: a console hears no other console.
+    Received operator()(const memapi::PingMsg&) { return Received::kRefused; }
+    Received operator()(const memapi::MeterDataMsg&) { return Received::kRefused; }
+    Received operator()(const memapi::TimeCodeMsg&) { return Received::kRefused; }
+  };
+  return std::visit(Dispatch{*this, now}, *parsed);
+}
+
+Received CConsoleSim::applyParamChange(const memapi::ParamChangeMsg& m) {
+  mem::CElement* e = memory_->GetElement(static_cast<uint32_t>(m.global));
+  if (!e) return Received::kRefused;
+  const auto range =
+      memapi::valueRangeOf(m.address.param, m.address.channel, static_cast<int>(e->GetNumParams()),
+                           static_cast<int>(e->GetNumChannels()));
+  // Every parameter of every channel at once is no change the editor makes.
+  if (range.allParams && range.allChannels) return Received::kRefused;
+  memapi::forEachValue(m, range, [&](int p, int c, int32_t v) {
+    (void)e->SetIndParamAndDirty(static_cast<uint32_t>(c), static_cast<uint32_t>(p), v,
+                                 kConsoleApplyFlags);
+  });
+  return Received::kApplied;
+}
+
+Received CConsoleSim::answerParamRequest(const memapi::ParamRequestMsg& m) {
+  const mem::CElement* e = memory_->GetElement(static_cast<uint32_t>(m.global));
+  if (!e) return Received::kRefused;
+  const auto range =
+      memapi::valueRangeOf(m.address.param, m.address.channel, static_cast<int>(e->GetNumParams()),
+                           static_cast<int>(e->GetNumChannels()));
+  if (range.count() == 0) return Received::kRefused;
+  std::vector<int32_t> values;
+  values.reserve(range.count());
+  for (int p = 0; p < range.params; ++p)
+    for (int c = 0; c < range.channels; ++c)
+      values.push_back(e->GetIndParam(static_cast<uint32_t>(range.firstChannel + c),
+                                      static_cast<uint32_t>(range.firstParam + p)));
+  send(memapi::buildParamChange(device_, m.address, values));
+  return Received::kAnswered;
+}
+
+Received CConsoleSim::applyLibraryFunction(const memapi::LibraryFunctionMsg& m) {
+  const uint32_t flags = kConsoleApplyFlags;
+  std::array<char, mem::kTitleBufferSize> title{};
+  std::copy(m.title.begin(), m.title.end(), title.begin());
+
+  if (m.lib == memapi::kLibAutomix) {
+    mem::CAutomixLibrary& a = *automix_;
+    switch (m.code) {
+      case memapi::kFuncRecall:
+        (void)a.Recall(m.index);
+        break;
+      case memapi::kFuncStore: {
+        if (m.groupStore) break;
+        std::vector<uint8_t> packed(
+            mem::CAutomixLibrary::GetMaxCompressedSize(a.GetCurrentDataSize()));
+        uint32_t size = 0;
+        if (a.GetCurrentDataWithCompress(packed.data(), static_cast<uint32_t>(packed.size()),
+                                         size) == mem::kOk)
+          (void)a.Store(m.index, packed.data(), size);
+        break;
+      }
+      case memapi::kFuncTitle:
+        (void)a.SetTitle(m.index, title.data());
+        break;
+      case memapi::kFuncClear:
+        (void)a.Clear(m.index);
+        break;
+      case memapi::kFuncProtect:
+        (void)a.SetProtect(m.index, m.protect);
+        break;
+      case memapi::kFuncReorder:
+        if (m.reorderTarget) (void)a.SwapLibrary(m.rawIndex, *m.reorderTarget, 1);
+        break;
+      default:
+        return Received::kRefused;
+    }
+    return Received::kApplied;
+  }
+
+  mem::CLibraryBase* lib = memory_->GetLibrary(static_cast<uint32_t>(m.lib));
+  if (!lib) return Received::kRefused;
+  mem::CSceneMemory* scene = m.lib == memapi::kLibScene ? memory_->GetSceneMemory() : nullptr;
+  switch (m.code) {
+    case memapi::kFuncRecall:
+      (void)lib->Recall(m.moduleKind, m.number, m.index, flags);
+      break;
+    case memapi::kFuncStore:
+      if (!m.groupStore) (void)lib->Store(m.moduleKind, m.number, m.index, flags);
+      break;
+    case memapi::kFuncTitle:
+      (void)lib->SetTitle(m.index, title.data(), flags);
+      break;
+    case memapi::kFuncClear:
+      (void)lib->Clear(m.index, flags);
+      break;
+    case memapi::kFuncProtect:
+      (void)lib->SetProtect(m.index, m.protect, flags);
+      break;
+    case memapi::kFuncPatchLinks:
+      if (!scene) return Received::kRefused;
+      if (scene->SetInPatch(m.index, m.inPatch, flags) == mem::kOk)
+        (void)scene->SetOutPatch(m.index, m.outPatch, flags);
+      break;
+    case memapi::kFuncReorder:
+      // The editor sends the slot alone and then the new index table; a target comes from
+      // another console's surface.
+      if (scene && m.reorderTarget) (void)scene->SortScene(m.rawIndex, *m.reorderTarget, flags);
+      break;
+    default:
+      return Received::kRefused;
+  }
+  return Received::kApplied;
+}
+
+}  // namespace console

@@ -1,0 +1,115 @@
+// Changes on the console's own surface: what it sends, and an editor model that follows it
+// through the codec.
+#include "console_fixture.h"
+
+#include <memory/automix_library.h>
+#include <memory/element_ids.h>
+#include <memory/library.h>
+#include <memory/param_ids.h>
+#include <memory/scene_memory.h>
+
+namespace console::testing {
+namespace {
+
+Bytes tail(const Bytes& m, size_t from) {
+  return Bytes(m.begin() + long(from), m.end());
+}
+
+TEST(ConsoleSurface, AParameterAndWhatItsProcsChanged) {
+  CollectingConsole c;
+  // Channel on of stereo input 32 follows to its pair partner 33.
+  const int32_t off = c.element(mem::kInputChannelOn).GetIndParam(32, 0) ? 0 : 1;
+  EXPECT_EQ(c.sim.setParam(mem::kInputChannelOn, 0, 32, off), mem::kOk);
+  const auto sent = c.take();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[0], *memapi::buildParamChangeMsg(0, mem::kInputChannelOn, 0, 32, off));
+  EXPECT_EQ(sent[1], *memapi::buildParamChangeMsg(0, mem::kInputChannelOn, 0, 33, off));
+  // The same value again is no change and sends nothing.
+  EXPECT_EQ(c.sim.setParam(mem::kInputChannelOn, 0, 32, off), mem::kUnchanged);
+  EXPECT_TRUE(c.take().empty());
+  EXPECT_EQ(c.sim.setParam(mem::kInputChannelOn, 0, 99, 1), mem::kOutOfRange);
+  EXPECT_TRUE(c.take().empty());
+}
+
+TEST(ConsoleSurface, KeySelectAndWindowCommands) {
+  CollectingConsole c;
+  EXPECT_EQ(c.sim.setParam(mem::kBackupKeySelect, mem::kKeySelectSelCh, 0, 12), mem::kOk);
+  auto sent = c.take();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0], (Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x04, 0x09, 0x18, 0x00, 0x00, 0x00, 0x00,
+                            0x0C, 0xF7}));
+  // The window-command element goes out as type 5, which the editor never sends.
+  EXPECT_EQ(c.sim.setParam(mem::kWexlWindow, mem::kWexlWinMeter, 0, 1), mem::kOk);
+  sent = c.take();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x05, 0x01, 0x07, 0x00, 0x00, 0x00, 0x00,
+                            0x01, 0xF7}));
+}
+
+TEST(ConsoleSurface, LibraryFunctionsOfTheConsole) {
+  CollectingConsole c;
+  EXPECT_EQ(c.sim.store(0, 5), mem::kOk);
+  EXPECT_EQ(c.take(),
+            (std::vector<Bytes>{*memapi::buildFunctionRequest(0, 0, 0, 0, 5, memapi::kFuncStore)}));
+  // A store for a group of slots names the channel 0x3FFF.
+  EXPECT_EQ(c.sim.store(0, 6, 0, 0, true), mem::kOk);
+  EXPECT_EQ(c.take(), (std::vector<Bytes>{{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x10, 0x20, 0x00, 0x05,
+                                           0x7F, 0x7F, 0xF7}}));
+  EXPECT_EQ(c.sim.recall(0, 5), mem::kOk);
+  EXPECT_EQ(
+      c.take(),
+      (std::vector<Bytes>{*memapi::buildFunctionRequest(0, 0, 0, 0, 5, memapi::kFuncRecall)}));
+
+  EXPECT_EQ(c.sim.setTitle(0, 5, "Act 2"), mem::kOk);
+  auto sent = c.take();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(tail(sent[0], 5), (Bytes{0x10, 0x40, 0x00, 0x04, 'A', 'c', 't', ' ', '2', ' ', ' ',
+                                     ' ',  ' ',  ' ',  ' ',  ' ', ' ', ' ', ' ', ' ', 0xF7}));
+  EXPECT_EQ(c.sim.setProtect(0, 5, true), mem::kOk);
+  EXPECT_EQ(c.take(), (std::vector<Bytes>{{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x14, 0x00, 0x00, 0x04,
+                                           0x00, 0x01, 0xF7}}));
+  // A protected scene cannot be titled: nothing is sent.
+  EXPECT_EQ(c.sim.setTitle(0, 5, "Act 3"), mem::kProtected);
+  EXPECT_TRUE(c.take().empty());
+
+  // Scene 5 moved to slot 9; the indexes travel as they are.
+  EXPECT_EQ(c.sim.reorderScenes(5, 9), mem::kOk);
+  EXPECT_EQ(c.take(), (std::vector<Bytes>{{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x14, 0x40, 0x00, 0x05,
+                                           0x00, 0x09, 0xF7}}));
+  EXPECT_TRUE(c.sim.memory().GetSceneMemory()->HasValidData(9));
+
+  // An empty slot cannot be recalled: nothing is sent.
+  EXPECT_NE(c.sim.recall(4, 60), mem::kOk);
+  EXPECT_TRUE(c.take().empty());
+}
+
+TEST(ConsoleSurface, AnUnsolicitedDump) {
+  CollectingConsole c;
+  EXPECT_TRUE(c.sim.sendBulkDump('Q', 1));
+  mem::CLibraryBase& eq = *c.sim.memory().GetLibrary(4);
+  Bytes preset(eq.GetDataSize());
+  ASSERT_EQ(eq.GetData(1, preset.data(), uint32_t(preset.size())), mem::kOk);
+  EXPECT_EQ(c.take(), memapi::buildBulkDumps(0, 'Q', 0, preset));
+  EXPECT_FALSE(c.sim.sendBulkDump('Z', 1));
+}
+
+// The editor's direction until its receiver exists: a model of its own that stores the
+// console's changes through the codec, as the receiver will.
+TEST(ConsoleSurface, AnEditorModelFollowsTheConsole) {
+  CollectingConsole c;
+  mem::CMixerMemory editor;
+  (void)editor.Initialize();
+  editor.PowerOnReset();
+  ASSERT_TRUE(differences(editor, c.sim.memory()).empty());
+
+  const int32_t off = c.element(mem::kInputChannelOn).GetIndParam(32, 0) ? 0 : 1;
+  EXPECT_EQ(c.sim.setParam(mem::kInputChannelOn, 0, 32, off), mem::kOk);
+  EXPECT_EQ(c.sim.setParam(mem::kInputChannelPan, 0, 7, 21), mem::kOk);
+  EXPECT_EQ(c.sim.setParam(mem::kBackupKeySelect, mem::kKeySelectSelCh, 0, 40), mem::kOk);
+  for (const auto& m : c.take()) EXPECT_TRUE(editorApply(editor, m.data(), m.size()));
+  EXPECT_EQ(differences(editor, c.sim.memory()), std::vector<std::string>{});
+  EXPECT_EQ(editor.GetElement(mem::kInputChannelOn)->GetIndParam(33, 0), off);
+}
+
+}  // namespace
+}  // namespace console::testing
