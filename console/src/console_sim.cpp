@@ -65,6 +65,9 @@ Received CConsoleSim::receive(const uint8_t* bytes, size_t length, SimTime now) 
     Received operator()(const memapi::EffectKeyMsg&) { return Received::kApplied; }
     Received operator()(const memapi::MeterRequestMsg& m) {
       const bool first = c.meterGroups_.empty();
+      if (!c.meterGroups_.contains(m.key()) &&
+          c.meterGroups_.size() >= CConsoleSim::kMaxMeterGroups)
+        return Received::kRefused;
       c.meterGroups_[m.key()] = now;
       if (first) c.nextMeters_ = now;
       return Received::kApplied;

@@ -207,6 +207,18 @@ TEST(ConsoleAnswers, MeterDataWhileRequested) {
   EXPECT_EQ(c.sim.nextDue(), SimTime::max());
 }
 
+TEST(ConsoleAnswers, MeterGroupsHaveALimit) {
+  CollectingConsole c;
+  for (uint32_t g = 0; g < CConsoleSim::kMaxMeterGroups; ++g)
+    ASSERT_EQ(
+        c.receive(memapi::buildMeterRequest(0, 0x06000004u | (g % 128) << 16 | (g / 128) << 8)),
+        Received::kApplied);
+  EXPECT_EQ(c.receive(memapi::buildMeterRequest(0, 0x01000008)), Received::kRefused);
+  // A group already sent may still be renewed.
+  EXPECT_EQ(c.receive(memapi::buildMeterRequest(0, 0x06000004)), Received::kApplied);
+  EXPECT_EQ(c.sim.meterGroups().size(), CConsoleSim::kMaxMeterGroups);
+}
+
 TEST(ConsoleAnswers, TimeCodeWhileAskedAndPings) {
   CollectingConsole c;
   EXPECT_EQ(c.receive(memapi::buildTimeCodeRequest(0, true), kT0), Received::kApplied);

@@ -110,7 +110,7 @@ class CConsoleLink {
     return std::forward<F>(f)(*console_);
   }
   // Waits until every message and every piece of the console's work due by the clock's present
-  // time has been delivered or done. Not from the receiver.
+  // time has been delivered or done. Not from the receiver, nor inside withConsole.
   void settle();
 
   Counts counts(Direction direction) const;

@@ -22,6 +22,7 @@
 //   pairing, effect key                           the pair copy repeated / taken
 //   meter request / meter stop                    meter data for the group every meterInterval
 //                                                 until a stop or meterTimeout without a renewal
+//                                                 (at most kMaxMeterGroups groups at a time)
 //   time-code request                             time code every timeCodeInterval, or stop
 // Anything else (another device number, a malformed message) is refused and changes nothing.
 // Values the console applies are stored without the send mark, so nothing is echoed.
@@ -64,6 +65,9 @@ class CConsoleSim {
     SimDuration timeCodeInterval = std::chrono::microseconds(33'333);  // a frame at 30 frames/s
   };
 
+  // The meter groups the console sends at once; a request for one more is refused.
+  static constexpr size_t kMaxMeterGroups = 256;
+
   enum class Received {
     kRefused,   // not a message of this console for its device number, or of a kind it ignores
     kApplied,   // taken into the console (a change, a function, a dump block, a start or stop)
@@ -94,7 +98,8 @@ class CConsoleSim {
   // --- Changes on the console's surface, sent to the editor. Each answers the model's result
   // (mem::kOk and the model's negative codes); nothing is sent for a change that did not happen.
   // One parameter (a fader, a key select, a window command …): stored with the procs on; the
-  // change and every follow-up of the procs go out as parameter changes.
+  // change and every follow-up of the procs go out as parameter changes (a parameter or channel
+  // above 126 has no message of its own).
   int setParam(int global, int param, int channel, int32_t value);
   // Library functions on a slot of library lib (0-10, 11 the automix store), as the console's
   // own keys make them.
