@@ -100,7 +100,7 @@ int modToNote(int32_t word, int bpm) {
 }
 
 int32_t noteToMod(int note, int bpm) {
-  const int index = note + kModNoteFirst;
+  const int64_t index = int64_t{note} + kModNoteFirst;  // any note, without overflow
   if (index < 0 || index >= kFxNoteCount || noteCvtTbl[index] == 0) return 0;
   const int64_t q = int64_t{bpm} * kModTickFactor / (int64_t{noteCvtTbl[index]} * 60);
   return q == 0 ? 0 : clamp32(q - 1);
