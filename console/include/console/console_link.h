@@ -4,13 +4,19 @@
 //
 // The editor's side is a byte transport: write() takes one whole message (0xF0 … 0xF7) and
 // answers at once; the receiver gets every message of the console whole, on the link's thread,
-// with no lock of the link held (it may call write() again). A transport interface of the form
-// `bool write(const uint8_t*, size_t)` with a reader callback adapts in a few lines:
-//   struct LinkTransport : Transport {
-//     CConsoleLink& link;
-//     bool write(const uint8_t* b, size_t n) override { return link.write(b, n); }
+// with no lock of the link held (it may call write() again). The memory API's transport
+// (TMIDIProxyInOut and TMIDIReaderRefConInterface of <memapi/transport.h>, which bring Qt with
+// them) adapts in a few lines:
+//   class TConsoleLinkTransport : public TMIDIProxyInOut {
+//    public:
+//     explicit TConsoleLinkTransport(CConsoleLink& link) : link_(link) {}
+//     bool write(int length, const void* bytes) override {
+//       return length > 0 && link_.write(static_cast<const uint8_t*>(bytes), size_t(length));
+//     }
+//    private:
+//     CConsoleLink& link_;
 //   };
-//   link.setReceiver([&](const uint8_t* b, size_t n) { reader.read(b, n); });
+//   link.setReceiver([&api](const uint8_t* b, size_t n) { api.read(int(n), b); });
 //
 // Knobs (all may be turned at any time, from any thread):
 //   wire rate      kUnlimited (default): a message arrives as soon as it is sent;
