@@ -1,8 +1,10 @@
 // The simulated console's receive path under any bytes: the input is cut after every F7 into
 // messages that reach the console, each 10 ms after the last, with its clock-driven work in
 // between. The console must survive them, and everything it sends must be a well-formed message
-// of its own. One console hears every input, as a console on a cable hears one long stream (its
-// power-on reset costs more than most inputs).
+// of its own.
+//
+// Every input meets a console over the same memory after its power-on reset, brought back rather
+// than built again, so that no input sees what an earlier one stored or changed.
 #include <console/console_sim.h>
 #include <memapi/sysex_parse.h>
 
@@ -12,12 +14,18 @@
 #include <cstdlib>
 #include <vector>
 
+#include <memory/mixer_memory.h>
+
+#include "prepared_memory.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1u << 16)) return 0;
-  static console::CConsoleSim sim([](memapi::SysexMessage m) {
+  static auto* prepared =
+      new fuzz_memory::PreparedMemory([](mem::CMixerMemory& m) { m.PowerOnReset(); });
+  console::CConsoleSim sim(prepared->Restore(), [](memapi::SysexMessage m) {
     if (!memapi::parseSysex(m, 0)) std::abort();
   });
-  static console::SimTime now = console::SimTime(std::chrono::hours(1));
+  console::SimTime now = console::SimTime(std::chrono::hours(1));
   size_t start = 0;
   for (size_t i = 0; i < size; ++i) {
     if (data[i] != memapi::kSysexEnd && i + 1 != size) continue;

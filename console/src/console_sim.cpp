@@ -20,11 +20,20 @@ using memapi::SysexMessage;
 using Received = CConsoleSim::Received;
 
 CConsoleSim::CConsoleSim(Sender sender)
-    : memory_(std::make_unique<mem::CMixerMemory>()),
+    : ownMemory_(std::make_unique<mem::CMixerMemory>()),
+      memory_(ownMemory_.get()),
       automix_(std::make_unique<mem::CAutomixLibrary>()),
       sender_(std::move(sender)) {
   (void)memory_->Initialize();
   memory_->PowerOnReset();
+  automix_->Initialize(memory_->GetElementArray());
+  clearSendMarks(*memory_);
+}
+
+CConsoleSim::CConsoleSim(mem::CMixerMemory& memory, Sender sender)
+    : memory_(&memory),
+      automix_(std::make_unique<mem::CAutomixLibrary>()),
+      sender_(std::move(sender)) {
   automix_->Initialize(memory_->GetElementArray());
   clearSendMarks(*memory_);
 }

@@ -76,6 +76,9 @@ class CConsoleSim {
 
   // A console after its power-on reset, device number 0.
   explicit CConsoleSim(Sender sender = {});
+  // A console over a memory of the caller's, initialised and reset by the caller, which outlives
+  // the console (a fuzz target brings one memory back for every input).
+  explicit CConsoleSim(mem::CMixerMemory& memory, Sender sender = {});
   ~CConsoleSim();
   CConsoleSim(const CConsoleSim&) = delete;
   CConsoleSim& operator=(const CConsoleSim&) = delete;
@@ -139,7 +142,8 @@ class CConsoleSim {
   void sendMeters(SimTime now);
   void sendTimeCode(SimTime now);
 
-  std::unique_ptr<mem::CMixerMemory> memory_;
+  std::unique_ptr<mem::CMixerMemory> ownMemory_;
+  mem::CMixerMemory* memory_;
   std::unique_ptr<mem::CAutomixLibrary> automix_;
   std::vector<uint8_t> pluginCard_;
   Sender sender_;
