@@ -153,6 +153,13 @@ TEST(ConsoleAnswers, BulkRequestsForCurrentData) {
   EXPECT_EQ(c.take(), memapi::buildBulkDumps(0, 'N', 0, Bytes{1, 2, 3}));
 }
 
+TEST(ConsoleAnswers, AnEmptyAutomixSlot) {
+  CollectingConsole c;
+  EXPECT_EQ(c.receive(memapi::buildBulkRequestMsg(0, 'a', 2)), Received::kAnswered);
+  EXPECT_EQ(c.take(), memapi::buildBulkDumps(0, 'a', 2, {}));
+  EXPECT_EQ(memapi::buildBulkDumps(0, 'a', 2, {})[0].size(), 23u);
+}
+
 TEST(ConsoleAnswers, BulkRequestsItCannotAnswer) {
   CollectingConsole c;
   EXPECT_EQ(c.receive(memapi::buildBulkRequestMsg(0, 'Z', 0)), Received::kRefused);
