@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QString>
 #include <QUuid>
+#include <QWaitCondition>
 
 #include <functional>
 #include <vector>
@@ -70,6 +71,9 @@ class TCapturingTransport : public TMIDIProxyInOut {
 
   std::vector<QByteArray> messages() const;
   size_t count() const;
+  // Waits until at least count messages were written or the time is up; answers whether they
+  // were (messages come from the change dispatch's thread).
+  bool waitForCount(size_t count, int timeoutMs) const;
   void clear();
   void setAccepting(bool on);
   bool accepting() const;
@@ -80,6 +84,7 @@ class TCapturingTransport : public TMIDIProxyInOut {
 
  private:
   mutable QMutex m_mutex;
+  mutable QWaitCondition m_written;
   std::vector<QByteArray> m_messages;
   bool m_accepting = true;
   WriteHook m_hook;

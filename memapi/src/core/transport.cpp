@@ -1,5 +1,6 @@
 #include <memapi/transport.h>
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 
 bool TCapturingTransport::write(int length, const void* bytes) {
@@ -12,6 +13,7 @@ bool TCapturingTransport::write(int length, const void* bytes) {
     m_messages.push_back(message);
     accepted = m_accepting;
     hook = m_hook;
+    m_written.wakeAll();
   }
   // Outside the transport's own lock: the hook may answer through the memory API.
   if (hook) hook(message);
@@ -33,6 +35,14 @@ std::vector<QByteArray> TCapturingTransport::messages() const {
 size_t TCapturingTransport::count() const {
   QMutexLocker guard(&m_mutex);
   return m_messages.size();
+}
+
+bool TCapturingTransport::waitForCount(size_t count, int timeoutMs) const {
+  QDeadlineTimer deadline(timeoutMs);
+  QMutexLocker guard(&m_mutex);
+  while (m_messages.size() < count)
+    if (!m_written.wait(&m_mutex, deadline)) return m_messages.size() >= count;
+  return true;
 }
 
 void TCapturingTransport::clear() {
