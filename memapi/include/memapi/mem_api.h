@@ -15,6 +15,7 @@
 #include <QRecursiveMutex>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -29,6 +30,13 @@ class CElement;
 class CMixerMemory;
 struct FX_PRMINFO;
 }  // namespace mem
+
+// One string table of the display strings: its entries before the null that ends them, and the
+// table (the entry after the null is its label, shown for a value outside it).
+struct TTableInformationEntry {
+  int count = 0;
+  const char* const* table = nullptr;
+};
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -96,6 +104,8 @@ class TMemAPI : public TMemAPIBasic {
   int getIndexForCurrentDataBulk(int library, unsigned short module, unsigned short channel,
                                  bool second) const override;
   char getBulkCategoryID(int library) const override;
+  long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
+                              long value) const override;
   long postFunctionRequest(int library, unsigned short module, unsigned short index,
                            unsigned short number, unsigned short code) const override;
   long FaderConvertLinearToNonLinear(short element, short param, long value) override;
@@ -150,15 +160,22 @@ class TMemAPI : public TMemAPIBasic {
   int internalLayer() const { return m_internalLayer; }
 
   // ---- Effect services ---------------------------------------------------------------------
+  // One effect parameter by its element address, through the effect engine at the address's
+  // display position for the unit's loaded type; false (nothing read or written) when the type
+  // has no position for it. setFxParam also marks the document changed.
   bool getFxParam(mem::FX_PRMINFO& info, unsigned long global, unsigned long param, int unit,
                   int mask) const;
   bool setFxParam(unsigned long global, unsigned long param, int unit, long value,
                   unsigned long flags);
+  // Whether the position does not exist for the unit's loaded type.
   bool isHiddenFxParam(int unit, int position) const;
   int getFxConfirm(int a, int b, int c, int d, signed char* out);
   int chkHugeFxType(unsigned char unit, unsigned char type);
+  // The one-touch patch set-ups: every write goes the parameter road, so each change is sent.
   void inPatchAutoSetup();
   void outPatchAutoSetup();
+  // The default held by a factory preset of a library for the pan, gate and compressor
+  // elements; false (value 0) for the others.
   bool getIndParamDefaultFromPreset(unsigned long global, unsigned long param, int channel,
                                     long* value) const;
 
@@ -175,8 +192,27 @@ class TMemAPI : public TMemAPIBasic {
  protected:
   // The element of a global index; null beyond the table or without a model.
   mem::CElement* element(unsigned long global) const;
+  // The value of a parameter as the element stores it (no effect engine); 0 without one.
+  long storedValue(unsigned long global, unsigned long param, int channel) const;
+  // kCurrentFs as an index of the four rates: 0 44.1, 1 48, 2 88.2, 3 96 kHz (48 kHz for a
+  // value the console does not use).
+  int currentRate() const;
+  // The effect type loaded in a unit (kEffectType as stored).
+  int effectType(int unit) const;
+  // Whether (global, param) is one of the effect unit's 32 parameter words.
+  static bool isEffectWord(unsigned long global, unsigned long param);
+  // The display position of an effect element address for the unit's loaded type: the first
+  // position, or the second when the parameter is not the one the first starts at; none when
+  // the type has none. Under the model lock.
+  std::optional<int> effectPosition(unsigned long global, unsigned long param, int unit) const;
+  // The other word of an effect parameter word that holds half of a two-word value; -1 for a
+  // one-word parameter.
+  int otherEffectWord(unsigned long param, int unit) const;
   // The string-table and meter-table maps.
   void fillDisplayTables();
+  // The string table of a key as the map holds it (keys 6 and 7 already made rate-dependent);
+  // null for a key the map does not hold.
+  const TTableInformationEntry* tableEntry(int key) const;
   void deleteCategoryTable();
   // Stops the bulk thread (cancelled, termination requested), releases a reply it waits for
   // and joins it. Called without the model lock.
@@ -184,6 +220,7 @@ class TMemAPI : public TMemAPIBasic {
   // Stops the deferred-fetch timer and drops the queued selections.
   void dropExternStore();
 
+  QMap<int, TTableInformationEntry> m_stringTables;
   QMap<unsigned char, TLibraryInfo*>* m_categoryTable = nullptr;
   std::unique_ptr<mem::CMixerMemory> m_mixer;
   std::unique_ptr<mem::CAutomixLibrary> m_automix;

@@ -244,6 +244,11 @@ class TMemAPIBasic : public QObject,
   virtual int clear(int library, unsigned short number, unsigned long flags) = 0;
   virtual bool hasValidData(int library, unsigned short number) const = 0;
   virtual void terminateBulkTask(long code) = 0;
+  // Sends one parameter change message of (global, param, channel) with value through the held
+  // transport; nothing for an element that never leaves the module or without a transport.
+  // Called without the model lock (the change dispatch sends from its own thread).
+  virtual long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
+                                      long value) const = 0;
 
   // ---- Construction, names, guards ---------------------------------------------------------
   // The model lock: recursive, the outermost lock of the module.
@@ -289,6 +294,8 @@ class TMemAPIBasic : public QObject,
   // Creates the task on first use (at once when direct, else through the GUI thread), handles
   // one element at once when global is 0 or more, and wakes the task.
   void notifyTaskObject(int global, bool direct);
+  // notifyTaskObject(global, false), then the observers of (global, param, channel) unless the
+  // element's dispatch has just told them.
   void trigerMemAPITask(int global, int param, int channel);
   MemAPITask* memApiTask() const;
 
@@ -542,6 +549,14 @@ class TMemAPIBasic : public QObject,
   // Creates the task on the GUI thread (the marshalled form of notifyTaskObject).
   friend void notifyTaskObject_bridge(QObject* target, int global);
   void createTaskAndProcess(int global);
+  // notifyTaskObject that answers whether the element's dispatch told the observers of
+  // (param, channel) of the element.
+  bool dispatchElement(int global, bool direct, int param, int channel);
+  // Alerts the observers of one key through the task, when there is one.
+  void alertThroughTask(int global, int param, int channel);
+  // A notifier of the memory API itself on address, bound to channel 0 and read once; its
+  // valueChanged( int ) goes to slot of the memory API when slot is given. GUI thread.
+  CSimpleNotifier* makeOwnNotifier(const char* address, const char* slot) const;
   // Stops the posting of new work: set first by requestTermination and by the destructors.
   void beginTermination();
   // A count read or changed under the model lock.

@@ -3,7 +3,10 @@
 // woken; whoever changes the model wakes it (TMemAPIBasic::notifyTaskObject, or wake() directly
 // after a bulk store). The memory API creates it on first use and owns it.
 //
-// Threads: run() on the task's thread; wake() and requestTermination() from any thread.
+// Threads: run() on the task's thread; wake(), requestTermination() and processSingleElement()
+// from any thread. Every message goes out from the task's thread, which holds no lock while it
+// writes: processSingleElement() on another thread (whose caller may hold the model lock) takes
+// the marks and tells the observers at once, and queues the messages for the task to send.
 #pragma once
 
 #include <memapi/mem_proxy.h>
@@ -11,6 +14,8 @@
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
+
+#include <vector>
 
 class TMemAPIBasic;
 
@@ -29,8 +34,11 @@ class MemAPITask : public QThread, public TMemProxyBasic {
   void assignServer(TMemAPIBasic* api, int channel) override;
   void process(const UINT8* data, int action, UInt32 extra) override;
 
-  // Tells the observers of every changed parameter of one element and sends the marked ones.
+  // Tells the observers of every changed parameter of one element and sends the marked ones;
+  // each mark is taken (tested and cleared under the model lock) by one caller only.
   void processSingleElement(int global);
+  // The same; answers whether the observers of (param, channel) of the element were told.
+  bool processSingleElement(int global, int param, int channel);
   // Activates the observer proxy of one key unless notifications are blocked; answers whether a
   // proxy is registered under the key.
   bool alertProxy(int global, int param, int channel);
@@ -42,9 +50,19 @@ class MemAPITask : public QThread, public TMemProxyBasic {
   void run() override;
 
  private:
-  mutable QMutex m_mutex;  // guards the flags
+  // A parameter change message found on another thread, sent by the task.
+  struct TQueuedChange {
+    int global, param, channel;
+    long value;
+  };
+  // Sends the queued changes in the order they were found; on the task's thread.
+  void sendQueued();
+  void send(const TQueuedChange& change);
+
+  mutable QMutex m_mutex;  // guards the flags and the queue
   QWaitCondition m_condition;
   bool m_stop = false;
   bool m_wakePending = false;
   int m_scans = 0;
+  std::vector<TQueuedChange> m_queue;
 };

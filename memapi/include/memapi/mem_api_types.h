@@ -42,6 +42,9 @@ inline constexpr long kResultAborted = 0x80000007L;  // cancelled or aborted dia
 inline constexpr long kResultFailure = 0x80000008L;
 inline constexpr long kResultUnexpected = 0x8000FFFFL;  // e.g. a synchronisation without transport
 
+// A write to an effect parameter word that has no display position for the unit's loaded type.
+inline constexpr int kNoEffectPosition = -108;
+
 // Observer keys the memory API reserves for its own proxies.
 inline constexpr unsigned long kMeterObserverKey = 0xBEAFDEAD;
 inline constexpr unsigned long kTimeCodeObserverKey = 0xDEADBEEF;

@@ -11,9 +11,18 @@
 // element type; -4, -3, -1 while unbound) and the update counter, raised while the control sets
 // itself from the model so that it does not write that value back. A proxy is ready
 // (memAPIReady) when element, channel and parameter are all 0 or more.
+//
+// Binding (GUI thread): setNamedAddress parses the text into address records at once;
+// assignServer(api, w) resolves them for server channel w, sets the bound bit when a record
+// covered w, and calls applyConnection, which shows a bound control and calls connectMemAPI (each
+// control registers its observer keys there) and hides one whose address did not resolve.
+// Meters (class CMeter) are bound on every strip up to the stereo outputs (w <= 57), threshold
+// meters (CThresholdMeter) on the inputs (w <= 39), whatever their address. The destructor does
+// not unregister: a control disconnects (disconnectMemAPI) before it goes.
 #pragma once
 
 #include <memapi/mem_api_types.h>
+#include <memapi/named_address.h>
 
 #include <QString>
 
@@ -71,8 +80,12 @@ class TMemProxy : public TMemProxyBasic {
   virtual void pasteParameters(const QDataStream& stream, unsigned long flags);
   virtual void reset2defaults(unsigned long flags);
   virtual void reset2AltDefaults(unsigned long flags);
-  virtual bool getInformation(double& minimum, double& maximum, double& value, bool& logarithmic);
-  virtual void setInformation(const double& value);
+  // When ready: the current value and the parameter's limits, valid set; answers whether ready
+  // (nothing is written otherwise).
+  virtual bool getInformation(double& value, double& minimum, double& maximum, bool& valid);
+  // When ready: writes the value (truncated toward zero) through the parameter road; answers
+  // whether ready.
+  virtual bool setInformation(const double& value);
   virtual void applyConnection(int channel);
   virtual bool disableAutoHide() const { return false; }
   virtual QString namedAddress() const { return m_namedAddress; }
@@ -83,7 +96,9 @@ class TMemProxy : public TMemProxyBasic {
   virtual void setNumDefaultKind(int kind) { m_numDefaultKind = kind; }
   virtual bool disabledUI() const { return m_disabledUI; }
   virtual void setDisabledUI(bool on) { m_disabledUI = on; }
-  virtual bool parseSymbolicAddress() const;
+  // Parses the named address into the address records, once: while records exist only the
+  // channel code goes back to the main record's. Answers whether records exist.
+  virtual bool parseSymbolicAddress();
 
   bool memAPIReady() const { return m_element >= 0 && m_channel >= 0 && m_param >= 0; }
 
@@ -95,6 +110,12 @@ class TMemProxy : public TMemProxyBasic {
   std::uint8_t updateCounter() const { return m_updateCounter; }
   void raiseUpdateCounter() { ++m_updateCounter; }
   void lowerUpdateCounter() { --m_updateCounter; }
+  // The address records and the resolved fields as the last parse or resolution left them.
+  const memapi::ProxyAddress& address() const { return m_address; }
+  // The global element index of the resolved element; -1 when it names none.
+  int globalIndex() const;
+  // The observer key of the resolved parameter on another parameter or channel.
+  unsigned long observerKey(int param, int channel) const;
 
   // Raises a proxy's update counter for its lifetime.
   class TUpdateBlock {
@@ -119,4 +140,9 @@ class TMemProxy : public TMemProxyBasic {
   QString m_namedAddress;
   bool m_undoEnable = true;
   int m_numDefaultKind = 1;
+  memapi::ProxyAddress m_address;
+
+ private:
+  // Copies the resolved fields of the address into the proxy's own.
+  void takeResolvedFields();
 };

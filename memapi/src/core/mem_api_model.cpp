@@ -68,24 +68,6 @@ long TMemAPI::getIndParamDirectMemAPI(unsigned long global, unsigned long param,
   return e ? e->GetIndParam(magnitude(channel), static_cast<uint32_t>(param)) : 0;
 }
 
-long TMemAPI::getIndParamMin(unsigned long global, unsigned long param, int channel) const {
-  QMutexLocker guard(&m_modelLock);
-  mem::CElement* e = element(global);
-  return e ? e->GetIndParamMin(static_cast<uint32_t>(param), magnitude(channel)) : 0;
-}
-
-long TMemAPI::getIndParamMax(unsigned long global, unsigned long param, int channel) const {
-  QMutexLocker guard(&m_modelLock);
-  mem::CElement* e = element(global);
-  return e ? e->GetIndParamMax(static_cast<uint32_t>(param), magnitude(channel)) : 0;
-}
-
-long TMemAPI::getIndParamDefault(unsigned long global, unsigned long param, int) const {
-  QMutexLocker guard(&m_modelLock);
-  mem::CElement* e = element(global);
-  return e ? e->GetIndParamDefault(static_cast<uint32_t>(param)) : 0;
-}
-
 bool TMemAPI::getIndParamDirty(unsigned long global, unsigned long param, int channel,
                                unsigned long mask, unsigned char reset) {
   QMutexLocker guard(&m_modelLock);
@@ -170,26 +152,47 @@ int TMemAPI::setIndParamAndDirty(unsigned long global, unsigned long param, int 
   const int c = fromConsole ? ~channel : channel;
   if (changesDocument(global)) setDocumentDirty(true);
   int result;
+  bool storedByProc = false;
+  int otherWord = -1;  // the other word of a two-word effect parameter
   bool groupPair;
   {
     QMutexLocker guard(&m_modelLock);
     mem::CElement* e = element(global);
     if (!e) return mem::kOutOfRange;
-    result = static_cast<int16_t>(
-        e->SetIndParamAndDirty(static_cast<uint32_t>(c), static_cast<uint32_t>(param),
-                               static_cast<int32_t>(value), static_cast<uint32_t>(flags)));
+    if (!fromConsole && isEffectWord(global, param)) {
+      // A word of the unit's parameters goes through the effect engine, at its display position
+      // for the loaded type.
+      const std::optional<int> position = effectPosition(global, param, c);
+      if (!position || !m_effectDisp) return memapi::kNoEffectPosition;
+      if (m_effectDisp->SetParam(c, *position, static_cast<int32_t>(value),
+                                 static_cast<uint32_t>(flags)) == mem::kFxSuccess)
+        (void)m_effectDisp->SetParamDirty(c, *position, static_cast<uint32_t>(flags));
+      result = 0;
+      otherWord = otherEffectWord(param, c);
+    } else {
+      result = static_cast<int16_t>(
+          e->SetIndParamAndDirty(static_cast<uint32_t>(c), static_cast<uint32_t>(param),
+                                 static_cast<int32_t>(value), static_cast<uint32_t>(flags)));
+      // A proc that stored a new value and then refused answers "unchanged": the change is
+      // told all the same.
+      storedByProc = result == mem::kUnchanged && e->WasStoredByProc();
+    }
     groupPair = m_mixer->GetGroupPairEnable();
   }
   // A repeated window command must act again, so an unchanged one is still alerted.
-  if (result != 0 && !(result == mem::kUnchanged && global == mem::kWexlWindow)) return result;
-  MemAPITask* task = memApiTask();
-  if (!task) return result;
+  const bool repeatedCommand = result == mem::kUnchanged && global == mem::kWexlWindow;
+  if (result != 0 && !storedByProc && !repeatedCommand) return result;
+  if (!memApiTask()) return result;
+  const int g = static_cast<int>(global);
+  const int p = static_cast<int>(param);
+  bool told = false;
   if (groupPair) {
-    notifyTaskObject(static_cast<int>(global), true);
+    told = dispatchElement(g, true, p, c);
   } else if (getIndParamDirty(mem::kBackupMemoryScene, mem::kMemSceneEditFlag, 0, lcdFlags(), 1)) {
-    task->alertProxy(mem::kBackupMemoryScene, mem::kMemSceneEditFlag, 0);
+    alertThroughTask(mem::kBackupMemoryScene, mem::kMemSceneEditFlag, 0);
   }
-  task->alertProxy(static_cast<int>(global), static_cast<int>(param), c);
+  if (!told) alertThroughTask(g, p, c);
+  if (otherWord >= 0) alertThroughTask(g, otherWord, c);
   return result;
 }
 
@@ -208,9 +211,4 @@ int TMemAPI::pairCopy(unsigned long global, unsigned long source, unsigned long 
                   static_cast<unsigned short>(target), mode != 0);
   if (MemAPITask* task = memApiTask()) task->wake();
   return result;
-}
-
-void TMemAPIBasic::trigerMemAPITask(int global, int param, int channel) {
-  if (!terminating()) notifyTaskObject(global, false);
-  if (MemAPITask* task = memApiTask()) task->alertProxy(global, param, channel);
 }

@@ -61,6 +61,8 @@ void MemAPITask::run() {
   }
   const int elements = server->getNumElements();
   for (;;) {
+    // What other threads found goes first, in the order they found it.
+    sendQueued();
     // Twice: the second pass picks up what element procs changed during the first.
     for (int pass = 0; pass < 2; ++pass) {
       for (int global = 0; global < elements; ++global) {
@@ -68,6 +70,7 @@ void MemAPITask::run() {
         processSingleElement(global);
       }
     }
+    sendQueued();
     QMutexLocker guard(&m_mutex);
     ++m_scans;
     // The flag is tested under the mutex the waker takes, so a wake between test and wait is
@@ -85,29 +88,31 @@ void notifyTaskObject_bridge(QObject* target, int global) {
 }
 
 void TMemAPIBasic::notifyTaskObject(int global, bool direct) {
+  (void)dispatchElement(global, direct, -1, -1);
+}
+
+bool TMemAPIBasic::dispatchElement(int global, bool direct, int param, int channel) {
   QMutexLocker guard(&m_modelLock);
-  if (terminating()) return;
+  if (terminating()) return false;
   if (!m_task) {
     if (!direct) {
       memapi::postToGuiThread(new TMarshallEvent(this, notifyTaskObject_bridge, global));
-      return;
+      return false;
     }
-    createTaskAndProcess(global);
-    return;
-  }
-  if (global >= 0) m_task->processSingleElement(global);
-  m_task->wake();
-}
-
-void TMemAPIBasic::createTaskAndProcess(int global) {
-  QMutexLocker guard(&m_modelLock);
-  if (terminating()) return;
-  if (!m_task) {
     m_task = std::make_unique<MemAPITask>(this);
     m_task->start();
   }
-  if (global >= 0) m_task->processSingleElement(global);
-  m_task->wake();
+  MemAPITask* task = m_task.get();
+  // Only the GUI thread replaces the task: there the observers are told without this lock (a
+  // caller may still hold it); elsewhere it keeps the task while it is used.
+  if (mainThreadRunning()) guard.unlock();
+  const bool told = global >= 0 && task->processSingleElement(global, param, channel);
+  task->wake();
+  return told;
+}
+
+void TMemAPIBasic::createTaskAndProcess(int global) {
+  (void)dispatchElement(global, true, -1, -1);
 }
 
 MemAPITask* TMemAPIBasic::memApiTask() const {

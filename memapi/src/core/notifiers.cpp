@@ -2,15 +2,9 @@
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/named_address.h>
+#include <memapi/param_info.h>
 
-namespace {
-
-unsigned long observerKey(int global, int param, int channel) {
-  return memapi::buildUniqueKey(static_cast<uint32_t>(global), param,
-                                static_cast<uint32_t>(channel));
-}
-
-}  // namespace
+#include <QDataStream>
 
 CSimpleNotifier::CSimpleNotifier(QObject* parent, const char* name) : QObject(parent) {
   if (name) setObjectName(QString::fromLatin1(name));
@@ -47,10 +41,10 @@ void CSimpleNotifier::connectMemAPI() {
   const int global = m_memAPI->translateElementIndex(m_type, m_element);
   if (global < 0) return;
   TUpdateBlock block(*this);
-  m_memAPI->registerObserver(this, observerKey(global, m_param, m_channel));
+  m_memAPI->registerObserver(this, observerKey(m_param, m_channel));
 }
 
-void CSimpleNotifier::process(const UINT8*, int action, UInt32) {
+void CSimpleNotifier::process(const UINT8* data, int action, UInt32) {
   if (!m_memAPI || !isBound() || !memAPIReady()) return;
   if (!mainThreadRunning()) {
     m_memAPI->postObserverEvent(this);
@@ -61,15 +55,30 @@ void CSimpleNotifier::process(const UINT8*, int action, UInt32) {
   const auto g = static_cast<unsigned long>(global);
   const auto p = static_cast<unsigned long>(m_param);
   int value = static_cast<int>(m_memAPI->getIndParam(g, p, m_channel, 0));
-  if (action == kDefault) {
-    value = static_cast<int>(m_memAPI->getIndParamDefault(g, p, m_channel));
-  } else if (action == kRefresh) {
-    // A value the model reports is shown, not written back.
-    TUpdateBlock block(*this);
-    setValue(value);
-    return;
+  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
+  switch (action) {
+    case kPaste:
+      if (stream) {
+        // A record for another parameter leaves the value as it is.
+        const TParamInfoReader record(stream);
+        if (record.valid() && record.identicalElements(m_element, m_param)) value = record.value;
+      }
+      break;
+    case kCopy:
+      if (stream) (void)TParamInfoWriter(*this, value, stream, -1);
+      break;
+    case kDefault:
+      value = static_cast<int>(m_memAPI->getIndParamDefault(g, p, m_channel));
+      break;
+    case kRefresh: {
+      // A value the model reports is shown, not written back.
+      TUpdateBlock block(*this);
+      setValue(value);
+      return;
+    }
+    default:
+      break;
   }
-  // Copy and paste of records come with the parameter record streams.
   setValue(value);
 }
 
@@ -99,7 +108,7 @@ void CSimpleNotifierRange::connectMemAPI() {
   if (global < 0) return;
   TUpdateBlock block(*this);
   for (int c = m_channel + m_count - 1; c >= m_channel; --c)
-    m_memAPI->registerObserver(this, observerKey(global, m_param, c));
+    m_memAPI->registerObserver(this, observerKey(m_param, c));
 }
 
 void CSimpleNotifierRange::disconnectMemAPI() {
@@ -108,7 +117,7 @@ void CSimpleNotifierRange::disconnectMemAPI() {
     if (global >= 0) {
       TUpdateBlock block(*this);
       for (int c = m_channel + m_count - 1; c >= m_channel; --c)
-        m_memAPI->unregisterObserver(this, observerKey(global, m_param, c));
+        m_memAPI->unregisterObserver(this, observerKey(m_param, c));
     }
   }
   setProxyFlag(kBound, false);

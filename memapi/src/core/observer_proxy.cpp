@@ -55,11 +55,42 @@ void TObserverProxy::activate(const UINT8* data) {
   Q_EMIT trigger(data, 0, 0);
 }
 
+void TObserverProxy::connectObserver(TMemProxyBasic* observer) {
+  if (!observer) return;
+  // Connections whose observer is gone are dropped on the way.
+  std::erase_if(m_connections, [](const auto& entry) { return !entry.second; });
+  QObject* context = dynamic_cast<QObject*>(observer);
+  const QMetaObject::Connection connection = connect(
+      this, &TObserverProxy::trigger, context ? context : this,
+      [observer](const UINT8* data, int action, UInt32 extra) {
+        observer->process(data, action, extra);
+      },
+      Qt::DirectConnection);
+  m_connections.emplace_back(observer, connection);
+}
+
+void TObserverProxy::disconnectObserver(TMemProxyBasic* observer) {
+  std::erase_if(m_connections, [observer](const auto& entry) {
+    if (entry.first != observer) return false;
+    disconnect(entry.second);
+    return true;
+  });
+}
+
+int TObserverProxy::observerCount() const {
+  int live = 0;
+  for (const auto& entry : m_connections)
+    if (entry.second) ++live;
+  return live;
+}
+
 bool TObserverProxy::event(QEvent* e) {
   if (e->type() != kEventType) return QObject::event(e);
   quint16 word;
   {
     QMutexLocker guard(&m_lock);
+    // A direct delivery since the post has told the observers already.
+    if (!m_pending) return true;
     m_pending = false;
     word = static_cast<TObserverProxyEvent*>(e)->word();
   }

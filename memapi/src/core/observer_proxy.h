@@ -1,10 +1,12 @@
 // The fan-out of one observer key and the deferred reload of one observer.
 //
-// TObserverProxy: every observer registered under a key connects its process slot to the
-// proxy's trigger signal. activate() fires trigger at once on the GUI thread or for a
+// TObserverProxy: every observer registered under a key has its process() connected, directly,
+// to the proxy's trigger signal. activate() fires trigger at once on the GUI thread or for a
 // synchronous proxy; from any other thread it posts one event to the proxy, which lives in the
 // GUI thread, and posts no further one while that one is pending: a burst of changes arrives as
-// one trigger, carrying the first 16-bit word of the data of the change that posted it.
+// one trigger, carrying the first 16-bit word of the data of the change that posted it. A direct
+// delivery on the GUI thread covers an event still on its way, which then delivers nothing.
+// connectObserver and disconnectObserver run under the memory API's model lock.
 //
 // TObserverEvent: a request, posted to the memory API, to call one observer's process(0, 0, 0)
 // on the GUI thread; it carries a guarded pointer to the observer's QObject, so an observer
@@ -17,6 +19,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QRecursiveMutex>
+
+#include <utility>
+#include <vector>
 
 class TMemProxyBasic;
 
@@ -31,6 +36,14 @@ class TObserverProxy : public QObject {
 
   virtual void activate(const UINT8* data);
 
+  // Connects trigger to the observer's process, once more for each call; a QObject observer's
+  // connections end with it.
+  void connectObserver(TMemProxyBasic* observer);
+  // Ends every connection of the observer.
+  void disconnectObserver(TMemProxyBasic* observer);
+  // Connections to observers that still exist.
+  int observerCount() const;
+
   bool synchronous() const { return m_synchronous; }
   bool pending() const;
 
@@ -43,6 +56,7 @@ class TObserverProxy : public QObject {
   const bool m_synchronous;
   bool m_pending = false;
   mutable QRecursiveMutex m_lock;
+  std::vector<std::pair<TMemProxyBasic*, QMetaObject::Connection>> m_connections;
 };
 
 class TObserverEvent : public QEvent {

@@ -1,0 +1,426 @@
+// The parameter road: a write from a window or from the console goes into the model, is marked,
+// reaches every observer once on the GUI thread and, when it came from the module, the console
+// as one parameter change message; and the limits, defaults and preset defaults the controls
+// read.
+#include "road_fixture.h"
+
+#include <memapi/notifiers.h>
+#include <memapi/param_info.h>
+
+#include <memory/effect_address.h>
+#include <memory/element.h>
+#include <memory/library.h>
+#include <memory/mixer_memory.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using roadtest::CountingObserver;
+using roadtest::key;
+
+class RoadTest : public roadtest::RoadFixture {
+ protected:
+  long value(int global, int param, int channel) {
+    return api->getIndParam(static_cast<unsigned long>(global), static_cast<unsigned long>(param),
+                            channel, 0);
+  }
+  bool dirty(int global, int param, int channel, unsigned long mask) {
+    return api->getIndParamDirty(static_cast<unsigned long>(global),
+                                 static_cast<unsigned long>(param), channel, mask, 0);
+  }
+  void setPreference(TSystemPreferences::Id id, int on) {
+    QVariant v(on);
+    api->preferences().setProperty(id, v);
+    api->setDocumentDirty(false);
+  }
+};
+
+TEST_F(RoadTest, AnOnScreenWriteSendsOneMessageAndReachesEachObserverOnceOnTheGuiThread) {
+  CountingObserver first, second;
+  api->registerObserver(&first, key(mem::kInputFader, mem::kFader, 3));
+  api->registerObserver(&second, key(mem::kInputFader, mem::kFader, 3));
+  CSimpleNotifier notifier;
+  notifier.setNamedAddress(QStringLiteral("03kInputFader/kFader"));
+  notifier.assignServer(api.get(), 0);
+  hubtest::runPosted();
+  QSignalSpy shown(&notifier, &CSimpleNotifier::valueChanged);
+
+  EXPECT_EQ(api->setIndParam(1, mem::kInputFader, mem::kFader, 3, 600, api->dirtyAllFlags()), 0);
+  ASSERT_TRUE(transport->waitForCount(1, 2000));
+  settle();
+
+  ASSERT_EQ(transport->count(), 1u);
+  EXPECT_EQ(transport->messages()[0], inputMessage(mem::kInputFader, mem::kFader, 3, 600));
+  for (CountingObserver* o : {&first, &second}) {
+    EXPECT_EQ(o->calls, 1);
+    EXPECT_EQ(o->onGuiThread, 1);
+  }
+  ASSERT_EQ(shown.count(), 1);
+  EXPECT_EQ(shown.at(0).at(0).toInt(), 600);
+  EXPECT_TRUE(api->documentDirty());
+  EXPECT_FALSE(dirty(mem::kInputFader, mem::kFader, 3, api->lcdFlags() | api->mdFlags()))
+      << "both marks taken by the dispatch";
+}
+
+TEST_F(RoadTest, TheSameValueAgainSendsNothingMarksNothingAndLeavesTheDocumentClean) {
+  CountingObserver observer;
+  api->registerObserver(&observer, key(mem::kInputFader, mem::kFader, 5));
+  const long held = value(mem::kInputFader, mem::kFader, 5);
+  EXPECT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 5, held, api->dirtyAllFlags(),
+                             kPostToConsole),
+            0);
+  settle();
+  EXPECT_EQ(transport->count(), 0u);
+  EXPECT_FALSE(api->documentDirty());
+  EXPECT_FALSE(dirty(mem::kInputFader, mem::kFader, 5, api->dirtyAllFlags()));
+  EXPECT_EQ(observer.calls, 0);
+}
+
+TEST_F(RoadTest, AConsoleValueIsStoredWithoutTheSendMarkAndShownOnce) {
+  CountingObserver observer;
+  api->registerObserver(&observer, key(mem::kInputFader, mem::kFader, 3));
+  // The console link stores on its own thread, with the channel as its complement.
+  std::thread link([&] {
+    EXPECT_EQ(api->setIndParamAndDirty(mem::kInputFader, mem::kFader, ~3, 700,
+                                       api->dirtyAllWOmdFlags()),
+              0);
+  });
+  link.join();
+  EXPECT_EQ(value(mem::kInputFader, mem::kFader, 3), 700);
+  settle();
+  EXPECT_EQ(observer.calls, 1);
+  EXPECT_EQ(observer.onGuiThread, 1);
+  EXPECT_EQ(transport->count(), 0u) << "nothing echoed back";
+}
+
+TEST_F(RoadTest, SelectionKeysAreSentOnlyAsThePreferencesSay) {
+  struct Case {
+    TSystemPreferences::Id preference;
+    int on;
+    int param;
+    long value;
+    bool sent;
+  };
+  const Case cases[] = {
+      {TSystemPreferences::kSendChannelSelection, 0, mem::kKeySelectSelCh, 9, false},
+      {TSystemPreferences::kSendChannelSelection, 0, mem::kKeySelectSelRmt4, 3, false},
+      {TSystemPreferences::kSendChannelSelection, 1, mem::kKeySelectSelCh, 10, true},
+      {TSystemPreferences::kSendLayerSelection, 0, mem::kKeySelectLayer, 2, false},
+      {TSystemPreferences::kSendLayerSelection, 1, mem::kKeySelectLayer, 1, true},
+  };
+  for (const Case& c : cases) {
+    setPreference(c.preference, c.on);
+    transport->clear();
+    CountingObserver observer;
+    api->registerObserver(&observer, key(mem::kBackupKeySelect, c.param, 0));
+    EXPECT_EQ(api->setIndParam(mem::kBackupKeySelect, c.param, 0, c.value, api->dirtyAllFlags(),
+                               kPostToConsole),
+              0);
+    settle();
+    EXPECT_EQ(value(mem::kBackupKeySelect, c.param, 0), c.value) << c.param;
+    EXPECT_EQ(observer.calls, 1) << "shown either way, param " << c.param;
+    ASSERT_EQ(transport->count(), c.sent ? 1u : 0u) << c.param;
+    if (c.sent) {
+      // A type-4 element: group 0D, type 4, local number 8 + 1.
+      const QByteArray m = transport->messages()[0];
+      QByteArray addressing = QByteArray::fromHex("0d0409");
+      addressing.append(char(c.param));
+      EXPECT_EQ(m.mid(4, 4), addressing);
+    }
+    EXPECT_FALSE(api->documentDirty()) << "the selection is not part of the document";
+    api->unregisterObserver(&observer, key(mem::kBackupKeySelect, c.param, 0));
+  }
+}
+
+TEST_F(RoadTest, TheTapeTransportFlagsAreNeverWrittenFromHere) {
+  for (int flag : {mem::kEffectPlayFlag, mem::kEffectRecFlag}) {
+    const long before = value(mem::kBackupEffect, flag, 1);
+    EXPECT_EQ(api->setIndParam(mem::kBackupEffect, flag, 1, 1 - before, api->dirtyAllFlags(),
+                               kPostToConsole),
+              0);
+    EXPECT_EQ(value(mem::kBackupEffect, flag, 1), before);
+  }
+  settle();
+  EXPECT_EQ(transport->count(), 0u);
+}
+
+TEST_F(RoadTest, WhileProhibitedTheMessageWaitsForThePermitAndAWake) {
+  CountingObserver observer;
+  api->registerObserver(&observer, key(mem::kInputFader, mem::kFader, 7));
+  {
+    TMemAPIBasic::TProhibited quiet(*api);
+    EXPECT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 7, 512, api->dirtyAllFlags(),
+                               kPostToConsole),
+              0);
+    EXPECT_FALSE(transport->waitForCount(1, 50));
+    EXPECT_TRUE(dirty(mem::kInputFader, mem::kFader, 7, api->mdFlags())) << "marked, waiting";
+  }
+  EXPECT_EQ(transport->count(), 0u) << "the permit alone sends nothing";
+  api->memApiTask()->wake();
+  ASSERT_TRUE(transport->waitForCount(1, 2000));
+  EXPECT_EQ(transport->messages()[0], inputMessage(mem::kInputFader, mem::kFader, 7, 512));
+  hubtest::runPosted();
+  EXPECT_EQ(observer.calls, 1);
+}
+
+TEST_F(RoadTest, MessagesAreWrittenWithoutTheModelLock) {
+  std::atomic<int> heldByWriter{0};
+  std::atomic<int> probed{0};
+  transport->setWriteHook([&](const QByteArray&) {
+    // Another thread can take the lock only when the writer does not hold it.
+    std::thread probe([&] {
+      if (api->modelLock().tryLock(0))
+        api->modelLock().unlock();
+      else
+        ++heldByWriter;
+    });
+    probe.join();
+    ++probed;
+  });
+  for (int channel = 0; channel < 4; ++channel)
+    (void)api->setIndParam(mem::kInputFader, mem::kFader, channel, 300 + channel,
+                           api->dirtyAllFlags(), kPostToConsole);
+  // Also a write made while the caller holds the lock, as a window command does.
+  {
+    QMutexLocker command(&api->modelLock());
+    (void)api->setIndParam(mem::kInputFader, mem::kFader, 9, 333, api->dirtyAllFlags(),
+                           kPostToConsole);
+  }
+  ASSERT_TRUE(hubtest::runUntil([&] { return probed == 5; }));
+  EXPECT_EQ(heldByWriter, 0);
+  transport->setWriteHook(nullptr);
+}
+
+// A proc that stores the value itself and then refuses: the caller sees "unchanged".
+bool storeThenRefuse(mem::CElement** elements, mem::ElementParams* r, uint32_t flags) {
+  elements[0]->SetRelatedParam(*r->element, *r->channel, *r->param, *r->value, flags);
+  return false;
+}
+
+TEST_F(RoadTest, AValueAProcStoredBeforeRefusingIsStillSentAndShown) {
+  mem::CElement* fader = api->mixerMemory()->GetElement(mem::kInputFader);
+  const mem::GroupProc own = fader->GetGroupProcPtr();
+  fader->SetGroupProcPtr(storeThenRefuse);
+  CountingObserver observer;
+  api->registerObserver(&observer, key(mem::kInputFader, mem::kFader, 3));
+
+  EXPECT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 3, 640, api->dirtyAllFlags(),
+                             kPostToConsole),
+            mem::kUnchanged);
+  ASSERT_TRUE(transport->waitForCount(1, 2000));
+  EXPECT_EQ(transport->messages()[0], inputMessage(mem::kInputFader, mem::kFader, 3, 640));
+  settle();
+  EXPECT_EQ(observer.calls, 1);
+
+  // From the console: not sent, but shown.
+  std::thread link([&] {
+    EXPECT_EQ(api->setIndParamAndDirty(mem::kInputFader, mem::kFader, ~3, 650,
+                                       api->dirtyAllWOmdFlags()),
+              mem::kUnchanged);
+  });
+  link.join();
+  settle();
+  EXPECT_EQ(value(mem::kInputFader, mem::kFader, 3), 650);
+  EXPECT_EQ(observer.calls, 2);
+  EXPECT_EQ(transport->count(), 1u);
+  fader->SetGroupProcPtr(own);
+}
+
+TEST_F(RoadTest, ARefusedWriteIsToldSoThatTheControlShowsTheModelAgain) {
+  CountingObserver observer;
+  api->registerObserver(&observer, key(mem::kInputFader, mem::kFader, 2));
+  EXPECT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 2, 5000, api->dirtyAllFlags(),
+                             kPostToConsole),
+            0)
+      << "clamped to the top";
+  settle();
+  const int afterWrite = observer.calls;
+  EXPECT_EQ(afterWrite, 1);
+  EXPECT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 2, 6000, api->dirtyAllFlags(),
+                             kPostToConsole),
+            mem::kUnchanged);
+  settle();
+  EXPECT_EQ(observer.calls, afterWrite + 1);
+  EXPECT_EQ(transport->count(), 1u);
+}
+
+TEST_F(RoadTest, ARepeatedWindowCommandStillReachesItsObservers) {
+  CountingObserver observer;
+  api->registerObserver(&observer, key(mem::kWexlWindow, 0, 0));
+  const long held = value(mem::kWexlWindow, 0, 0);
+  std::thread link([&] {
+    EXPECT_EQ(api->setIndParamAndDirty(mem::kWexlWindow, 0, ~0, held, api->dirtyAllWOmdFlags()),
+              mem::kUnchanged);
+  });
+  link.join();
+  settle();
+  EXPECT_EQ(observer.calls, 1);
+  EXPECT_EQ(transport->count(), 0u);
+}
+
+TEST_F(RoadTest, APairCopyIsShownButNotSentValueByValue) {
+  CountingObserver pan;
+  api->registerObserver(&pan, key(mem::kInputChannelPan, mem::kChannelPan, 4));
+  EXPECT_EQ(api->pairCopy(mem::kInputPair, 4, 5, 1), 0);
+  settle();
+  EXPECT_EQ(value(mem::kInputChannelPan, mem::kChannelPan, 4), -63);
+  EXPECT_EQ(value(mem::kInputChannelPan, mem::kChannelPan, 5), 63);
+  EXPECT_EQ(pan.calls, 1);
+  // The console repeats the copy from the pairing message: no parameter change goes out.
+  const QByteArray parameterChange = QByteArray::fromHex("f043103e");
+  for (const QByteArray& m : transport->messages())
+    EXPECT_FALSE(m.startsWith(parameterChange) && m.size() == 14) << m.toHex().constData();
+}
+
+TEST_F(RoadTest, TheParameterChangeMessageByteByByte) {
+  struct Case {
+    int global;
+    int param;
+    int channel;
+    long value;
+    const char* hex;  // empty: nothing sent
+  };
+  const Case cases[] = {
+      {mem::kEffect, 16, 2, -1, "f043103e7f01581002" "7f7f7f7f" "f7"},
+      {258 + 126, 3, 1, 5, "f043103e0d047f0301" "00000005" "f7"},   // local 126: one byte
+      {258 + 127, 0, 0, 0x1234, "f043103e0d04000001" "0000" "00002434" "f7"},
+      {mem::kInputFader, 0x85, 0x81, 0x0FFFFFFF, "f043103e7f011c0501" "7f7f7f7f" "f7"},
+      {mem::kWexlWindow, 0, 0, 1, ""},
+  };
+  for (const Case& c : cases) {
+    transport->clear();
+    (void)api->postParamChangeMIDImsg(static_cast<unsigned long>(c.global),
+                                      static_cast<unsigned long>(c.param), c.channel, c.value);
+    const QByteArray expected = QByteArray::fromHex(c.hex);
+    if (expected.isEmpty()) {
+      EXPECT_EQ(transport->count(), 0u) << c.global;
+    } else {
+      ASSERT_EQ(transport->count(), 1u) << c.global;
+      EXPECT_EQ(transport->messages()[0].toHex(), expected.toHex()) << c.global;
+    }
+  }
+  QVariant device(5);
+  api->preferences().setProperty(TSystemPreferences::kDeviceNumber, device);
+  transport->clear();
+  (void)api->postParamChangeMIDImsg(mem::kInputFader, 0, 0, 0);
+  ASSERT_EQ(transport->count(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(transport->messages()[0][2]), 0x15);
+}
+
+// ---- Limits and defaults ----------------------------------------------------------------------
+
+TEST_F(RoadTest, LimitsFollowTheRulesOfTheConsole) {
+  // The compressor knee of types 0 and 1 reaches 5.
+  for (int type = 0; type <= 3; ++type) {
+    ASSERT_EQ(api->mixerMemory()->GetElement(mem::kInputComp)
+                  ->SetIndParamCoreComp(6, mem::kCompType, type, false),
+              0);
+    const long own = api->mixerMemory()->GetElement(mem::kInputComp)->GetIndParamMax(mem::kCompKnee);
+    EXPECT_EQ(api->getIndParamMax(mem::kInputComp, mem::kCompKnee, 6), type <= 1 ? 5 : own)
+        << type;
+  }
+  EXPECT_EQ(api->getIndParamMax(mem::kBackupEffect, mem::kEffectVUAdjust, 0), 20);
+  // The graphic EQ has no channels on this console: its limit type is the default, type 0.
+  EXPECT_EQ(api->getIndParamMin(mem::kGEQ, mem::kGEQGain1 + 6, 0), -150);
+  EXPECT_EQ(api->getIndParamMax(mem::kGEQ, mem::kGEQGain31, 0), 150);
+  EXPECT_EQ(api->getIndParamMin(mem::kGEQ, mem::kGEQLimitType, 0), 0);
+  // An effect word that the loaded type shows has the engine's range; one it does not, 0 to the
+  // element's maximum.
+  const int type = static_cast<int>(value(mem::kEffect, mem::kEffectType, 0));
+  for (int word = int(mem::kEffectParam1); word <= int(mem::kEffectParam32); ++word) {
+    const mem::FX_MEMAPI_ADR address{mem::kEffect, static_cast<uint32_t>(word)};
+    mem::FX_ADR2POS positions{};
+    if (mem::fx_cnvAdrToDispPos(type, &address, &positions) == 1) continue;
+    EXPECT_EQ(api->getIndParamMin(mem::kEffect, word, 0), 0) << word;
+    EXPECT_EQ(api->getIndParamMax(mem::kEffect, word, 0),
+              api->mixerMemory()->GetElement(mem::kEffect)->GetIndParamMax(uint32_t(word)));
+  }
+}
+
+TEST_F(RoadTest, AlternativeDefaultsRestoreUnityGain) {
+  struct Case {
+    int global;
+    int param;
+    bool found;
+  };
+  const Case cases[] = {
+      {mem::kInputFader, mem::kFader, true}, {mem::kInputAUX, mem::kAUX1Level, true},
+      {mem::kInputAUX, 35, true},            {mem::kInputAUX, 3, false},
+      {mem::kBusToMatrix, 1, true},          {mem::kAUXToMatrix, 15, true},
+      {mem::kStereoToMatrix, 7, true},       {mem::kStereoToMatrix, 2, false},
+      {mem::kInputPhase, 0, false},
+  };
+  for (const Case& c : cases) {
+    long v = -1;
+    EXPECT_EQ(api->getIndParamAltDefault(c.global, c.param, 4, &v), c.found) << c.global;
+    EXPECT_EQ(v, c.found ? 823 : 0) << c.global << "/" << c.param;
+  }
+}
+
+TEST_F(RoadTest, GateAndCompressorDefaultsComeFromThePresetOfTheirType) {
+  const auto preset = [&](int library, uint16_t slot, int global, int param) {
+    int32_t v = 0;
+    EXPECT_EQ(api->mixerMemory()->GetLibrary(uint32_t(library))
+                  ->ExtractIndParam(slot, uint32_t(global), uint32_t(param), 0, v),
+              0);
+    return long{v};
+  };
+  mem::CElement* gate = api->mixerMemory()->GetElement(mem::kInputGate);
+  for (int type = 0; type <= 1; ++type) {
+    (void)gate->SetIndParamCoreComp(4, mem::kGateType, type, false);
+    for (int p = int(mem::kGateAttack); p <= int(mem::kGateThreshold); ++p)
+      EXPECT_EQ(api->getIndParamDefault(mem::kInputGate, p, 4),
+                preset(2, static_cast<uint16_t>(type == 1 ? 2 : 1), mem::kInputGate, p))
+          << "type " << type << " param " << p;
+  }
+  mem::CElement* comp = api->mixerMemory()->GetElement(mem::kBusComp);
+  for (int type = 0; type <= 3; ++type) {
+    (void)comp->SetIndParamCoreComp(2, mem::kCompType, type, false);
+    for (int p = int(mem::kCompAttack); p <= int(mem::kCompThreshold); ++p)
+      EXPECT_EQ(api->getIndParamDefault(mem::kBusComp, p, 2),
+                preset(3, static_cast<uint16_t>(type == 0 ? 1 : type + 1), mem::kBusComp, p))
+          << "type " << type << " param " << p;
+  }
+  // Elements without a preset keep the element's default.
+  long v = -1;
+  EXPECT_FALSE(api->getIndParamDefaultFromPreset(mem::kInputFader, mem::kFader, 0, &v));
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(api->getIndParamDefault(mem::kInputFader, mem::kFader, 0),
+            api->mixerMemory()->GetElement(mem::kInputFader)->GetIndParamDefault(mem::kFader));
+}
+
+// ---- The effect words --------------------------------------------------------------------------
+
+TEST_F(RoadTest, AnEffectWordWithoutAPositionIsRefusedAndOneWithAPositionGoesThroughTheEngine) {
+  const int unit = 1;
+  const int type = static_cast<int>(value(mem::kEffect, mem::kEffectType, unit));
+  int shown = -1, hidden = -1;
+  for (int word = int(mem::kEffectParam1); word <= int(mem::kEffectParam32); ++word) {
+    const mem::FX_MEMAPI_ADR address{mem::kEffect, static_cast<uint32_t>(word)};
+    mem::FX_ADR2POS positions{};
+    (mem::fx_cnvAdrToDispPos(type, &address, &positions) == 1 ? shown : hidden) = word;
+  }
+  ASSERT_GE(shown, 0);
+  if (hidden >= 0) {
+    const long before = value(mem::kEffect, hidden, unit);
+    EXPECT_EQ(api->setIndParamAndDirty(mem::kEffect, uint32_t(hidden), unit, before + 1,
+                                       api->dirtyAllFlags()),
+              memapi::kNoEffectPosition);
+    EXPECT_EQ(api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(hidden), unit, 0), before);
+  }
+  const long min = api->getIndParamMin(mem::kEffect, uint32_t(shown), unit);
+  const long max = api->getIndParamMax(mem::kEffect, uint32_t(shown), unit);
+  const long target = value(mem::kEffect, shown, unit) == min ? max : min;
+  EXPECT_EQ(api->setIndParamAndDirty(mem::kEffect, uint32_t(shown), unit, target,
+                                     api->dirtyAllFlags()),
+            0);
+  EXPECT_EQ(value(mem::kEffect, shown, unit), target);
+  ASSERT_TRUE(transport->waitForCount(1, 2000)) << "marked by the engine, sent by the dispatch";
+}
+
+}  // namespace
