@@ -298,6 +298,8 @@ class TMemAPIBasic : public QObject,
   // element's dispatch has just told them.
   void trigerMemAPITask(int global, int param, int channel);
   MemAPITask* memApiTask() const;
+  // The task for one use: the caller keeps it alive while it works with it.
+  std::shared_ptr<MemAPITask> memApiTaskRef() const;
 
   // ---- Observers ---------------------------------------------------------------------------
   void registerObserver(TMemProxyBasic* proxy, unsigned long key,
@@ -571,7 +573,8 @@ class TMemAPIBasic : public QObject,
   mutable CSimpleNotifier* m_layerNotifier = nullptr;
   mutable CSimpleNotifier* m_fsNotifier = nullptr;
   mutable std::vector<CSimpleNotifier*> m_undoKillers;
-  std::unique_ptr<MemAPITask> m_task;
+  // Shared so that a thread using the task keeps it while the GUI thread ends it.
+  std::shared_ptr<MemAPITask> m_task;
   mutable QRecursiveMutex m_modelLock;
   int m_sysexInterval;
   int m_syncDialogCount = 0;

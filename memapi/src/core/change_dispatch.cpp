@@ -83,6 +83,7 @@ bool MemAPITask::alertProxy(int global, int param, int channel) {
   TMemAPIBasic* server;
   {
     QMutexLocker guard(&m_mutex);
+    if (m_stop) return false;  // a task being ended tells nobody
     server = m_memAPI;
   }
   if (!server) return false;
@@ -132,8 +133,6 @@ void TMemAPIBasic::trigerMemAPITask(int global, int param, int channel) {
 }
 
 void TMemAPIBasic::alertThroughTask(int global, int param, int channel) {
-  // Only the GUI thread replaces the task; elsewhere the lock keeps it while it is used.
-  QMutexLocker guard(mainThreadRunning() ? nullptr : &m_modelLock);
-  MemAPITask* task = memApiTask();
-  if (task) task->alertProxy(global, param, channel);
+  if (const std::shared_ptr<MemAPITask> task = memApiTaskRef())
+    task->alertProxy(global, param, channel);
 }

@@ -92,20 +92,21 @@ void TMemAPIBasic::notifyTaskObject(int global, bool direct) {
 }
 
 bool TMemAPIBasic::dispatchElement(int global, bool direct, int param, int channel) {
-  QMutexLocker guard(&m_modelLock);
-  if (terminating()) return false;
-  if (!m_task) {
-    if (!direct) {
-      memapi::postToGuiThread(new TMarshallEvent(this, notifyTaskObject_bridge, global));
-      return false;
+  std::shared_ptr<MemAPITask> task;
+  {
+    QMutexLocker guard(&m_modelLock);
+    if (terminating()) return false;
+    if (!m_task) {
+      if (!direct) {
+        memapi::postToGuiThread(new TMarshallEvent(this, notifyTaskObject_bridge, global));
+        return false;
+      }
+      m_task = std::make_shared<MemAPITask>(this);
+      m_task->start();
     }
-    m_task = std::make_unique<MemAPITask>(this);
-    m_task->start();
+    task = m_task;
   }
-  MemAPITask* task = m_task.get();
-  // Only the GUI thread replaces the task: there the observers are told without this lock (a
-  // caller may still hold it); elsewhere it keeps the task while it is used.
-  if (mainThreadRunning()) guard.unlock();
+  // The observers are told without this lock (a caller may still hold it).
   const bool told = global >= 0 && task->processSingleElement(global, param, channel);
   task->wake();
   return told;
@@ -120,8 +121,13 @@ MemAPITask* TMemAPIBasic::memApiTask() const {
   return m_task.get();
 }
 
+std::shared_ptr<MemAPITask> TMemAPIBasic::memApiTaskRef() const {
+  QMutexLocker guard(&m_modelLock);
+  return m_task;
+}
+
 void TMemAPIBasic::terminateMemApiTaskObject() {
-  std::unique_ptr<MemAPITask> task;
+  std::shared_ptr<MemAPITask> task;
   {
     QMutexLocker guard(&m_modelLock);
     task = std::move(m_task);
