@@ -25,6 +25,7 @@ class RoadStressTest : public roadtest::RoadFixture {};
 
 constexpr int kChannels = 16;
 constexpr int kRounds = 400;
+constexpr int kMinimumWrites = 2000;
 
 TEST_F(RoadStressTest, TheConsoleAndAWorkerWriteWhileTheGuiThreadRebindsObservers) {
   std::atomic<bool> stop{false};
@@ -56,7 +57,11 @@ TEST_F(RoadStressTest, TheConsoleAndAWorkerWriteWhileTheGuiThreadRebindsObserver
   std::mt19937 random(3);
   std::vector<std::unique_ptr<CSimpleNotifier>> notifiers;
   std::vector<std::unique_ptr<CountingObserver>> counters;
-  for (int round = 0; round < kRounds; ++round) {
+  // The GUI thread goes on until both writers have done their share as well.
+  const auto busy = [&](int round) {
+    return round < kRounds || consoleWrites < kMinimumWrites || moduleWrites < kMinimumWrites;
+  };
+  for (int round = 0; busy(round); ++round) {
     const int channel = int(random() % kChannels);
     auto n = std::make_unique<CSimpleNotifier>();
     n->setNamedAddress(round % 2 ? QStringLiteral("FEkInputFader/kFader")
