@@ -57,6 +57,7 @@ TEST_F(RoadStressTest, TheConsoleAndAWorkerWriteWhileTheGuiThreadRebindsObserver
   std::mt19937 random(3);
   std::vector<std::unique_ptr<CSimpleNotifier>> notifiers;
   std::vector<std::unique_ptr<CountingObserver>> counters;
+  int delivered = 0;
   // The GUI thread goes on until both writers have done their share as well.
   const auto busy = [&](int round) {
     return round < kRounds || consoleWrites < kMinimumWrites || moduleWrites < kMinimumWrites;
@@ -81,6 +82,8 @@ TEST_F(RoadStressTest, TheConsoleAndAWorkerWriteWhileTheGuiThreadRebindsObserver
       CountingObserver* counter = counters[gone].get();
       for (int ch = 0; ch < kChannels; ++ch)
         api->unregisterObserver(counter, key(mem::kInputFader, mem::kFader, ch));
+      EXPECT_EQ(counter->calls, counter->onGuiThread) << "every delivery on the GUI thread";
+      delivered += counter->calls;
       counters.erase(counters.begin() + long(gone));
     }
     hubtest::runPosted();
@@ -100,7 +103,6 @@ TEST_F(RoadStressTest, TheConsoleAndAWorkerWriteWhileTheGuiThreadRebindsObserver
                                               static_cast<unsigned long>(n->param()),
                                               n->channel(), 0));
   }
-  int delivered = 0;
   for (const auto& c : counters) {
     EXPECT_EQ(c->calls, c->onGuiThread) << "every delivery on the GUI thread";
     delivered += c->calls;
