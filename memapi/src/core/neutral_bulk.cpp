@@ -3,8 +3,6 @@
 // kNotAvailable), a selection handed over is taken and freed.
 #include <memapi/mem_api.h>
 
-#include <memapi/stream_utils.h>
-
 #include <memory/result_codes.h>
 
 long TMemAPIBasic::selectiveSync(bool, TSyncSelection* selection) {
@@ -69,16 +67,6 @@ bool TMemAPI::hasValidData(int, unsigned short) const {
 
 void TMemAPI::terminateBulkTask(long) {}
 
-QMap<unsigned char, TLibraryInfo*>* TMemAPI::libMapper(bool) {
-  return nullptr;
-}
-
 void TMemAPI::pushSelectiveGroupElement(int, unsigned short) {}
 
 void TMemAPI::externStoreProcess() {}
-
-void TMemAPI::deleteCategoryTable() {
-  // Nothing builds the table yet, so it holds no entries to free.
-  Q_ASSERT(!m_categoryTable || m_categoryTable->isEmpty());
-  safe_delete1(m_categoryTable);
-}

@@ -1,0 +1,55 @@
+// The synchronisation category table of the console model: one TLibraryInfo per bulk category,
+// over the model's libraries, collections, scene memory and plug-in card data.
+#include <memapi/mem_api.h>
+
+#include "bulk/library_info.h"
+
+#include <memapi/stream_utils.h>
+
+#include <memory/mixer_memory.h>
+
+#include <QMutexLocker>
+
+namespace {
+
+std::unique_ptr<TGetSetDataInterface> makeAccessor(TMemAPI& api, mem::CMixerMemory* mixer,
+                                                   const memapi::BulkCategory& category) {
+  const auto number = static_cast<uint32_t>(category.libraryNumber);
+  switch (category.accessor) {
+    case memapi::BulkAccessorKind::kCollection:
+      return std::make_unique<TCollectionAccessor>(api,
+                                                   mixer ? mixer->GetCollection(number) : nullptr);
+    case memapi::BulkAccessorKind::kLibrary:
+      return std::make_unique<TNCAccessor>(api, mixer ? mixer->GetLibrary(number) : nullptr);
+    case memapi::BulkAccessorKind::kSceneMemory:
+      return std::make_unique<TSceneMemoryAccessor>(api, mixer ? mixer->GetSceneMemory() : nullptr);
+    case memapi::BulkAccessorKind::kPluginCard:
+      return std::make_unique<TPluginEffectCardAccessor>(api);
+  }
+  return std::make_unique<TGetSetDataInterface>(api);
+}
+
+}  // namespace
+
+QMap<unsigned char, TLibraryInfo*>* TMemAPI::libMapper(bool reset) {
+  QMutexLocker guard(&m_modelLock);
+  if (!m_categoryTable) {
+    auto table = std::make_unique<QMap<unsigned char, TLibraryInfo*>>();
+    for (const memapi::BulkCategory& category : memapi::bulkCategories()) {
+      table->insert(static_cast<unsigned char>(category.letter),
+                    new TLibraryInfo(category, makeAccessor(*this, m_mixer.get(), category),
+                                     durations().replyTimeout));
+    }
+    m_categoryTable = table.release();
+  }
+  if (reset)
+    for (TLibraryInfo* info : std::as_const(*m_categoryTable)) info->reset();
+  return m_categoryTable;
+}
+
+void TMemAPI::deleteCategoryTable() {
+  QMutexLocker guard(&m_modelLock);
+  if (!m_categoryTable) return;
+  qDeleteAll(*m_categoryTable);
+  safe_delete1(m_categoryTable);
+}
