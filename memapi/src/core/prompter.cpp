@@ -1,5 +1,6 @@
 #include <memapi/prompter.h>
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,4 +43,25 @@ int TScriptedPrompter::message(QWidget*, Kind kind, const QString& caption, cons
   const int answer = m_answers.front();
   m_answers.pop_front();
   return answer;
+}
+
+QString TMessageBoxPrompter::chooseFile(FileDialog dialog, const QString& caption,
+                                        const QString& start, const QString& filter,
+                                        QString* selectedFilter) {
+  if (dialog == FileDialog::Save)
+    return QFileDialog::getSaveFileName(nullptr, caption, start, filter, selectedFilter,
+                                        QFileDialog::DontConfirmOverwrite);
+  return QFileDialog::getOpenFileName(nullptr, caption, start, filter, selectedFilter);
+}
+
+QString TScriptedPrompter::chooseFile(FileDialog dialog, const QString& caption,
+                                      const QString& start, const QString& filter,
+                                      QString* selectedFilter) {
+  m_fileQuestions.push_back(
+      {dialog, caption, start, filter, selectedFilter ? *selectedFilter : QString()});
+  if (m_fileAnswers.empty()) return QString();
+  FileAnswer answer = m_fileAnswers.front();
+  m_fileAnswers.pop_front();
+  if (selectedFilter && !answer.filter.isNull()) *selectedFilter = answer.filter;
+  return answer.path;
 }

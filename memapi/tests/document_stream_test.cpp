@@ -1,0 +1,155 @@
+// The documents' stream form: the pinned version's bytes, the checked reader of values (what it
+// takes back as written, what it refuses), and byte blocks.
+#include <memapi/document_stream.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray written(const QVariant& value) {
+  QByteArray bytes;
+  QDataStream s(&bytes, QIODevice::WriteOnly);
+  memapi::pinDocumentStream(s);
+  s << value;
+  return bytes;
+}
+
+// Reads one value back with the checked reader; answers whether it was taken.
+bool readBack(const QByteArray& bytes, QVariant& value, QDataStream::Status* status = nullptr) {
+  QByteArray copy = bytes;
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly);
+  QDataStream s(&buffer);
+  memapi::pinDocumentStream(s);
+  const bool ok = memapi::readDocumentVariant(s, value);
+  if (status) *status = s.status();
+  return ok;
+}
+
+TEST(DocumentStream, TheDocumentFormOfValues) {
+  // The bytes the console editor's documents have always carried: a 32-bit kind, the value; an
+  // invalid value is followed by a null text.
+  struct Case {
+    QVariant value;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {QVariant(), "00000000ffffffff"},
+      {QVariant(QStringLiteral("Ab")), "000000030000000400410062"},
+      {QVariant(5), "0000001000000005"},
+      {QVariant(QRect(1, 2, 3, 4)), "0000000800000001000000020000000300000005"},
+      {QVariant(QByteArray("xy")), "0000001d000000027879"},
+      {QVariant(true), "0000001201"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(written(c.value).toHex(), c.hex) << c.hex;
+}
+
+TEST(DocumentStream, TheKindsDocumentsCarryComeBackAsWritten) {
+  const QVariantList values = {
+      QVariant(),
+      QVariant(QString()),
+      QVariant(QStringLiteral("Sorvik;23")),
+      QVariant(-7),
+      QVariant(4000000000u),
+      QVariant(false),
+      QVariant(2.5),
+      QVariant(qlonglong(-1) << 40),
+      QVariant(qulonglong(1) << 63),
+      QVariant(QRect(10, 20, 300, 400)),
+      QVariant(QSize(3, 4)),
+      QVariant(QPoint(-5, 6)),
+      QVariant(QByteArray()),
+      QVariant(QByteArray("\0\1\2", 3)),
+      QVariant(QStringList{"a", "", "c"}),
+      QVariant(QVariantList{1, QStringLiteral("two"), QVariantList{QRect(0, 0, 1, 1)}}),
+      QVariant(QVariantMap{{"layer", 2}, {"hidden", QVariantList{1, 3}}}),
+  };
+  for (const QVariant& v : values) {
+    QVariant back;
+    ASSERT_TRUE(readBack(written(v), back)) << v.typeName();
+    EXPECT_EQ(back, v) << v.typeName();
+    EXPECT_EQ(back.typeId(), v.typeId()) << v.typeName();
+    EXPECT_EQ(written(back), written(v)) << v.typeName();
+  }
+}
+
+TEST(DocumentStream, WhatDocumentsDoNotCarryIsRefused) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  };
+  const auto hex = [](const char* h) { return QByteArray::fromHex(h); };
+  const Case cases[] = {
+      {"a colour", hex("0000000a"
+                       "ffff0000")},
+      {"an image kind", hex("0000000f00000000")},
+      {"an unknown kind", hex("000000ff")},
+      {"a text longer than what is left", hex("00000003"
+                                              "7ffffffe"
+                                              "0041")},
+      {"a text of an odd length", hex("00000003"
+                                      "00000003"
+                                      "004100")},
+      {"a list of four billion values", hex("00000002"
+                                            "fffffff0"
+                                            "00000010")},
+      {"a map larger than what is left", hex("00000001"
+                                             "00001000")},
+      {"a list cut short", hex("00000002"
+                               "00000002"
+                               "0000001000000001")},
+      {"nothing", QByteArray()},
+  };
+  for (const auto& c : cases) {
+    QVariant value = 3;
+    QDataStream::Status status = QDataStream::Ok;
+    EXPECT_FALSE(readBack(c.bytes, value, &status)) << c.what;
+    EXPECT_FALSE(value.isValid()) << c.what;
+    EXPECT_NE(status, QDataStream::Ok) << c.what;
+  }
+  // Nesting: as deep as allowed reads, one deeper is refused.
+  QVariant nested = 1;
+  for (int i = 0; i < memapi::kMaxVariantDepth; ++i) nested = QVariantList{nested};
+  QVariant back;
+  EXPECT_TRUE(readBack(written(nested), back));
+  EXPECT_FALSE(readBack(written(QVariantList{nested}), back));
+}
+
+TEST(DocumentStream, ByteBlocks) {
+  QByteArray bytes;
+  {
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    s.writeBytes("abc", 3);
+    s.writeBytes(nullptr, 0);
+  }
+  EXPECT_EQ(bytes.toHex(), "0000000361626300000000");
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QDataStream s(&buffer);
+  memapi::pinDocumentStream(s);
+  QByteArray block;
+  EXPECT_TRUE(memapi::readByteBlock(s, block));
+  EXPECT_EQ(block, "abc");
+  EXPECT_TRUE(memapi::readByteBlock(s, block));
+  EXPECT_TRUE(block.isEmpty());
+  EXPECT_FALSE(memapi::readByteBlock(s, block));  // nothing left
+
+  QByteArray longer = QByteArray::fromHex("00100000") + "short";
+  QBuffer b2(&longer);
+  b2.open(QIODevice::ReadOnly);
+  QDataStream s2(&b2);
+  memapi::pinDocumentStream(s2);
+  EXPECT_FALSE(memapi::readByteBlock(s2, block));
+  EXPECT_TRUE(block.isEmpty());
+}
+
+}  // namespace
