@@ -68,9 +68,14 @@ class TestMemAPI : public TMemAPI {
   using TMemAPI::m_bulkThread;
   using TMemAPI::m_externStack;
   using TMemAPI::m_externTimer;
+  using TMemAPIBasic::m_editorList;
   using TMemAPIBasic::m_hardOnline;
   using TMemAPIBasic::m_observers;
   using TMemAPIBasic::m_online;
+  using TMemAPIBasic::m_spare1;
+  using TMemAPIBasic::m_spare2;
+  using TMemAPIBasic::m_spareArray1;
+  using TMemAPIBasic::m_spareArray2;
 };
 
 }  // namespace hubtest

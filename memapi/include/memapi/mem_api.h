@@ -61,8 +61,11 @@ class TMemAPI : public TMemAPIBasic {
   void setMeterOn(bool on) override;
   int translateChannel(int serial) const override;
   int normalizeCh(int serial) const override;
+  // Modes 1 (a console file: the container alone) and 2 (the console data inside a session
+  // document: label and container); lower modes are the session document.
   long saveViaStream(QDataStream& stream, int mode) override;
   long loadViaStream(QDataStream& stream, int mode) override;
+  long checkViaStream(QDataStream& stream, int mode) override;
   mem::CAutomixLibrary* autoMixLibrary() const override;
   void reset2defaults() override;
   double frequency() const override;
@@ -214,6 +217,9 @@ class TMemAPI : public TMemAPIBasic {
   // null for a key the map does not hold.
   const TTableInformationEntry* tableEntry(int key) const;
   void deleteCategoryTable();
+  // Every document entry of the category table into one record container.
+  long collectConsoleData(QByteArray& container);
+  long applyConsoleData(const QByteArray& container) override;
   // Stops the bulk thread (cancelled, termination requested), releases a reply it waits for
   // and joins it. Called without the model lock.
   void stopBulkTask();

@@ -55,6 +55,11 @@ class TMemProxyBasic;
 class TObserverProxy;
 class TPrompter;
 
+namespace memapi {
+struct TSessionParts;
+struct TUiSection;
+}  // namespace memapi
+
 namespace mem {
 class CAutomixLibrary;
 }
@@ -123,6 +128,7 @@ class TMemAPIBasic : public QObject,
     int meterPointDelay = 200;    // a meter point change is applied
     int meterRefresh = 100;       // meters are redrawn
     int sysexInterval = 200;      // default pause between bulk blocks
+    int documentFollowUp = 50;    // the mixer window and library lists after a session command
   };
   static const TDurations& durations();
   static void setDurations(const TDurations& durations);
@@ -144,6 +150,9 @@ class TMemAPIBasic : public QObject,
   virtual void setMeterOn(bool on) = 0;
   virtual int translateChannel(int serial) const = 0;
   virtual int normalizeCh(int serial) const = 0;
+  // The session document: modes -1 (the host's session: the ports come from the document) and
+  // 0 (a session file: the ports in use stay); TMemAPI adds the console data (1, 2). A document
+  // is read whole and checked before anything is applied.
   long saveViaStream(QDataStream& stream, int mode) override;
   long loadViaStream(QDataStream& stream, int mode) override;
   void eraseCurrentDocument() override;
@@ -343,8 +352,15 @@ class TMemAPIBasic : public QObject,
   void setPrompter(std::unique_ptr<TPrompter> prompter);
   bool triggerSavedUILoading();
   bool reopenSavedEditorWindows();
+  // Items 2 to 8 of the session document (spare values, preferences, effect unit, channel,
+  // windows), written (save) or read and applied.
   long saveLoadUIstate(QDataStream& stream, bool save, bool keepPorts);
-  int sessionCommandCount() const { return m_sessionCommands; }
+  // While above 0 a session command runs (the console's window commands wait).
+  int sessionCommandCount() const { return count(m_sessionCommands); }
+  long checkViaStream(QDataStream& stream, int mode) override;
+  TPrompter& dialogPrompter() const override { return prompter(); }
+  void enterModalDialog() const override { blockWexlnCommands(); }
+  void leaveModalDialog() const override { unblockWexlnCommands(); }
 
   // ---- Undo and clipboard ------------------------------------------------------------------
   QBuffer* save4undo(TMemProxy* proxy, unsigned long flags);
@@ -436,6 +452,10 @@ class TMemAPIBasic : public QObject,
       TCountScope<&TMemAPIBasic::suspendNotifications, &TMemAPIBasic::resumeNotifications>;
   using TProhibited =
       TCountScope<&TMemAPIBasic::prohibitNotifications, &TMemAPIBasic::permitNotifications>;
+  void beginSessionCommand() const { adjust(m_sessionCommands, 1); }
+  void endSessionCommand() const { adjust(m_sessionCommands, -1); }
+  using TSessionCommand =
+      TCountScope<&TMemAPIBasic::beginSessionCommand, &TMemAPIBasic::endSessionCommand>;
 
  Q_SIGNALS:
   void surroundModeChanged(ESoundSelector mode);
@@ -561,6 +581,25 @@ class TMemAPIBasic : public QObject,
   CSimpleNotifier* makeOwnNotifier(const char* address, const char* slot) const;
   // Stops the posting of new work: set first by requestTermination and by the destructors.
   void beginTermination();
+  // The session document's parts, read without changing anything, and the UI section applied;
+  // answers whether the ports of the preferences are to be selected on the transport.
+  long readSession(QDataStream& stream, memapi::TSessionParts& parts) const;
+  long readUiSection(QDataStream& stream, memapi::TUiSection& ui) const;
+  bool applyUiSection(const memapi::TUiSection& ui, bool keepPorts);
+  void selectPreferredPorts();
+  // The console data container: whether it would load (an empty one, or a container of the
+  // module's files), and loading it (TMemAPI).
+  virtual long checkConsoleData(const QByteArray& container) const;
+  virtual long applyConsoleData(const QByteArray& container);
+  // A new, empty document named "Untitled n" after the save offer; false when the user kept the
+  // old one.
+  bool performNewSession();
+  void resetScrollPos();
+  // The parent of the session commands' dialogs: the active window of the workspace, or the
+  // workspace.
+  QWidget* dialogParent() const;
+  // Runs fn on the GUI thread after the follow-up delay, unless this memory API is gone.
+  void later(void (TMemAPIBasic::*fn)());
   // A count read or changed under the model lock.
   int count(const int& counter) const;
   void adjust(int& counter, int delta) const;
@@ -596,7 +635,7 @@ class TMemAPIBasic : public QObject,
   std::atomic<bool> m_hardOnline{false};
   QTimer* m_hardOnlineTimer = nullptr;
   std::atomic<bool> m_automixRunning{false};
-  int m_sessionCommands = 0;
+  mutable int m_sessionCommands = 0;
   TSystemPreferences m_preferences;
   QByteArray m_pluginEffectCard;
   QByteArray m_spareArray1, m_spareArray2;

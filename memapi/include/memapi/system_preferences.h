@@ -7,7 +7,9 @@
 // No lock of its own: read and written under the memory API's model lock or on the GUI thread.
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QUuid>
 #include <QVariant>
 
@@ -68,9 +70,16 @@ class TSystemPreferences {
   // Whether a value was set for the preference.
   bool hasProperty(int id) const { return m_values.contains(id); }
 
-  // The preferences in the session document: only the values that were set.
+  // The preferences in the session document: a count, then each stored value with its id, in
+  // ascending id order; only the values that were set. Loading replaces the stored values (with
+  // keepPorts the port ids 9 and 10 stay as they were) and brings the mirrors in line with what
+  // was loaded. A damaged stream answers kResultFailure and changes nothing.
   long saveViaStream(QDataStream& stream, bool keepPorts);
   long loadViaStream(QDataStream& stream, bool keepPorts);
+  // The two halves of loadViaStream: reading without changing anything, then applying.
+  using TStoredValues = QList<QPair<int, QVariant>>;
+  static long readViaStream(QDataStream& stream, TStoredValues& values);
+  void applyLoaded(const TStoredValues& values, bool keepPorts);
 
   std::uint8_t flags() const { return m_flags; }
   bool flag(FlagBit bit) const { return (m_flags & bit) != 0; }
@@ -91,6 +100,8 @@ class TSystemPreferences {
 
  private:
   void updateMirror(int id, const QVariant& value);
+  // Every mirror from the value or default it mirrors.
+  void refreshMirrors();
 
   std::uint8_t m_flags = kFlagSendChannel | kFlagFollowChannel | kFlagSendLayer | kFlagFollowLayer |
                          kFlagWindowControl;

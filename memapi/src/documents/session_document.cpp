@@ -1,0 +1,177 @@
+// The session document of the memory API: its envelope (header, UI section, console data,
+// arrays), written in one go and read whole before any of it is applied.
+#include "documents/session_document.h"
+
+#include <memapi/document_stream.h>
+#include <memapi/mem_api_basic.h>
+
+#include "core/ui_state.h"
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+#include <memory/smt_decoder.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QMutexLocker>
+
+namespace {
+
+// The outermost record of a console data container: a container of sub-files.
+constexpr uint8_t kContainerDataType = 0;
+
+bool isOk(const QDataStream& s) {
+  return s.status() == QDataStream::Ok;
+}
+
+}  // namespace
+
+// ---- Writing ----------------------------------------------------------------------------------
+
+long TMemAPIBasic::saveViaStream(QDataStream& s, int mode) {
+  if (mode != -1 && mode != 0) return memapi::kResultFailure;
+  updateUIState();
+  QMutexLocker guard(&m_modelLock);
+  s << QVariant(QString::fromLatin1(memapi::kSessionHeaderPrefix) + hostAppName());
+  long result = saveLoadUIstate(s, true, mode != -1);
+  if (result == memapi::kResultOk) result = saveViaStream(s, 2);  // the console data section
+  if (result != memapi::kResultOk) return result;
+  s << QVariant(m_pluginEffectCard) << QVariant(m_spareArray1) << QVariant(m_spareArray2);
+  return isOk(s) ? memapi::kResultOk : memapi::kResultFailure;
+}
+
+long TMemAPIBasic::saveLoadUIstate(QDataStream& s, bool save, bool keepPorts) {
+  if (!save) {
+    memapi::TUiSection ui;
+    long result;
+    bool selectPorts = false;
+    {
+      QMutexLocker guard(&m_modelLock);
+      result = readUiSection(s, ui);
+      if (result == memapi::kResultOk) selectPorts = applyUiSection(ui, keepPorts);
+    }
+    if (selectPorts) selectPreferredPorts();
+    return result;
+  }
+  QMutexLocker guard(&m_modelLock);
+  s << m_spare1 << m_spare2;
+  const long result = m_preferences.saveViaStream(s, keepPorts);
+  s << static_cast<qint32>(selectedEffectUnit()) << static_cast<qint32>(currentChannel());
+  if (m_uiState->saveViaStream(s) != memapi::kResultOk) return memapi::kResultFailure;
+  if (!isOk(s)) return memapi::kResultFailure;
+  return result;
+}
+
+// ---- Reading ------------------------------------------------------------------------------------
+
+long TMemAPIBasic::readUiSection(QDataStream& s, memapi::TUiSection& ui) const {
+  if (!memapi::readDocumentVariant(s, ui.spare1) || !memapi::readDocumentVariant(s, ui.spare2))
+    return memapi::kResultFailure;
+  if (TSystemPreferences::readViaStream(s, ui.preferences) != memapi::kResultOk)
+    return memapi::kResultFailure;
+  s >> ui.effectUnit >> ui.channel;
+  if (!isOk(s)) return memapi::kResultFailure;
+  QBuffer records(&ui.windowRecords);
+  records.open(QIODevice::WriteOnly);
+  QDataStream to(&records);
+  memapi::pinDocumentStream(to);
+  return m_uiState->copyStream(s, to);
+}
+
+long TMemAPIBasic::readSession(QDataStream& s, memapi::TSessionParts& parts) const {
+  // The header: this console's document of a version this module reads (1.00 and older of the
+  // same major number).
+  if (!memapi::readDocumentVariant(s, parts.header) ||
+      parts.header.typeId() != QMetaType::QString ||
+      !checkFileFormat(memapi::kSessionVersion, parts.header) ||
+      !checkFileFormat(hostAppName(), parts.header))
+    return memapi::kResultFailure;
+  if (parts.header.toString().section(QLatin1Char(';'), 1, 1).toFloat() > memapi::kSessionVersion)
+    return memapi::kResultFailure;
+  if (readUiSection(s, parts.ui) != memapi::kResultOk) return memapi::kResultFailure;
+  QVariant label;  // not examined
+  if (!memapi::readDocumentVariant(s, label) || !memapi::readByteBlock(s, parts.consoleData))
+    return memapi::kResultFailure;
+  if (checkConsoleData(parts.consoleData) != memapi::kResultOk) return memapi::kResultFailure;
+  QVariant card, spare1, spare2;
+  if (!memapi::readDocumentVariant(s, card) || !memapi::readDocumentVariant(s, spare1) ||
+      !memapi::readDocumentVariant(s, spare2))
+    return memapi::kResultFailure;
+  parts.effectCard = card.toByteArray();
+  parts.spareArray1 = spare1.toByteArray();
+  parts.spareArray2 = spare2.toByteArray();
+  return memapi::kResultOk;
+}
+
+long TMemAPIBasic::checkViaStream(QDataStream& s, int mode) {
+  if (mode != -1 && mode != 0) return memapi::kResultFailure;
+  memapi::TSessionParts parts;
+  QMutexLocker guard(&m_modelLock);
+  return readSession(s, parts);
+}
+
+long TMemAPIBasic::checkConsoleData(const QByteArray& container) const {
+  if (container.isEmpty()) return memapi::kResultOk;
+  mem::CSmtDataDecoder reader;
+  if (!reader.Start(memapi::kModuleFileId, reinterpret_cast<const uint8_t*>(container.constData()),
+                    static_cast<uint32_t>(container.size())))
+    return memapi::kResultFailure;
+  // The console data of the module's documents: a container, of the module's files.
+  if (reader.dataType() != kContainerDataType || reader.fileId() != memapi::kModuleFileId)
+    return memapi::kResultFailure;
+  return memapi::kResultOk;
+}
+
+long TMemAPIBasic::applyConsoleData(const QByteArray&) {
+  return memapi::kResultFailure;  // the console model's memory API loads its data
+}
+
+long TMemAPIBasic::loadViaStream(QDataStream& s, int mode) {
+  if (mode != -1 && mode != 0) return memapi::kResultFailure;
+  memapi::TSessionParts parts;
+  bool selectPorts = false;
+  {
+    QMutexLocker guard(&m_modelLock);
+    // Nothing is applied before the whole document was read and found sound.
+    const long result = readSession(s, parts);
+    if (result != memapi::kResultOk) return result;
+    selectPorts = applyUiSection(parts.ui, mode != -1);
+    (void)applyConsoleData(parts.consoleData);
+    m_pluginEffectCard = parts.effectCard;
+    m_spareArray1 = parts.spareArray1;
+    m_spareArray2 = parts.spareArray2;
+  }
+  if (selectPorts) selectPreferredPorts();
+  triggerSavedUILoading();
+  return memapi::kResultOk;
+}
+
+bool TMemAPIBasic::applyUiSection(const memapi::TUiSection& ui, bool keepPorts) {
+  QMutexLocker guard(&m_modelLock);
+  m_spare1 = ui.spare1;
+  m_spare2 = ui.spare2;
+  m_preferences.applyLoaded(ui.preferences, keepPorts);
+  // The selected effect unit reaches the console when online.
+  (void)setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, ui.effectUnit,
+                    dirtyAllFlags(), kPostToConsole);
+  setCurrentChannel(ui.channel);
+  QByteArray records = ui.windowRecords;
+  QBuffer buffer(&records);
+  buffer.open(QIODevice::ReadOnly);
+  QDataStream in(&buffer);
+  memapi::pinDocumentStream(in);
+  (void)m_uiState->loadViaStream(in);
+  return m_transport != nullptr;
+}
+
+void TMemAPIBasic::selectPreferredPorts() {
+  // The port object opens the ports through the host: outside the model lock.
+  QUuid input, output;
+  {
+    QMutexLocker guard(&m_modelLock);
+    input = m_preferences.getGUID(false);
+    output = m_preferences.getGUID(true);
+  }
+  if (const std::shared_ptr<TMIDIProxyInOut> link = transport())
+    (void)link->selectPorts(input, output);
+}

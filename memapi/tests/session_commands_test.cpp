@@ -1,0 +1,236 @@
+// The File menu's session commands on the memory API: new sessions and their names, the save
+// offer, opening session and console files, saving, and erasing the document; the console's
+// window commands wait while a command shows its questions.
+#include "file_size_limit.h"
+#include "session_fixture.h"
+
+#include <memapi/prompter.h>
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hubtest::TestMemAPI;
+
+// Answers like the scripted prompter and notes, at each question, whether the console's window
+// commands were held back.
+class WatchingPrompter : public TScriptedPrompter {
+ public:
+  explicit WatchingPrompter(const TMemAPIBasic& api) : m_api(api) {}
+  int message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
+              const QStringList& buttons, int defaultButton, int escapeButton) override {
+    held.push_back(m_api.modalDialogCount() > 0 && m_api.sessionCommandCount() > 0);
+    return TScriptedPrompter::message(parent, kind, caption, text, buttons, defaultButton,
+                                      escapeButton);
+  }
+  QString chooseFile(FileDialog dialog, const QString& caption, const QString& start,
+                     const QString& filter, QString* selectedFilter) override {
+    held.push_back(m_api.modalDialogCount() > 0 && m_api.sessionCommandCount() > 0);
+    return TScriptedPrompter::chooseFile(dialog, caption, start, filter, selectedFilter);
+  }
+  std::vector<bool> held;
+
+ private:
+  const TMemAPIBasic& m_api;
+};
+
+class SessionCommandsTest : public hubtest::HubFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    auto owned = std::make_unique<WatchingPrompter>(api);
+    prompter = owned.get();
+    api.setPrompter(std::move(owned));
+    TMemAPIBasic::TDurations quick = TMemAPIBasic::durations();
+    saved = quick;
+    quick.documentFollowUp = 0;
+    TMemAPIBasic::setDurations(quick);
+  }
+  void TearDown() override {
+    TMemAPIBasic::setDurations(saved);
+    hubtest::HubFixture::TearDown();
+  }
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  long fader(int channel) { return api.getIndParam(mem::kInputFader, mem::kFader, channel, 0); }
+  void setFader(int channel, long value) {
+    ASSERT_EQ(api.setIndParam(mem::kInputFader, mem::kFader, channel, value, api.dirtyAllFlags(),
+                              kPostNone),
+              0);
+  }
+  static int untitledNumber(const QString& name) {
+    EXPECT_TRUE(name.startsWith("Untitled ")) << name.toStdString();
+    return name.mid(9).toInt();
+  }
+
+  QTemporaryDir dir;
+  TestMemAPI api;
+  WatchingPrompter* prompter = nullptr;
+  TMemAPIBasic::TDurations saved;
+};
+
+TEST_F(SessionCommandsTest, NewSessionsAreNumberedAndStartClean) {
+  setFader(3, 512);
+  prompter->answer(1);  // No: the changes go
+  api.newSession();
+  const int first = untitledNumber(api.fileName());
+  EXPECT_GE(first, 1);
+  EXPECT_FALSE(api.documentDirty());
+  EXPECT_FALSE(api.documentSaved());
+  EXPECT_EQ(fader(3), 0) << "the model is back at its defaults";
+  api.doNewSession();  // clean: no question
+  hubtest::runPosted();
+  EXPECT_EQ(untitledNumber(api.fileName()), first + 1);
+  EXPECT_FALSE(api.documentDirty()) << "the derived sample rate is no change of the document";
+  EXPECT_EQ(prompter->questions().size(), 1u);
+  EXPECT_EQ(prompter->held, std::vector<bool>{true});
+  EXPECT_EQ(api.sessionCommandCount(), 0);
+  EXPECT_EQ(api.modalDialogCount(), 0);
+}
+
+TEST_F(SessionCommandsTest, CancellingTheSaveOfferKeepsTheDocument) {
+  api.newSession();
+  const QString name = api.fileName();
+  setFader(3, 512);
+  prompter->answer(2);  // Cancel
+  api.doNewSession();
+  hubtest::runPosted();
+  EXPECT_EQ(api.fileName(), name);
+  EXPECT_TRUE(api.documentDirty());
+  EXPECT_EQ(fader(3), 512);
+}
+
+TEST_F(SessionCommandsTest, NothingDuringAutomixPlayback) {
+  api.setAutomixRunning(true);
+  setFader(3, 512);
+  api.doNewSession();
+  api.openSession();
+  api.saveSession();
+  EXPECT_EQ(fader(3), 512);
+  ASSERT_EQ(prompter->questions().size(), 3u);
+  for (const auto& q : prompter->questions()) EXPECT_EQ(q.kind, TPrompter::Kind::Warning);
+  EXPECT_TRUE(prompter->fileQuestions().empty());
+}
+
+TEST_F(SessionCommandsTest, SaveAndOpenASessionFile) {
+  setFader(3, 512);
+  api.setCurrentChannel(12);
+  prompter->answerFile(path("show"));
+  api.saveSession();
+  EXPECT_EQ(api.fileName(), path("show.JXE"));
+  EXPECT_TRUE(api.documentSaved());
+  EXPECT_FALSE(api.documentDirty());
+  const QByteArray written = [&] {
+    QFile f(path("show.JXE"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  EXPECT_EQ(written, sessiontest::save(api, 0));
+
+  setFader(3, 100);
+  setFader(5, 300);
+  prompter->answer(1);  // No to "Save changes"
+  prompter->answerFile(path("show.JXE"), QStringLiteral("Editor File( *.JXE)"));
+  api.openSession();
+  hubtest::runPosted();
+  EXPECT_EQ(fader(3), 512);
+  EXPECT_EQ(fader(5), 0) << "erased before the file was read";
+  EXPECT_EQ(api.currentChannel(), 12);
+  EXPECT_TRUE(api.documentSaved());
+  EXPECT_FALSE(api.documentDirty());
+  for (bool held : prompter->held) EXPECT_TRUE(held);
+}
+
+TEST_F(SessionCommandsTest, OpenAConsoleFile) {
+  setFader(3, 512);
+  QVariant v = 4;
+  api.preferences().setProperty(1, v);
+  {
+    QFile f(path("desk.VZX"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sessiontest::save(api, 1));
+  }
+  setFader(3, 0);
+  setFader(5, 300);
+  v = 6;
+  api.preferences().setProperty(1, v);
+  prompter->answer(1);
+  prompter->answerFile(path("desk.VZX"), QStringLiteral("Console File( *.VZX)"));
+  api.openSession();
+  hubtest::runPosted();
+  EXPECT_EQ(fader(3), 512);
+  EXPECT_EQ(fader(5), 0);
+  EXPECT_EQ(api.preferences().getProperty(1).toInt(), 6) << "a console file has no preferences";
+  EXPECT_EQ(api.fileName(), path("desk.VZX"));
+}
+
+TEST_F(SessionCommandsTest, ADamagedFileLeavesTheOpenDocument) {
+  {
+    QFile f(path("broken.JXE"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sessiontest::save(api, 0).left(300));
+  }
+  setFader(3, 512);
+  prompter->answer(1);
+  prompter->answerFile(path("broken.JXE"));
+  api.openSession();
+  EXPECT_EQ(fader(3), 512);
+  EXPECT_TRUE(api.documentDirty());
+  EXPECT_EQ(prompter->questions().back().kind, TPrompter::Kind::Critical);
+}
+
+TEST_F(SessionCommandsTest, AFailedSaveOfTheSessionKeepsThePreviousFile) {
+  prompter->answerFile(path("show"));
+  api.saveSession();
+  ASSERT_TRUE(api.documentSaved());
+  const QByteArray previous = [&] {
+    QFile f(path("show.JXE"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  setFader(3, 512);
+  const qsizetype size = sessiontest::save(api, 0).size();
+  for (qsizetype n : {qsizetype(0), qsizetype(1), qsizetype(150), size / 2, size - 1}) {
+    {
+      hubtest::FileSizeLimit full{static_cast<rlim_t>(n)};
+      api.saveSession();
+    }
+    QFile f(path("show.JXE"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), previous) << n;
+    EXPECT_TRUE(api.documentDirty()) << n;
+    prompter->answerFile(path("show.JXE"));
+    prompter->answer(0);  // overwrite
+  }
+}
+
+TEST_F(SessionCommandsTest, SaveAsCancelledKeepsTheSavedFile) {
+  prompter->answerFile(path("show"));
+  api.saveSession();
+  api.saveSessionAs();
+  EXPECT_TRUE(api.documentSaved());
+  EXPECT_EQ(api.fileName(), path("show.JXE"));
+}
+
+TEST_F(SessionCommandsTest, ErasingTheDocument) {
+  setFader(3, 512);
+  api.m_spare1 = 1;
+  api.m_spare2 = 2;
+  api.pushClipboard(new QBuffer);
+  prompter->answerFile(path("show"));
+  api.saveSession();
+  setFader(3, 400);
+  api.eraseCurrentDocument();
+  EXPECT_EQ(fader(3), 0);
+  EXPECT_FALSE(api.documentDirty());
+  EXPECT_FALSE(api.documentSaved());
+  EXPECT_FALSE(api.m_spare1.isValid());
+  EXPECT_FALSE(api.m_spare2.isValid());
+  EXPECT_EQ(api.clipboard(), nullptr);
+}
+
+}  // namespace
