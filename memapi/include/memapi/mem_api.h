@@ -109,8 +109,8 @@ class TMemAPI : public TMemAPIBasic {
   char getBulkCategoryID(int library) const override;
   long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
                               long value) const override;
-  long postFunctionRequest(int library, unsigned short module, unsigned short index,
-                           unsigned short number, unsigned short code) const override;
+  long postFunctionRequest(int library, unsigned short kind, unsigned short number,
+                           unsigned short index, unsigned short code) const override;
   long FaderConvertLinearToNonLinear(short element, short param, long value) override;
   long FaderConvertNonLinearToLinear(short element, short param, long value) override;
   long getIndParamMin(unsigned long global, unsigned long param, int channel) const override;

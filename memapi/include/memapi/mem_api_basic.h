@@ -211,8 +211,8 @@ class TMemAPIBasic : public QObject,
   virtual int getIndexForCurrentDataBulk(int library, unsigned short module, unsigned short channel,
                                          bool second) const = 0;
   virtual char getBulkCategoryID(int library) const = 0;
-  virtual long postFunctionRequest(int library, unsigned short module, unsigned short index,
-                                   unsigned short number, unsigned short code) const = 0;
+  virtual long postFunctionRequest(int library, unsigned short kind, unsigned short number,
+                                   unsigned short index, unsigned short code) const = 0;
   virtual long FaderConvertLinearToNonLinear(short element, short param, long value) = 0;
   virtual long FaderConvertNonLinearToLinear(short element, short param, long value) = 0;
   virtual int selectedEffectUnit() const;
@@ -331,6 +331,13 @@ class TMemAPIBasic : public QObject,
   // ---- Transport, online state ---------------------------------------------------------------
   // The transport for one send: a sender keeps the copy for the duration of its write.
   std::shared_ptr<TMIDIProxyInOut> transport() const;
+  // Sends one whole message (F0 … F7) through the transport; false without a transport or when
+  // the transport refused it. Call it without the model lock: the console's reply may be parsed
+  // under that lock on another thread before the write returns.
+  bool writeMessage(const unsigned char* bytes, size_t length) const;
+  // One parameter request (param or channel 0x7F: all); nothing for the window-command
+  // element, which is never sent.
+  void postParamRequestMIDImsg(unsigned long element, unsigned long param, int channel) const;
   IMIDIPortAccessor* portAccessor() const { return m_portAccessor; }
   bool online() const { return m_online.load(); }
   bool hardOnline() const { return m_hardOnline.load(); }

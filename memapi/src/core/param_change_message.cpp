@@ -12,7 +12,5 @@ long TMemAPI::postParamChangeMIDImsg(unsigned long global, unsigned long param, 
   if (!message) return 0;  // the window commands never leave the module
   // Written without the model lock: the transport may block, and a reply may be parsed under
   // that lock before the write returns.
-  const std::shared_ptr<TMIDIProxyInOut> link = transport();
-  if (!link) return 0;
-  return link->write(static_cast<int>(message->size()), message->data()) ? 1 : 0;
+  return writeMessage(message->data(), message->size()) ? 1 : 0;
 }
