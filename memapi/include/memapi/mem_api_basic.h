@@ -53,6 +53,7 @@ class TEditorUIState;
 class TMemProxy;
 class TMemProxyBasic;
 class TObserverProxy;
+class TParamChangeResponeHandler;
 class TPrompter;
 
 namespace memapi {
@@ -369,6 +370,16 @@ class TMemAPIBasic : public QObject,
   void enterModalDialog() const override { blockWexlnCommands(); }
   void leaveModalDialog() const override { unblockWexlnCommands(); }
 
+  // ---- Reply waiting -------------------------------------------------------------------------
+  // The handler of the reply being waited for; null when none. Read it under the model lock.
+  TParamChangeResponeHandler* replyHandler() const;
+  // Under the model lock: releases the current handler with code when it waits for this kind
+  // and key; answers whether it did.
+  bool releaseReply(int kind, long a, long b, long c, long code = memapi::kResultOk);
+  // Under the model lock: releases the current handler with code whatever it waits for (a
+  // cancel ends the wait at once).
+  void releaseCurrentReply(long code);
+
   // ---- Undo and clipboard ------------------------------------------------------------------
   QBuffer* save4undo(TMemProxy* proxy, unsigned long flags);
   QBuffer* save4undo(TMemProxy** proxies, int count, unsigned long flags);
@@ -655,6 +666,10 @@ class TMemAPIBasic : public QObject,
   mutable int m_suspendCount = 0;
   mutable int m_prohibitCount = 0;
   std::unique_ptr<TPrompter> m_prompter;
+  // The reply handler that is current (a view: its waiter owns it), under the model lock.
+  TParamChangeResponeHandler* m_replyHandler = nullptr;
+
+  friend class TParamChangeResponeHandler;
 };
 
 // Whether the calling thread is the GUI thread (the GUI server's, or the thread that created
