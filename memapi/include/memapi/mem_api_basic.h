@@ -339,6 +339,10 @@ class TMemAPIBasic : public QObject,
   // One parameter request (param or channel 0x7F: all); nothing for the window-command
   // element, which is never sent.
   void postParamRequestMIDImsg(unsigned long element, unsigned long param, int channel) const;
+  // The pause after each bulk dump block (ms).
+  int sysexInterval() const;
+  // Stopped and restarted by every ping; at its end the console counts as gone (GUI thread).
+  QTimer* hardOnlineTimer();
   IMIDIPortAccessor* portAccessor() const { return m_portAccessor; }
   bool online() const { return m_online.load(); }
   bool hardOnline() const { return m_hardOnline.load(); }
@@ -668,6 +672,8 @@ class TMemAPIBasic : public QObject,
   std::unique_ptr<TPrompter> m_prompter;
   // The reply handler that is current (a view: its waiter owns it), under the model lock.
   TParamChangeResponeHandler* m_replyHandler = nullptr;
+  // A ping from another thread is on its way to the GUI thread.
+  std::atomic<bool> m_hardOnlinePosted{false};
 
   friend class TParamChangeResponeHandler;
 };
