@@ -9,13 +9,16 @@
 // model are freed.
 #pragma once
 
+#include <memapi/bulk_assembly.h>
 #include <memapi/mem_api_basic.h>
 
 #include <QMap>
 #include <QRecursiveMutex>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QTimer;
@@ -37,6 +40,10 @@ struct TTableInformationEntry {
   int count = 0;
   const char* const* table = nullptr;
 };
+
+namespace memapi {
+struct BulkCategory;
+}
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -148,7 +155,18 @@ class TMemAPI : public TMemAPIBasic {
   bool hasValidData(int library, unsigned short number) const override;
   void terminateBulkTask(long code) override;
   QString hostAppName() const override;
+  // One whole message from the console (on the transport's thread); answers length. A message
+  // that is not well formed, or of another device number, changes nothing.
   int read(int length, const void* bytes) override;
+
+  // ---- Received messages ---------------------------------------------------------------------
+  // A parameter change from the console: stored without the send mark; answers 1.
+  int processParamChngMsg(const memapi::ParamChangeMsg& message);
+  // A library function from the console: applied to the library or the automix store; answers 0.
+  int processParamChngMsg(const memapi::LibraryFunctionMsg& message);
+  // Forgets the dump under way of one category, or of every category, before a new request.
+  void resetBulkReception(char category);
+  void resetBulkReception();
 
   // ---- Construction and refresh ------------------------------------------------------------
   // The part of construction that must run on the GUI thread; posts itself there from others.
@@ -225,6 +243,17 @@ class TMemAPI : public TMemAPIBasic {
   void stopBulkTask();
   // Stops the deferred-fetch timer and drops the queued selections.
   void dropExternStore();
+  // The parts of read().
+  void receiveIndexTable(const memapi::IndexTableMsg& message);
+  void receiveBulkDump(const memapi::BulkDumpMsg& message);
+  void receiveMeterData(const memapi::MeterDataMsg& message, const void* bytes);
+  void receiveTimeCode(const memapi::TimeCodeMsg& message);
+  // One console value through the preference filters into the model, the procs off.
+  void storeConsoleValue(int global, int param, int channel, long value);
+  // A whole entry of a bulk category received from the console, stored as the category's
+  // accessor stores it (without the send mark); an empty one clears a stored library slot.
+  int storeReceivedEntry(const memapi::BulkCategory& category, int index,
+                         std::span<const uint8_t> data);
 
   QMap<int, TTableInformationEntry> m_stringTables;
   QMap<unsigned char, TLibraryInfo*>* m_categoryTable = nullptr;
@@ -241,6 +270,8 @@ class TMemAPI : public TMemAPIBasic {
   QTimer* m_externTimer = nullptr;
   mutable QRecursiveMutex m_syncMutex;
   std::unique_ptr<TBulkTaskThread> m_bulkThread;
+  // The dumps being received, one per bulk category (under the model lock).
+  std::map<char, memapi::CBulkAssembly> m_bulkReception;
 };
 
 // Creates the memory API of this console with the port accessor (kept for its whole life),

@@ -1,0 +1,203 @@
+// Parameter changes and library functions from the console. Values are stored under the model
+// lock without the send mark, so nothing goes back to the console, and with the element procs
+// off: the console has already linked, paired and grouped what it sends. A request waiting for
+// the value is released before anything is stored, even when the preferences then keep the
+// value out of the model.
+#include <memapi/mem_api.h>
+
+#include <memapi/mem_api_task.h>
+#include <memapi/sysex_parse.h>
+
+#include "core/gui_thread.h"
+#include "link/reply_handler.h"
+
+#include <guiserver/marshall_event.h>
+
+#include <memory/automix_library.h>
+#include <memory/element_ids.h>
+#include <memory/library.h>
+#include <memory/mixer_memory.h>
+#include <memory/param_ids.h>
+#include <memory/result_codes.h>
+#include <memory/scene_memory.h>
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Switches the procs of the mixer memory off (or leaves them) for one write and puts the
+// previous state back on every way out.
+class TGroupPairSwitch {
+ public:
+  TGroupPairSwitch(mem::CMixerMemory& mixer, bool procsOn)
+      : m_mixer(mixer), m_old(mixer.GetGroupPairEnable()) {
+    m_mixer.SetGroupPairEnable(procsOn && m_old);
+  }
+  ~TGroupPairSwitch() { m_mixer.SetGroupPairEnable(m_old); }
+  TGroupPairSwitch(const TGroupPairSwitch&) = delete;
+  TGroupPairSwitch& operator=(const TGroupPairSwitch&) = delete;
+
+ private:
+  mem::CMixerMemory& m_mixer;
+  bool m_old;
+};
+
+bool isChannelSelection(int global, int param) {
+  return global == mem::kBackupKeySelect && param >= int(mem::kKeySelectSelCh) &&
+         param <= int(mem::kKeySelectSelRmt4);
+}
+
+// The automix store cannot take a slot's data from a library function: the slot the console
+// stored is fetched by a selective synchronisation, on the GUI thread.
+void automixLibSync_bridge(QObject* target, int library, int index, int) {
+  auto* api = qobject_cast<TMemAPI*>(target);
+  if (!api || api->terminating()) return;
+  auto* selection = new TSyncSelection;
+  (*selection)[QChar(api->getBulkCategoryID(library))][index] = true;
+  api->selectiveSync(false, selection);
+  TMemAPI::ForceRecursiveUpdate(*api, nullptr);
+}
+
+// The title bytes of a message as a title string of the model (16 characters and a zero).
+struct TTitle {
+  explicit TTitle(std::span<const uint8_t> bytes) {
+    std::memcpy(text, bytes.data(), std::min(bytes.size(), sizeof text - 1));
+  }
+  char text[mem::kTitleBufferSize] = {};
+};
+
+}  // namespace
+
+int TMemAPI::processParamChngMsg(const memapi::ParamChangeMsg& message) {
+  QMutexLocker guard(&m_modelLock);
+  if (!m_mixer) return 0;
+  const int global = message.global;
+  const uint8_t param = message.address.param, channel = message.address.channel;
+  (void)releaseReply(TParamChangeResponeHandler::kParamChange, global, param, channel);
+  const memapi::ValueRange range =
+      memapi::valueRangeOf(param, channel, getNumParams(global), getNumChannels(global));
+  // Every parameter of every channel at once is never applied.
+  if (range.allParams && range.allChannels) return 1;
+  memapi::forEachValue(message, range, [this, global](int p, int c, int32_t value) {
+    storeConsoleValue(global, p, c, value);
+  });
+  return 1;
+}
+
+void TMemAPI::storeConsoleValue(int global, int param, int channel, long value) {
+  const TSystemPreferences& prefs = m_preferences;
+  if (global == mem::kBackupKeySelect) {
+    if (param == int(mem::kKeySelectLayer) && !prefs.flag(TSystemPreferences::kFlagFollowLayer)) return;
+    if (isChannelSelection(global, param) && !prefs.flag(TSystemPreferences::kFlagFollowChannel))
+      return;
+  }
+  if (global == mem::kWexlWindow &&
+      (!prefs.flag(TSystemPreferences::kFlagWindowControl) || sessionCommandCount() != 0))
+    return;
+  {
+    // Scene auto mode (preference channel 17) is the one console value whose proc runs too.
+    const bool procs = global == mem::kSetupPreference && param == 0 && channel == 17;
+    TGroupPairSwitch procsSwitch(*m_mixer, procs);
+    (void)setIndParamAndDirty(static_cast<unsigned long>(global), static_cast<unsigned long>(param),
+                              ~channel, value, dirtyAllFlags() & ~mdFlags());
+  }
+  if (isChannelSelection(global, param)) emitChannelChanged();
+}
+
+int TMemAPI::processParamChngMsg(const memapi::LibraryFunctionMsg& message) {
+  const uint32_t flags = static_cast<uint32_t>(dirtyAllFlags());
+  const uint16_t index = message.index;
+  int result = mem::kNotAvailable;
+  bool recalled = false;   // the recall's own changes reach the windows through the dispatch
+  bool deferred = false;   // the slot is fetched later
+  bool groupStore = false;
+  {
+    QMutexLocker guard(&m_modelLock);
+    if (!m_mixer) return 0;
+    if (message.lib == memapi::kLibAutomix) {
+      mem::CAutomixLibrary* automix = m_automix.get();
+      if (!automix) return 0;
+      switch (message.code) {
+        case memapi::kFuncRecall:
+          result = automix->Recall(index);
+          recalled = true;
+          break;
+        case memapi::kFuncStore:
+          deferred = true;
+          groupStore = message.groupStore;
+          break;
+        case memapi::kFuncTitle:
+          result = automix->SetTitle(index, TTitle(message.title).text);
+          break;
+        case memapi::kFuncClear:
+          result = automix->Clear(index);
+          break;
+        case memapi::kFuncProtect:
+          result = automix->SetProtect(index, message.protect);
+          break;
+        case memapi::kFuncReorder:
+          if (!message.reorderTarget) return 0;
+          result = automix->SwapLibrary(message.rawIndex, *message.reorderTarget, 1);
+          break;
+        default:
+          return 0;
+      }
+    } else {
+      mem::CLibraryBase* lib = m_mixer->GetLibrary(static_cast<uint32_t>(message.lib));
+      if (!lib) return 0;
+      mem::CSceneMemory* scene = message.lib == memapi::kLibScene ? m_mixer->GetSceneMemory()
+                                                                  : nullptr;
+      switch (message.code) {
+        case memapi::kFuncRecall:
+          result = lib->Recall(message.moduleKind, message.number, index, flags);
+          recalled = true;
+          break;
+        case memapi::kFuncStore:
+          if (message.groupStore) {
+            deferred = groupStore = true;
+          } else {
+            result = lib->Store(message.moduleKind, message.number, index, flags);
+          }
+          break;
+        case memapi::kFuncTitle:
+          result = lib->SetTitle(index, TTitle(message.title).text, flags);
+          break;
+        case memapi::kFuncClear:
+          result = lib->Clear(index, flags);
+          break;
+        case memapi::kFuncProtect:
+          result = lib->SetProtect(index, message.protect, flags);
+          break;
+        case memapi::kFuncPatchLinks:
+          if (!scene) return 0;
+          result = scene->SetInPatch(index, message.inPatch, flags);
+          if (result == mem::kOk) result = scene->SetOutPatch(index, message.outPatch, flags);
+          break;
+        case memapi::kFuncReorder:
+          if (!scene || !message.reorderTarget) return 0;
+          result = scene->SortScene(message.rawIndex, *message.reorderTarget, flags);
+          break;
+        default:
+          return 0;
+      }
+    }
+    if (result == mem::kOk || deferred) setDocumentDirty(true);
+  }
+  if (recalled && result == mem::kOk && message.lib != memapi::kLibAutomix) {
+    // The library's current data changed under the history.
+    killUndo();
+    if (message.lib == memapi::kLibEffect) activateEffectUnitEditor(true, message.number);
+  }
+  if (groupStore) {
+    pushSelectiveGroupElement(message.lib, index);
+  } else if (deferred) {
+    memapi::postToGuiThread(
+        new TMarshallEvent(this, automixLibSync_bridge, message.lib, index, 0));
+  }
+  if (!recalled && !deferred) ForceRecursiveUpdate(*this, nullptr);
+  if (MemAPITask* task = memApiTask()) task->wake();
+  return 0;
+}
