@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <memory/collection.h>
@@ -29,12 +30,16 @@ class PreparedMemory {
  public:
   // Initialises the memory, runs prepare on it (a power-on reset, say) and keeps the result.
   template <class Prepare>
-  explicit PreparedMemory(Prepare&& prepare) {
+  explicit PreparedMemory(Prepare&& prepare)
+      : own_(std::make_unique<mem::CMixerMemory>()), m_(*own_) {
     m_.Initialize();
     prepare(m_);
     KeepAsPrepared();
   }
   PreparedMemory() : PreparedMemory([](mem::CMixerMemory&) {}) {}
+  // A memory of the caller's, initialised and prepared by its owner (the memory API builds its
+  // own), kept as it is now; it must outlive this object.
+  explicit PreparedMemory(mem::CMixerMemory& memory) : m_(memory) { KeepAsPrepared(); }
 
   // Brings a caller's own collection on this memory back with the memory's own (its buffer is
   // in the pools; its module counts and delivery settings are treated as theirs are).
@@ -78,6 +83,19 @@ class PreparedMemory {
   }
 
   mem::CMixerMemory& memory() { return m_; }
+
+  // Whether every pool holds what it held when prepared and no element carries a dirty mark.
+  bool Unchanged() {
+    for (uint32_t p = 0; p < mem::kNumPools; ++p) {
+      if (std::memcmp(m_.GetPoolBase(Kind(p)), pools_[p].data(), pools_[p].size()) != 0)
+        return false;
+    }
+    for (uint32_t e = 0; e < mem::kNumElementDesc; ++e) {
+      const mem::CElement* element = m_.GetElement(e);
+      if (element && element->GetElementDirty(mem::kDirtyAll) != 0) return false;
+    }
+    return true;
+  }
 
  private:
   static uint32_t Kind(uint32_t pool) { return pool << 28; }
@@ -182,7 +200,8 @@ class PreparedMemory {
     bool operator==(const Delivery&) const = default;
   };
 
-  mem::CMixerMemory m_;
+  std::unique_ptr<mem::CMixerMemory> own_;
+  mem::CMixerMemory& m_;
   std::array<std::vector<uint8_t>, mem::kNumPools> pools_;
   Switches switches_{};
   std::vector<Delivery> deliveries_;
