@@ -68,6 +68,7 @@ class TestMemAPI : public TMemAPI {
   using TMemAPI::m_bulkThread;
   using TMemAPI::m_externStack;
   using TMemAPI::m_externTimer;
+  using TMemAPI::m_meterProxy;
   using TMemAPIBasic::m_editorList;
   using TMemAPIBasic::m_hardOnline;
   using TMemAPIBasic::m_observers;
