@@ -40,7 +40,7 @@ class FuzzedMemAPI : public TMemAPI {
     m_automix->SetToDefault();
     m_automix->SetOnLine(false);
     pluginEffectCardData().clear();
-    resetBulkReception();
+    (void)libMapper(true);
     setDocumentDirty(false);
   }
   size_t observers() const { return m_observers.size(); }

@@ -6,6 +6,9 @@
 #include "bulk/data_accessors.h"
 #include "bulk/library_info.h"
 
+#include <memapi/sysex_messages.h>
+#include <memapi/sysex_parse.h>
+
 #include <memory/collection.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
@@ -105,11 +108,16 @@ TEST_F(BulkAccessorsTest, TheRangesDocumentsCarry) {
   EXPECT_TRUE(channels.setDataCase(100));
 
   // A reset empties the receive state of every category.
-  channels.receiveBuffer() = "part";
-  channels.blockCounter() = 2;
+  const std::vector<uint8_t> data(4000, 1);
+  const auto blocks = memapi::buildBulkDumps(0, 'H', 259, data);
+  ASSERT_EQ(blocks.size(), 2u);
+  const auto first = memapi::parseSysex(blocks[0], 0);
+  ASSERT_TRUE(first);
+  ASSERT_EQ(channels.receiveState().add(std::get<memapi::BulkDumpMsg>(*first)),
+            memapi::CBulkAssembly::Step::kPending);
   api.libMapper(true);
-  EXPECT_TRUE(channels.receiveBuffer().isEmpty());
-  EXPECT_EQ(channels.blockCounter(), 0);
+  EXPECT_EQ(channels.receiveState().blocksReceived(), 0);
+  EXPECT_TRUE(channels.receiveState().entry().empty());
 }
 
 TEST_F(BulkAccessorsTest, LibrarySlotsReadAndWriteThroughTheAccessor) {

@@ -26,7 +26,6 @@ using Bytes = std::vector<uint8_t>;
 
 class LinkAPI : public hubtest::TestMemAPI {
  public:
-  using TMemAPI::m_bulkReception;
   using TMemAPIBasic::m_hardOnlineTimer;
   using TMemAPIBasic::m_sessionCommands;
 

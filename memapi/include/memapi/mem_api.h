@@ -9,13 +9,11 @@
 // model are freed.
 #pragma once
 
-#include <memapi/bulk_assembly.h>
 #include <memapi/mem_api_basic.h>
 
 #include <QMap>
 #include <QRecursiveMutex>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,16 +32,22 @@ class CMixerMemory;
 struct FX_PRMINFO;
 }  // namespace mem
 
+// The console's messages as the codec parses them (<memapi/sysex_parse.h>).
+namespace memapi {
+struct BulkDumpMsg;
+struct IndexTableMsg;
+struct LibraryFunctionMsg;
+struct MeterDataMsg;
+struct ParamChangeMsg;
+struct TimeCodeMsg;
+}  // namespace memapi
+
 // One string table of the display strings: its entries before the null that ends them, and the
 // table (the entry after the null is its label, shown for a value outside it).
 struct TTableInformationEntry {
   int count = 0;
   const char* const* table = nullptr;
 };
-
-namespace memapi {
-struct BulkCategory;
-}
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -164,9 +168,6 @@ class TMemAPI : public TMemAPIBasic {
   int processParamChngMsg(const memapi::ParamChangeMsg& message);
   // A library function from the console: applied to the library or the automix store; answers 0.
   int processParamChngMsg(const memapi::LibraryFunctionMsg& message);
-  // Forgets the dump under way of one category, or of every category, before a new request.
-  void resetBulkReception(char category);
-  void resetBulkReception();
 
   // ---- Construction and refresh ------------------------------------------------------------
   // The part of construction that must run on the GUI thread; posts itself there from others.
@@ -250,10 +251,9 @@ class TMemAPI : public TMemAPIBasic {
   void receiveTimeCode(const memapi::TimeCodeMsg& message);
   // One console value through the preference filters into the model, the procs off.
   void storeConsoleValue(int global, int param, int channel, long value);
-  // A whole entry of a bulk category received from the console, stored as the category's
-  // accessor stores it (without the send mark); an empty one clears a stored library slot.
-  int storeReceivedEntry(const memapi::BulkCategory& category, int index,
-                         std::span<const uint8_t> data);
+  // A whole entry of a bulk category received from the console, stored through the category's
+  // accessor (without the send mark); an empty one clears a stored library slot.
+  int storeReceivedEntry(TLibraryInfo& category, int index, std::span<const uint8_t> data);
 
   QMap<int, TTableInformationEntry> m_stringTables;
   QMap<unsigned char, TLibraryInfo*>* m_categoryTable = nullptr;
@@ -270,8 +270,6 @@ class TMemAPI : public TMemAPIBasic {
   QTimer* m_externTimer = nullptr;
   mutable QRecursiveMutex m_syncMutex;
   std::unique_ptr<TBulkTaskThread> m_bulkThread;
-  // The dumps being received, one per bulk category (under the model lock).
-  std::map<char, memapi::CBulkAssembly> m_bulkReception;
 };
 
 // Creates the memory API of this console with the port accessor (kept for its whole life),

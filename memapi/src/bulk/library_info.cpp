@@ -25,8 +25,3 @@ bool TLibraryInfo::setDataCase(int i) const {
   const memapi::TIndexRange* r = range(i);
   return r && r->offset < 256;
 }
-
-void TLibraryInfo::reset() {
-  m_receiveBuffer.clear();
-  m_blockCounter = 0;
-}

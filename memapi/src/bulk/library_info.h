@@ -5,14 +5,15 @@
 // Index arithmetic of an entry i: normalize(i) is the accessor's item index (0 for the slot-0
 // entry, the module of current data, otherwise i); subIndex(i) the channel of current data;
 // setDataCase(i) whether i is a stored slot. The document carries the rows before the slot-0 row
-// that are marked for documents (documentRanges()).
+// that are marked for documents (documentRanges()). The receive state joins the blocks of the
+// dump under way (<memapi/bulk_assembly.h>); it is read and changed under the model lock.
 #pragma once
 
+#include <memapi/bulk_assembly.h>
 #include <memapi/bulk_categories.h>
 
 #include "bulk/data_accessors.h"
 
-#include <QByteArray>
 #include <QChar>
 #include <QString>
 
@@ -53,16 +54,14 @@ class TLibraryInfo {
   bool setDataCase(int i) const;
 
   // The dump being received in blocks.
-  QByteArray& receiveBuffer() { return m_receiveBuffer; }
-  int& blockCounter() { return m_blockCounter; }
-  // Empties the receive buffer and the block count.
-  void reset();
+  memapi::CBulkAssembly& receiveState() { return m_receiveState; }
+  // Forgets the dump under way.
+  void reset() { m_receiveState.reset(); }
 
  private:
   const memapi::BulkCategory& m_category;
   std::unique_ptr<TGetSetDataInterface> m_accessor;
   std::vector<memapi::TIndexRange> m_documentRanges;
-  QByteArray m_receiveBuffer;
-  int m_blockCounter = 0;
+  memapi::CBulkAssembly m_receiveState;
   int m_timeout;
 };

@@ -3,15 +3,17 @@
 // its stated blocks of 3,072 bytes), and the whole entry is stored as the category's accessor
 // stores it: library slots and current data, scene slots and the current scene, collection
 // banks and the plug-in card data, all without the send mark. An empty entry from the console
-// reports an empty library slot, which is cleared.
+// reports an empty library slot, which is cleared. The receive state is the category's, under
+// the model lock; the bulk synchronisation forgets it before each request (TLibraryInfo::reset).
 #include <memapi/mem_api.h>
 
 #include <memapi/bulk_categories.h>
 #include <memapi/mem_api_task.h>
+#include <memapi/sysex_parse.h>
 
+#include "bulk/library_info.h"
 #include "link/reply_handler.h"
 
-#include <memory/collection.h>
 #include <memory/library.h>
 #include <memory/mixer_memory.h>
 #include <memory/result_codes.h>
@@ -19,22 +21,16 @@
 
 #include <QMutexLocker>
 
-void TMemAPI::resetBulkReception(char category) {
-  QMutexLocker guard(&m_modelLock);
-  m_bulkReception.erase(category);
-}
-
-void TMemAPI::resetBulkReception() {
-  QMutexLocker guard(&m_modelLock);
-  m_bulkReception.clear();
-}
+#include <vector>
 
 void TMemAPI::receiveBulkDump(const memapi::BulkDumpMsg& message) {
-  const memapi::BulkCategory* category = memapi::findBulkCategory(message.category);
-  if (!category) return;
   {
     QMutexLocker guard(&m_modelLock);
-    memapi::CBulkAssembly& assembly = m_bulkReception[message.category];
+    QMap<unsigned char, TLibraryInfo*>* table = libMapper(false);
+    TLibraryInfo* category = table ? table->value(static_cast<unsigned char>(message.category))
+                                   : nullptr;
+    if (!category) return;
+    memapi::CBulkAssembly& assembly = category->receiveState();
     if (assembly.add(message) != memapi::CBulkAssembly::Step::kComplete) return;
     const std::vector<uint8_t> entry(assembly.entry().begin(), assembly.entry().end());
     assembly.reset();
@@ -45,60 +41,29 @@ void TMemAPI::receiveBulkDump(const memapi::BulkDumpMsg& message) {
   if (MemAPITask* task = memApiTask()) task->wake();
 }
 
-int TMemAPI::storeReceivedEntry(const memapi::BulkCategory& category, int index,
+int TMemAPI::storeReceivedEntry(TLibraryInfo& category, int index,
                                 std::span<const uint8_t> data) {
-  using memapi::BulkAccessorKind;
   QMutexLocker guard(&m_modelLock);
-  if (!m_mixer || index < 0) return mem::kOutOfRange;
-  const bool current = memapi::isCurrentData(category, index);
-  const auto item = static_cast<uint16_t>(memapi::normalizeEntry(category, index));
-  const auto sub = static_cast<uint16_t>(memapi::subIndexOf(category, index));
-  const auto size = static_cast<uint32_t>(data.size());
-  const auto flags = static_cast<uint32_t>(dirtyAllWOmdFlags());
-  const auto number = static_cast<uint32_t>(category.libraryNumber);
-
-  if (category.accessor == BulkAccessorKind::kPluginCard) {
-    // Every entry, an empty one too, is the card's data (only entry 0 exists).
-    if (item == 0)
-      m_pluginEffectCard = QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(size));
-    return mem::kOk;
-  }
-
-  mem::CLibraryBase* library = nullptr;
-  if (category.accessor == BulkAccessorKind::kSceneMemory) library = m_mixer->GetSceneMemory();
-  if (category.accessor == BulkAccessorKind::kLibrary) library = m_mixer->GetLibrary(number);
-
-  if (data.empty()) {
-    // The console has nothing in a stored slot: the editor's copy goes too. Current data,
-    // the undo slot and collections are not emptied by an empty dump.
-    const memapi::TIndexRange* range = memapi::rangeOf(category, index);
+  TGetSetDataInterface* accessor = category.accessor();
+  if (!m_mixer || !accessor || index < 0) return mem::kOutOfRange;
+  if (data.empty() && accessor->regularCase()) {
+    // The console has nothing in a stored slot: the editor's copy goes too. Current data, the
+    // undo slot and collections are not emptied by an empty dump.
+    const memapi::TIndexRange* range = category.range(index);
     const bool storedSlot = range && range->offset == 0 && index != memapi::kSlotZeroEntry;
+    const memapi::BulkAccessorKind kind = category.category().accessor;
+    mem::CLibraryBase* library = nullptr;
+    if (kind == memapi::BulkAccessorKind::kSceneMemory) library = m_mixer->GetSceneMemory();
+    if (kind == memapi::BulkAccessorKind::kLibrary)
+      library = m_mixer->GetLibrary(static_cast<uint32_t>(category.libraryNumber()));
     if (!library || !storedSlot) return mem::kNotAvailable;
     const auto slot = static_cast<uint16_t>(index);
     if (!library->HasValidData(slot)) return mem::kOk;
-    const int unprotected = library->SetProtect(slot, false, flags);
+    const int unprotected = library->SetProtect(slot, false, uint32_t(dirtyAllWOmdFlags()));
     if (unprotected != mem::kOk) return unprotected;
     return library->Clear(slot, static_cast<uint32_t>(dirtyAllFlags()));
   }
-
-  switch (category.accessor) {
-    case BulkAccessorKind::kLibrary:
-      if (!library) return mem::kNotAvailable;
-      if (current) return library->SetCurrentData(item, sub, flags, data.data(), size, false);
-      return library->SetData(item, data.data(), size, flags, true);
-    case BulkAccessorKind::kSceneMemory: {
-      mem::CSceneMemory* scene = m_mixer->GetSceneMemory();
-      if (current)
-        return scene->DeliverParamsExpandFromBuffer(item, sub, flags, data.data(), size, false);
-      return scene->SetData(item, data.data(), size, flags, true);
-    }
-    case BulkAccessorKind::kCollection: {
-      mem::CCollectionBase* collection = m_mixer->GetCollection(number);
-      if (!collection) return mem::kNotAvailable;
-      return collection->SetData(item, data.data(), size, flags, true);
-    }
-    case BulkAccessorKind::kPluginCard:
-      break;
-  }
-  return mem::kNotAvailable;
+  return accessor->setData(memapi::isCurrentData(category.category(), index), static_cast<unsigned short>(category.normalize(index)),
+                           static_cast<unsigned short>(category.subIndex(index)), data.data(),
+                           data.size(), true);
 }
