@@ -24,9 +24,9 @@ namespace {
 
 using memapi::SysexMessage;
 
-// In every 100 messages (seed: the values): 60 parameter changes of faders, pans and EQ gains, 35 meter messages of
-// 16 readings, and 5 dump blocks: channel current data, an EQ slot and the three blocks of the
-// plug-in card data, as a synchronisation from the console brings them.
+// In every 100 messages (seed: the values): 60 parameter changes of faders, pans and EQ gains, 35
+// meter messages of 16 readings, and 5 dump blocks: channel current data, an EQ slot and the three
+// blocks of the plug-in card data, as a synchronisation from the console brings them.
 std::vector<SysexMessage> trafficMix(unsigned seed) {
   std::mt19937 rng(seed);
   std::vector<SysexMessage> dumps;
@@ -49,8 +49,8 @@ std::vector<SysexMessage> trafficMix(unsigned seed) {
       for (auto& r : readings) r = rng() & 0x7F;
       out.push_back(memapi::buildMeterData(0, 0, uint8_t(rng() % 6), 16, readings));
     } else if (i % 3 == 2) {
-      out.push_back(*memapi::buildParamChangeMsg(0, mem::kInputEQ, mem::kEQLowMidG,
-                                                 int(rng() % 32), int32_t(rng() % 360) - 180));
+      out.push_back(*memapi::buildParamChangeMsg(0, mem::kInputEQ, mem::kEQLowMidG, int(rng() % 32),
+                                                 int32_t(rng() % 360) - 180));
     } else {
       out.push_back(*memapi::buildParamChangeMsg(0, elements[rng() % 3], 0, int(rng() % 8),
                                                  int32_t(rng() % 1024)));
@@ -75,8 +75,8 @@ void BM_ReceiveTrafficMix(benchmark::State& state) {
   for (auto m = mixes[0].rbegin(); m != mixes[0].rend(); ++m) {
     const auto parsed = memapi::parseSysex(*m, 0);
     if (const auto* c = parsed ? std::get_if<memapi::ParamChangeMsg>(&*parsed) : nullptr) {
-      taken = taken && api.getIndParam(unsigned(c->global), c->address.param,
-                                       c->address.channel, 0) == c->value(0);
+      taken = taken && api.getIndParam(unsigned(c->global), c->address.param, c->address.channel,
+                                       0) == c->value(0);
       break;
     }
   }
@@ -120,9 +120,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Summary reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("receive rate %.0f messages/s, %.0f bytes/s = %.0f x the MIDI wire rate of 3,125 "
-              "bytes/s\n",
-              g_messagesPerSecond, g_bytesPerSecond, g_bytesPerSecond / 3125.0);
+  std::printf(
+      "receive rate %.0f messages/s, %.0f bytes/s = %.0f x the MIDI wire rate of 3,125 "
+      "bytes/s\n",
+      g_messagesPerSecond, g_bytesPerSecond, g_bytesPerSecond / 3125.0);
   benchmark::Shutdown();
   return 0;
 }

@@ -110,8 +110,7 @@ TEST_F(BulkReceiveTest, BlocksJoinInOrderAndBlockZeroStartsAgain) {
     Handler handler(&api, 'N', 0, 0, Handler::kBulkDump);
     for (int b : c.order) api.feed(blocks[size_t(b)]);
     EXPECT_EQ(cardData(api), c.stored ? card : Bytes{});
-    EXPECT_EQ(handler.wait(nullptr, 0, 0),
-              c.stored ? memapi::kResultOk : memapi::kResultNoReply);
+    EXPECT_EQ(handler.wait(nullptr, 0, 0), c.stored ? memapi::kResultOk : memapi::kResultNoReply);
   }
 }
 

@@ -46,9 +46,7 @@ struct Pair {
   CollectingConsole console;
 
   mem::CLibraryBase& editorLib(int lib) { return *editor.mixerMemory()->GetLibrary(uint32_t(lib)); }
-  mem::CLibraryBase& consoleLib(int lib) {
-    return *console.sim.memory().GetLibrary(uint32_t(lib));
-  }
+  mem::CLibraryBase& consoleLib(int lib) { return *console.sim.memory().GetLibrary(uint32_t(lib)); }
   // What the console sent since the last call reaches the editor.
   void deliver() { editor.feed(console.take()); }
   void deliver(const Bytes& message) { editor.feed(message); }
@@ -99,7 +97,8 @@ TEST_F(LibraryFunctionsTest, ScenesReorderedProtectedAndLinkedToPatches) {
   ASSERT_EQ(p.console.sim.setProtect(kLibScene, 5, true), mem::kOk);
   p.deliver();
   EXPECT_EQ(p.editorLib(kLibScene).GetProtect(5), 1);
-  const Bytes clear = memapi::buildFunctionRequest(0, kLibScene, 0, 0, 5, memapi::kFuncClear).value();
+  const Bytes clear =
+      memapi::buildFunctionRequest(0, kLibScene, 0, 0, 5, memapi::kFuncClear).value();
   p.editor.setDocumentDirty(false);
   p.deliver(clear);  // protected: refused, and nothing changes
   EXPECT_TRUE(p.editorLib(kLibScene).HasValidData(5));

@@ -44,8 +44,8 @@ TEST_F(LinkStressTest, ConsoleTrafficWhileTheGuiThreadEdits) {
   clock.start();
   for (int i = 0; clock.elapsed() < 300; ++i) {
     // The editor's own channels (32-39) and the console's (0-31) cross in the same element.
-    (void)api.setIndParam(mem::kInputFader, mem::kFader, 32 + int(rng() % 8),
-                          long(rng() % 1024), api.dirtyAllFlags(), kPostToConsole);
+    (void)api.setIndParam(mem::kInputFader, mem::kFader, 32 + int(rng() % 8), long(rng() % 1024),
+                          api.dirtyAllFlags(), kPostToConsole);
     sum += api.getIndParam(mem::kInputFader, mem::kFader, int(rng() % 40), 0);
     if (i % 100 == 0) hubtest::runPosted();
   }

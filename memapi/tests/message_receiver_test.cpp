@@ -59,10 +59,10 @@ TEST_F(MessageReceiverTest, ParameterChangesThroughThePreferenceFilters) {
   earlyEnd.insert(earlyEnd.end() - 3, 0xF7);
   const Case cases[] = {
       {"a fader", none, change(mem::kInputFader, 0, 3, 600), mem::kInputFader, 0, 3, 600, true},
-      {"offline", [](LinkAPI& a) { a.setOnline(false); },
-       change(mem::kInputFader, 0, 3, 600), mem::kInputFader, 0, 3, 600, false},
-      {"another device number", none, change(mem::kInputFader, 0, 3, 600, 5), mem::kInputFader,
-       0, 3, 600, false},
+      {"offline", [](LinkAPI& a) { a.setOnline(false); }, change(mem::kInputFader, 0, 3, 600),
+       mem::kInputFader, 0, 3, 600, false},
+      {"another device number", none, change(mem::kInputFader, 0, 3, 600, 5), mem::kInputFader, 0,
+       3, 600, false},
       {"an F7 before the end", none, earlyEnd, mem::kInputFader, 0, 3, 600, false},
       {"channel selection, following", none,
        change(mem::kBackupKeySelect, mem::kKeySelectSelCh, 0, 7), mem::kBackupKeySelect,
@@ -84,14 +84,12 @@ TEST_F(MessageReceiverTest, ParameterChangesThroughThePreferenceFilters) {
        [](LinkAPI& a) { setFlag(a, Prefs::kFlagFollowChannel, false); },
        change(mem::kBackupKeySelect, mem::kKeySelectLayer, 0, 2), mem::kBackupKeySelect,
        mem::kKeySelectLayer, 0, 2, true},
-      {"a window command", none, windowCommand(0, 1), mem::kWexlWindow, 0, 0, 1,
-       true},
-      {"a window command during a session command",
-       [](LinkAPI& a) { a.m_sessionCommands = 1; }, windowCommand(0, 1),
-       mem::kWexlWindow, 0, 0, 1, false},
-      {"a window command without window control",
-       [](LinkAPI& a) { setFlag(a, Prefs::kFlagWindowControl, false); },
+      {"a window command", none, windowCommand(0, 1), mem::kWexlWindow, 0, 0, 1, true},
+      {"a window command during a session command", [](LinkAPI& a) { a.m_sessionCommands = 1; },
        windowCommand(0, 1), mem::kWexlWindow, 0, 0, 1, false},
+      {"a window command without window control",
+       [](LinkAPI& a) { setFlag(a, Prefs::kFlagWindowControl, false); }, windowCommand(0, 1),
+       mem::kWexlWindow, 0, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,8 +141,8 @@ TEST_F(MessageReceiverTest, ElementWideValuesInParameterMajorOrder) {
 TEST_F(MessageReceiverTest, AnElementBeyondItsTypeIsIgnored) {
   LinkAPI api;
   const int typeOneCount = mem::kWexlWindow;  // more than type 1 holds
-  memapi::SysexMessage m = memapi::buildParamChange(0, {0x7F, 1, typeOneCount, 0, 0},
-                                                    std::vector<int32_t>{1});
+  memapi::SysexMessage m =
+      memapi::buildParamChange(0, {0x7F, 1, typeOneCount, 0, 0}, std::vector<int32_t>{1});
   api.feed(m);
   EXPECT_FALSE(api.documentDirty());
   for (int g = 0; g < api.getNumElements(); ++g)
@@ -164,8 +162,7 @@ TEST_F(MessageReceiverTest, ConsoleValuesBypassTheProcsButSceneAutoMode) {
     EXPECT_EQ(api.value(mem::kSetupPreference, 0, kNone), 1);
     // The same choice from the editor runs the proc.
     api.preset(mem::kSetupPreference, 0, kFirstChoice, 0);
-    api.setIndParam(mem::kSetupPreference, 0, kFirstChoice, 1, api.dirtyAllFlags(),
-                    kPostToConsole);
+    api.setIndParam(mem::kSetupPreference, 0, kFirstChoice, 1, api.dirtyAllFlags(), kPostToConsole);
     EXPECT_EQ(api.value(mem::kSetupPreference, 0, kNone), 0);
   }
   for (int channel : {17, 18}) {

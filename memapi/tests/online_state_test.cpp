@@ -133,8 +133,9 @@ TEST_F(OnlineStateTest, TheUsersSwitch) {
 
 TEST_F(OnlineStateTest, APingFromAnotherThreadActsOnTheGuiThread) {
   QThread* actedOn = nullptr;
-  QObject::connect(&api, &TMemAPIBasic::mixerOnline, &api,
-                   [&] { actedOn = QThread::currentThread(); }, Qt::DirectConnection);
+  QObject::connect(
+      &api, &TMemAPIBasic::mixerOnline, &api, [&] { actedOn = QThread::currentThread(); },
+      Qt::DirectConnection);
   std::thread midi([this] {
     for (int i = 0; i < 50; ++i) ping();
   });
@@ -210,14 +211,15 @@ TEST_F(ConsolePresenceTest, PingsOfTheSimulatedConsole) {
   LinkAPI& api = *pair.api;
   QSignalSpy states(&api, &TMemAPIBasic::onlineStateChanged);
   pair.link.withConsole([](console::CConsoleSim& c) {
-    return c.memory().GetElement(mem::kBackupCurrentFs)->SetIndParamAndDirty(0, mem::kCurrentFs,
-                                                                             2, 0);
+    return c.memory()
+        .GetElement(mem::kBackupCurrentFs)
+        ->SetIndParamAndDirty(0, mem::kCurrentFs, 2, 0);
   });
   ASSERT_NE(api.value(mem::kBackupCurrentFs, mem::kCurrentFs, 0), 2);
   ASSERT_TRUE(hubtest::runUntil([&] { return api.hardOnline(); }));
-  ASSERT_TRUE(hubtest::runUntil(
-      [&] { return api.value(mem::kBackupCurrentFs, mem::kCurrentFs, 0) == 2; }))
-      << "the console answered the request of going online";
+  ASSERT_TRUE(hubtest::runUntil([&] {
+    return api.value(mem::kBackupCurrentFs, mem::kCurrentFs, 0) == 2;
+  })) << "the console answered the request of going online";
   hubtest::runUntil([] { return false; }, 1000);  // two presence times of pings
   EXPECT_TRUE(api.hardOnline());
   EXPECT_EQ(states.count(), 1);

@@ -54,13 +54,14 @@ TEST_F(SendingTest, LibraryFunctionsCarryTheSlotAsTheModelHoldsIt) {
   extra.protect = true;
   extra.inPatch = 2;
   extra.outPatch = 5;
-  for (uint16_t code : {memapi::kFuncTitle, memapi::kFuncProtect, memapi::kFuncPatchLinks,
-                        memapi::kFuncRecall}) {
+  for (uint16_t code :
+       {memapi::kFuncTitle, memapi::kFuncProtect, memapi::kFuncPatchLinks, memapi::kFuncRecall}) {
     SCOPED_TRACE(code);
     EXPECT_EQ(api.postFunctionRequest(memapi::kLibScene, 0, 0, 3, code), 0);
-    EXPECT_EQ(sent(), std::vector<Bytes>{
-                          memapi::buildFunctionRequest(0, memapi::kLibScene, 0, 0, 3, code, extra)
-                              .value()});
+    EXPECT_EQ(
+        sent(),
+        std::vector<Bytes>{
+            memapi::buildFunctionRequest(0, memapi::kLibScene, 0, 0, 3, code, extra).value()});
   }
   // A library without the function sends nothing and still answers 0.
   EXPECT_EQ(api.postFunctionRequest(memapi::kLibChannel, 0, 0, 3, memapi::kFuncProtect), 0);
@@ -73,13 +74,13 @@ TEST_F(SendingTest, IndexTablesPairingAndTimeCode) {
   scene.GetLibIndexTable(table.data());
   (void)api.postSetLibIndexTable(memapi::kLibScene);
   (void)api.postSetLibIndexTable(memapi::kLibEQ);  // no index table
-  EXPECT_EQ(sent(), std::vector<Bytes>{
-                        memapi::buildSetLibIndexTable(0, memapi::kLibScene, table).value()});
+  EXPECT_EQ(sent(),
+            std::vector<Bytes>{memapi::buildSetLibIndexTable(0, memapi::kLibScene, table).value()});
 
   (void)api.postPairMessage(mem::kBusPair, 2, 3, 1);
   (void)api.postPairMessage(mem::kInputFader, 2, 3, 1);  // not a pair element
-  EXPECT_EQ(sent(), (std::vector<Bytes>{{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x11, 0x01, 0x01, 0x02,
-                                         0x01, 0x03, 0xF7}}));
+  EXPECT_EQ(sent(), (std::vector<Bytes>{
+                        {0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x11, 0x01, 0x01, 0x02, 0x01, 0x03, 0xF7}}));
 
   api.reqTimeCodeCounter(true, nullptr);
   api.reqTimeCodeCounter(false, nullptr);

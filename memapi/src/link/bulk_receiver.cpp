@@ -27,22 +27,21 @@ void TMemAPI::receiveBulkDump(const memapi::BulkDumpMsg& message) {
   {
     QMutexLocker guard(&m_modelLock);
     QMap<unsigned char, TLibraryInfo*>* table = libMapper(false);
-    TLibraryInfo* category = table ? table->value(static_cast<unsigned char>(message.category))
-                                   : nullptr;
+    TLibraryInfo* category =
+        table ? table->value(static_cast<unsigned char>(message.category)) : nullptr;
     if (!category) return;
     memapi::CBulkAssembly& assembly = category->receiveState();
     if (assembly.add(message) != memapi::CBulkAssembly::Step::kComplete) return;
     const std::vector<uint8_t> entry(assembly.entry().begin(), assembly.entry().end());
     assembly.reset();
     (void)storeReceivedEntry(*category, message.index, entry);
-    (void)releaseReply(TParamChangeResponeHandler::kBulkDump, message.category,
-                       message.wireIndex, 0);
+    (void)releaseReply(TParamChangeResponeHandler::kBulkDump, message.category, message.wireIndex,
+                       0);
   }
   if (MemAPITask* task = memApiTask()) task->wake();
 }
 
-int TMemAPI::storeReceivedEntry(TLibraryInfo& category, int index,
-                                std::span<const uint8_t> data) {
+int TMemAPI::storeReceivedEntry(TLibraryInfo& category, int index, std::span<const uint8_t> data) {
   QMutexLocker guard(&m_modelLock);
   TGetSetDataInterface* accessor = category.accessor();
   if (!m_mixer || !accessor || index < 0) return mem::kOutOfRange;
@@ -63,7 +62,8 @@ int TMemAPI::storeReceivedEntry(TLibraryInfo& category, int index,
     if (unprotected != mem::kOk) return unprotected;
     return library->Clear(slot, static_cast<uint32_t>(dirtyAllFlags()));
   }
-  return accessor->setData(memapi::isCurrentData(category.category(), index), static_cast<unsigned short>(category.normalize(index)),
+  return accessor->setData(memapi::isCurrentData(category.category(), index),
+                           static_cast<unsigned short>(category.normalize(index)),
                            static_cast<unsigned short>(category.subIndex(index)), data.data(),
                            data.size(), true);
 }

@@ -70,8 +70,7 @@ void TMemAPI::receiveIndexTable(const memapi::IndexTableMsg& message) {
       if (message.decodedSize() == m_automix->GetLibIndexTableSize()) {
         std::vector<uint8_t> table;
         memapi::decodeIndexTable(message, table);
-        installed =
-            m_automix->SetLibIndexTable(table.data(), uint32_t(table.size())) == mem::kOk;
+        installed = m_automix->SetLibIndexTable(table.data(), uint32_t(table.size())) == mem::kOk;
       }
     }
     // A table that was not installed leaves the wait for it to its time-out: the request

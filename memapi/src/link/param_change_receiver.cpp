@@ -90,7 +90,8 @@ int TMemAPI::processParamChngMsg(const memapi::ParamChangeMsg& message) {
 void TMemAPI::storeConsoleValue(int global, int param, int channel, long value) {
   const TSystemPreferences& prefs = m_preferences;
   if (global == mem::kBackupKeySelect) {
-    if (param == int(mem::kKeySelectLayer) && !prefs.flag(TSystemPreferences::kFlagFollowLayer)) return;
+    if (param == int(mem::kKeySelectLayer) && !prefs.flag(TSystemPreferences::kFlagFollowLayer))
+      return;
     if (isChannelSelection(global, param) && !prefs.flag(TSystemPreferences::kFlagFollowChannel))
       return;
   }
@@ -111,8 +112,8 @@ int TMemAPI::processParamChngMsg(const memapi::LibraryFunctionMsg& message) {
   const uint32_t flags = static_cast<uint32_t>(dirtyAllFlags());
   const uint16_t index = message.index;
   int result = mem::kNotAvailable;
-  bool recalled = false;   // the recall's own changes reach the windows through the dispatch
-  bool deferred = false;   // the slot is fetched later
+  bool recalled = false;  // the recall's own changes reach the windows through the dispatch
+  bool deferred = false;  // the slot is fetched later
   bool groupStore = false;
   {
     QMutexLocker guard(&m_modelLock);
@@ -148,8 +149,8 @@ int TMemAPI::processParamChngMsg(const memapi::LibraryFunctionMsg& message) {
     } else {
       mem::CLibraryBase* lib = m_mixer->GetLibrary(static_cast<uint32_t>(message.lib));
       if (!lib) return 0;
-      mem::CSceneMemory* scene = message.lib == memapi::kLibScene ? m_mixer->GetSceneMemory()
-                                                                  : nullptr;
+      mem::CSceneMemory* scene =
+          message.lib == memapi::kLibScene ? m_mixer->GetSceneMemory() : nullptr;
       switch (message.code) {
         case memapi::kFuncRecall:
           result = lib->Recall(message.moduleKind, message.number, index, flags);
@@ -194,8 +195,7 @@ int TMemAPI::processParamChngMsg(const memapi::LibraryFunctionMsg& message) {
   if (groupStore) {
     pushSelectiveGroupElement(message.lib, index);
   } else if (deferred) {
-    memapi::postToGuiThread(
-        new TMarshallEvent(this, automixLibSync_bridge, message.lib, index, 0));
+    memapi::postToGuiThread(new TMarshallEvent(this, automixLibSync_bridge, message.lib, index, 0));
   }
   if (!recalled && !deferred) ForceRecursiveUpdate(*this, nullptr);
   if (MemAPITask* task = memApiTask()) task->wake();
