@@ -104,6 +104,8 @@ class Summary : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& r : runs) {
+      // A single run, or the median of repeated ones.
+      if (!r.aggregate_name.empty() && r.aggregate_name != "median") continue;
       if (const auto it = r.counters.find("bytes/s"); it != r.counters.end())
         g_bytesPerSecond = it->second;
       if (const auto it = r.counters.find("messages/s"); it != r.counters.end())
