@@ -62,8 +62,9 @@ void CAux::paintEvent(QPaintEvent*) {
   if (!widgets::paintParentBackground(painter, *this))
     painter.fillRect(rect(), palette().brush(backgroundRole()));
   if (m_thumb.isNull()) return;
+  // An empty source width would draw the whole image: at the minimum nothing shows.
   const int shown = TRangeControl::positionFromValue(value(), width());
-  painter.drawPixmap(QPoint(0, 0), m_thumb, QRect(0, 0, shown, m_thumb.height()));
+  if (shown > 0) painter.drawPixmap(QPoint(0, 0), m_thumb, QRect(0, 0, shown, m_thumb.height()));
 }
 
 void CAux::setValueFromPointer(const QMouseEvent& event) {
