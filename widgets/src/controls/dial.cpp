@@ -76,25 +76,18 @@ void CDial::connectMemAPI() {
 }
 
 void CDial::applyModelRange(long minimum, long maximum) {
+  // The mapping is chosen before the range moves the value, so that a text renewed on the way
+  // already reads the stored value through it.
+  const bool lookup = !m_altMode && (m_tblLookup == kLowEq || m_tblLookup == kHighEq);
+  m_table = !lookup                  ? nullptr
+            : m_tblLookup == kLowEq ? &dialmaths::lowEqTable()
+                                    : &dialmaths::highEqTable();
   setMinimum(static_cast<int>(minimum));
   setMaximum(static_cast<int>(maximum));
-  m_table = nullptr;
-  if (m_altMode) return;
-  switch (m_tblLookup) {
-    case kLowEq:
-      m_table = &dialmaths::lowEqTable();
-      setMaximum(kEqPositions);
-      break;
-    case kHighEq:
-      m_table = &dialmaths::highEqTable();
-      setMaximum(kEqPositions);
-      break;
-    case kMax40:
-      setMaximum(kForcedMaximum);
-      break;
-    default:
-      break;
-  }
+  if (lookup)
+    setMaximum(kEqPositions);
+  else if (!m_altMode && m_tblLookup == kMax40)
+    setMaximum(kForcedMaximum);
 }
 
 long CDial::modelToShown(long value) const {
