@@ -1,6 +1,7 @@
 // CSlider: the slider engine under the console's faders. It moves a thumb along a travel over a
 // range (TRangeControl), by dragging, a middle click, keys and the wheel; a left click beside the
-// thumb does not page. It draws nothing itself: the fader draws its thumb.
+// thumb does not page, and a click on the thumb that does not move it keeps the value. It draws
+// nothing itself: the fader draws its thumb.
 //
 // Positions run from the top of a vertical slider and from the left of a horizontal one
 // (mirrored in a right-to-left layout). While a press is held, alternativeDisplayBegin() and
