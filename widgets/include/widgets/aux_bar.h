@@ -33,9 +33,6 @@ class CAux : public QWidget, public TRangeControl, public TParamControl {
   QSize sizeHint() const override;
 
   void connectMemAPI() override;
-  QString namedAddress() const override { return TMemProxy::namedAddress(); }
-  bool isUndoEnable() const override { return TMemProxy::isUndoEnable(); }
-  int numDefaultKind() const override { return TMemProxy::numDefaultKind(); }
 
  public Q_SLOTS:
   void process(const UINT8* bytes, int action, UInt32 flags) override {

@@ -93,9 +93,6 @@ class CDial : public QDial, public TParamControl {
 
   void connectMemAPI() override;
   bool disableAutoHide() const override { return m_disableAutoHide; }
-  QString namedAddress() const override { return TMemProxy::namedAddress(); }
-  bool isUndoEnable() const override { return TMemProxy::isUndoEnable(); }
-  int numDefaultKind() const override { return TMemProxy::numDefaultKind(); }
 
  public Q_SLOTS:
   void process(const UINT8* bytes, int action, UInt32 flags) override {

@@ -46,9 +46,6 @@ class CFader : public CSlider, public TParamControl {
   bool flipValues() const { return m_flip; }
 
   void connectMemAPI() override;
-  QString namedAddress() const override { return TMemProxy::namedAddress(); }
-  bool isUndoEnable() const override { return TMemProxy::isUndoEnable(); }
-  int numDefaultKind() const override { return TMemProxy::numDefaultKind(); }
 
  public Q_SLOTS:
   void process(const UINT8* bytes, int action, UInt32 flags) override {

@@ -57,9 +57,6 @@ class CTextSlider : public QWidget, public TRangeControl, public TParamControl {
   static QString formatValue(const QString& format, const QString& unit, double value);
 
   void connectMemAPI() override;
-  QString namedAddress() const override { return TMemProxy::namedAddress(); }
-  bool isUndoEnable() const override { return TMemProxy::isUndoEnable(); }
-  int numDefaultKind() const override { return TMemProxy::numDefaultKind(); }
 
  public Q_SLOTS:
   void process(const UINT8* bytes, int action, UInt32 flags) override {

@@ -43,6 +43,32 @@ constexpr const char* kDelayAddress = "FEkInputDelay/kInDelayTime";
 
 class ParamControlTest : public ControlFixture {};
 
+// Forms set the binding by name, through the meta-object system.
+TEST(ParamControlProperties, TheDesignerPropertiesAndSlotsReachTheBinding) {
+  CFader fader;
+  CDial dial;
+  CAux bar;
+  CTextSlider text;
+  const std::pair<QObject*, TMemProxy*> controls[] = {
+      {&fader, &fader}, {&dial, &dial}, {&bar, &bar}, {&text, &text}};
+  for (const auto& [object, proxy] : controls) {
+    const char* name = object->metaObject()->className();
+    ASSERT_TRUE(object->setProperty("namedAddress", QString::fromLatin1(kFaderAddress))) << name;
+    ASSERT_TRUE(object->setProperty("undoEnable", false)) << name;
+    ASSERT_TRUE(object->setProperty("numDefaultKind", 2)) << name;
+    EXPECT_EQ(proxy->namedAddress(), QString::fromLatin1(kFaderAddress)) << name;
+    EXPECT_FALSE(proxy->isUndoEnable()) << name;
+    EXPECT_EQ(proxy->numDefaultKind(), 2) << name;
+    EXPECT_EQ(object->property("namedAddress").toString(), QString::fromLatin1(kFaderAddress));
+    for (const char* slot :
+         {"process(const UINT8*,int,UInt32)", "setNamedAddress(QString)",
+          "reloadMemoryAPIValues()", "setUndoEnable(bool)", "setNumDefaultKind(int)"})
+      EXPECT_GE(object->metaObject()->indexOfSlot(slot), 0) << name << " " << slot;
+    EXPECT_TRUE(QMetaObject::invokeMethod(object, "setNumDefaultKind", Q_ARG(int, 0))) << name;
+    EXPECT_EQ(proxy->numDefaultKind(), 0) << name;
+  }
+}
+
 TEST_F(ParamControlTest, FiftyConsoleChangesFromAnotherThreadReachTheControlAsOneRefresh) {
   Counting<CDial> dial;
   Counting<CFader> fader;
