@@ -45,8 +45,9 @@
 // become undo steps when undoEnable. disabledUI keeps the filter away from the control. A control
 // therefore leaves Control- and Shift-presses that reach it alone where it starts a gesture.
 //
-// Images are fetched by name with loadControlPixmap (the image library, then pathPrefix + name
-// on disk); an imageList is a ";"-separated list of names. Controls drawn over the window's
+// Images are fetched by name with loadControlPixmap (the memory API's NS_Utilities::loadPixmap:
+// the image library, then pathPrefix + name on disk); an imageList is a ";"-separated list of
+// names. Controls drawn over the window's
 // artwork paint the parent's background image under themselves first (paintParentBackground):
 // a window gives its artwork as the texture of its palette's window brush.
 //
@@ -166,8 +167,9 @@ class TParamControl : public TMemProxy {
 
 namespace widgets {
 
-// The image of that name: the image library's first, else the file prefix + name on disk
-// ("./images/" without a prefix or with an empty one). Null when neither has it.
+// The image of that name (NS_Utilities::loadPixmap): the image library's first, else the file
+// prefix + name on disk ("./images/" without a prefix or with an empty one). Null when neither
+// has it.
 QPixmap loadControlPixmap(const QString& name, const QString& prefix = QString());
 // The names of an image list ("a.png;b.png"), empty names left out.
 QStringList splitImageList(const QString& list);

@@ -1,9 +1,8 @@
 #include <widgets/param_control.h>
 
 #include <memapi/mem_api_basic.h>
+#include <memapi/module_utilities.h>
 #include <memapi/param_info.h>
-
-#include <imagepack/image_source.h>
 
 #include <QBrush>
 #include <QDataStream>
@@ -12,8 +11,6 @@
 #include <QWidget>
 
 namespace {
-
-constexpr char kDefaultImageFolder[] = "./images/";
 
 QDataStream* streamOf(const UINT8* data) {
   return reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
@@ -154,10 +151,8 @@ TParamControl::TValueText TParamControl::displayText(int table, int value,
 namespace widgets {
 
 QPixmap loadControlPixmap(const QString& name, const QString& prefix) {
-  const QImage embedded = imagepack::imageFromSource(name);
-  if (!embedded.isNull()) return QPixmap::fromImage(embedded);
-  const QString folder = prefix.isEmpty() ? QString::fromLatin1(kDefaultImageFolder) : prefix;
-  return QPixmap(folder + name);
+  // An empty pathPrefix is the default folder.
+  return NS_Utilities::loadPixmap(name, prefix.isEmpty() ? nullptr : &prefix);
 }
 
 QStringList splitImageList(const QString& list) {
