@@ -10,6 +10,7 @@
 #include <memory/param_ids.h>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <numbers>
@@ -263,6 +264,36 @@ TEST_F(DialTest, TheStripCellFollowsTheValueAndTheAttenuatorScale) {
   dial.setRange(5, 5);
   EXPECT_EQ(dial.shownImageIndex(), 0);
   EXPECT_FALSE(dial.grab().isNull());
+}
+
+TEST_F(DialTest, WithoutStripFormEachNameOfTheListIsOneFaceFromTheImageLibraryOrTheFolder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+  const char* names[] = {"a.png", "b.png", "c.png"};
+  for (int i = 0; i < 3; ++i) {
+    QImage face(12, 12, QImage::Format_RGB32);
+    face.fill(colours[i]);
+    ASSERT_TRUE(face.save(folder.filePath(QString::fromLatin1(names[i]))));
+  }
+  CDial dial;
+  dial.setPathPrefix(folder.path() + QLatin1Char('/'));
+  dial.setImageList(QStringLiteral("a.png;b.png;;c.png;"));
+  dial.resize(12, 12);
+  EXPECT_EQ(dial.sizeHint(), QSize(12, 12));
+  dial.setRange(0, 30);
+  struct Case {
+    int value;
+    int face;
+  };
+  for (const Case c : {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{25, 2}, Case{30, 2}}) {
+    dial.setValue(c.value);
+    EXPECT_EQ(dial.shownImageIndex(), c.face) << c.value;
+    EXPECT_EQ(QColor(dial.grab().toImage().pixel(5, 5)), colours[c.face]) << c.value;
+  }
+  // A name the image library holds comes from there, whatever the folder.
+  dial.setImageList(QString::fromLatin1(kStrip));
+  EXPECT_EQ(dial.sizeHint(), QSize(37, 37 * 31));
 }
 
 }  // namespace
