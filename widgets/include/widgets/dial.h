@@ -53,8 +53,6 @@ class CDial : public QDial, public TParamControl {
   Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
  public:
-  static constexpr int kUnsetMinimum = -559038801;  // 0xDEADBEAF
-  static constexpr int kUnsetMaximum = 2125315823;  // 0x7EADBEEF
   // tblLookup values.
   enum ELookup : int { kNoLookup = 0, kLowEq = 1, kHighEq = 2, kMax40 = 3, kAttenuator = 4 };
   // The display table of a delay time stored in samples.

@@ -2,7 +2,7 @@
 // parameter. The thumb travels linearly in the console's fader position while the fader's value
 // is the stored parameter value: the memory API's fader law converts between them. flipValues
 // reverses the travel (stored v of 0..1023 shown at 1023 - v). Until the first refresh sets the
-// parameter's range the fader holds the range kUnsetMinimum..kUnsetMaximum.
+// parameter's range the fader holds the range kUnsetMinimum..kUnsetMaximum (param_control.h).
 //
 // Binding follows the parameter control base (param_control.h); a fader acts only while bound,
 // is delivered to directly by the model (it then posts one reload to the GUI thread), and shows
@@ -25,8 +25,6 @@ class CFader : public CSlider, public TParamControl {
   Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
  public:
-  static constexpr int kUnsetMinimum = -559038801;  // 0xDEADBEAF
-  static constexpr int kUnsetMaximum = 2125315823;  // 0x7EADBEEF
   // The server channels of the remote layer, whose faders show their value as a number.
   static constexpr int kFirstRemoteChannel = 58;
   static constexpr int kLastRemoteChannel = 73;

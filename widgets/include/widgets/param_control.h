@@ -96,6 +96,11 @@ class TParamControl : public TMemProxy {
   static constexpr TActionTable kRefreshOnlyActions{false, false, ECopy::kIgnore,
                                                     EAltDefault::kIgnore};
 
+  // The range a fader or a dial holds until its first refresh gives it the parameter's, with the
+  // value at its minimum: numbers no parameter has.
+  static constexpr int kUnsetMinimum = -559038801;  // 0xDEADBEAF
+  static constexpr int kUnsetMaximum = 2125315823;  // 0x7EADBEEF
+
   // The value text of one value: the text, or the image that takes its place when not null.
   struct TValueText {
     QString text;
