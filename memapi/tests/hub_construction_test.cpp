@@ -16,6 +16,7 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMutexLocker>
 #include <QPixmap>
 #include <QPointer>
 #include <QSignalSpy>
@@ -239,6 +240,22 @@ TEST_F(HubTest, ResetReturnsTheFactoryStateDropsPendingFetchesAndGoesStereo) {
   ASSERT_EQ(modes.count(), 1);
   EXPECT_EQ(modes.at(0).at(0).value<ESoundSelector>(), kSoundStereo);
   EXPECT_EQ(stereo.count(), 1);
+}
+
+// A new session resets the model and the memory API's own notifiers: the console's layer keys
+// and the parameters that empty the undo history must be followed afterwards as before.
+TEST_F(HubTest, TheOwnNotifiersFollowTheConsoleAgainAfterAReset) {
+  TestMemAPI api;
+  ASSERT_TRUE(hubtest::runUntil([&] { return api.memApiTask() != nullptr; }));
+  api.reset2defaults();
+  ASSERT_TRUE(hubtest::runUntil([&] { return api.memApiTask() != nullptr; }));
+  {
+    QMutexLocker guard(&api.modelLock());
+    (void)api.setIndParamAndDirty(mem::kBackupKeySelect, mem::kKeySelectLayer, ~0, 2,
+                                  api.dirtyAllWOmdFlags());
+  }
+  EXPECT_TRUE(hubtest::runUntil([&] { return api.internalLayer() == 2; }))
+      << "the console's layer reaches the memory API after a reset";
 }
 
 TEST_F(HubTest, TheChangeDispatchStartsThroughTheGuiThreadAfterConstruction) {

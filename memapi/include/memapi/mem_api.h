@@ -263,6 +263,7 @@ class TMemAPI : public TMemAPIBasic {
   std::unique_ptr<TMeterObserverProxy> m_meterProxy;
   int m_meterUsers = 0;
   mutable int m_internalLayer = 0;
+  bool m_built = false;  // construction has ended; a reset then makes the own notifiers again
   TObserverProxy* m_cachedMeterObserver = nullptr;
   TObserverProxy* m_cachedTimeCodeObserver = nullptr;
   mutable QRecursiveMutex m_externMutex;

@@ -62,6 +62,7 @@ TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic("Sorvik", ports) {
     reset2defaults();
   }
   m_meterProxy = std::make_unique<TMeterObserverProxy>(this);
+  m_built = true;
   threadedConstructor();
 }
 
@@ -140,6 +141,9 @@ void TMemAPI::reset2defaults() {
     dropExternStore();
   }
   notifyTaskObject(-1, false);
+  // The basic reset let go of the memory API's own notifiers (the console's layer, the sampling
+  // rate, the undo killers); a model that lives on follows the console through new ones.
+  if (m_built) threadedConstructor();
 }
 
 void TMemAPI::ForceRecursiveUpdate(TMemAPI& api, QWidget* w) {
