@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <memory/collection.h>
-#include <memory/library_types.h>
 #include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 

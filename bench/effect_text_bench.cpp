@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
 #include <memory/effect_tempo.h>
 #include <memory/effect_text.h>
+#include <memory/effect_types.h>
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <iterator>
 
-#include <memory/collection_table.h>
+#include <memory/collection.h>
 #include <memory/collections.h>
 #include <memory/conversion_suites.h>
 #include <memory/element_ids.h>

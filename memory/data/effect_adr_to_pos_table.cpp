@@ -4,7 +4,7 @@
 // their first positions (the engine adds the sample-count positions 9-11), and some hidden words
 // lead to special positions: the band solos of the multiband dynamics (81-83), the algorithm of
 // "PELLIX" (87), and four words of "DELAY LCR" beyond its visible count (16-19).
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 namespace mem {
 

@@ -3,7 +3,7 @@
 // looked up in the kind's number table, field width 6), decimals and display kind (NK = none).
 // The on/off switches of "DRUVAN", "TRESK" and "PELLIX" carry the unit " " followed by a zero, so
 // that their text ends one character early.
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 namespace mem {
 

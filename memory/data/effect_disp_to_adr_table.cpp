@@ -1,6 +1,6 @@
 // Display position 0-31 of an effect page -> address offset (parameter = offset + 16) of the
 // control shown there, one row per effect type; E marks an empty position.
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 namespace mem {
 

@@ -2,7 +2,7 @@
 // that describes the parameter; N where there is none (the second word of a two-word value, or
 // nothing). Row 142 ("[SAMPLE]") follows each two-word START, END and LOOP of "FREEZE" to show the
 // same value again as a sample count.
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 namespace mem {
 

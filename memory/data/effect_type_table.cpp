@@ -2,7 +2,7 @@
 // characters), its layout group (row of fx_prmTypeNum), the number of visible parameters, its tempo
 // layout (row of fx_prmAdrTempo, or none), the input and output channel codes, and a last byte
 // that the effect model carries but does not interpret.
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 namespace mem {
 

@@ -1,6 +1,6 @@
 // Which effect units can run at the current sampling rate: row 0 serves 44.1 and 48 kHz, row 1
 // serves 88.2 and 96 kHz; a unit whose byte is 255 is not available at that rate.
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 namespace mem {
 

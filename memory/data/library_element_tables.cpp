@@ -8,7 +8,7 @@
 #include <array>
 #include <iterator>
 
-#include <memory/collection_table.h>
+#include <memory/collection.h>
 #include <memory/conversion_suites.h>
 #include <memory/element_ids.h>
 #include <memory/library_tables.h>

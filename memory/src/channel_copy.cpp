@@ -2,15 +2,14 @@
 
 #include <cstring>
 
-#include <memory/channel_library.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
 #include <memory/library_tables.h>
-#include <memory/library_types.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
+#include <memory/section_library.h>
 
 namespace mem {
 namespace {

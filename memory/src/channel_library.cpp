@@ -1,4 +1,4 @@
-#include <memory/channel_library.h>
+#include <memory/section_library.h>
 
 #include <cstring>
 #include <iterator>

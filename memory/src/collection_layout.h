@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include <memory/collection_table.h>
+#include <memory/collection.h>
 #include <memory/element.h>
 #include <memory/element_table.h>
 #include <memory/mem_util.h>

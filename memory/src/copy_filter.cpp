@@ -5,10 +5,10 @@
 
 #include <initializer_list>
 
-#include <memory/channel_library.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
+#include <memory/section_library.h>
 
 namespace mem {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include <memory/element.h>
-#include <memory/element_params.h>
+#include <memory/element_table.h>
 #include <memory/result_codes.h>
 
 namespace mem {

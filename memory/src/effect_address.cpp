@@ -1,5 +1,5 @@
 #include <memory/effect_address.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 #include <memory/result_codes.h>
 
 #include <cstdio>

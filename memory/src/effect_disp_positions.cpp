@@ -4,7 +4,9 @@
 #include <memory/effect_disp.h>
 
 #include <memory/effect_address.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_tempo.h>
+#include <memory/effect_text.h>
+#include <memory/effect_types.h>
 #include <memory/element.h>
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Name, range, value and text of one address offset of an effect type, as the effect parameter
 // engine shows them.
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
 #include <memory/effect_text.h>
 #include <memory/effect_text_tables.h>
+#include <memory/effect_types.h>
 
 #include <algorithm>
 #include <cstring>

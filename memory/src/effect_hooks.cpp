@@ -4,11 +4,10 @@
 
 #include <memory/effect_layout.h>
 #include <memory/effect_surround.h>
-#include <memory/effect_tables.h>
 #include <memory/effect_tempo.h>
 #include <memory/effect_types.h>
 #include <memory/element.h>
-#include <memory/library_types.h>
+#include <memory/mixer_memory.h>
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 namespace mem {
 

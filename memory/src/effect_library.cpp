@@ -1,4 +1,4 @@
-#include <memory/effect_library.h>
+#include <memory/section_library.h>
 
 #include <memory/effect_presets.h>
 #include <memory/element.h>

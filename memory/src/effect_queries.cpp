@@ -1,4 +1,4 @@
-#include <memory/effect_queries.h>
+#include <memory/effect_disp.h>
 
 #include <memory/effect_address.h>
 #include <memory/element.h>

@@ -8,7 +8,9 @@
 #include <memory/effect_surround.h>
 
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_tempo.h>
+#include <memory/effect_text.h>
+#include <memory/effect_types.h>
 #include <memory/element.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Tempo and delay conversion of the effect units.
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
 #include <memory/effect_tempo.h>
+#include <memory/effect_types.h>
 
 #include <algorithm>
 #include <climits>

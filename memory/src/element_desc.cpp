@@ -1,4 +1,4 @@
-#include <memory/element_desc.h>
+#include <memory/element_table.h>
 
 namespace mem {
 

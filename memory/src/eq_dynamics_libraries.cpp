@@ -1,4 +1,4 @@
-#include <memory/eq_dynamics_libraries.h>
+#include <memory/section_library.h>
 
 #include <memory/element_ids.h>
 #include <memory/library_tables.h>

@@ -1,4 +1,4 @@
-#include <memory/mem_allocator.h>
+#include <memory/mem_file.h>
 
 #include <cstdlib>
 

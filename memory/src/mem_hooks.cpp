@@ -1,7 +1,7 @@
 #include <memory/mem_hooks.h>
 
 #include <memory/effect_address.h>
-#include <memory/effect_queries.h>
+#include <memory/effect_disp.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>

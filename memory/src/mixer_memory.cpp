@@ -1,7 +1,7 @@
 #include <memory/mixer_memory.h>
 
 #include <memory/element.h>
-#include <memory/element_desc.h>
+#include <memory/element_table.h>
 
 #include <cstring>
 

@@ -4,7 +4,6 @@
 
 #include <memory/collection.h>
 #include <memory/collections.h>
-#include <memory/library_types.h>
 
 namespace mem {
 

@@ -2,7 +2,6 @@
 #include <memory/mixer_memory.h>
 
 #include <memory/channel_copy.h>
-#include <memory/library_types.h>
 #include <memory/recall_safe.h>
 
 namespace mem {

@@ -1,14 +1,10 @@
 // The mixer memory's steps on its libraries (the scene memory is library 0).
 #include <memory/mixer_memory.h>
 
-#include <memory/channel_library.h>
-#include <memory/effect_library.h>
-#include <memory/element_params.h>
-#include <memory/eq_dynamics_libraries.h>
+#include <memory/element_table.h>
 #include <memory/library.h>
-#include <memory/library_types.h>
-#include <memory/patch_libraries.h>
 #include <memory/scene_memory.h>
+#include <memory/section_library.h>
 
 namespace mem {
 

@@ -1,9 +1,8 @@
 // The mixer memory's factory recalls from the channel-section libraries.
 #include <memory/mixer_memory.h>
 
-#include <memory/element_params.h>
+#include <memory/element_table.h>
 #include <memory/library.h>
-#include <memory/library_types.h>
 
 namespace mem {
 

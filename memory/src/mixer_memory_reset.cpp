@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include <memory/element.h>
-#include <memory/element_desc.h>
 #include <memory/element_ids.h>
+#include <memory/element_table.h>
 #include <memory/factory_defaults.h>
 #include <memory/param_ids.h>
 

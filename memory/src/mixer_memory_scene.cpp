@@ -1,9 +1,8 @@
 // The mixer memory's steps on the scene memory.
 #include <memory/mixer_memory.h>
 
-#include <memory/element_params.h>
+#include <memory/element_table.h>
 #include <memory/library.h>
-#include <memory/library_types.h>
 #include <memory/scene_memory.h>
 
 namespace mem {

@@ -1,4 +1,4 @@
-#include <memory/patch_libraries.h>
+#include <memory/section_library.h>
 
 #include <memory/element.h>
 #include <memory/element_ids.h>

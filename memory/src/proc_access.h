@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include <memory/element.h>
-#include <memory/element_params.h>
 
 namespace mem::proc {
 

@@ -6,6 +6,7 @@
 
 #include <memory/element.h>
 #include <memory/element_ids.h>
+#include <memory/library_index.h>
 #include <memory/mem_hooks.h>
 #include <memory/mem_util.h>
 #include <memory/mixer_memory.h>

@@ -1,4 +1,4 @@
-#include <memory/scene_memory_services.h>
+#include <memory/mixer_memory.h>
 
 namespace mem {
 

@@ -7,7 +7,6 @@
 
 #include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/library_types.h>
 #include <memory/mem_groups.h>
 #include <memory/mem_hooks.h>
 #include <memory/mem_util.h>

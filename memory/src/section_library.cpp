@@ -1,7 +1,7 @@
 #include <memory/section_library.h>
 
 #include <memory/element.h>
-#include <memory/element_params.h>
+#include <memory/element_table.h>
 #include <memory/result_codes.h>
 
 namespace mem {

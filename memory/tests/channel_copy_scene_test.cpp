@@ -10,7 +10,6 @@
 #include <memory/channel_copy.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/library_types.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>

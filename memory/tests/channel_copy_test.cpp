@@ -8,15 +8,14 @@
 #include <vector>
 
 #include <memory/channel_copy.h>
-#include <memory/channel_library.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/library_tables.h>
-#include <memory/library_types.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/recall_safe.h>
 #include <memory/result_codes.h>
+#include <memory/section_library.h>
 
 #include "procs_fixture.h"
 

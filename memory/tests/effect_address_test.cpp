@@ -2,7 +2,7 @@
 // validity checks of loading a type into a unit.
 #include <memory/effect_address.h>
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 #include <memory/result_codes.h>
 
 #include <gtest/gtest.h>

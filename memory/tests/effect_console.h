@@ -6,9 +6,9 @@
 #include <memory/effect_disp.h>
 #include <memory/effect_hooks.h>
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 #include <memory/element.h>
-#include <memory/element_desc.h>
+#include <memory/element_table.h>
 #include <memory/mixer_memory.h>
 
 #include <gtest/gtest.h>

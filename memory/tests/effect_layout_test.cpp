@@ -1,6 +1,6 @@
 // Parameter layouts: which control row describes an address offset and where its value lies.
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // can load, with every value inside its control row.
 #include <memory/effect_layout.h>
 #include <memory/effect_presets.h>
-#include <memory/effect_tables.h>
 #include <memory/effect_text.h>
+#include <memory/effect_types.h>
 #include <memory/mem_util.h>
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "effect_console.h"
 
 #include <memory/effect_address.h>
-#include <memory/effect_queries.h>
+#include <memory/effect_disp.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 

@@ -5,14 +5,14 @@
 #include "effect_console.h"
 
 #include <memory/effect_hooks.h>
-#include <memory/effect_library.h>
 #include <memory/effect_presets.h>
 #include <memory/effect_surround.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
-#include <memory/library_types.h>
+#include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/scene_memory.h>
+#include <memory/section_library.h>
 
 #include <algorithm>
 #include <vector>

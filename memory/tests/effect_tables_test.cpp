@@ -1,7 +1,7 @@
 // Integrity of the constant effect tables: every index stays inside its table, the layouts agree
 // with the type counts, and every value of two words is followed by its second word.
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 
 #include <gtest/gtest.h>
 

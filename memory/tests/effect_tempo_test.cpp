@@ -1,8 +1,8 @@
 // Tempo synchronisation: the note and tempo conversions, the tempo relation table and the four
 // operations that keep delays, frequencies, notes and the tempo base consistent.
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
 #include <memory/effect_tempo.h>
+#include <memory/effect_types.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The tables behind the effect texts, checked against the rules they follow and against the
 // control rows that read them.
-#include <memory/effect_tables.h>
 #include <memory/effect_text_tables.h>
+#include <memory/effect_types.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Effect parameter texts: name, range, value and the exact eight-character text of an address
 // offset, by display class and display kind.
 #include <memory/effect_layout.h>
-#include <memory/effect_tables.h>
 #include <memory/effect_text.h>
 #include <memory/effect_text_tables.h>
+#include <memory/effect_types.h>
 
 #include <gtest/gtest.h>
 

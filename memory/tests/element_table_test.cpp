@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include <memory/element_desc.h>
 #include <memory/element_ids.h>
 #include <memory/element_table.h>
 #include <memory/param_ids.h>

@@ -1,4 +1,3 @@
-#include <memory/mem_allocator.h>
 #include <memory/mem_file.h>
 #include <memory/result_codes.h>
 

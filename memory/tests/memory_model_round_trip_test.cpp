@@ -7,15 +7,15 @@
 
 #include <memory/collection.h>
 #include <memory/effect_hooks.h>
-#include <memory/effect_library.h>
 #include <memory/effect_presets.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
 #include <memory/library_tables.h>
-#include <memory/library_types.h>
 #include <memory/mem_util.h>
+#include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/scene_memory.h>
+#include <memory/section_library.h>
 
 #include <cstring>
 #include <vector>

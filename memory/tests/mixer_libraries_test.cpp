@@ -11,7 +11,6 @@
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
-#include <memory/library_types.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>

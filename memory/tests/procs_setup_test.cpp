@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include <memory/scene_memory_services.h>
+#include <memory/mixer_memory.h>
 
 #include "procs_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include <memory/library_types.h>
+#include <memory/mixer_memory.h>
 
 #include "scene_fixture.h"
 

@@ -7,20 +7,16 @@
 #include <string>
 #include <vector>
 
-#include <memory/channel_library.h>
-#include <memory/effect_library.h>
-#include <memory/effect_tables.h>
+#include <memory/effect_types.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/eq_dynamics_libraries.h>
 #include <memory/library.h>
 #include <memory/library_tables.h>
-#include <memory/library_types.h>
 #include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
-#include <memory/patch_libraries.h>
 #include <memory/result_codes.h>
+#include <memory/section_library.h>
 
 namespace mem {
 namespace {

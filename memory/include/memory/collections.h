@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include <memory/collection.h>
-#include <memory/collection_table.h>
 
 namespace mem {
 

@@ -3,7 +3,7 @@
 // (all of them as an unsigned byte) and the function that converts its value.
 #pragma once
 
-#include <memory/collection_table.h>
+#include <memory/collection.h>
 
 namespace mem {
 

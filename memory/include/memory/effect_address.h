@@ -8,6 +8,7 @@
 // leaves its outputs untouched, unless stated otherwise.
 #pragma once
 
+#include <memory/effect_disp.h>
 #include <memory/effect_types.h>
 
 namespace mem {
@@ -28,10 +29,8 @@ int fx_cnvDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr);
 // positions kFxNoPos), 2 for a type above 67 (positions untouched).
 int fx_cnvAdrToDispPos(int type, const FX_MEMAPI_ADR* adr, FX_ADR2POS* pos);
 
-// fx_cnvDispToAdrOfs, and when that answers 1 and part is given, how the position's value lies:
-// 1 when it occupies this parameter and the next, or the position is the first of two showing one
-// value; -1 when it is the second of two positions of one value; 0 otherwise.
-int cnvFxDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr, int* part);
+// fx_cnvDispToAdrOfs with the place of a two-word value: cnvFxDispToAdrOfs, declared with the
+// engine in <memory/effect_disp.h>.
 
 // The raw display table entry for positions 0-31; kFxNoOffset outside the table.
 int fx_DispToAdrOfs(int type, int position);

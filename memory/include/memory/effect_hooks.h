@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include <memory/effect_disp.h>
 #include <memory/library.h>
 
 namespace mem {
@@ -27,12 +28,8 @@ class CLibraryBase;
 // every dispatch, whatever the operation's flags.
 inline constexpr uint32_t kFxRecallCallbackKind = kLibCallbackAlways;
 
-// Start-up of the effect model, run by every reset to factory defaults after the mixer memory was
-// reset: unit availability, the tempo base of every unit, the "RASKEL" make-up values, the
-// surround relations of unit 0, and the two recall procedures registered on the scene memory
-// (library 0) and the effect library (library 6). Start-up leaves "FREEZE" and "PELLIX" values
-// as they are. Answers the result of the last registration (1), or 0 without the libraries.
-int fx_comnInit(CElement** elements, CLibraryBase** libraries);
+// Start-up (fx_comnInit) and the "FREEZE" clip (fx_frzClipSample) are declared with the engine in
+// <memory/effect_disp.h>.
 
 // The recall procedures; they act on kind 1 (recall) only, on the element array of the
 // parameters. The scene procedure brings all four units back in line (the surround relations of
@@ -45,9 +42,6 @@ void fx_setAllocAndUtility(CElement** elements);
 // The tempo base of one unit: its parameter words and tempo copied to kBackupEffect (every dirty
 // bit but the send bit). Answers the result of the last write.
 int fx_InitTempoPrmBase(CElement** elements, int unit);
-// "FREEZE": START, END and LOOP limited to the samples of the current rate, LOOP kept between
-// START and END.
-void fx_frzClipSample(CElement** elements, int unit);
 // "PELLIX": the six frequencies limited to 124 at 44.1 and 48 kHz, 136 at 88.2 and 96 kHz.
 void fx_clipEQFreqValue(CElement** elements, int unit);
 // "RASKEL": the remembered REC LVL and sum of REC LVL and REPR LVL that the make-up compares.

@@ -20,7 +20,7 @@
 #pragma once
 
 #include <memory/effect_types.h>
-#include <memory/element_params.h>
+#include <memory/element_table.h>
 
 #include <array>
 #include <cstdint>

@@ -22,14 +22,6 @@
 
 namespace mem {
 
-inline constexpr int kFxTextSize = 9;  // eight characters and a zero
-using FxDispText = std::span<char, kFxTextSize>;
-
-inline constexpr int kFxPicture0 = 0x20;       // picture "value + 0": a delay note
-inline constexpr int kFxPicture100 = 0x40;     // picture "value + 100": a modulation note
-inline constexpr int kFxPicture200 = 0x80;     // picture "value + 200": a ratio
-inline constexpr int kFxTextInfinite = 0x201;  // an infinite value; the caller shows its own text
-
 // The console values that texts depend on.
 struct FxDispEnv {
   int currentFs = kFs48k;  // kCurrentFs: 0 44.1, 1 48, 2 88.2, 3 96 kHz

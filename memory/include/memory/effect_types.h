@@ -1,9 +1,11 @@
-// Records and constants of the effect model: the console's four internal effect units, the 68
-// effect types they can run, and the two ways of naming an effect parameter, by element address
-// (element, parameter) and by display position (the place of a control on an effect page).
+// Records, constants and constant tables of the effect model: the console's four internal effect
+// units, the 68 effect types they can run (the type table fx_type: name, input and output codes,
+// layout), and the two ways of naming an effect parameter, by element address (element,
+// parameter) and by display position (the place of a control on an effect page).
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
@@ -46,6 +48,17 @@ enum FxPosResult : int {
   kFxPosBound = 1,      // the position shows a parameter
   kFxPosControl = 256,  // the position exists but has no parameter of its own (a key, a meter)
 };
+
+// Texts of the effect model: eight characters and a zero.
+inline constexpr int kFxTextSize = 9;
+using FxDispText = std::span<char, kFxTextSize>;
+
+// Text results that ask the caller to show picture 0, 100 or 200 plus the value in place of a
+// text (a note value, a ratio), or its own text for an infinite value.
+inline constexpr int kFxPicture0 = 0x20;       // picture "value + 0": a delay note
+inline constexpr int kFxPicture100 = 0x40;     // picture "value + 100": a modulation note
+inline constexpr int kFxPicture200 = 0x80;     // picture "value + 200": a ratio
+inline constexpr int kFxTextInfinite = 0x201;  // an infinite value; the caller shows its own text
 
 // Element addresses that the effect model reads and writes. These mirror the element and parameter
 // numbering of the console memory; they live here so that the effect tables stand on their own.
@@ -167,5 +180,26 @@ static_assert(sizeof(FX_CHN) == 8);
 // The reserved parameter that a position without a parameter is addressed to, so that a caller
 // ignoring the result still names a harmless parameter.
 inline constexpr FX_MEMAPI_ADR kFxReservedAdr{fx::kEffect, fx::kEffectReserved};
+
+// --- The constant tables of the effect model. Each is defined once, as data, in memory/data/.
+
+// The effect types, indexed by type.
+extern const FX_TYPE fx_type[kFxTypeCount];
+
+// Display position 0-31 -> address offset, kFxNoOffset for an empty position; by type.
+extern const uint8_t fxDispToAdrOfsTbl[kFxTypeCount][kFxPrmWords];
+
+// Address offset 0-31 -> display position, kFxNoPos for none; by type.
+extern const uint8_t fxAdrOfsToPosTbl[kFxTypeCount][kFxPrmWords];
+
+// Unit availability: row 0 for 44.1 and 48 kHz, row 1 for 88.2 and 96 kHz; kFxUnitAbsent marks a
+// unit that cannot run at that rate.
+extern const uint8_t fx_DspAsgnFeldra[2][kFxUnitCount];
+
+// Layout groups (FX_TYPE::prmTypeNum): address offset -> row of fx_prmCtl, kFxNoRow for none.
+extern const uint16_t fx_prmTypeNum[kFxLayoutGroupCount][kFxPrmWords];
+
+// The control rows of every effect parameter.
+extern const FX_PRMCTL fx_prmCtl[kFxControlRowCount];
 
 }  // namespace mem

@@ -13,13 +13,24 @@
 #include <cstring>
 #include <vector>
 
-#include <memory/element_desc.h>
-#include <memory/element_params.h>
 #include <memory/element_table.h>
 #include <memory/mixer_memory.h>
 #include <memory/result_codes.h>
 
 namespace mem {
+
+// The write in progress, as an element proc sees it. Each field points at the writer's copy;
+// a proc may store through any of them to redirect the write (another value, parameter,
+// channel or element), which the write then stores.
+struct ElementParams {
+  uint32_t* element;  // global element number
+  uint32_t* channel;
+  uint32_t* param;
+  int32_t* value;  // already clamped to the parameter's limits
+};
+
+// An element proc: element array, the write, its dirty flags; true accepts, false refuses.
+using GroupProc = bool (*)(CElement** elements, ElementParams* params, uint32_t flags);
 
 class CElement {
  public:

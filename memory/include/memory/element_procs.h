@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include <memory/element_params.h>
+#include <memory/element.h>
 
 namespace mem {
 

@@ -1,10 +1,12 @@
 // The two constant tables that describe every element of the console memory: the element
 // descriptor table (one descriptor per element, in global-index order) and the parameter
-// descriptor records that the descriptors point into; and the order in which the mixer memory
-// builds the elements, which fixes the byte layout of every memory kind.
+// descriptor records that the descriptors point into; the order in which the mixer memory
+// builds the elements, which fixes the byte layout of every memory kind; the reader of the
+// descriptors; and the dirty masks that writes carry and that the dirty bitmaps keep.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace mem {
 
@@ -47,6 +49,16 @@ inline constexpr uint32_t kElemFlagPlayBuffer = 1u << 27;     // automix play bu
 inline constexpr uint32_t kElemFlagRequireMask = 0x3FFFFFFu;  // bits 0-25
 inline constexpr uint32_t kElemFlagKindShift = 28;            // bits 28-31: memory kind
 
+// Dirty masks are 13 bits wide. Bit 3 marks what the windows must show, bit 5 what must still be
+// sent to the console.
+inline constexpr uint32_t kDirtyAll = 8191;
+inline constexpr uint32_t kDirtyDisplayBit = 1u << 3;
+inline constexpr uint32_t kDirtySendBit = 1u << 5;
+inline constexpr uint32_t kDirtyAllButSend = 8159;
+inline constexpr uint32_t kDirtyAmxChannelOn = 8189;   // automix playback of channel-on switches
+inline constexpr uint32_t kDirtySceneEditMark = 8091;  // all but bits 2, 5 and 6
+inline constexpr uint32_t kDirtyLibraryMarks = 25;     // bits 0, 3 and 4
+
 extern const uint32_t gElementDescData[kElementDescWords];
 extern const ParamDesc gParamDesc[kNumParamDesc];
 // Global element indices in construction order.
@@ -58,5 +70,45 @@ struct MixerTables {
   const ParamDesc* paramDesc;
 };
 extern const MixerTables MixerTableGlobal;
+
+// A view of one element descriptor in the element descriptor table: flags, channel count and
+// name id, parameter and group counts, then per parameter its record index and group.
+class ElementDesc {
+ public:
+  ElementDesc() = default;
+  explicit ElementDesc(const uint32_t* words) : words_(words) {}
+
+  const uint32_t* words() const { return words_; }
+  uint32_t flags() const { return words_[0]; }
+  uint32_t numChannels() const { return words_[1] & 0xFFFF; }
+  uint32_t nameId() const { return words_[1] >> 16; }
+  uint32_t numParams() const { return words_[2] & 0xFFFF; }
+  uint32_t numGroups() const { return words_[2] >> 16; }
+  uint32_t memoryKind() const { return words_[0] >> kElemFlagKindShift; }
+  // The caller keeps p below numParams().
+  uint32_t paramDescIndex(uint32_t p) const { return words_[3 + p] & 0xFFFF; }
+  uint32_t paramGroup(uint32_t p) const { return words_[3 + p] >> 16; }
+  // Words the descriptor takes in the table.
+  uint32_t sizeInWords() const { return 3 + numParams(); }
+
+ private:
+  const uint32_t* words_ = nullptr;
+};
+
+class CElementDescParser {
+ public:
+  // Indexes the descriptors of a table whose word 0 holds their count.
+  explicit CElementDescParser(const uint32_t* table);
+
+  uint32_t GetNumElementDesc() const { return count_; }
+  // The words of descriptor i; an index at or beyond the count yields descriptor 0.
+  const uint32_t* GetIndElementDescPtr(uint32_t i) const;
+  ElementDesc GetIndElementDesc(uint32_t i) const { return ElementDesc(GetIndElementDescPtr(i)); }
+
+ private:
+  const uint32_t* table_;
+  uint32_t count_;
+  std::unique_ptr<uint32_t[]> position_;  // word position of every descriptor
+};
 
 }  // namespace mem

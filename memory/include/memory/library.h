@@ -64,6 +64,9 @@ inline constexpr char kNoDataTitle[] = "[   No Data!   ]";
 inline constexpr char kUndoDataTitle[] = "   Undo Data    ";
 // Bytes of a title read back: 16 characters and a terminating zero.
 inline constexpr uint32_t kTitleBufferSize = 17;
+// Bytes of one entry of the index table of a library whose stored entries never move (the scene
+// memory, the automix store): one big-endian u16 per slot naming the stored entry it shows.
+inline constexpr uint32_t kLibIndexEntrySize = 2;
 // Bytes of a slot number text: four characters and a terminating zero.
 inline constexpr uint32_t kNumberStringSize = 5;
 // Bytes that hold the longest error text and its terminating zero.

@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-namespace mem {
+#include <memory/library.h>
 
-inline constexpr uint32_t kLibIndexEntrySize = 2;
+namespace mem {
 
 // A library's index table as the operations see it.
 struct LibIndexTable {

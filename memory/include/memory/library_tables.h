@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include <memory/collection_table.h>
+#include <memory/collection.h>
 
 namespace mem {
 

@@ -5,12 +5,11 @@
 
 #include <cstdint>
 
+#include <memory/collection.h>
+
 namespace mem {
 
-// A converter takes an old value and gives the new one: 0, or -1 when the old value cannot be
-// converted (the new value is then untouched). The fader converters of <memory/fader_law.h>
-// have this shape too.
-using ConvertProc = int (*)(int32_t value, int32_t& out);
+// The converters have the shape of ConvertProc (<memory/collection.h>).
 
 // The value as it is.
 int noNeedToConvert(int32_t value, int32_t& out);

@@ -4,16 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include <memory/element_params.h>
 #include <memory/element_table.h>
-#include <memory/operation_lock.h>
 #include <memory/result_codes.h>
-#include <memory/scene_memory_services.h>
 
 namespace mem {
 
@@ -47,6 +45,73 @@ inline constexpr uint32_t kNumPools = 16;
 
 // Allocation widths: bytes, 16-bit words, 32-bit words (the fill is raised to the word size).
 enum AllocWidth : uint32_t { kAllocBytes = 0, kAllocWords16 = 1, kAllocWords32 = 2 };
+
+// The library and collection types: which object sits at which index of the mixer memory's
+// library and collection arrays (GetLibrary, GetCollection).
+enum LibraryType : uint16_t {
+  kLibraryScene = 0,
+  kLibraryChannel = 1,
+  kLibraryGate = 2,
+  kLibraryComp = 3,
+  kLibraryEQ = 4,
+  kLibraryEffect = 6,
+  kLibraryInPatch = 7,
+  kLibraryOutPatch = 8,
+};
+enum CollectionType : uint16_t {
+  kCollectionProgramChange = 4,
+  kCollectionControlChange = 5,
+  kCollectionUserLayer = 6,
+  kCollectionUserKeys = 8,
+  kCollectionSetup = 9,
+  kCollectionAssignableLayer = 11,
+};
+// A count, then the types in the order they are built: libraries 0-10, collections 0-11.
+extern const uint16_t LibraryTable[12];
+extern const uint16_t CollectionTable[13];
+
+// The console's operation lock code: four characters, each a decimal digit as its ASCII code.
+// The code a factory reset gives the console is a setting of the mixer memory
+// (SetOperationLockCode); it starts as kFactoryOperationLockCode.
+inline constexpr size_t kOperationLockCodeLength = 4;
+using OperationLockCode = std::array<char, kOperationLockCodeLength>;
+
+inline constexpr OperationLockCode kFactoryOperationLockCode = {'1', '2', '3', '4'};
+
+constexpr bool IsValidOperationLockCode(std::string_view code) {
+  if (code.size() != kOperationLockCodeLength) return false;
+  for (char c : code) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// What the element procs need of the scene memory: how much of it is still free, and the shadow
+// copies that scene auto mode keeps of every stored scene. The mixer memory hands the procs the
+// services that the scene memory registered with it; while none is registered, an empty scene
+// memory answers.
+class CSceneMemoryServices {
+ public:
+  virtual ~CSceneMemoryServices() = default;
+  // Free scene memory in percent of what scenes may take (integer division).
+  virtual int FreeMemRatio() = 0;
+  // back 0: every stored scene copied to its shadow; otherwise every shadow copied back. 0 when
+  // all copies succeed, else the first error.
+  virtual int CopySceneShadow(int back) = 0;
+  // Empties the shadow of every stored scene. Answers 0.
+  virtual int FreeShadow() = 0;
+};
+
+// An empty scene memory: all of it free, no scene to copy, no shadow to free.
+class CEmptySceneMemoryServices final : public CSceneMemoryServices {
+ public:
+  int FreeMemRatio() override { return 100; }
+  int CopySceneShadow(int /*back*/) override { return 0; }
+  int FreeShadow() override { return 0; }
+};
+
+// The one empty scene memory that answers for every mixer memory without a registered one.
+CSceneMemoryServices& EmptySceneMemoryServices();
 
 using PairCallbackProc = void (*)(uint16_t channel);
 // Takes over the automix playback of a channel-on switch (element, channel, value, flags);
@@ -137,7 +202,7 @@ class CMixerMemory {
   CLibraryBase** GetLibraryArray() { return libraries_.data(); }
   uint32_t GetNumLibraries() const { return libraryCount_; }
   CCollectionBase** GetCollectionArray() { return collections_.data(); }
-  // The library or collection of a type (<memory/library_types.h>); null beyond the table or
+  // The library or collection of a type (LibraryType, CollectionType); null beyond the table or
   // before Initialize.
   CLibraryBase* GetLibrary(uint32_t type) const {
     return type < kNumLibraries ? libraries_[type] : nullptr;

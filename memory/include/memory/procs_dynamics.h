@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include <memory/element_params.h>
+#include <memory/element.h>
 #include <memory/group_records.h>
 
 namespace mem {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include <memory/element_params.h>
+#include <memory/element.h>
 
 namespace mem {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include <memory/element_params.h>
+#include <memory/element.h>
 #include <memory/solo_kinds.h>
 
 namespace mem {

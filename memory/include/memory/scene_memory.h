@@ -34,12 +34,12 @@
 
 #include <memory/collection.h>
 #include <memory/library.h>
-#include <memory/library_index.h>
-#include <memory/mem_allocator.h>
 #include <memory/mem_file.h>
-#include <memory/scene_memory_services.h>
+#include <memory/mixer_memory.h>
 
 namespace mem {
+
+struct LibIndexTable;
 
 using FadeTimeCallbackProc = void (*)(uint32_t flags);
 

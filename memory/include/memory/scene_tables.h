@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include <memory/collection_table.h>
+#include <memory/collection.h>
 
 namespace mem {
 
