@@ -2,13 +2,13 @@
 // session record), delivering it back unchanged (a bulk receive that changes nothing), and
 // importing a block of the previous console generation, which converts every value.
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <vector>
 
 #include <memory/collection.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
+
+#include "formats/mem_util.h"
 
 namespace {
 

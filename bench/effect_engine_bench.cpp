@@ -4,9 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory/effect_disp.h>
-#include <memory/effect_surround.h>
 #include <memory/element.h>
 #include <memory/mixer_memory.h>
+
+#include "effects/effect_surround.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // parameter of its unit whenever it refreshes; and of a tempo change, which rescales every delay
 // and frequency of a unit.
 #include <benchmark/benchmark.h>
+#include <vector>
 
-#include <memory/effect_layout.h>
-#include <memory/effect_tempo.h>
-#include <memory/effect_text.h>
 #include <memory/effect_types.h>
 
-#include <vector>
+#include "effects/effect_layout.h"
+#include "effects/effect_tempo.h"
+#include "effects/effect_text.h"
 
 namespace {
 

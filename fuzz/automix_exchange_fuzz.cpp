@@ -17,8 +17,9 @@
 #include <vector>
 
 #include <memory/automix_library.h>
-#include <memory/mem_util.h>
 #include <memory/result_codes.h>
+
+#include "formats/mem_util.h"
 
 namespace {
 

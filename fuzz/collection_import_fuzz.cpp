@@ -16,11 +16,11 @@
 
 #include <memory/collection.h>
 #include <memory/collections.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/result_codes.h>
 
 #include "prepared_memory.h"
+#include "formats/mem_util.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <cstring>
 
 #include <memory/effect_disp.h>
-#include <memory/effect_hooks.h>
 #include <memory/element.h>
 #include <memory/mixer_memory.h>
 
 #include "prepared_memory.h"
+#include "effects/effect_hooks.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <memory/effect_tempo.h>
-#include <memory/effect_text.h>
 #include <memory/effect_types.h>
+
+#include "effects/effect_tempo.h"
+#include "effects/effect_text.h"
 
 namespace {
 

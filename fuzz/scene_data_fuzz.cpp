@@ -15,11 +15,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/result_codes.h>
 #include <memory/scene_memory.h>
-#include <memory/scene_tables.h>
+
+#include "formats/mem_util.h"
+#include "scenes/scene_tables.h"
 
 #include "prepared_memory.h"
 

@@ -1,5 +1,5 @@
 // A physical input's code in the cascade patch and in the input patch.
-#include <memory/patch_codes.h>
+#include "procs/patch_codes.h"
 
 namespace mem {
 

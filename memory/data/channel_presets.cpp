@@ -4,8 +4,7 @@
 // module and channel 0 behind the attribute and no send pairing. Values follow the rows of the
 // version-2 element tables; the tables of the buses, AUX sends, matrix and stereo out end before
 // the inputs' entry size, and their entries are zero up to the checksum.
-#include <memory/library_tables.h>
-
+#include "libraries/library_tables.h"
 #include "preset_entry.h"
 
 namespace mem {

@@ -8,8 +8,9 @@
 
 #include <memory/collection.h>
 #include <memory/collections.h>
-#include <memory/conversion_suites.h>
 #include <memory/element_ids.h>
+
+#include "libraries/conversion_suites.h"
 
 namespace mem {
 namespace {

@@ -1,14 +1,15 @@
 // Conversion suites of the stored-data versions: for every parameter whose older layout differs,
 // the kind it was stored with (a byte in all of them) and its converter.
-#include <memory/conversion_suites.h>
+#include "libraries/conversion_suites.h"
 
 #include <iterator>
 
 #include <memory/element_ids.h>
 #include <memory/element_table.h>
 #include <memory/fader_law.h>
-#include <memory/mem_convert.h>
 #include <memory/param_ids.h>
+
+#include "libraries/mem_convert.h"
 
 namespace mem {
 namespace {

@@ -9,7 +9,7 @@
 // their delays and frequencies at 120 bpm; "RASKEL" remembers its REC LVL and the sum of its
 // levels for the make-up. Every other value lies in the middle of its range. The values are the
 // editor's own choice: they are what the editor recalls and shows as factory defaults.
-#include <memory/effect_presets.h>
+#include "effects/effect_presets.h"
 
 namespace mem {
 

@@ -1,5 +1,5 @@
 // "%3d" of 0-255, four bytes an entry: the digits that the hold and decay fields are built from.
-#include <memory/effect_text_tables.h>
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 

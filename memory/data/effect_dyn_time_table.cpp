@@ -1,7 +1,7 @@
 // Decay and hold times of the dynamics effects by sampling rate. fx_FsToDim picks the row for
 // the current rate (44.1, 48, 88.2, 96 kHz); the six rows serve 32, 44.1, 48, 64, 88.2 and
 // 96 kHz, each the 48 kHz row scaled inversely with the rate.
-#include <memory/effect_text_tables.h>
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 

@@ -1,5 +1,5 @@
 // The frequency and Q texts of the effect equalisers and filters.
-#include <memory/effect_text_tables.h>
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 

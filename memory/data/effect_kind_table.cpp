@@ -1,9 +1,9 @@
 // The resource of every display kind: the text table it copies, the number table that display
 // class 0 prints for it, or the formatter that builds its text (with the number table that
 // formatter prints, where it prints one).
-#include <memory/effect_text_tables.h>
-
 #include <iterator>
+
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 

@@ -1,6 +1,6 @@
 // The number tables of the effect texts, indexed by display offset + raw value: each entry is
 // printed as a number with the decimals its display kind gives.
-#include <memory/effect_text_tables.h>
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 

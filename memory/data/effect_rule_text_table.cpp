@@ -1,6 +1,6 @@
 // The value texts that follow a rule: pan positions, trigger notes, speeds, aspect ratios and Q
 // values; six characters and a zero per entry.
-#include <memory/effect_text_tables.h>
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 

@@ -1,5 +1,5 @@
 // The arctangent table of the surround directions and the degree steps of "FLD ROTATION".
-#include <memory/effect_surround.h>
+#include "effects/effect_surround.h"
 
 namespace mem {
 

@@ -5,7 +5,7 @@
 // note -> its one-word frequency; 0 no relation (written 0x00FF, or 0 in the phaser layouts, which
 // have tempo controls but no relations). Kinds 7, 8 and 10 (two-word frequencies) are understood
 // by the tempo rules but no layout uses them.
-#include <memory/effect_tempo.h>
+#include "effects/effect_tempo.h"
 
 namespace mem {
 

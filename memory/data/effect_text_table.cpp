@@ -1,6 +1,6 @@
 // The short value texts of the effect parameters, one table per display kind: six characters and
 // a zero per entry, indexed by display offset + raw value.
-#include <memory/effect_text_tables.h>
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 

@@ -1,15 +1,16 @@
 // The binding of element procs: one row per element that hands its writes to a proc, grouped by
 // the family of rules the proc belongs to. Elements without a row have no proc.
 #include <memory/element_ids.h>
-#include <memory/element_procs.h>
-#include <memory/procs_backup.h>
-#include <memory/procs_dynamics.h>
-#include <memory/procs_groups.h>
-#include <memory/procs_pairing.h>
-#include <memory/procs_pan.h>
-#include <memory/procs_patch.h>
-#include <memory/procs_setup.h>
-#include <memory/procs_solo.h>
+
+#include "procs/element_procs.h"
+#include "procs/procs_backup.h"
+#include "procs/procs_dynamics.h"
+#include "procs/procs_groups.h"
+#include "procs/procs_pairing.h"
+#include "procs/procs_pan.h"
+#include "procs/procs_patch.h"
+#include "procs/procs_setup.h"
+#include "procs/procs_solo.h"
 
 namespace mem {
 

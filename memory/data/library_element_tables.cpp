@@ -9,9 +9,10 @@
 #include <iterator>
 
 #include <memory/collection.h>
-#include <memory/conversion_suites.h>
 #include <memory/element_ids.h>
-#include <memory/library_tables.h>
+
+#include "libraries/conversion_suites.h"
+#include "libraries/library_tables.h"
 
 namespace mem {
 namespace {

@@ -5,7 +5,7 @@
 // MIDI channel 1 carries the console's standard layout: controllers 1-24 (code 1), 33-56
 // (code 2), 64-87 (code 3) and 89-112 (code 12) address indexes 0-23, and controllers 30 and
 // 62 the sub-code 1 of codes 1 and 2. The other MIDI channels start unassigned.
-#include <memory/factory_default_tables.h>
+#include "element/factory_default_tables.h"
 
 namespace mem {
 

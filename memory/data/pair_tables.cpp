@@ -1,6 +1,7 @@
 // Pair tables of the input channels, buses and AUX sends: {element, first, last, mode} rows.
 #include <memory/element_ids.h>
-#include <memory/pair_tables.h>
+
+#include "procs/pair_tables.h"
 
 namespace mem {
 namespace {

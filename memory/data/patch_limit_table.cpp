@@ -1,6 +1,7 @@
 // The source codes each patch destination refuses.
 #include <memory/element_ids.h>
-#include <memory/patch_codes.h>
+
+#include "procs/patch_codes.h"
 
 namespace mem {
 

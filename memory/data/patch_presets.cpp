@@ -2,8 +2,7 @@
 // leaves, so that recalling it returns the patch to the factory state. No source is patched to a
 // channel, insert, effect or cascade input, no port feeds an output but the stereo out's (codes 9
 // and 10), and every name is blank.
-#include <memory/library_tables.h>
-
+#include "libraries/library_tables.h"
 #include "preset_entry.h"
 
 namespace mem {

@@ -2,7 +2,8 @@
 // Short names are 4 characters ("AD1 " ends in a blank); the writer pads the long names with
 // blanks to 16.
 #include <memory/element_ids.h>
-#include <memory/factory_default_tables.h>
+
+#include "element/factory_default_tables.h"
 
 namespace mem {
 

@@ -1,6 +1,6 @@
 // The factory preferences, as {channel of kSetupPreference, value} in the order they are
 // written. Channel 46 has no entry and keeps its record default.
-#include <memory/factory_default_tables.h>
+#include "element/factory_default_tables.h"
 
 namespace mem {
 

@@ -4,7 +4,8 @@
 // check}. The rows of one element never overlap; what no row covers is unclassified.
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
-#include <memory/recall_safe.h>
+
+#include "scenes/recall_safe.h"
 
 namespace mem {
 namespace {

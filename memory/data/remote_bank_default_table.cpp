@@ -2,7 +2,7 @@
 // message templates of every channel, and the switch latch. Banks 0 and 1 send control changes
 // (volume and pan, effect send), bank 2 the parameter messages of the sound modules' parts
 // (volume and pan of part n), bank 3 the control changes of a DAW's mixer, with its on switch.
-#include <memory/factory_default_tables.h>
+#include "element/factory_default_tables.h"
 
 namespace mem {
 namespace {

@@ -2,13 +2,14 @@
 // versions share. Rows: {channels, element, last parameter, first parameter, flags, 0}.
 // Flags 0xC000: collected and delivered; 0x8000: collected only (the version, the header bytes
 // 18-19 and the module counts); 0x1000: the checksum word, not collected.
-#include <memory/scene_tables.h>
+#include "scenes/scene_tables.h"
 
 #include <array>
 #include <cstddef>
 
-#include <memory/conversion_suites.h>
 #include <memory/element_ids.h>
+
+#include "libraries/conversion_suites.h"
 
 namespace mem {
 namespace {

@@ -8,8 +8,7 @@
 // 12 = 8:1, 15 = ∞:1), out gain in 0.1 dB, knee (compander: width step), threshold in 0.1 dB.
 // Gate: type (0 gate, 1 ducking), attack in ms, range in dB, hold step, decay step, threshold
 // in 0.1 dB.
-#include <memory/library_tables.h>
-
+#include "libraries/library_tables.h"
 #include "preset_entry.h"
 
 namespace mem {

@@ -1,5 +1,5 @@
 // The partner's surround direction by pattern link (row) and the channel's direction (column).
-#include <memory/surround_pattern.h>
+#include "procs/surround_pattern.h"
 
 namespace mem {
 

@@ -1,6 +1,6 @@
 // The factory user-defined key banks: title, the key assignment codes of keys 1-8 and the key
 // values of the first keys, in the console's own codes. Keys without an entry keep 0.
-#include <memory/factory_default_tables.h>
+#include "element/factory_default_tables.h"
 
 namespace mem {
 

@@ -1,17 +1,17 @@
 // The automix store: the compressed exchange form, slots, the current automix, titles and
 // protect, the index table and the capacity rules, and forms from outside that do not add up.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <memory/automix_library.h>
-#include <memory/mem_util.h>
 #include <memory/result_codes.h>
+
+#include "formats/mem_util.h"
 
 namespace mem {
 namespace {

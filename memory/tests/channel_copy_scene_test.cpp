@@ -2,9 +2,8 @@
 // differs from its last): the copy reads the stored scene, the paste rewrites it and leaves the
 // current settings alone; read-only, protected and empty scenes are refused; older layouts are
 // expanded into a buffer of the work size; the global copy and its undo store.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include <memory/channel_copy.h>
@@ -14,9 +13,9 @@
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
 #include <memory/scene_memory.h>
-#include <memory/scene_tables.h>
 
 #include "scene_fixture.h"
+#include "scenes/scene_tables.h"
 
 namespace mem {
 namespace {

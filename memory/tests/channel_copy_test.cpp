@@ -1,23 +1,22 @@
 // The channel copy and the global copy at work on a console memory after the power-on reset:
 // the server-channel mapping, the kind check, what a paste writes under the paste preferences,
 // the copy buffer's life, the paste callbacks and the global copy's undo store.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <vector>
 
 #include <memory/channel_copy.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/library_tables.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
-#include <memory/recall_safe.h>
 #include <memory/result_codes.h>
 #include <memory/section_library.h>
 
+#include "libraries/library_tables.h"
 #include "procs_fixture.h"
+#include "scenes/recall_safe.h"
 
 namespace mem {
 namespace {

@@ -1,10 +1,9 @@
 // The channel library and its siblings at work on a console memory after the power-on reset:
 // the recall rules (module check, filter, balance mirroring, effect type check, current patch
 // numbers), the recorded module and send pairing, and the import of entries from outside.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,13 @@
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
-#include <memory/library_tables.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
 #include <memory/section_library.h>
+
+#include "formats/mem_util.h"
+#include "libraries/library_tables.h"
 
 namespace mem {
 namespace {

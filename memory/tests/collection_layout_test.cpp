@@ -1,9 +1,8 @@
 // Packing of element tables into blocks: bit packing, alignment, the fixed head and the even
 // total, on small tables over real elements.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <vector>
 
@@ -11,9 +10,10 @@
 #include <memory/collections.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/result_codes.h>
+
+#include "formats/mem_util.h"
 
 namespace mem {
 namespace {

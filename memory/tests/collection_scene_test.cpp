@@ -1,10 +1,9 @@
 // Scene mode: a table of every scene element in build order is laid out like the scene edit
 // buffer, and a parameter image is delivered row by row where it differs, with the pairing
 // settings first and the effect units checked.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include <memory/collection.h>
@@ -12,10 +11,11 @@
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/element_table.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
+
+#include "formats/mem_util.h"
 
 namespace mem {
 namespace {

@@ -1,11 +1,10 @@
 // The six global-settings collections: their tables, bulk round trips, delivery only where
 // values differ, the setup filter, import checks and the conversion of older versions.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -14,10 +13,11 @@
 #include <memory/collections.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
+
+#include "formats/mem_util.h"
 
 namespace mem {
 namespace {

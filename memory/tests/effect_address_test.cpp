@@ -1,15 +1,15 @@
 // Effect parameter addressing: display positions <-> element addresses, the type queries and the
 // validity checks of loading a type into a unit.
-#include <memory/effect_address.h>
-#include <memory/effect_layout.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
 #include <memory/effect_types.h>
 #include <memory/result_codes.h>
 
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <set>
-#include <string>
+#include "effects/effect_address.h"
+#include "effects/effect_layout.h"
 
 namespace mem {
 namespace {

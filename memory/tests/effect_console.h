@@ -3,19 +3,19 @@
 // types that this console cannot load by hand.
 #pragma once
 
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
 #include <memory/effect_disp.h>
-#include <memory/effect_hooks.h>
-#include <memory/effect_layout.h>
 #include <memory/effect_types.h>
 #include <memory/element.h>
 #include <memory/element_table.h>
 #include <memory/mixer_memory.h>
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <memory>
-#include <vector>
+#include "effects/effect_hooks.h"
+#include "effects/effect_layout.h"
 
 namespace mem::testing {
 

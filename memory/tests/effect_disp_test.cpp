@@ -1,17 +1,17 @@
 // The effect parameter engine: reading and writing by display position, the rules of a main
 // parameter change, the write back of a buffer and the dirty marking, the special positions.
-#include "effect_console.h"
-
-#include <memory/effect_address.h>
-#include <memory/effect_presets.h>
-#include <memory/effect_tempo.h>
-#include <memory/element_ids.h>
-#include <memory/mem_util.h>
-#include <memory/param_ids.h>
-
 #include <cstring>
 #include <limits>
 #include <string>
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
+#include "effect_console.h"
+#include "effects/effect_address.h"
+#include "effects/effect_presets.h"
+#include "effects/effect_tempo.h"
+#include "formats/mem_util.h"
 
 namespace mem::testing {
 namespace {

@@ -1,12 +1,12 @@
 // The effect model's start-up and recall fix-ups: unit availability, the tempo base, the
 // "FREEZE" sample bounds, the "PELLIX" limits, the "RASKEL" make-up values and the surround
 // relations, each for its own type only and without marking the scene as edited.
-#include "effect_console.h"
-
-#include <memory/effect_hooks.h>
-#include <memory/effect_surround.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
+
+#include "effect_console.h"
+#include "effects/effect_hooks.h"
+#include "effects/effect_surround.h"
 
 namespace mem::testing {
 namespace {

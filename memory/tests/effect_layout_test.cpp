@@ -1,11 +1,11 @@
 // Parameter layouts: which control row describes an address offset and where its value lies.
-#include <memory/effect_layout.h>
-#include <memory/effect_types.h>
-
 #include <gtest/gtest.h>
-
 #include <map>
 #include <vector>
+
+#include <memory/effect_types.h>
+
+#include "effects/effect_layout.h"
 
 namespace mem {
 namespace {

@@ -1,16 +1,16 @@
 // The factory programs of the effect library: complete, valid entries for every type that a unit
 // can load, with every value inside its control row.
-#include <memory/effect_layout.h>
-#include <memory/effect_presets.h>
-#include <memory/effect_text.h>
-#include <memory/effect_types.h>
-#include <memory/mem_util.h>
-
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
+
+#include <memory/effect_types.h>
+
+#include "effects/effect_layout.h"
+#include "effects/effect_presets.h"
+#include "effects/effect_text.h"
+#include "formats/mem_util.h"
 
 namespace mem {
 namespace {

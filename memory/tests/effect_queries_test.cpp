@@ -1,13 +1,13 @@
 // The effect type queries over the console memory read the unit's type and utility flag, the
 // surround mode and the sampling rate from the elements and answer as their value forms.
-#include "effect_console.h"
+#include <cstring>
 
-#include <memory/effect_address.h>
 #include <memory/effect_disp.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
-#include <cstring>
+#include "effect_console.h"
+#include "effects/effect_address.h"
 
 namespace mem::testing {
 namespace {

@@ -2,11 +2,9 @@
 // memory (library 0) recalling stored scenes, all four units at once, and the effect library
 // (library 6) recalling one unit's program, user programs and factory programs. fx_comnInit
 // registers the procedures on both after the power-on reset, as the start-up does.
-#include "effect_console.h"
+#include <algorithm>
+#include <vector>
 
-#include <memory/effect_hooks.h>
-#include <memory/effect_presets.h>
-#include <memory/effect_surround.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
 #include <memory/mixer_memory.h>
@@ -14,8 +12,10 @@
 #include <memory/scene_memory.h>
 #include <memory/section_library.h>
 
-#include <algorithm>
-#include <vector>
+#include "effect_console.h"
+#include "effects/effect_hooks.h"
+#include "effects/effect_presets.h"
+#include "effects/effect_surround.h"
 
 namespace mem::testing {
 namespace {

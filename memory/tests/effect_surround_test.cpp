@@ -3,15 +3,15 @@
 // and the special positions 94-131. Rules that compare with a remembered relation are shown on
 // this console, where kEffectAdditional has no channels and reads 0, and on a console that
 // remembers (RememberingConsole).
-#include "effect_console.h"
-
-#include <memory/effect_surround.h>
-#include <memory/param_ids.h>
-
 #include <cmath>
 #include <complex>
 #include <limits>
 #include <numbers>
+
+#include <memory/param_ids.h>
+
+#include "effect_console.h"
+#include "effects/effect_surround.h"
 
 namespace mem::testing {
 namespace {

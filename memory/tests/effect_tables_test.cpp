@@ -1,13 +1,13 @@
 // Integrity of the constant effect tables: every index stays inside its table, the layouts agree
 // with the type counts, and every value of two words is followed by its second word.
-#include <memory/effect_layout.h>
-#include <memory/effect_types.h>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
+
+#include <memory/effect_types.h>
+
+#include "effects/effect_layout.h"
 
 namespace mem {
 namespace {

@@ -1,15 +1,15 @@
 // Tempo synchronisation: the note and tempo conversions, the tempo relation table and the four
 // operations that keep delays, frequencies, notes and the tempo base consistent.
-#include <memory/effect_layout.h>
-#include <memory/effect_tempo.h>
-#include <memory/effect_types.h>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
+
+#include <memory/effect_types.h>
+
+#include "effects/effect_layout.h"
+#include "effects/effect_tempo.h"
 
 namespace mem {
 namespace {

@@ -1,16 +1,16 @@
 // The tables behind the effect texts, checked against the rules they follow and against the
 // control rows that read them.
-#include <memory/effect_text_tables.h>
-#include <memory/effect_types.h>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <memory/effect_types.h>
+
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 namespace {

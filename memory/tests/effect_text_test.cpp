@@ -1,14 +1,14 @@
 // Effect parameter texts: name, range, value and the exact eight-character text of an address
 // offset, by display class and display kind.
-#include <memory/effect_layout.h>
-#include <memory/effect_text.h>
-#include <memory/effect_text_tables.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
 #include <memory/effect_types.h>
 
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
+#include "effects/effect_layout.h"
+#include "effects/effect_text.h"
+#include "effects/effect_text_tables.h"
 
 namespace mem {
 namespace {

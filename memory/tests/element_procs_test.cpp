@@ -1,26 +1,25 @@
 // The proc framework: which element runs which proc, the order of events of a checked write
 // that meets a proc, nested writes, the report of a value stored by a refusing proc, the
 // power-on hook and the model's hooks.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
 
 #include <memory/effect_types.h>
-#include <memory/element_procs.h>
-#include <memory/mem_hooks.h>
-#include <memory/procs_backup.h>
-#include <memory/procs_dynamics.h>
-#include <memory/procs_groups.h>
-#include <memory/procs_pairing.h>
-#include <memory/procs_pan.h>
-#include <memory/procs_patch.h>
-#include <memory/procs_setup.h>
-#include <memory/procs_solo.h>
 
+#include "procs/element_procs.h"
+#include "procs/mem_hooks.h"
+#include "procs/procs_backup.h"
+#include "procs/procs_dynamics.h"
+#include "procs/procs_groups.h"
+#include "procs/procs_pairing.h"
+#include "procs/procs_pan.h"
+#include "procs/procs_patch.h"
+#include "procs/procs_setup.h"
+#include "procs/procs_solo.h"
 #include "procs_fixture.h"
 
 namespace mem {

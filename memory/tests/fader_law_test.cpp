@@ -1,14 +1,14 @@
 // The fader laws, their 256-step scales, the converter tables and the value converters.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include <memory/fader_law.h>
-#include <memory/mem_convert.h>
 #include <memory/result_codes.h>
+
+#include "libraries/mem_convert.h"
 
 namespace mem {
 namespace {

@@ -1,13 +1,13 @@
 // The index table of slots over fixed stored entries: moving, exchanging and checking tables.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
-#include <memory/library_index.h>
-#include <memory/mem_util.h>
 #include <memory/result_codes.h>
+
+#include "formats/mem_util.h"
+#include "libraries/library_index.h"
 
 namespace mem {
 namespace {

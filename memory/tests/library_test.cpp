@@ -1,10 +1,9 @@
 // The library base on a small EQ-like library: slots, titles, store / recall / clear / protect
 // codes, the undo slot, numbers, bulk data, callbacks and the error texts.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,10 +11,11 @@
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
+
+#include "formats/mem_util.h"
 
 namespace mem {
 namespace {

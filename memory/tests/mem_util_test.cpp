@@ -1,11 +1,10 @@
-#include <memory/mem_util.h>
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <vector>
+
+#include "formats/mem_util.h"
 
 using namespace mem;
 

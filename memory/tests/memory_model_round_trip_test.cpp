@@ -3,22 +3,22 @@
 // a working session (edits, stored and recalled scenes, library entries and effect programs)
 // after which every library and collection block is taken out with GetData, the memory
 // scrambled, and every block put back with SetData, leaving the memory as it was.
-#include "effect_console.h"
+#include <cstring>
+#include <vector>
 
 #include <memory/collection.h>
-#include <memory/effect_hooks.h>
-#include <memory/effect_presets.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
-#include <memory/library_tables.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/scene_memory.h>
 #include <memory/section_library.h>
 
-#include <cstring>
-#include <vector>
+#include "effect_console.h"
+#include "effects/effect_hooks.h"
+#include "effects/effect_presets.h"
+#include "formats/mem_util.h"
+#include "libraries/library_tables.h"
 
 namespace mem::testing {
 namespace {

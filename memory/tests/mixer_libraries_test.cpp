@@ -1,19 +1,19 @@
 // The mixer memory's library and collection tables, the collections in the factory state, and
 // the conversion suites.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include <memory/collection.h>
 #include <memory/collections.h>
-#include <memory/conversion_suites.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
+
+#include "libraries/conversion_suites.h"
 
 namespace mem {
 namespace {

@@ -1,12 +1,10 @@
 // Pair copies (making a new pair agree, by copy or by reset) and link copies of compressors and
 // EQs joining a link group.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
-#include <memory/pair_tables.h>
-
+#include "procs/pair_tables.h"
 #include "procs_fixture.h"
 
 namespace mem {

@@ -1,22 +1,21 @@
 // The power-on reset and the factory defaults: after a reset every parameter holds its record
 // default except the factory values listed here.
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include <memory/effect_presets.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/factory_default_tables.h>
-#include <memory/factory_defaults.h>
 #include <memory/library.h>
-#include <memory/library_types.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
+
+#include "effects/effect_presets.h"
+#include "element/factory_default_tables.h"
+#include "element/factory_defaults.h"
+#include "formats/mem_util.h"
 
 namespace mem {
 namespace {

@@ -1,12 +1,10 @@
 // EQ and dynamics: display hints, EQ and dynamics groups, pairs and links, compressor limits by
 // type, the gate's key channel.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
-#include <memory/procs_dynamics.h>
-
+#include "procs/procs_dynamics.h"
 #include "procs_fixture.h"
 
 namespace mem {

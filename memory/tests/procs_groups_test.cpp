@@ -1,15 +1,14 @@
 // Fader and mute groups: the fader law arithmetic, group moves and toggles, the group masters
 // and the effective on states, memberships and the re-derivations after a recall.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include <memory/fader_law.h>
-#include <memory/group_masters.h>
-#include <memory/mem_groups.h>
 
+#include "procs/group_masters.h"
+#include "procs/mem_groups.h"
 #include "procs_fixture.h"
 
 namespace mem {

@@ -1,12 +1,10 @@
 // The patch and name procs: codes each destination refuses, a physical source shared between
 // the cascade and the input patch, unique direct-out ports, and short and long names in step.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include <memory/patch_codes.h>
-
+#include "procs/patch_codes.h"
 #include "procs_fixture.h"
 
 namespace mem {

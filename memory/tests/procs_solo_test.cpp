@@ -3,8 +3,7 @@
 // user assignable layers.
 #include <gtest/gtest.h>
 
-#include <memory/procs_solo.h>
-
+#include "procs/procs_solo.h"
 #include "procs_fixture.h"
 
 namespace mem {

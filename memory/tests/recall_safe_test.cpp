@@ -1,9 +1,8 @@
 // Recall safe and global paste: the classification table, the selection through mode, mask,
 // class elements and pairing, and a scene recall that delivers through the filter.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include <memory/collection.h>
@@ -12,8 +11,9 @@
 #include <memory/element_table.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
-#include <memory/recall_safe.h>
 #include <memory/result_codes.h>
+
+#include "scenes/recall_safe.h"
 
 namespace mem {
 namespace {

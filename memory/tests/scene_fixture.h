@@ -3,21 +3,21 @@
 // independently of the scene memory's own coder.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/lh5.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
 #include <memory/scene_memory.h>
-#include <memory/scene_tables.h>
+
+#include "formats/mem_util.h"
+#include "scenes/scene_tables.h"
 
 namespace mem {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <tuple>
 
-#include <memory/conversion_suites.h>
 #include <memory/fader_law.h>
-#include <memory/library_index.h>
 
 #include "lhasa_reference.h"
+#include "libraries/conversion_suites.h"
+#include "libraries/library_index.h"
 #include "scene_fixture.h"
 
 namespace mem {

@@ -1,9 +1,8 @@
 // The seven channel-section libraries as the mixer memory builds them: geometry through the
 // public queries, and the factory presets (valid, titled, versioned, every value in range).
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -11,12 +10,13 @@
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
-#include <memory/library_tables.h>
-#include <memory/mem_util.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
 #include <memory/section_library.h>
+
+#include "formats/mem_util.h"
+#include "libraries/library_tables.h"
 
 namespace mem {
 namespace {

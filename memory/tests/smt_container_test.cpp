@@ -1,7 +1,3 @@
-#include <memory/smt_decoder.h>
-#include <memory/smt_encoder.h>
-#include <memory/smt_record.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +6,11 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <memory/smt_decoder.h>
+#include <memory/smt_encoder.h>
+
+#include "formats/smt_record.h"
 
 using namespace mem;
 

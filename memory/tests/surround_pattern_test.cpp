@@ -1,7 +1,7 @@
 // The mirror images of a linked surround pair: the direction table and the position transforms.
 #include <gtest/gtest.h>
 
-#include <memory/surround_pattern.h>
+#include "procs/surround_pattern.h"
 
 namespace mem {
 namespace {
