@@ -1,11 +1,13 @@
-// Reader of the record container (see smt_record.h for the byte format). It walks a caller's
-// buffer in place and hands out pointers into it; it never reads outside the size it is given.
-// Files come from disk, the host's session and library files, so every header, body, table entry
-// and payload is checked to lie inside the buffer before it is read.
+// Reader of the record container (its format and constants: <memory/smt_encoder.h>). It walks a
+// caller's buffer in place and hands out pointers into it; it never reads outside the size it is
+// given. Files come from disk, the host's session and library files, so every header, body, table
+// entry and payload is checked to lie inside the buffer before it is read.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+
+#include <memory/smt_encoder.h>
 
 namespace mem {
 
