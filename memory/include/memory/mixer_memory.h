@@ -285,8 +285,7 @@ class CMixerMemory {
   void PairStereoInputs();
 
   // Steps of Initialize, PowerOnReset and the teardown that the libraries, collections, copies,
-  // scene memory and element procs carry out, each in the file of its owner
-  // (mixer_memory_<owner>.cpp).
+  // scene memory and element procs carry out.
   void CreateLibraries();  // the 11 libraries, scene memory first, each initialised
   void DeleteLibraries();
   void CreateCopies();  // channel copy and global copy

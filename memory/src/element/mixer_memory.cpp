@@ -1,11 +1,30 @@
+// The mixer memory: its pools and allocator, how it builds its model, returns it to the factory
+// state and tears it down, and its steps on the libraries, the scene memory, the collections, the
+// copies and the element procs.
 #include <memory/mixer_memory.h>
 
 #include <cstring>
 
+#include <memory/channel_copy.h>
+#include <memory/collection.h>
+#include <memory/collections.h>
 #include <memory/element.h>
+#include <memory/element_ids.h>
 #include <memory/element_table.h>
+#include <memory/library.h>
+#include <memory/param_ids.h>
+#include <memory/scene_memory.h>
+#include <memory/section_library.h>
+
+#include "element/factory_defaults.h"
+#include "procs/element_procs.h"
+#include "procs/group_masters.h"
+#include "scenes/recall_safe.h"
 
 namespace mem {
+
+// --- Pools
+
 namespace {
 
 constexpr uint32_t kPoolShift = 28;
@@ -94,6 +113,393 @@ uint32_t CMixerMemory::GetHeapMemorySize(uint32_t kind) const {
 uint8_t* CMixerMemory::GetPoolBase(uint32_t kind) const {
   if ((kind & ((1u << kPoolShift) - 1)) != 0) return nullptr;
   return pools_[kind >> kPoolShift].data;
+}
+
+// --- Build, factory reset and teardown
+
+CMixerMemory::~CMixerMemory() {
+  libCallbackEnable_ = false;
+  elmCallbackEnable_ = false;
+  ReleaseModel();
+}
+
+// Copies, collections, libraries, then elements: each may still reach the ones after it.
+void CMixerMemory::ReleaseModel() {
+  DeleteCopies();
+  DeleteCollections();
+  DeleteLibraries();
+  for (uint32_t i = 0; i < kNumElementDesc; ++i) {
+    ownedElements_[i].reset();
+    elements_[i] = nullptr;
+  }
+  elementCount_ = 0;
+}
+
+void CMixerMemory::ResetSwitches() {
+  rawRead_ = false;
+  recalling_ = false;
+  sceneRecalling_ = false;
+  currentFlags_ = kDirtyAll;
+  groupPairEnable_ = false;
+  faderGroupEnable_ = true;
+  faderPairEnable_ = true;
+  soloPairEnable_ = true;
+  editFlagMask_ = false;
+  elmCallbackEnable_ = false;
+  dirtyMarking_ = false;
+  pairCopying_ = false;
+  chPairCallback_ = nullptr;
+  busPairCallback_ = nullptr;
+  auxPairCallback_ = nullptr;
+  libraryCount_ = 0;
+  libCallbackEnable_ = false;
+  collectionCount_ = 0;
+  flipBalance_ = false;
+}
+
+int CMixerMemory::Initialize() {
+  ReleaseModel();
+  elementTable_ = MixerTableGlobal.elementDesc;
+  paramTable_ = MixerTableGlobal.paramDesc;
+  ResetSwitches();
+  ResetPools();
+
+  // The element, library and collection arrays take 32-bit entries in their pools on the
+  // console; the space is taken the same way so that every later allocation lands where the
+  // console's does. The host pointers themselves live in the arrays of this object.
+  CElementDescParser parser(elementTable_);
+  AllocateMemory(kNumElementDesc, kAllocWords32, kMemoryKindElementArray);
+  AllocateMemory(kNumLibraries, kAllocWords32, kMemoryKindLibraryArray);
+
+  const uint32_t count = parser.GetNumElementDesc();
+  for (uint32_t i = 0; i < count && i < kNumElementDesc; ++i) {
+    const uint32_t global = ElemSeqTable[i];
+    ownedElements_[global] =
+        std::make_unique<CElement>(parser.GetIndElementDesc(global), *this, global);
+    elements_[global] = ownedElements_[global].get();
+    ++elementCount_;
+  }
+
+  editBufferBase_ = pools_[0].data;
+  currentSceneBase_ = editBufferBase_;
+  playBufferBase_ = pools_[9].data;
+
+  CreateLibraries();
+  CreateCopies();
+  AllocateMemory(kNumCollections, kAllocWords32, kMemoryKindCollectionArray);
+  CreateCollections();
+  MarkSceneLibraryParam();
+
+  libCallbackEnable_ = true;
+  elmCallbackEnable_ = true;
+  editFlagMask_ = false;
+  recalling_ = false;
+  sceneRecalling_ = false;
+  rawRead_ = false;
+  // The procs are bound and the power-on hook runs while the group-pair switch is still off, so
+  // that no proc runs before the model is complete.
+  const int result = BindProcsAndRunPowerOnHook();
+  groupPairEnable_ = true;
+  return result;
+}
+
+// The data areas of the scene edit buffer, the patch, setup and backup values, the scene index
+// and the library slots. The scene file system, the element tables, play buffers, non-backup
+// values, arrays, work buffers and bitmaps keep their contents.
+void CMixerMemory::ClearValuePools() {
+  constexpr uint32_t kClearedPools[] = {0, 1, 2, 3, 4, 5, 7};
+  for (uint32_t p : kClearedPools) std::memset(pools_[p].data, 0, pools_[p].capacity);
+}
+
+// Raw reads see the stored values, so every value that differs from its default is written;
+// the procs are off and nothing is marked.
+void CMixerMemory::SetAllParamsToDefaults() {
+  for (CElement* e : elements_) {
+    if (!e) continue;
+    for (uint32_t p = 0; p < e->GetNumParams(); ++p) {
+      const int32_t value = e->GetIndParamDefault(p);
+      for (uint32_t c = 0; c < e->GetNumChannels(); ++c) e->SetIndParam(c, p, value, kDirtyAll);
+    }
+  }
+}
+
+// Input channels 32-39 are the stereo inputs: paired, panned hard left (even) and right (odd).
+void CMixerMemory::PairStereoInputs() {
+  CElement* pair = elements_[kInputPair];
+  CElement* pan = elements_[kInputChannelPan];
+  for (uint32_t c = 32; c < 40; ++c) {
+    pair->SetIndParam(c, kPair, 1, kDirtyAll);
+    const int32_t side =
+        c % 2 == 0 ? pan->GetIndParamMin(kChannelPan) : pan->GetIndParamMax(kChannelPan);
+    pan->SetIndParam(c, kChannelPan, side, kDirtyAll);
+  }
+}
+
+void CMixerMemory::PowerOnReset() {
+  if (elementCount_ == 0) return;
+  CElement** elements = elements_.data();
+
+  libCallbackEnable_ = false;
+  ClearValuePools();
+  InitializeSceneFiles();
+  groupPairEnable_ = false;
+  rawRead_ = true;
+
+  SetAllParamsToDefaults();
+  PairStereoInputs();
+  setDefault_StereoToMatrixPan(elements);
+  setDefault_RemoteTarget(elements);
+
+  ClearLibrarySlots();
+  // The current and last library numbers of every library.
+  for (uint32_t element = kBackupMemoryScene; element <= kBackupMemoryMonLibrary; ++element) {
+    CElement* e = elements_[element];
+    for (uint32_t c = 0; c < e->GetNumChannels(); ++c) {
+      e->SetIndParam(c, kMemSceneNow, e->GetIndParamDefault(kMemSceneNow), kDirtyAll);
+      e->SetIndParam(c, kMemSceneLast, e->GetIndParamDefault(kMemSceneLast), kDirtyAll);
+    }
+  }
+  RecallFactoryEffects();
+  StoreFactoryScene();
+  RecallFactoryPatches();
+  MarkFactoryLibrariesDirty();
+
+  mem_SetDefault(elements);
+  SelectFactoryPatches();
+
+  rawRead_ = false;
+  groupPairEnable_ = true;
+  libCallbackEnable_ = true;
+}
+
+// --- Libraries
+
+const uint16_t LibraryTable[12] = {11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+namespace {
+
+// The library marks of the factory state: bits 0, 3 and 4.
+constexpr uint32_t kFactoryMarks = kDirtyLibraryMarks;
+
+// The scene memory (told where the live scene lies before it is initialised) and the
+// channel-section libraries by their types; the others are plain libraries without slots.
+CLibraryBase* NewLibrary(uint16_t type, CMixerMemory& mixer) {
+  switch (type) {
+    case kLibraryScene: {
+      auto* scene = new CSceneMemory(mixer);
+      scene->SetMemoryBaseAddr(mixer.GetEditBufferBase());
+      return scene;
+    }
+    case kLibraryChannel:
+      return new CChLibrary(mixer);
+    case kLibraryGate:
+      return new CGateLibrary(mixer);
+    case kLibraryComp:
+      return new CCompLibrary(mixer);
+    case kLibraryEQ:
+      return new CEQLibrary(mixer);
+    case kLibraryEffect:
+      return new CEffectLibrary(mixer);
+    case kLibraryInPatch:
+      return new CInPatchLibrary(mixer);
+    case kLibraryOutPatch:
+      return new COutPatchLibrary(mixer);
+    default:
+      return new CLibraryBase(mixer);
+  }
+}
+
+}  // namespace
+
+// Creates the 11 libraries in type order, each initialised right after it is created; then the
+// library count is 11.
+void CMixerMemory::CreateLibraries() {
+  for (uint32_t i = 1; i <= LibraryTable[0] && i <= kNumLibraries; ++i) {
+    const uint16_t type = LibraryTable[i];
+    CLibraryBase* library = NewLibrary(type, *this);
+    libraries_[type] = library;
+    library->Initialize();
+  }
+  libraryCount_ = kNumLibraries;
+}
+
+// The libraries own nothing outside the pools; each object is deleted in type order.
+void CMixerMemory::DeleteLibraries() {
+  for (CLibraryBase*& library : libraries_) {
+    delete library;
+    library = nullptr;
+  }
+  libraryCount_ = 0;
+}
+
+// The scene memory's library parameter of slot 0, marked with the library marks (25).
+void CMixerMemory::MarkSceneLibraryParam() {
+  if (CLibraryBase* scene = libraries_[kLibraryScene]) scene->SetLibParamDirty(0, kFactoryMarks);
+}
+
+// Every slot of every library cleared (all dirty flags), then its undo initialised.
+void CMixerMemory::ClearLibrarySlots() {
+  for (CLibraryBase* library : libraries_) {
+    if (!library) continue;
+    for (uint32_t slot = 0; slot < library->GetNumLibrary(); ++slot) {
+      library->Clear(static_cast<uint16_t>(slot), kDirtyAll);
+    }
+    library->InitUndo();
+  }
+}
+
+// The library parameter of slot 0 of the scene memory and the two patch libraries, marked
+// with the library marks (25).
+void CMixerMemory::MarkFactoryLibrariesDirty() {
+  for (uint16_t type : {kLibraryScene, kLibraryInPatch, kLibraryOutPatch}) {
+    if (CLibraryBase* library = libraries_[type]) library->SetLibParamDirty(0, kFactoryMarks);
+  }
+}
+
+// --- Factory recalls from the channel-section libraries
+
+// Effect presets 1, 2, 3 and 4 recalled into effect units 0, 1, 2 and 3 (module 0, flags 0),
+// then the effect library's undo initialised.
+void CMixerMemory::RecallFactoryEffects() {
+  CLibraryBase* effects = libraries_[kLibraryEffect];
+  if (!effects) return;
+  for (uint16_t unit = 0; unit < 4; ++unit) {
+    effects->Recall(0, unit, static_cast<uint16_t>(unit + 1), 0);
+  }
+  effects->InitUndo();
+}
+
+// Slot 1 of the input patch library, then of the output patch library, recalled (module 0,
+// channel 0, library marks 25), each followed by its undo initialised.
+void CMixerMemory::RecallFactoryPatches() {
+  for (uint16_t type : {kLibraryInPatch, kLibraryOutPatch}) {
+    CLibraryBase* patches = libraries_[type];
+    if (!patches) continue;
+    patches->Recall(0, 0, 1, kDirtyLibraryMarks);
+    patches->InitUndo();
+  }
+}
+
+// --- The scene memory
+
+CSceneMemory* CMixerMemory::GetSceneMemory() const {
+  return dynamic_cast<CSceneMemory*>(libraries_[kLibraryScene]);
+}
+
+// The scene file system formatted and the scene index table set to identity.
+void CMixerMemory::InitializeSceneFiles() {
+  CSceneMemory* scene = GetSceneMemory();
+  if (!scene) return;
+  scene->FileInitialize();
+  scene->LibIndexTableInitialize();
+}
+
+// The edit buffer stored into scene 1 with write protection lifted for the store (module 0,
+// channel 0, all dirty flags).
+void CMixerMemory::StoreFactoryScene() {
+  CLibraryBase* scene = libraries_[kLibraryScene];
+  if (!scene) return;
+  scene->ForceWriteEnable(true);
+  scene->Store(0, 0, 1, kDirtyAll);
+  scene->ForceWriteEnable(false);
+}
+
+// The live scene links no input and no output patch.
+void CMixerMemory::SelectFactoryPatches() {
+  CSceneMemory* scene = GetSceneMemory();
+  if (!scene) return;
+  scene->SetCurrentInPatch(0);
+  scene->SetCurrentOutPatch(0);
+}
+
+// --- Collections
+
+const uint16_t CollectionTable[13] = {12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+namespace {
+
+CCollectionBase* NewCollection(uint16_t type, CMixerMemory& mixer) {
+  switch (type) {
+    case kCollectionProgramChange:
+      return new CPragramCollection(mixer);
+    case kCollectionControlChange:
+      return new CControlCollection(mixer);
+    case kCollectionUserLayer:
+      return new CUdefLayerCollection(mixer);
+    case kCollectionUserKeys:
+      return new CUdefKeyCollection(mixer);
+    case kCollectionSetup:
+      return new CSetupCollection(mixer);
+    case kCollectionAssignableLayer:
+      return new CAsgnLayerCollection(mixer);
+    default:
+      return new CCollectionBase(mixer);  // no banks, no tables
+  }
+}
+
+}  // namespace
+
+// Creates the 12 collections in type order (program change 4, control change 5, user layer 6,
+// user keys 8, setup 9, assignable layer 11, plain collections otherwise), each initialised
+// after it is created; the collection count is 12.
+void CMixerMemory::CreateCollections() {
+  collectionCount_ = kNumCollections;
+  for (uint32_t i = 1; i <= CollectionTable[0] && i <= kNumCollections; ++i) {
+    const uint16_t type = CollectionTable[i];
+    CCollectionBase* collection = NewCollection(type, *this);
+    collections_[type] = collection;
+    collection->Initialize();
+  }
+}
+
+void CMixerMemory::DeleteCollections() {
+  for (CCollectionBase*& collection : collections_) {
+    delete collection;
+    collection = nullptr;
+  }
+  collectionCount_ = 0;
+}
+
+// --- The channel copy and the global copy
+
+// Creates the channel copy (over the channel library, with its paste filter) and the global copy
+// (over the scene memory, with the global paste filter), each initialised right after it is
+// created. A copy whose library holds no entries keeps no buffer and answers -3.
+void CMixerMemory::CreateCopies() {
+  chCopy_ = new CChCopy(*this, kLibraryChannel, mem_CopyFilter);
+  chCopy_->Initialize();
+  globalCopy_ = new CGlobalCopy(*this, kLibraryScene, mem_GlobalPasteFilter);
+  globalCopy_->Initialize();
+}
+
+// The channel copy goes first, then the global copy; neither reaches the other.
+void CMixerMemory::DeleteCopies() {
+  delete chCopy_;
+  chCopy_ = nullptr;
+  delete globalCopy_;
+  globalCopy_ = nullptr;
+}
+
+void CMixerMemory::ClearGlobalPasteUndo() {
+  if (globalCopy_) globalCopy_->ClearUndo();
+}
+
+// --- Element procs and the power-on hook
+
+// Binds every element's proc and the automix playback of the channel-on switches, then runs the
+// power-on hook; the group-pair switch is still off, so no proc runs. Answers the hook's result.
+int CMixerMemory::BindProcsAndRunPowerOnHook() {
+  CElement** elements = GetElementArray();
+  mem_SetGroupProc(elements);
+  SetAmxChannelOnProc(SetChannelOnFromAutomix);
+  return mem_ProcessInitially(elements);
+}
+
+// --- The empty scene memory
+
+CSceneMemoryServices& EmptySceneMemoryServices() {
+  static CEmptySceneMemoryServices empty;
+  return empty;
 }
 
 }  // namespace mem

@@ -1,5 +1,6 @@
 #include <memory/mem_file.h>
 
+#include <cstdlib>
 #include <new>
 
 #include <memory/result_codes.h>
@@ -7,7 +8,6 @@
 #include "formats/mem_util.h"
 
 namespace mem {
-
 namespace {
 
 // The capacity check of a write counts whole 512-byte units, whatever the sector size.
@@ -267,6 +267,25 @@ uint16_t CMemFile::chainEntry(uint16_t sector) const {
 
 uint16_t CMemFile::firstSector(uint16_t file) const {
   return initialized_ && file < file_count_ ? files_[file]->first : kNoSector;
+}
+
+// --- The heap allocator
+
+CMemHeapAllocator::~CMemHeapAllocator() {
+  for (void* block : held_) std::free(block);
+}
+
+void* CMemHeapAllocator::AllocateMemory(uint32_t count, uint32_t width, uint32_t kind) {
+  if ((kind & 0x0FFFFFFFu) != 0 || width > kWords32) return nullptr;
+  const size_t bytes = size_t{count} << width;
+  void* block = std::calloc(bytes != 0 ? bytes : 1, 1);
+  if (block != nullptr) held_.insert(block);
+  return block;
+}
+
+int CMemHeapAllocator::DeallocateMemory(void* block) {
+  if (held_.erase(block) != 0) std::free(block);
+  return 0;
 }
 
 }  // namespace mem

@@ -3,10 +3,10 @@
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
+#include <memory/scene_memory.h>
 #include <memory/section_library.h>
 
 #include "libraries/library_tables.h"
-#include "scenes/scene_patch_links.h"
 
 namespace mem {
 namespace {
@@ -45,12 +45,15 @@ int CPatchLibrary::CheckTarget(uint16_t /*module*/, uint16_t /*channel*/) {
   return kOk;
 }
 
+// The current patch numbers are the links in the header of the scene edit buffer.
 void CPatchLibrary::SelectCurrentPatch(uint16_t slot, int32_t undoNumber) {
-  const auto patch = static_cast<uint16_t>(slot == 0 ? undoNumber : slot);
+  CSceneMemory* scene = GetMixerMemory().GetSceneMemory();
+  if (!scene) return;
+  const auto patch = static_cast<uint8_t>(slot == 0 ? undoNumber : slot);
   if (side_ == Side::kInput) {
-    mem_SetSceneCurrentInPatch(GetMixerMemory(), patch);
+    scene->SetCurrentInPatch(patch);
   } else {
-    mem_SetSceneCurrentOutPatch(GetMixerMemory(), patch);
+    scene->SetCurrentOutPatch(patch);
   }
 }
 

@@ -1,6 +1,10 @@
+// The channel copy and the global copy: copy and paste of one channel through the copy buffer,
+// from and into the live memory or a stored scene, and the filter of what a paste writes.
 #include <memory/channel_copy.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <new>
 
 #include <memory/element.h>
 #include <memory/element_ids.h>
@@ -8,6 +12,7 @@
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
+#include <memory/scene_memory.h>
 #include <memory/section_library.h>
 
 #include "libraries/library_tables.h"
@@ -192,6 +197,218 @@ int CChCopy::PasteCore(uint16_t module, uint16_t moduleChannel, uint32_t flags) 
   library->SetRecalling(false);
   library->SetDeliverFilter(previous);
   return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy from and paste into a stored scene: the scene is expanded into a temporary image, the
+// model's current scene base is pointed at the image while the channel is collected or
+// delivered, and a paste compresses the image back into the scene.
+
+namespace {
+
+// A scene-sized heap block for the time of one copy or paste. It holds the scene memory's work
+// size, not its data size: a scene stored in an older layout expands to that layout's image,
+// which may be larger than the current one, before it is converted.
+class TempSceneImage {
+ public:
+  explicit TempSceneImage(const CSceneMemory& scenes)
+      : image_(static_cast<uint8_t*>(mem_MallocTemp(scenes.GetWorkSize()))) {}
+  ~TempSceneImage() { mem_FreeTemp(image_); }
+  TempSceneImage(const TempSceneImage&) = delete;
+  TempSceneImage& operator=(const TempSceneImage&) = delete;
+  uint8_t* get() const { return image_; }
+
+ private:
+  uint8_t* image_;
+};
+
+// Points the elements at a scene image for its lifetime, and back at the edit buffer after.
+class SceneBaseRedirect {
+ public:
+  SceneBaseRedirect(CMixerMemory& mixer, uint8_t* image) : mixer_(mixer) {
+    mixer_.SetCurrentSceneBase(image);
+  }
+  ~SceneBaseRedirect() { mixer_.ResetCurrentSceneBase(); }
+  SceneBaseRedirect(const SceneBaseRedirect&) = delete;
+  SceneBaseRedirect& operator=(const SceneBaseRedirect&) = delete;
+
+ private:
+  CMixerMemory& mixer_;
+};
+
+}  // namespace
+
+int CChCopy::CopyFromScene(uint16_t scene, uint16_t module, uint16_t moduleChannel) {
+  CSceneMemory* scenes = GetMixerMemory().GetSceneMemory();
+  if (!scenes || !scenes->HasValidData(scene)) return kNotAvailable;
+  TempSceneImage image(*scenes);
+  if (!image.get()) return kDestinationTooSmall;
+  bool converted = false;
+  const int expanded = scenes->GetDataWithExpand(scene, image.get(), converted);
+  if (expanded != kOk) return expanded;
+  SceneBaseRedirect redirect(GetMixerMemory(), image.get());
+  return CopyCore(module, moduleChannel);
+}
+
+int CChCopy::PasteToScene(uint16_t scene, uint16_t module, uint16_t moduleChannel) {
+  CSceneMemory* scenes = GetMixerMemory().GetSceneMemory();
+  if (!scenes || !scenes->HasValidData(scene)) return kNotAvailable;
+  if (scenes->IsReadOnly(scene)) return kReadOnly;
+  if (scenes->GetProtect(scene)) return kProtected;
+  TempSceneImage image(*scenes);
+  if (!image.get()) return kDestinationTooSmall;
+  bool converted = false;
+  const int expanded = scenes->GetDataWithExpand(scene, image.get(), converted);
+  if (expanded != kOk) return expanded;
+  int result = kOk;
+  {
+    SceneBaseRedirect redirect(GetMixerMemory(), image.get());
+    result = PasteCore(module, moduleChannel, 0);
+  }
+  if (result != kOk) return result;
+  return scenes->SetDataWithCompress(scene, image.get());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The global copy
+
+CGlobalCopy::CGlobalCopy(CMixerMemory& mixer, uint16_t library, DeliverFilterProc pasteFilter)
+    : CChCopy(mixer, library, pasteFilter) {
+  ++sNumAllocatedForClass;
+}
+
+CGlobalCopy::~CGlobalCopy() {
+  ClearUndo();
+  --sNumAllocatedForClass;
+}
+
+int CGlobalCopy::Copy() {
+  if (!Buffer()) return kNotAvailable;
+  SetHasData(false);
+  return CopyFromEditBuffer(0, 0);
+}
+
+int CGlobalCopy::Paste() {
+  return kNotAvailable;
+}
+
+bool CGlobalCopy::IsEmpty(uint16_t& module) {
+  module = 0;
+  return !HasValidData();
+}
+
+void CGlobalCopy::ClearUndo() {
+  for (UndoEntry& entry : undo_) {
+    if (entry.size == 0) continue;
+    entry.data.reset();
+    entry.size = 0;
+    entry.scene = 0;
+  }
+}
+
+int CGlobalCopy::PushUndo(uint16_t scene, const uint8_t* data, uint32_t size) {
+  if (!data || size == 0) return kOutOfRange;
+  for (UndoEntry& entry : undo_) {
+    if (entry.size != 0) continue;
+    entry.data.reset(new (std::nothrow) uint8_t[size]);
+    if (!entry.data) return kNotEnoughMemory;
+    std::memcpy(entry.data.get(), data, size);
+    entry.scene = scene;
+    entry.size = size;
+    return kOk;
+  }
+  return kNotEnoughMemory;
+}
+
+uint32_t CGlobalCopy::GetNumUndoInUse() const {
+  uint32_t count = 0;
+  for (const UndoEntry& entry : undo_) count += entry.size != 0 ? 1 : 0;
+  return count;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a channel paste writes. With "paste everything" on, a paste writes what a channel-library
+// recall writes; otherwise it writes only the groups of settings the user selected: fader, channel
+// on, pan, surround, send levels, send on switches and EQ.
+
+namespace {
+
+constexpr uint32_t kNumAUXPans = 6;
+// kInputAUX holds on, pre and level for each of the 12 sends.
+constexpr uint32_t kAUXParamsPerSend = 3;
+// The matrix sends hold on and level for each of the 8 matrix outputs.
+constexpr uint32_t kLastMatrixSendOn = 14;
+
+bool Preference(CElement** elements, uint32_t preference) {
+  const CElement* e = elements[kSetupPreference];
+  return e && e->GetIndParam(preference, kPreference) != 0;
+}
+
+bool AnyOf(uint32_t element, std::initializer_list<uint32_t> set) {
+  for (uint32_t e : set) {
+    if (e == element) return true;
+  }
+  return false;
+}
+
+bool IsMatrixSend(uint32_t element) {
+  return AnyOf(element, {kBusToMatrix, kAUXToMatrix, kStereoToMatrix});
+}
+
+// With the pan group pasted too, the AUX pans of a send pair whose pans are linked to the
+// channel pan are left to follow the pasted channel pan.
+bool AUXPanPasted(CElement** elements, uint32_t param) {
+  if (param >= kNumAUXPans) return false;
+  if (!Preference(elements, kCopyPrefPan)) return true;
+  const CElement* link = elements[kScenePanLink];
+  return !link || link->GetIndParam(0, param) == 0;
+}
+
+bool SelectedGroupLetsThrough(CElement** elements, uint32_t element, uint32_t param) {
+  if (Preference(elements, kCopyPrefFader) && param == kFader &&
+      AnyOf(element, {kInputFader, kBusFader, kAUXFader, kMatrixFader, kStereoFader})) {
+    return true;
+  }
+  if (Preference(elements, kCopyPrefChannelOn) && param == kChannelOn &&
+      AnyOf(element,
+            {kInputChannelOn, kBusChannelOn, kAUXChannelOn, kMatrixChannelOn, kStereoChannelOn})) {
+    return true;
+  }
+  if (Preference(elements, kCopyPrefPan) && param == 0 &&
+      AnyOf(element,
+            {kInputChannelPan, kBusBalance, kAUXBalance, kMatrixBalance, kStereoBalance})) {
+    return true;
+  }
+  if (Preference(elements, kCopyPrefSurround) && element == kInputSurround) return true;
+  if (Preference(elements, kCopyPrefSendLevel)) {
+    if (element == kInputAUX && param % kAUXParamsPerSend != 0) return true;
+    if (IsMatrixSend(element) && param % 2 == 1) return true;
+    if (AnyOf(element, {kBusToMatrixPan, kAUXToMatrixPan, kStereoToMatrixPan})) return true;
+  }
+  if (Preference(elements, kCopyPrefSendOn)) {
+    if (element == kInputAUX && param % kAUXParamsPerSend == 0) return true;
+    if (IsMatrixSend(element) && param % 2 == 0 && param <= kLastMatrixSendOn) return true;
+  }
+  if (Preference(elements, kCopyPrefEQ) &&
+      AnyOf(element, {kInputEQ, kBusEQ, kAUXEQ, kMatrixEQ, kStereoEQ})) {
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int mem_CopyFilter(CElement** elements, uint32_t element, uint32_t param, uint32_t channel,
+                   int32_t value, uint32_t flags) {
+  if (!elements) return 0;
+  if (Preference(elements, kCopyPrefPasteAll)) {
+    return mem_ChLibFilter(elements, element, param, channel, value, flags);
+  }
+  // The AUX pans go with the send levels alone.
+  if (element == kInputAUXPan) {
+    return Preference(elements, kCopyPrefSendLevel) && AUXPanPasted(elements, param) ? 1 : 0;
+  }
+  return SelectedGroupLetsThrough(elements, element, param) ? 1 : 0;
 }
 
 }  // namespace mem

@@ -1,1 +1,0 @@
-#include <memory/result_codes.h>
