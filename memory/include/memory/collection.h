@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <memory/mixer_memory.h>
+
 namespace mem {
 
 // --- The constant tables that describe a packed block of parameters: element tables (which
@@ -206,6 +208,25 @@ class CCollectionBase {
   // The mixer memory's recalling mark.
   virtual void SetRecalling(bool on);
   virtual void ForceGroupProcAsDeliver(bool on) { forceGroupProc_ = on; }
+
+  // --- Switches for the scope of one operation: each comes back as it was on every way out.
+  // Recalling: SetRecalling(true) (the scene memory sets the scene-recalling mark too), and both
+  // marks of the mixer memory as they were when the scope ends.
+  class RecallingScope {
+   public:
+    explicit RecallingScope(CCollectionBase& owner);
+    RecallingScope(const RecallingScope&) = delete;
+    RecallingScope& operator=(const RecallingScope&) = delete;
+
+   private:
+    ScopedSwitch<bool> recalling_;
+    ScopedSwitch<bool> sceneRecalling_;
+  };
+  [[nodiscard]] ScopedSwitch<DeliverFilterProc> TakeDeliverFilter(DeliverFilterProc filter) {
+    return {filter_, filter};
+  }
+  // Group procs forced as if the values were delivered from the surface (IsGroupProcForced).
+  [[nodiscard]] ScopedSwitch<bool> TakeGroupProcForced(bool on) { return {forceGroupProc_, on}; }
 
   // --- State
   bool IsInitialized() const { return initialized_; }

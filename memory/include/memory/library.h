@@ -115,6 +115,8 @@ class CLibraryBase : public CCollectionBase {
   // Empties slot 0: all zero, the no-data title, no valid checksum.
   virtual int InitUndo();
   virtual void ForceWriteEnable(bool on) { forceWrite_ = on; }
+  // Writing to read-only slots allowed for a scope; it comes back as it was on every way out.
+  [[nodiscard]] ScopedSwitch<bool> TakeForceWrite(bool on) { return {forceWrite_, on}; }
   // Marks the library's parameters of that channel dirty.
   virtual int SetLibParamDirty(uint16_t channel, uint32_t flags);
   virtual uint32_t GetNumLibrary() const { return numLibrary_; }

@@ -119,6 +119,24 @@ using PairCallbackProc = void (*)(uint16_t channel);
 using AmxChannelOnProc = int (*)(CElement** elements, uint32_t element, uint32_t channel,
                                  int32_t value, uint32_t flags);
 
+// Holds a value for a scope: `on` from construction, and when the scope ends, whichever way it
+// ends, the value it had before (or the given `after`). The mixer memory hands these out for its
+// shared switches (CMixerMemory::TakeSwitch and its relatives). A guard is never copied; each
+// guard restores only its own switch, so guards nest.
+template <class T>
+class ScopedSwitch {
+ public:
+  ScopedSwitch(T& value, T on) : ScopedSwitch(value, on, value) {}
+  ScopedSwitch(T& value, T on, T after) : value_(value), after_(after) { value_ = on; }
+  ~ScopedSwitch() { value_ = after_; }
+  ScopedSwitch(const ScopedSwitch&) = delete;
+  ScopedSwitch& operator=(const ScopedSwitch&) = delete;
+
+ private:
+  T& value_;
+  T after_;
+};
+
 class CMixerMemory {
  public:
   // Capacity of each pool's data area in bytes. Pools 0-7 and 8-15 lie back to back in two
@@ -170,12 +188,12 @@ class CMixerMemory {
   // Start of a pool's data area; null for an unknown kind.
   uint8_t* GetPoolBase(uint32_t kind) const;
 
-  bool GetLibCallbackEnable() const { return libCallbackEnable_; }
-  void SetLibCallbackEnable(bool on) { libCallbackEnable_ = on; }
-  bool GetColFlipBalanceCh() const { return flipBalance_; }
-  void SetColFlipBalanceCh(bool on) { flipBalance_ = on; }
-  bool GetElmCallbackEnable() const { return elmCallbackEnable_; }
-  void SetElmCallbackEnable(bool on) { elmCallbackEnable_ = on; }
+  bool GetLibCallbackEnable() const { return switches_[kSwitchLibCallback]; }
+  void SetLibCallbackEnable(bool on) { switches_[kSwitchLibCallback] = on; }
+  bool GetColFlipBalanceCh() const { return switches_[kSwitchFlipBalance]; }
+  void SetColFlipBalanceCh(bool on) { switches_[kSwitchFlipBalance] = on; }
+  bool GetElmCallbackEnable() const { return switches_[kSwitchElmCallback]; }
+  void SetElmCallbackEnable(bool on) { switches_[kSwitchElmCallback] = on; }
   PairCallbackProc GetChPairCallbackProc() const { return chPairCallback_; }
   int SetChPairCallbackProc(PairCallbackProc proc) {
     chPairCallback_ = proc;
@@ -222,31 +240,76 @@ class CMixerMemory {
   const uint32_t* GetElementTable() const { return elementTable_; }
   const ParamDesc* GetParamTable() const { return paramTable_; }
 
-  // Switches shared by every element (the elements forward to these).
-  bool GetGroupPairEnable() const { return groupPairEnable_; }
-  void SetGroupPairEnable(bool on) { groupPairEnable_ = on; }
-  bool GetFaderGroupEnable() const { return faderGroupEnable_; }
-  void SetFaderGroupEnable(bool on) { faderGroupEnable_ = on; }
-  bool GetFaderPairEnable() const { return faderPairEnable_; }
-  void SetFaderPairEnable(bool on) { faderPairEnable_ = on; }
-  bool GetSoloPairEnable() const { return soloPairEnable_; }
-  void SetSoloPairEnable(bool on) { soloPairEnable_ = on; }
-  bool GetEditFlagMask() const { return editFlagMask_; }
-  void SetEditFlagMask(bool on) { editFlagMask_ = on; }
-  bool GetDirtyMarking() const { return dirtyMarking_; }
-  void SetDirtyMarking(bool on) { dirtyMarking_ = on; }
-  bool GetPairCopying() const { return pairCopying_; }
-  void SetPairCopying(bool on) { pairCopying_ = on; }
-  bool GetRawRead() const { return rawRead_; }
-  void SetRawRead(bool on) { rawRead_ = on; }
-  bool GetRecalling() const { return recalling_; }
-  void SetRecalling(bool on) { recalling_ = on; }
-  bool GetSceneRecalling() const { return sceneRecalling_; }
-  void SetSceneRecalling(bool on) { sceneRecalling_ = on; }
+  // --- Switches shared by every element (the elements forward to these)
+  //
+  // An operation that needs a switch for its own duration takes it with TakeSwitch, which puts
+  // the switch back as it was on every way out; the setters are for state that outlasts the
+  // call (set-up, tests). Initialize and PowerOnReset leave every switch in its working state.
+  enum Switch : uint8_t {
+    kSwitchGroupPair,       // element procs run only while on
+    kSwitchFaderGroup,      // read by the procs: fader groups follow
+    kSwitchFaderPair,       // read by the procs: paired faders follow
+    kSwitchSoloPair,        // read by the procs: paired solos follow
+    kSwitchEditFlagMask,    // writes do not mark the current scene as edited
+    kSwitchDirtyMarking,    // checked writes set their dirty bits (CElement::SetIndParamAndDirty)
+    kSwitchPairCopying,     // a pair copy is running (CElement::PairCopy)
+    kSwitchRawRead,         // reads give stored values without the default substitution
+    kSwitchRecalling,       // a library or scene recall is delivering
+    kSwitchSceneRecalling,  // a scene recall is delivering
+    kSwitchLibCallback,     // library callbacks run only while on
+    kSwitchElmCallback,     // pair callbacks run only while on
+    kSwitchFlipBalance,     // collections deliver a stereo balance mirrored
+    kNumSwitches
+  };
+  [[nodiscard]] ScopedSwitch<bool> TakeSwitch(Switch which, bool on) {
+    return {switches_[which], on};
+  }
+  // The same, leaving `after` when the scope ends (PowerOnReset leaves the working state).
+  [[nodiscard]] ScopedSwitch<bool> TakeSwitch(Switch which, bool on, bool after) {
+    return {switches_[which], on, after};
+  }
+  // The scene elements address `base` (an image of at least GetMemorySize(0) bytes) for the
+  // scope; see GetCurrentSceneBase.
+  [[nodiscard]] ScopedSwitch<uint8_t*> TakeCurrentSceneBase(uint8_t* base) {
+    return {currentSceneBase_, base};
+  }
+  // The flags of the checked write in progress, for the scope of that write: `flags` while it
+  // runs, kDirtyAll (8191) once it ends, whichever way it ends. A nested write ends with
+  // kDirtyAll as well, so a proc that wrote through another element reads kDirtyAll afterwards.
+  [[nodiscard]] ScopedSwitch<uint32_t> TakeCurrentFlags(uint32_t flags) {
+    return {currentFlags_, flags, kDirtyAll};
+  }
+
+  bool GetGroupPairEnable() const { return switches_[kSwitchGroupPair]; }
+  void SetGroupPairEnable(bool on) { switches_[kSwitchGroupPair] = on; }
+  bool GetFaderGroupEnable() const { return switches_[kSwitchFaderGroup]; }
+  void SetFaderGroupEnable(bool on) { switches_[kSwitchFaderGroup] = on; }
+  bool GetFaderPairEnable() const { return switches_[kSwitchFaderPair]; }
+  void SetFaderPairEnable(bool on) { switches_[kSwitchFaderPair] = on; }
+  bool GetSoloPairEnable() const { return switches_[kSwitchSoloPair]; }
+  void SetSoloPairEnable(bool on) { switches_[kSwitchSoloPair] = on; }
+  bool GetEditFlagMask() const { return switches_[kSwitchEditFlagMask]; }
+  void SetEditFlagMask(bool on) { switches_[kSwitchEditFlagMask] = on; }
+  bool GetDirtyMarking() const { return switches_[kSwitchDirtyMarking]; }
+  void SetDirtyMarking(bool on) { switches_[kSwitchDirtyMarking] = on; }
+  bool GetPairCopying() const { return switches_[kSwitchPairCopying]; }
+  void SetPairCopying(bool on) { switches_[kSwitchPairCopying] = on; }
+  bool GetRawRead() const { return switches_[kSwitchRawRead]; }
+  void SetRawRead(bool on) { switches_[kSwitchRawRead] = on; }
+  bool GetRecalling() const { return switches_[kSwitchRecalling]; }
+  void SetRecalling(bool on) { switches_[kSwitchRecalling] = on; }
+  bool GetSceneRecalling() const { return switches_[kSwitchSceneRecalling]; }
+  void SetSceneRecalling(bool on) { switches_[kSwitchSceneRecalling] = on; }
+
+  // --- What the writes report through the mixer memory
+  // The dirty flags of the checked write in progress (CElement::GetRelatedDirtyFlag); kDirtyAll
+  // between writes and right after a nested write.
   uint32_t GetCurrentFlags() const { return currentFlags_; }
   void SetCurrentFlags(uint32_t flags) { currentFlags_ = flags; }
   // Set at the end of every checked write: whether its proc refused after storing a new value
-  // at the written place itself (CElement::WasStoredByProc).
+  // at the written place itself (CElement::WasStoredByProc). Such a write answers kUnchanged
+  // although the value changed: whoever passes changes on to the console reads this after a
+  // kUnchanged.
   bool GetStoredByProc() const { return storedByProc_; }
   void SetStoredByProc(bool stored) { storedByProc_ = stored; }
 
@@ -276,6 +339,13 @@ class CMixerMemory {
     uint32_t capacity = 0;
     uint32_t fill = 0;
   };
+
+  // The switches before Initialize: fader-group, fader-pair and solo-pair on, the others off.
+  static constexpr std::array<bool, kNumSwitches> SwitchesAtRest() {
+    std::array<bool, kNumSwitches> s{};
+    s[kSwitchFaderGroup] = s[kSwitchFaderPair] = s[kSwitchSoloPair] = true;
+    return s;
+  }
 
   void ReleaseModel();
   void ResetPools();
@@ -313,27 +383,15 @@ class CMixerMemory {
   uint8_t* editBufferBase_ = nullptr;
   uint8_t* currentSceneBase_ = nullptr;
   uint8_t* playBufferBase_ = nullptr;
-  bool groupPairEnable_ = false;
-  bool faderGroupEnable_ = true;
-  bool faderPairEnable_ = true;
-  bool soloPairEnable_ = true;
-  bool editFlagMask_ = false;
-  bool elmCallbackEnable_ = false;
-  bool dirtyMarking_ = false;
-  bool pairCopying_ = false;
   bool storedByProc_ = false;
+  std::array<bool, kNumSwitches> switches_ = SwitchesAtRest();
   PairCallbackProc chPairCallback_ = nullptr;
   PairCallbackProc busPairCallback_ = nullptr;
   PairCallbackProc auxPairCallback_ = nullptr;
   uint32_t libraryCount_ = 0;
-  bool libCallbackEnable_ = false;
   uint32_t collectionCount_ = 0;
-  bool flipBalance_ = false;
   const uint32_t* elementTable_ = nullptr;
   const ParamDesc* paramTable_ = nullptr;
-  bool rawRead_ = false;
-  bool recalling_ = false;
-  bool sceneRecalling_ = false;
   AmxChannelOnProc amxChannelOn_ = nullptr;
   CSceneMemoryServices* sceneServices_ = nullptr;
   OperationLockCode operationLockCode_ = kFactoryOperationLockCode;

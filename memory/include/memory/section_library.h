@@ -88,12 +88,10 @@ class CChLibrary : public CSectionLibrary {
   virtual void SetSendPair(uint8_t* entry);
   virtual uint16_t GetChannel(const uint8_t* entry);
   virtual uint16_t GetModule(const uint8_t* entry);
-  // Before a delivery: balance flipping on exactly when a stereo-out (or matrix) entry goes to a
-  // channel of the other side.
-  virtual void DeliverPreProc(uint16_t module, uint16_t channel, const uint8_t* entry);
-  virtual void DeliverPreProc(uint16_t module, uint16_t channel, uint16_t slot);
-  // After a delivery: flipping off, and the level of the channel's fader group reset.
-  virtual void DeliverPostProc(uint16_t module, uint16_t channel, uint32_t flags);
+  // Whether a delivery of the entry flips the balance: a stereo-out (or matrix) entry going to a
+  // channel of the other side. The delivery holds the mixer memory's flip-balance switch for its
+  // duration; afterwards the level of the channel's fader group is reset.
+  virtual bool FlipsBalance(uint16_t module, uint16_t channel, const uint8_t* entry);
 
   int CheckTarget(uint16_t module, uint16_t channel) override;
   // Selects the module's version table and presets: -1 for a module without a table.

@@ -46,25 +46,13 @@ bool unitHolds(CElement** elements, int unit, int type) {
          read(elements, fx::kEffect, static_cast<uint32_t>(unit), fx::kEffectType) == type;
 }
 
-// The edit-flag mask of the mixer memory on for the fix-up's writes, so that they never mark the
-// scene as edited, and back to what it was afterwards.
-class EditFlagMask {
- public:
-  explicit EditFlagMask(CElement** elements) : element_(elements ? elements[0] : nullptr) {
-    if (!element_) return;
-    previous_ = element_->GetEditFlagMask();
-    element_->SetEditFlagMask(true);
-  }
-  ~EditFlagMask() {
-    if (element_) element_->SetEditFlagMask(previous_);
-  }
-  EditFlagMask(const EditFlagMask&) = delete;
-  EditFlagMask& operator=(const EditFlagMask&) = delete;
-
- private:
-  CElement* element_;
-  bool previous_ = false;
-};
+// The edit-flag mask of the mixer memory on for a fix-up's writes, so that they never mark the
+// scene as edited; it is back as it was on every way out. The caller has checked that the effect
+// element is there.
+ScopedSwitch<bool> EditFlagMaskOn(CElement** elements) {
+  return elements[fx::kEffect]->GetMixerMemory().TakeSwitch(CMixerMemory::kSwitchEditFlagMask,
+                                                            true);
+}
 
 int currentFs(CElement** elements) {
   return read(elements, fx::kBackupCurrentFs, 0, fx::kCurrentFs);
@@ -86,7 +74,7 @@ void fx_setAllocAndUtility(CElement** elements) {
   if (!elements || !elements[fx::kEffect]) return;
   const int fs = currentFs(elements);
   const uint8_t* row = fx_DspAsgnFeldra[fs == kFs88k2 || fs == kFs96k ? 1 : 0];
-  EditFlagMask mask(elements);
+  const auto mask = EditFlagMaskOn(elements);
   for (int unit = 0; unit < kFxUnitCount; ++unit)
     write(elements, fx::kEffect, static_cast<uint32_t>(unit), fx::kEffectUtility,
           row[unit] < kFxUnitAbsent ? 1 : 0);
@@ -118,7 +106,7 @@ void fx_frzClipSample(CElement** elements, int unit) {
     loop = std::min(std::max(loop, start), end);
   else
     loop = std::max(std::min(loop, start), end);
-  EditFlagMask mask(elements);
+  const auto mask = EditFlagMaskOn(elements);
   setTwoWords(elements, unit, kFreezeStart, start);
   setTwoWords(elements, unit, kFreezeLoop, loop);
   setTwoWords(elements, unit, kFreezeEnd, end);
@@ -128,7 +116,7 @@ void fx_clipEQFreqValue(CElement** elements, int unit) {
   if (!unitHolds(elements, unit, kTypePellix)) return;
   const int32_t limit =
       highRate(currentFs(elements)) ? kPellixFreqMaxHighRate : kPellixFreqMaxLowRate;
-  EditFlagMask mask(elements);
+  const auto mask = EditFlagMaskOn(elements);
   for (int word : kPellixFreqWords)
     setEffectParam(elements, unit, word, std::min(effectParam(elements, unit, word), limit));
 }
@@ -137,14 +125,14 @@ void fx_InitRaskelRelatePrm(CElement** elements, int unit) {
   if (!unitHolds(elements, unit, kTypeRaskel)) return;
   const int32_t rec = effectParam(elements, unit, kRaskelRecLvl);
   const int32_t repr = effectParam(elements, unit, kRaskelReprLvl);
-  EditFlagMask mask(elements);
+  const auto mask = EditFlagMaskOn(elements);
   setEffectParam(elements, unit, kRaskelKeptSum, (rec + repr) & 0xFFFF);
   setEffectParam(elements, unit, kRaskelKeptRec, rec);
 }
 
 void fx_InitErxRelatePrm(CElement** elements, int unit) {
   if (!unitHolds(elements, unit, kTypeRoomEr)) return;
-  EditFlagMask mask(elements);
+  const auto mask = EditFlagMaskOn(elements);
   write(elements, fx::kEffectAdditional, static_cast<uint32_t>(unit), fxsurr::kRememberedFirst,
         effectParam(elements, unit, fxsurr::kErxKey2Frm));
 }
@@ -158,7 +146,7 @@ void fx_InitAdopRelatePrm(CElement** elements, int unit) {
   const int32_t start = time(fxsurr::kAdopStart);
   const int32_t transit = time(fxsurr::kAdopTransit);
   const int32_t end = time(fxsurr::kAdopEnd);
-  EditFlagMask mask(elements);
+  const auto mask = EditFlagMaskOn(elements);
   const uint32_t ch = static_cast<uint32_t>(unit);
   write(elements, fx::kEffectAdditional, ch, fxsurr::kRememberedFirst, transit - start);
   write(elements, fx::kEffectAdditional, ch, fxsurr::kRememberedSecond, end - start);
@@ -168,7 +156,7 @@ void fx_InitIsspAutomation(CElement** elements, int unit) {
   if (!validUnit(elements, unit)) return;
   const int type = read(elements, fx::kEffect, static_cast<uint32_t>(unit), fx::kEffectType);
   if (type < kTypeRoomEr || type > kTypeFldRotation) return;
-  EditFlagMask mask(elements);
+  const auto mask = EditFlagMaskOn(elements);
   write(elements, fx::kEffectAdditional, static_cast<uint32_t>(unit), fxsurr::kRememberedMark, 1);
 }
 

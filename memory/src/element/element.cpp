@@ -403,10 +403,8 @@ int CElement::CheckedWrite(uint32_t channel, uint32_t param, int32_t value, uint
       ClampAndCompare(channel, param, current, value, true) != kOk) {
     return kUnchanged;
   }
-  mixer_->SetCurrentFlags(flags);
-  const int result = StoreThroughProc(channel, param, value, flags, true, current, &storedByProc);
-  mixer_->SetCurrentFlags(kDirtyAll);
-  return result;
+  const auto writing = mixer_->TakeCurrentFlags(flags);
+  return StoreThroughProc(channel, param, value, flags, true, current, &storedByProc);
 }
 
 // Hands the write to the proc when procs run; stores what the proc left in the record. A proc
@@ -435,14 +433,11 @@ int CElement::StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, 
   return kOk;
 }
 
-// The switch is restored rather than cleared, so that a marked write made inside a proc of a
-// marked write leaves the outer write marking its own value.
+// The switch comes back as it was rather than off, so that a marked write made inside a proc of
+// a marked write leaves the outer write marking its own value.
 int CElement::SetIndParamAndDirty(uint32_t channel, uint32_t param, int32_t value, uint32_t flags) {
-  const bool outer = mixer_->GetDirtyMarking();
-  mixer_->SetDirtyMarking(true);
-  const int result = SetIndParam(channel, param, value, flags);
-  mixer_->SetDirtyMarking(outer);
-  return result;
+  const auto marking = mixer_->TakeSwitch(CMixerMemory::kSwitchDirtyMarking, true);
+  return SetIndParam(channel, param, value, flags);
 }
 
 int CElement::SetIndParamAmx(uint32_t channel, uint32_t param, int32_t value) {

@@ -118,8 +118,8 @@ uint8_t* CMixerMemory::GetPoolBase(uint32_t kind) const {
 // --- Build, factory reset and teardown
 
 CMixerMemory::~CMixerMemory() {
-  libCallbackEnable_ = false;
-  elmCallbackEnable_ = false;
+  switches_[kSwitchLibCallback] = false;
+  switches_[kSwitchElmCallback] = false;
   ReleaseModel();
 }
 
@@ -136,25 +136,13 @@ void CMixerMemory::ReleaseModel() {
 }
 
 void CMixerMemory::ResetSwitches() {
-  rawRead_ = false;
-  recalling_ = false;
-  sceneRecalling_ = false;
+  switches_ = SwitchesAtRest();
   currentFlags_ = kDirtyAll;
-  groupPairEnable_ = false;
-  faderGroupEnable_ = true;
-  faderPairEnable_ = true;
-  soloPairEnable_ = true;
-  editFlagMask_ = false;
-  elmCallbackEnable_ = false;
-  dirtyMarking_ = false;
-  pairCopying_ = false;
   chPairCallback_ = nullptr;
   busPairCallback_ = nullptr;
   auxPairCallback_ = nullptr;
   libraryCount_ = 0;
-  libCallbackEnable_ = false;
   collectionCount_ = 0;
-  flipBalance_ = false;
 }
 
 int CMixerMemory::Initialize() {
@@ -190,16 +178,16 @@ int CMixerMemory::Initialize() {
   CreateCollections();
   MarkSceneLibraryParam();
 
-  libCallbackEnable_ = true;
-  elmCallbackEnable_ = true;
-  editFlagMask_ = false;
-  recalling_ = false;
-  sceneRecalling_ = false;
-  rawRead_ = false;
+  switches_[kSwitchLibCallback] = true;
+  switches_[kSwitchElmCallback] = true;
+  switches_[kSwitchEditFlagMask] = false;
+  switches_[kSwitchRecalling] = false;
+  switches_[kSwitchSceneRecalling] = false;
+  switches_[kSwitchRawRead] = false;
   // The procs are bound and the power-on hook runs while the group-pair switch is still off, so
   // that no proc runs before the model is complete.
   const int result = BindProcsAndRunPowerOnHook();
-  groupPairEnable_ = true;
+  switches_[kSwitchGroupPair] = true;
   return result;
 }
 
@@ -239,11 +227,13 @@ void CMixerMemory::PowerOnReset() {
   if (elementCount_ == 0) return;
   CElement** elements = elements_.data();
 
-  libCallbackEnable_ = false;
+  // The reset runs with the library callbacks and the procs off and reads raw values; on every
+  // way out it leaves the working state: raw reads off, then procs and library callbacks on.
+  const auto callbacks = TakeSwitch(kSwitchLibCallback, false, true);
   ClearValuePools();
   InitializeSceneFiles();
-  groupPairEnable_ = false;
-  rawRead_ = true;
+  const auto procs = TakeSwitch(kSwitchGroupPair, false, true);
+  const auto rawRead = TakeSwitch(kSwitchRawRead, true, false);
 
   SetAllParamsToDefaults();
   PairStereoInputs();
@@ -266,10 +256,6 @@ void CMixerMemory::PowerOnReset() {
 
   mem_SetDefault(elements);
   SelectFactoryPatches();
-
-  rawRead_ = false;
-  groupPairEnable_ = true;
-  libCallbackEnable_ = true;
 }
 
 // --- Libraries
@@ -399,9 +385,8 @@ void CMixerMemory::InitializeSceneFiles() {
 void CMixerMemory::StoreFactoryScene() {
   CLibraryBase* scene = libraries_[kLibraryScene];
   if (!scene) return;
-  scene->ForceWriteEnable(true);
+  const auto writable = scene->TakeForceWrite(true);
   scene->Store(0, 0, 1, kDirtyAll);
-  scene->ForceWriteEnable(false);
 }
 
 // The live scene links no input and no output patch.

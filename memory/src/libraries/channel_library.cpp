@@ -167,21 +167,9 @@ int CChLibrary::CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* b
   return kOk;
 }
 
-void CChLibrary::DeliverPreProc(uint16_t module, uint16_t channel, const uint8_t* entry) {
-  SetFlipBalanceCh(false);
-  if ((module == kModuleMatrix || module == kModuleStereo) && entry &&
-      ((GetChannel(entry) ^ channel) & 1) != 0) {
-    SetFlipBalanceCh(true);
-  }
-}
-
-void CChLibrary::DeliverPreProc(uint16_t module, uint16_t channel, uint16_t slot) {
-  DeliverPreProc(module, channel, Entry(slot));
-}
-
-void CChLibrary::DeliverPostProc(uint16_t module, uint16_t channel, uint32_t flags) {
-  SetFlipBalanceCh(false);
-  ResetFaderGroup(module, channel, flags);
+bool CChLibrary::FlipsBalance(uint16_t module, uint16_t channel, const uint8_t* entry) {
+  return (module == kModuleMatrix || module == kModuleStereo) && entry &&
+         ((GetChannel(entry) ^ channel) & 1) != 0;
 }
 
 // The fader group that holds the channel takes its members' faders as their reference positions
@@ -200,9 +188,13 @@ void CChLibrary::ResetFaderGroup(uint16_t module, uint16_t channel, uint32_t fla
 
 int CChLibrary::DeliverParams(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags) {
   if (CheckTarget(module, channel) != kOk || SwitchElementTable(module) != kOk) return kOutOfRange;
-  DeliverPreProc(module, channel, slot);
-  const int result = DeliverParamsWithEnable(channel, slot, flags, true);
-  DeliverPostProc(module, channel, flags);
+  int result = kOk;
+  {
+    const auto flip = GetMixerMemory().TakeSwitch(CMixerMemory::kSwitchFlipBalance,
+                                                  FlipsBalance(module, channel, Entry(slot)));
+    result = DeliverParamsWithEnable(channel, slot, flags, true);
+  }
+  ResetFaderGroup(module, channel, flags);
   return result;
 }
 
@@ -212,9 +204,13 @@ int CChLibrary::DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t
   if (CheckTarget(module, unit) != kOk) return kOutOfRange;
   if (StoredModule(block) != module) return kDifferentKind;
   SwitchElementTable(module);
-  DeliverPreProc(module, unit, block);
-  const int result = DeliverParamsWithEnableCore(unit, flags, true, block);
-  DeliverPostProc(module, unit, flags);
+  int result = kOk;
+  {
+    const auto flip = GetMixerMemory().TakeSwitch(CMixerMemory::kSwitchFlipBalance,
+                                                  FlipsBalance(module, unit, block));
+    result = DeliverParamsWithEnableCore(unit, flags, true, block);
+  }
+  ResetFaderGroup(module, unit, flags);
   return result;
 }
 
@@ -247,11 +243,8 @@ int CChLibrary::Recall(uint16_t module, uint16_t channel, uint16_t slot, uint32_
   if (SwitchElementTable(module) != kOk) return kOutOfRange;
   if (!HasValidData(slot)) return slot == 0 ? kNotAvailable : kInvalidCheckSum;
   if (!IsPreset(slot) && StoredModule(Entry(slot)) != module) return kDifferentKind;
-  const DeliverFilterProc previous = GetDeliverFilter();
-  SetDeliverFilter(mem_ChLibFilter);
-  const int result = CSectionLibrary::Recall(module, channel, slot, flags);
-  SetDeliverFilter(previous);
-  return result;
+  const auto filter = TakeDeliverFilter(mem_ChLibFilter);
+  return CSectionLibrary::Recall(module, channel, slot, flags);
 }
 
 int CChLibrary::RecallFromBufferPreProc(uint16_t module, uint16_t channel, const uint8_t* buffer,

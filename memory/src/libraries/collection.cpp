@@ -153,10 +153,8 @@ int CCollectionBase::SetData(uint16_t bank, const void* data, uint32_t size, uin
   bool converted = false;
   const int imported = ImportData(data, size, buffer_, workSize_, bank, converted);
   if (imported != kOk) return imported;
-  if (converted) ForceGroupProcAsDeliver(true);
-  const int result = DeliverParamsFromBuffer(0, bank, flags, buffer_);
-  if (converted) ForceGroupProcAsDeliver(false);
-  return result;
+  const auto forced = TakeGroupProcForced(converted || forceGroupProc_);
+  return DeliverParamsFromBuffer(0, bank, flags, buffer_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -249,6 +247,14 @@ void CCollectionBase::SetRecalling(bool on) {
   mixer_->SetRecalling(on);
 }
 
+CCollectionBase::RecallingScope::RecallingScope(CCollectionBase& owner)
+    : recalling_(owner.GetMixerMemory().TakeSwitch(CMixerMemory::kSwitchRecalling,
+                                                   owner.GetMixerMemory().GetRecalling())),
+      sceneRecalling_(owner.GetMixerMemory().TakeSwitch(
+          CMixerMemory::kSwitchSceneRecalling, owner.GetMixerMemory().GetSceneRecalling())) {
+  owner.SetRecalling(true);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Collecting
 
@@ -309,10 +315,8 @@ int CCollectionBase::CollectParamsToBuffer(uint16_t /*module*/, uint16_t unit, u
 
 int CCollectionBase::DeliverParamsFromBuffer(uint16_t /*module*/, uint16_t unit, uint32_t flags,
                                              const uint8_t* block) {
-  SetRecalling(true);
-  const int result = DeliverParamsWithEnableCore(unit, flags, true, block);
-  SetRecalling(false);
-  return result;
+  const RecallingScope recalling(*this);
+  return DeliverParamsWithEnableCore(unit, flags, true, block);
 }
 
 int CCollectionBase::SetDirtyForElementTable(uint16_t unit, uint32_t flags) {

@@ -113,9 +113,10 @@ int CLibraryBase::Recall(uint16_t module, uint16_t channel, uint16_t slot, uint3
   int result = CollectParamsToBuffer(module, channel, GetWorkBuffer(), true);
   if (result != kOk) return result;
 
-  SetRecalling(true);
-  result = DeliverParams(module, channel, slot, flags & kRecallDeliverMask);
-  SetRecalling(false);
+  {
+    const RecallingScope recalling(*this);
+    result = DeliverParams(module, channel, slot, flags & kRecallDeliverMask);
+  }
   if (result != kOk) return result;
 
   char title[kTitleBufferSize];
@@ -138,13 +139,9 @@ int CLibraryBase::RecallToBuffer(uint16_t module, uint16_t channel, uint16_t slo
   if (!image) return kNotAvailable;
   if (!IsInitialized()) return kNotAvailable;
   if (!HasValidData(slot)) return slot == 0 ? kNotAvailable : kInvalidCheckSum;
-  CMixerMemory& mixer = GetMixerMemory();
-  mixer.SetCurrentSceneBase(image);
-  SetRecalling(true);
-  const int result = DeliverParams(module, channel, slot, 0);
-  SetRecalling(false);
-  mixer.ResetCurrentSceneBase();
-  return result;
+  const auto base = GetMixerMemory().TakeCurrentSceneBase(image);
+  const RecallingScope recalling(*this);
+  return DeliverParams(module, channel, slot, 0);
 }
 
 int CLibraryBase::Clear(uint16_t slot, uint32_t flags) {
@@ -252,11 +249,11 @@ int CLibraryBase::SetCurrentData(uint16_t module, uint16_t channel, uint32_t fla
     result = RecallFromBufferPreProc(module, channel, buffer, flags);
     if (result != kOk) return result;
   }
-  if (converted) ForceGroupProcAsDeliver(true);
-  SetRecalling(true);
-  result = DeliverParamsFromBuffer(module, channel, flags, buffer);
-  SetRecalling(false);
-  if (converted) ForceGroupProcAsDeliver(false);
+  {
+    const auto forced = TakeGroupProcForced(converted || IsGroupProcForced());
+    const RecallingScope recalling(*this);
+    result = DeliverParamsFromBuffer(module, channel, flags, buffer);
+  }
   if (withUndo) result = RecallFromBufferPostProc(result, module, channel, buffer, flags);
   CallEffectRecallCallback(module, channel, 0, flags);
   return result;
@@ -295,12 +292,8 @@ int CLibraryBase::SetDefault(uint16_t slot) {
 
 int CLibraryBase::SetDefaultCore(uint16_t /*slot*/, uint8_t* entry) {
   if (!entry) return kOutOfRange;
-  CMixerMemory& mixer = GetMixerMemory();
-  const bool rawRead = mixer.GetRawRead();
-  mixer.SetRawRead(true);
-  const int result = FillBlock(0, entry, ValueSource::kDefault);
-  mixer.SetRawRead(rawRead);
-  return result;
+  const auto rawRead = GetMixerMemory().TakeSwitch(CMixerMemory::kSwitchRawRead, true);
+  return FillBlock(0, entry, ValueSource::kDefault);
 }
 
 int CLibraryBase::GetInitialData(uint8_t* buffer, uint32_t size, uint16_t /*bank*/) {

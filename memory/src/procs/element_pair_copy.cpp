@@ -18,18 +18,6 @@ constexpr int32_t kFixedSendLevel = 823;     // the nominal level of a fixed AUX
 constexpr uint32_t kAUXTypeFixed = 1;
 constexpr uint32_t kNumLinkGroups = 4;
 
-// Clears the pair-copying switch however the copy ends.
-class PairCopyingScope {
- public:
-  explicit PairCopyingScope(CMixerMemory& mixer) : mixer_(mixer) { mixer_.SetPairCopying(true); }
-  ~PairCopyingScope() { mixer_.SetPairCopying(false); }
-  PairCopyingScope(const PairCopyingScope&) = delete;
-  PairCopyingScope& operator=(const PairCopyingScope&) = delete;
-
- private:
-  CMixerMemory& mixer_;
-};
-
 // The four kinds of outputs in the order of the combined output numbering.
 struct OutputKind {
   uint32_t comp, eq, outGroup;
@@ -110,7 +98,7 @@ int CElement::PairCopy(uint32_t pairElement, uint32_t source, uint32_t target, b
       pairElement != kMatrixPair && pairElement != kStereoPair) {
     return kOutOfRange;
   }
-  PairCopyingScope copying(*mixer_);
+  const auto copying = mixer_->TakeSwitch(CMixerMemory::kSwitchPairCopying, true);
   const uint32_t even = source & ~1u, odd = even + 1;
   // Hard left on the even channel, hard right on the odd one.
   auto spread = [&](uint32_t element, uint32_t p) {

@@ -190,13 +190,9 @@ int CChCopy::PasteCore(uint16_t module, uint16_t moduleChannel, uint32_t flags) 
   // A paste is delivered as a channel-library recall is, with the recalling mark: the procs take
   // each value as it comes, without the follow-ups of a move on the surface (a pasted fader
   // does not drag the rest of its fader group along).
-  const DeliverFilterProc previous = library->GetDeliverFilter();
-  library->SetDeliverFilter(filter_);
-  library->SetRecalling(true);
-  const int result = library->DeliverParamsFromBuffer(module, moduleChannel, flags, buffer_);
-  library->SetRecalling(false);
-  library->SetDeliverFilter(previous);
-  return result;
+  const auto filter = library->TakeDeliverFilter(filter_);
+  const CCollectionBase::RecallingScope recalling(*library);
+  return library->DeliverParamsFromBuffer(module, moduleChannel, flags, buffer_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,20 +218,6 @@ class TempSceneImage {
   uint8_t* image_;
 };
 
-// Points the elements at a scene image for its lifetime, and back at the edit buffer after.
-class SceneBaseRedirect {
- public:
-  SceneBaseRedirect(CMixerMemory& mixer, uint8_t* image) : mixer_(mixer) {
-    mixer_.SetCurrentSceneBase(image);
-  }
-  ~SceneBaseRedirect() { mixer_.ResetCurrentSceneBase(); }
-  SceneBaseRedirect(const SceneBaseRedirect&) = delete;
-  SceneBaseRedirect& operator=(const SceneBaseRedirect&) = delete;
-
- private:
-  CMixerMemory& mixer_;
-};
-
 }  // namespace
 
 int CChCopy::CopyFromScene(uint16_t scene, uint16_t module, uint16_t moduleChannel) {
@@ -246,7 +228,7 @@ int CChCopy::CopyFromScene(uint16_t scene, uint16_t module, uint16_t moduleChann
   bool converted = false;
   const int expanded = scenes->GetDataWithExpand(scene, image.get(), converted);
   if (expanded != kOk) return expanded;
-  SceneBaseRedirect redirect(GetMixerMemory(), image.get());
+  const auto redirect = GetMixerMemory().TakeCurrentSceneBase(image.get());
   return CopyCore(module, moduleChannel);
 }
 
@@ -262,7 +244,7 @@ int CChCopy::PasteToScene(uint16_t scene, uint16_t module, uint16_t moduleChanne
   if (expanded != kOk) return expanded;
   int result = kOk;
   {
-    SceneBaseRedirect redirect(GetMixerMemory(), image.get());
+    const auto redirect = GetMixerMemory().TakeCurrentSceneBase(image.get());
     result = PasteCore(module, moduleChannel, 0);
   }
   if (result != kOk) return result;

@@ -101,7 +101,7 @@ void CSceneMemory::DeliverLiveFollowUps(const uint8_t* image, int32_t surroundBe
   CElement** elements = Elements();
   SetCurrentInPatch(GetInPatchFromBuffer(image));
   SetCurrentOutPatch(GetOutPatchFromBuffer(image));
-  mixer.SetEditFlagMask(true);
+  const auto mask = mixer.TakeSwitch(CMixerMemory::kSwitchEditFlagMask, true);
 
   // Linked AUX pans follow the channel pans; the channels whose pan changed are marked.
   CElement* panLink = Element(kScenePanLink);
@@ -150,15 +150,12 @@ void CSceneMemory::DeliverLiveFollowUps(const uint8_t* image, int32_t surroundBe
       }
     }
   }
-  mixer.SetEditFlagMask(false);
 }
 
 int CSceneMemory::DeliverImage(uint16_t unit, uint32_t flags, const uint8_t* image,
                                bool converted) {
-  if (converted) ForceGroupProcAsDeliver(true);
-  const int result = DeliverParamsWithEnableCore(unit, flags, true, image);
-  if (converted) ForceGroupProcAsDeliver(false);
-  return result;
+  const auto forced = TakeGroupProcForced(converted || IsGroupProcForced());
+  return DeliverParamsWithEnableCore(unit, flags, true, image);
 }
 
 int CSceneMemory::DeliverParams(uint16_t module, uint16_t channel, uint16_t raw, uint32_t flags) {
@@ -277,27 +274,24 @@ int CSceneMemory::Recall(uint16_t module, uint16_t channel, uint16_t slot, uint3
     if (result != kOk) return result;
   }
 
-  SetRecalling(true);
-  SetDeliverFilter(mem_SceneRecallSafe);
-  useShadow_ = autoMode && RecallFromShadow(slot);
   const uint32_t deliverFlags = flags & kDeliverFlagsMask;
-  // A scene that cannot be read changes nothing: no value was delivered.
-  const uint16_t file = GetFileIDFromRawLib(GetRawLib(slot));
-  bool converted = false;
-  result = FileHasData(file) ? ReadFileWithExpand(file, current_, converted) : kInvalidCheckSum;
-  if (result != kOk) {
-    SetDeliverFilter(nullptr);
-    useShadow_ = false;
-    SetRecalling(false);
-    return result;
+  bool fromShadow = false;
+  {
+    // Recalling, the recall-safe filter and the shadow choice hold for the delivery, and come
+    // back as they were on both ways out.
+    const RecallingScope recalling(*this);
+    const auto filter = TakeDeliverFilter(mem_SceneRecallSafe);
+    const ScopedSwitch<bool> shadow(useShadow_, autoMode && RecallFromShadow(slot));
+    // A scene that cannot be read changes nothing: no value was delivered.
+    const uint16_t file = GetFileIDFromRawLib(GetRawLib(slot));
+    bool converted = false;
+    result = FileHasData(file) ? ReadFileWithExpand(file, current_, converted) : kInvalidCheckSum;
+    if (result != kOk) return result;
+    SwitchElementTable(module);
+    result = DeliverImage(channel, deliverFlags, current_, converted);
+    if (slot == kInitialDataSlot) ApplyInitialFaders(nullptr, true, deliverFlags);
+    fromShadow = useShadow_;
   }
-  SwitchElementTable(module);
-  result = DeliverImage(channel, deliverFlags, current_, converted);
-  if (slot == kInitialDataSlot) ApplyInitialFaders(nullptr, true, deliverFlags);
-  SetDeliverFilter(nullptr);
-  const bool fromShadow = useShadow_;
-  useShadow_ = false;
-  SetRecalling(false);
 
   StoreToUndoAsRecall(channel, flags, false);
   CallRecallCallback(module, channel, slot, flags);
@@ -315,15 +309,13 @@ int CSceneMemory::RecallToBuffer(uint16_t module, uint16_t channel, uint16_t slo
   bool converted = false;
   int result = ReadFileWithExpand(PrimaryFile(slot), current_, converted);
   if (result != kOk) return result;
-  CMixerMemory& mixer = GetMixerMemory();
-  mixer.SetCurrentSceneBase(image);
-  if (converted) ForceGroupProcAsDeliver(true);
-  SetRecalling(true);
-  result = DeliverParamsFromBuffer(module, channel, 0, current_);
-  SetRecalling(false);
-  if (converted) ForceGroupProcAsDeliver(false);
+  const auto base = GetMixerMemory().TakeCurrentSceneBase(image);
+  {
+    const auto forced = TakeGroupProcForced(converted || IsGroupProcForced());
+    const RecallingScope recalling(*this);
+    result = DeliverParamsFromBuffer(module, channel, 0, current_);
+  }
   if (slot == kInitialDataSlot) ApplyInitialFaders(image, false, 0);
-  mixer.ResetCurrentSceneBase();
   return result;
 }
 
@@ -344,9 +336,10 @@ int CSceneMemory::Undo(uint16_t module, uint16_t channel, uint16_t slot, uint32_
   const int32_t undoKind = MemoryParam(kMemParamUndoKind);
   const int32_t undoNumber = MemoryParam(kMemParamUndoNumber);
 
-  SetRecalling(true);
-  result = DeliverParams(module, channel, 0, flags & kDeliverFlagsMask);
-  SetRecalling(false);
+  {
+    const RecallingScope recalling(*this);
+    result = DeliverParams(module, channel, 0, flags & kDeliverFlagsMask);
+  }
   if (result != kOk) return result;
   // What was live before becomes the undo data, so that a second undo redoes.
   result = StoreToUndoAsRecall(channel, flags, true);
@@ -463,11 +456,13 @@ int CSceneMemory::RecallImage(uint16_t module, uint16_t channel, uint32_t flags,
     result = RecallFromBufferPreProc(module, channel, current_, flags);
     if (result != kOk) return result;
   }
-  if (converted) ForceGroupProcAsDeliver(true);
-  SetRecalling(true);
-  result = DeliverParamsFromBuffer(module, channel, flags, current_);
-  SetRecalling(false);
-  if (converted) ForceGroupProcAsDeliver(false);
+  {
+    // A recall with undo passes the recall-safe filter, as a recall of a stored scene does.
+    const auto filter = TakeDeliverFilter(withUndo ? mem_SceneRecallSafe : GetDeliverFilter());
+    const auto forced = TakeGroupProcForced(converted || IsGroupProcForced());
+    const RecallingScope recalling(*this);
+    result = DeliverParamsFromBuffer(module, channel, flags, current_);
+  }
   if (withUndo) result = RecallFromBufferPostProc(result, module, channel, current_, flags);
   CallEffectRecallCallback(module, channel, 0, flags);
   return result;
@@ -475,15 +470,11 @@ int CSceneMemory::RecallImage(uint16_t module, uint16_t channel, uint32_t flags,
 
 int CSceneMemory::RecallFromBufferPreProc(uint16_t module, uint16_t channel,
                                           const uint8_t* /*buffer*/, uint32_t /*flags*/) {
-  const int result = CollectParamsToBuffer(module, channel, snapshot_, true);
-  if (result != kOk) return result;
-  SetDeliverFilter(mem_SceneRecallSafe);
-  return kOk;
+  return CollectParamsToBuffer(module, channel, snapshot_, true);
 }
 
 int CSceneMemory::RecallFromBufferPostProc(int result, uint16_t /*module*/, uint16_t channel,
                                            const uint8_t* buffer, uint32_t flags) {
-  SetDeliverFilter(nullptr);
   if (result != kOk) return result;
   StoreToUndoAsRecall(channel, flags, false);
   if (buffer) RecallLinkedPatchLibrary(buffer, flags);
