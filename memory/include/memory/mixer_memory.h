@@ -235,8 +235,8 @@ class CMixerMemory {
   uint32_t GetNumCollections() const { return collectionCount_; }
   // The channel copy (over the channel library) and the global copy (over the scene memory);
   // null before Initialize.
-  CChCopy* GetChCopy() const { return chCopy_; }
-  CGlobalCopy* GetGlobalCopy() const { return globalCopy_; }
+  CChCopy* GetChCopy() const { return chCopy_.get(); }
+  CGlobalCopy* GetGlobalCopy() const { return globalCopy_.get(); }
   const uint32_t* GetElementTable() const { return elementTable_; }
   const ParamDesc* GetParamTable() const { return paramTable_; }
 
@@ -374,10 +374,13 @@ class CMixerMemory {
 
   std::array<CElement*, kNumElementDesc> elements_{};
   std::array<std::unique_ptr<CElement>, kNumElementDesc> ownedElements_;
+  // The arrays hand out views; the objects are owned beside them.
   std::array<CLibraryBase*, kNumLibraries> libraries_{};
+  std::array<std::unique_ptr<CLibraryBase>, kNumLibraries> ownedLibraries_;
   std::array<CCollectionBase*, kNumCollections> collections_{};
-  CChCopy* chCopy_ = nullptr;
-  CGlobalCopy* globalCopy_ = nullptr;
+  std::array<std::unique_ptr<CCollectionBase>, kNumCollections> ownedCollections_;
+  std::unique_ptr<CChCopy> chCopy_;
+  std::unique_ptr<CGlobalCopy> globalCopy_;
   uint32_t elementCount_ = 0;
   uint32_t currentFlags_ = kDirtyAll;
   uint8_t* editBufferBase_ = nullptr;

@@ -269,29 +269,29 @@ constexpr uint32_t kFactoryMarks = kDirtyLibraryMarks;
 
 // The scene memory (told where the live scene lies before it is initialised) and the
 // channel-section libraries by their types; the others are plain libraries without slots.
-CLibraryBase* NewLibrary(uint16_t type, CMixerMemory& mixer) {
+std::unique_ptr<CLibraryBase> NewLibrary(uint16_t type, CMixerMemory& mixer) {
   switch (type) {
     case kLibraryScene: {
-      auto* scene = new CSceneMemory(mixer);
+      auto scene = std::make_unique<CSceneMemory>(mixer);
       scene->SetMemoryBaseAddr(mixer.GetEditBufferBase());
       return scene;
     }
     case kLibraryChannel:
-      return new CChLibrary(mixer);
+      return std::make_unique<CChLibrary>(mixer);
     case kLibraryGate:
-      return new CGateLibrary(mixer);
+      return std::make_unique<CGateLibrary>(mixer);
     case kLibraryComp:
-      return new CCompLibrary(mixer);
+      return std::make_unique<CCompLibrary>(mixer);
     case kLibraryEQ:
-      return new CEQLibrary(mixer);
+      return std::make_unique<CEQLibrary>(mixer);
     case kLibraryEffect:
-      return new CEffectLibrary(mixer);
+      return std::make_unique<CEffectLibrary>(mixer);
     case kLibraryInPatch:
-      return new CInPatchLibrary(mixer);
+      return std::make_unique<CInPatchLibrary>(mixer);
     case kLibraryOutPatch:
-      return new COutPatchLibrary(mixer);
+      return std::make_unique<COutPatchLibrary>(mixer);
     default:
-      return new CLibraryBase(mixer);
+      return std::make_unique<CLibraryBase>(mixer);
   }
 }
 
@@ -302,18 +302,19 @@ CLibraryBase* NewLibrary(uint16_t type, CMixerMemory& mixer) {
 void CMixerMemory::CreateLibraries() {
   for (uint32_t i = 1; i <= LibraryTable[0] && i <= kNumLibraries; ++i) {
     const uint16_t type = LibraryTable[i];
-    CLibraryBase* library = NewLibrary(type, *this);
-    libraries_[type] = library;
-    library->Initialize();
+    ownedLibraries_[type] = NewLibrary(type, *this);
+    libraries_[type] = ownedLibraries_[type].get();
+    libraries_[type]->Initialize();
   }
   libraryCount_ = kNumLibraries;
 }
 
-// The libraries own nothing outside the pools; each object is deleted in type order.
+// The libraries own nothing outside the pools; each object is deleted in type order, and its
+// entry of the array is cleared after it went.
 void CMixerMemory::DeleteLibraries() {
-  for (CLibraryBase*& library : libraries_) {
-    delete library;
-    library = nullptr;
+  for (uint32_t type = 0; type < kNumLibraries; ++type) {
+    ownedLibraries_[type].reset();
+    libraries_[type] = nullptr;
   }
   libraryCount_ = 0;
 }
@@ -403,22 +404,22 @@ const uint16_t CollectionTable[13] = {12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 namespace {
 
-CCollectionBase* NewCollection(uint16_t type, CMixerMemory& mixer) {
+std::unique_ptr<CCollectionBase> NewCollection(uint16_t type, CMixerMemory& mixer) {
   switch (type) {
     case kCollectionProgramChange:
-      return new CPragramCollection(mixer);
+      return std::make_unique<CPragramCollection>(mixer);
     case kCollectionControlChange:
-      return new CControlCollection(mixer);
+      return std::make_unique<CControlCollection>(mixer);
     case kCollectionUserLayer:
-      return new CUdefLayerCollection(mixer);
+      return std::make_unique<CUdefLayerCollection>(mixer);
     case kCollectionUserKeys:
-      return new CUdefKeyCollection(mixer);
+      return std::make_unique<CUdefKeyCollection>(mixer);
     case kCollectionSetup:
-      return new CSetupCollection(mixer);
+      return std::make_unique<CSetupCollection>(mixer);
     case kCollectionAssignableLayer:
-      return new CAsgnLayerCollection(mixer);
+      return std::make_unique<CAsgnLayerCollection>(mixer);
     default:
-      return new CCollectionBase(mixer);  // no banks, no tables
+      return std::make_unique<CCollectionBase>(mixer);  // no banks, no tables
   }
 }
 
@@ -431,16 +432,16 @@ void CMixerMemory::CreateCollections() {
   collectionCount_ = kNumCollections;
   for (uint32_t i = 1; i <= CollectionTable[0] && i <= kNumCollections; ++i) {
     const uint16_t type = CollectionTable[i];
-    CCollectionBase* collection = NewCollection(type, *this);
-    collections_[type] = collection;
-    collection->Initialize();
+    ownedCollections_[type] = NewCollection(type, *this);
+    collections_[type] = ownedCollections_[type].get();
+    collections_[type]->Initialize();
   }
 }
 
 void CMixerMemory::DeleteCollections() {
-  for (CCollectionBase*& collection : collections_) {
-    delete collection;
-    collection = nullptr;
+  for (uint32_t type = 0; type < kNumCollections; ++type) {
+    ownedCollections_[type].reset();
+    collections_[type] = nullptr;
   }
   collectionCount_ = 0;
 }
@@ -451,18 +452,16 @@ void CMixerMemory::DeleteCollections() {
 // (over the scene memory, with the global paste filter), each initialised right after it is
 // created. A copy whose library holds no entries keeps no buffer and answers -3.
 void CMixerMemory::CreateCopies() {
-  chCopy_ = new CChCopy(*this, kLibraryChannel, mem_CopyFilter);
+  chCopy_ = std::make_unique<CChCopy>(*this, kLibraryChannel, mem_CopyFilter);
   chCopy_->Initialize();
-  globalCopy_ = new CGlobalCopy(*this, kLibraryScene, mem_GlobalPasteFilter);
+  globalCopy_ = std::make_unique<CGlobalCopy>(*this, kLibraryScene, mem_GlobalPasteFilter);
   globalCopy_->Initialize();
 }
 
 // The channel copy goes first, then the global copy; neither reaches the other.
 void CMixerMemory::DeleteCopies() {
-  delete chCopy_;
-  chCopy_ = nullptr;
-  delete globalCopy_;
-  globalCopy_ = nullptr;
+  chCopy_.reset();
+  globalCopy_.reset();
 }
 
 void CMixerMemory::ClearGlobalPasteUndo() {
