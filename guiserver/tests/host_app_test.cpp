@@ -61,7 +61,7 @@ TEST(HostApplication, ServerLeavesTheHostsApplicationAlone) {
   EXPECT_EQ(platform::InstalledTimerCount(platform::GetMainEventLoop()), 0) << "no pump";
   b->release();
   a->release();
-  EXPECT_EQ(CAppServer::s_singleton, nullptr);
+  EXPECT_EQ(CAppServer::CurrentInstance(), nullptr);
   EXPECT_EQ(QCoreApplication::instance(), hostApp);
 }
 
@@ -169,7 +169,7 @@ TEST_F(Deliver, DispatcherDiesWithItsFirstEventWhateverItsType) {
 }
 
 TEST(NoServer, PostsAreDroppedAndNothingRuns) {
-  ASSERT_EQ(CAppServer::s_singleton, nullptr);
+  ASSERT_EQ(CAppServer::CurrentInstance(), nullptr);
   EXPECT_EQ(CAppServer::MS(), nullptr);
   seen = {};
   QCoreApplication::postEvent(CAppServer::MS(), new TMarshallEvent(nullptr, record));

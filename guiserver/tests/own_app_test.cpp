@@ -29,7 +29,7 @@ TEST(OwnApplication, ServerCreatesPluginApplicationWithPump) {
   ASSERT_EQ(QCoreApplication::instance(), nullptr);
   CAppServer* server = CAppServer::Instance();
   ASSERT_NE(server, nullptr);
-  EXPECT_EQ(CAppServer::s_singleton, server);
+  EXPECT_EQ(CAppServer::CurrentInstance(), server);
   auto* app = qobject_cast<CApplication*>(QCoreApplication::instance());
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(server->app(), app);
@@ -53,7 +53,7 @@ TEST(OwnApplication, LastReleaseDeletesTheApplication) {
   EXPECT_NE(QCoreApplication::instance(), nullptr);
   second->release();
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
-  EXPECT_EQ(CAppServer::s_singleton, nullptr);
+  EXPECT_EQ(CAppServer::CurrentInstance(), nullptr);
   EXPECT_EQ(CAppServer::MS(), nullptr);
 
   // A later Instance builds a new server with a new application object.

@@ -104,8 +104,8 @@ TEST(ImageServer, CountsUsesAndServesOnlyWhileUsed) {
   CImageServer* first = CImageServer::Instance();
   CImageServer* second = CImageServer::Instance();
   EXPECT_EQ(first, second);
-  EXPECT_EQ(CImageServer::s_singleton, first);
-  EXPECT_NE(CImageServer::s_lock, nullptr);
+  EXPECT_EQ(CImageServer::CurrentInstance(), first);
+  EXPECT_NE(CImageServer::CurrentLock(), nullptr);
   EXPECT_EQ(first->usageCount(), 2);
   second->release();
   EXPECT_EQ(first->usageCount(), 1);
@@ -116,8 +116,8 @@ TEST(ImageServer, CountsUsesAndServesOnlyWhileUsed) {
   const QImage before = imagepack::imageFromSource(QStringLiteral("Sorvik-master.png"));
   ASSERT_FALSE(before.isNull());
   first->release();  // the last use
-  EXPECT_EQ(CImageServer::s_singleton, nullptr);
-  EXPECT_EQ(CImageServer::s_lock, nullptr);
+  EXPECT_EQ(CImageServer::CurrentInstance(), nullptr);
+  EXPECT_EQ(CImageServer::CurrentLock(), nullptr);
   EXPECT_TRUE(imagepack::imageFromSource(QStringLiteral("Sorvik-master.png")).isNull());
 
   CImageServer* again = CImageServer::Instance();  // registers a new source

@@ -20,6 +20,8 @@ class CMarshallDispatcher;
 class GUISERVER_EXPORT CAppServer {
  public:
   static CAppServer* Instance();
+  // The server while one exists, without taking a use; null otherwise.
+  static CAppServer* CurrentInstance() { return s_singleton; }
   static CMarshallDispatcher* MS();
   static void PrepareForBusyAction(QObject* receiver);
 
@@ -42,9 +44,9 @@ class GUISERVER_EXPORT CAppServer {
   CAppServer(const CAppServer&) = delete;
   CAppServer& operator=(const CAppServer&) = delete;
 
+ private:
   static CAppServer* s_singleton;
 
- private:
   int m_refCount = 1;
   QApplication* m_ownApp = nullptr;
   Qt::HANDLE m_guiThread = nullptr;

@@ -15,6 +15,10 @@ class IMAGEPACK_EXPORT CImageServer {
  public:
   // The server; the first call creates it (one use), every later call adds a use.
   static CImageServer* Instance();
+  // The server while one exists, without taking a use; null otherwise. The lock exists exactly
+  // as long as the server.
+  static CImageServer* CurrentInstance() { return s_singleton; }
+  static const QRecursiveMutex* CurrentLock() { return s_lock; }
 
   void use();              // one more use, under s_lock
   void release();          // one use less, under s_lock; the last one destroys the server
@@ -25,9 +29,9 @@ class IMAGEPACK_EXPORT CImageServer {
   CImageServer(const CImageServer&) = delete;
   CImageServer& operator=(const CImageServer&) = delete;
 
+ private:
   static CImageServer* s_singleton;  // the one server, or null
   static QRecursiveMutex* s_lock;    // exists while a server exists
 
- private:
   int m_refCount;
 };
