@@ -29,7 +29,7 @@ using namespace mem;
 struct Model {
   Model() {
     CMixerMemory& mixer = prepared.memory();
-    collections.push_back(std::make_unique<CPragramCollection>(mixer));
+    collections.push_back(std::make_unique<CProgramCollection>(mixer));
     collections.push_back(std::make_unique<CControlCollection>(mixer));
     collections.push_back(std::make_unique<CUdefKeyCollection>(mixer));
     collections.push_back(std::make_unique<CAsgnLayerCollection>(mixer));

@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         uint8_t* address = nullptr;
         uint32_t offset = 0, width = 0, bit = 0;
         e->GetIndParamAddress(ch, p, address, width, bit);
-        e->GetIndSceneParamAddessOffset(ch, p, offset, width, bit);
-        e->GetIndPlayBufferAddessOffset(ch, p, offset, width, bit);
+        e->GetIndSceneParamAddressOffset(ch, p, offset, width, bit);
+        e->GetIndPlayBufferAddressOffset(ch, p, offset, width, bit);
         e->GetIndParamAddress(p);
         e->GetIndParamDescIndex(p);
         e->GetIndParamMin(p, ch);

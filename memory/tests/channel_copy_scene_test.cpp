@@ -2,8 +2,8 @@
 // differs from its last): the copy reads the stored scene, the paste rewrites it and leaves the
 // current settings alone; read-only, protected and empty scenes are refused; older layouts are
 // expanded into a buffer of the work size; the global copy and its undo store.
-#include <cstdint>
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <vector>
 
 #include <memory/channel_copy.h>
@@ -53,7 +53,7 @@ class SceneCopy : public SceneTest {
   // Where a scene element's value lies in the scene image.
   uint32_t Offset(uint32_t element, uint32_t channel, uint32_t param) {
     uint32_t offset = 0, size = 0, bit = 0;
-    EXPECT_EQ(El(element).GetIndSceneParamAddessOffset(channel, param, offset, size, bit), kOk);
+    EXPECT_EQ(El(element).GetIndSceneParamAddressOffset(channel, param, offset, size, bit), kOk);
     return offset;
   }
 };

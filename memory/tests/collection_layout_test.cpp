@@ -1,8 +1,8 @@
 // Packing of element tables into blocks: bit packing, alignment, the fixed head and the even
 // total, on small tables over real elements.
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <vector>
 
@@ -145,7 +145,7 @@ TEST(CollectionLayout, TotalIsRoundedUpToEven) {
 TEST(CollectionLayout, ProgramChangeBlockAsTheConsoleSendsIt) {
   CMixerMemory m;
   m.Initialize();
-  CPragramCollection c(m);
+  CProgramCollection c(m);
   ASSERT_EQ(c.Initialize(), kOk);
   ASSERT_EQ(c.GetDataSize(), 150u);
   CElement* pgm = m.GetElement(kSetupPGMChangeTable);

@@ -1,9 +1,9 @@
 // Scene mode: a table of every scene element in build order is laid out like the scene edit
 // buffer, and a parameter image is delivered row by row where it differs, with the pairing
 // settings first and the effect units checked.
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include <memory/collection.h>
@@ -63,7 +63,7 @@ class SceneMode : public ::testing::Test {
   uint32_t At(uint32_t element, uint32_t channel, uint32_t param) {
     uint32_t offset = 0, size = 0, bit = 0;
     EXPECT_EQ(
-        m.GetElement(element)->GetIndSceneParamAddessOffset(channel, param, offset, size, bit),
+        m.GetElement(element)->GetIndSceneParamAddressOffset(channel, param, offset, size, bit),
         kOk);
     return offset;
   }
@@ -89,7 +89,7 @@ TEST_F(SceneMode, TableOfTheSceneElementsIsTheEditBuffer) {
       for (uint32_t c = 0; c < row.channels; ++c) {
         uint32_t offset = 0, bit = 0, width = 0, expected = 0, size = 0, expectedBit = 0;
         ASSERT_EQ(scene.GetIndParamOffset(layout, row.element, p, c, offset, bit, width), kOk);
-        ASSERT_EQ(e->GetIndSceneParamAddessOffset(c, p, expected, size, expectedBit), kOk);
+        ASSERT_EQ(e->GetIndSceneParamAddressOffset(c, p, expected, size, expectedBit), kOk);
         ASSERT_EQ(offset, expected) << "element " << row.element << " param " << p;
         ASSERT_EQ(bit, expectedBit) << "element " << row.element << " param " << p;
       }

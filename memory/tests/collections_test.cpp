@@ -1,10 +1,10 @@
 // The six global-settings collections: their tables, bulk round trips, delivery only where
 // values differ, the setup filter, import checks and the conversion of older versions.
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -63,7 +63,7 @@ TEST_F(Collections, SizesBanksAndVersions) {
     uint16_t banks, current, newest;
   };
   const Case cases[] = {
-      {[&] { return Make<CPragramCollection>(); }, 150, 150, 1, 0, 0},
+      {[&] { return Make<CProgramCollection>(); }, 150, 150, 1, 0, 0},
       {[&] { return Make<CControlCollection>(); }, 5494, 5494, 1, 2, 4},
       {[&] { return Make<CUdefKeyCollection>(); }, 54, 54, 8, 2, 3},
       {[&] { return Make<CAsgnLayerCollection>(); }, 54, 70, 4, 0, 1},
@@ -391,7 +391,7 @@ TEST_F(Collections, LiveObjectCounts) {
   const int setups = CSetupCollection::sNumAllocatedForClass;
   {
     CSetupCollection a(m);
-    CPragramCollection b(m);
+    CProgramCollection b(m);
     EXPECT_EQ(CCollectionBase::sNumAllocatedForClass, base + 2);
     EXPECT_EQ(CSetupCollection::sNumAllocatedForClass, setups + 1);
   }

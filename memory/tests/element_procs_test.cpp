@@ -1,8 +1,8 @@
 // The proc framework: which element runs which proc, the order of events of a checked write
 // that meets a proc, nested writes, the report of a value stored by a refusing proc, the
 // power-on hook and the model's hooks.
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -263,9 +263,9 @@ FlagLog gFlagLog;
 
 // A proc that makes a full write to the first input attenuator before it accepts.
 bool NestingProc(CElement** elements, ElementParams* r, uint32_t flags) {
-  gFlagLog.before = elements[*r->element]->GetRelatedDIrtyFlag();
+  gFlagLog.before = elements[*r->element]->GetRelatedDirtyFlag();
   gFlagLog.nested = SetIndParamFromGroupProc(elements, kInputAttenuator, 0, kAtt, -40, flags);
-  gFlagLog.after = elements[*r->element]->GetRelatedDIrtyFlag();
+  gFlagLog.after = elements[*r->element]->GetRelatedDirtyFlag();
   return true;
 }
 

@@ -177,7 +177,7 @@ TEST_F(ElementStore, RedirectedSceneBaseDeliversIntoTheImage) {
   EXPECT_EQ(fader.GetIndParam(6, kFader), 0);
   EXPECT_EQ(fader.SetIndParam(6, kFader, 800, kDirtyAll), kOk);
   uint32_t offset = 0, size = 0, bit = 0;
-  ASSERT_EQ(fader.GetIndSceneParamAddessOffset(6, kFader, offset, size, bit), kOk);
+  ASSERT_EQ(fader.GetIndSceneParamAddressOffset(6, kFader, offset, size, bit), kOk);
   EXPECT_EQ(image[offset] << 8 | image[offset + 1], 800);
   EXPECT_EQ(fader.GetIndParamAddress(kFader), image.data() + offset - 6 * 2);
   m.ResetCurrentSceneBase();
@@ -319,7 +319,7 @@ ProcLog gLog;
 bool AcceptProc(CElement** elements, ElementParams* r, uint32_t flags) {
   ++gLog.calls;
   gLog.flags = flags;
-  gLog.currentFlags = elements[*r->element]->GetRelatedDIrtyFlag();
+  gLog.currentFlags = elements[*r->element]->GetRelatedDirtyFlag();
   return true;
 }
 bool HalveProc(CElement**, ElementParams* r, uint32_t) {
@@ -556,18 +556,18 @@ TEST_F(ElementStore, AddressesAndOffsets) {
   uint8_t* at = nullptr;
   uint32_t offset = 0, size = 0, bit = 0;
   ASSERT_EQ(fader.GetIndParamAddress(7, kFadeTime, at, size, bit), kOk);
-  ASSERT_EQ(fader.GetIndSceneParamAddessOffset(7, kFadeTime, offset, size, bit), kOk);
+  ASSERT_EQ(fader.GetIndSceneParamAddressOffset(7, kFadeTime, offset, size, bit), kOk);
   EXPECT_EQ(at, fader.GetSceneBaseAddress() + offset);
   EXPECT_EQ(size, 2u);
-  ASSERT_EQ(fader.GetIndPlayBufferAddessOffset(7, kFadeTime, offset, size, bit), kOk);
+  ASSERT_EQ(fader.GetIndPlayBufferAddressOffset(7, kFadeTime, offset, size, bit), kOk);
   EXPECT_LT(offset, m.GetMemorySize(kMemoryKindPlayBuffer));
 
   // Outputs are cleared on refusal.
   EXPECT_EQ(fader.GetIndParamAddress(40, 0, at, size, bit), kOutOfRange);
   EXPECT_EQ(at, nullptr);
-  EXPECT_EQ(El(kSetupPreference).GetIndSceneParamAddessOffset(0, 0, offset, size, bit),
+  EXPECT_EQ(El(kSetupPreference).GetIndSceneParamAddressOffset(0, 0, offset, size, bit),
             kOutOfRange);
-  EXPECT_EQ(El(kInputGate).GetIndPlayBufferAddessOffset(0, 0, offset, size, bit), kOutOfRange);
+  EXPECT_EQ(El(kInputGate).GetIndPlayBufferAddressOffset(0, 0, offset, size, bit), kOutOfRange);
   EXPECT_EQ(offset, 0u);
 
   // Parameter numbers arrive from the console: both lookups refuse one out of range.
@@ -683,12 +683,12 @@ TEST(ElementStoreHeap, NoPoolOffsetForAParameterOnTheHeap) {
     EXPECT_EQ(m.GetHeapMemorySize(kMemoryKindPlayBuffer) > 0, c.playOnHeap);
 
     uint32_t offset = 99, size = 99, bit = 99;
-    EXPECT_EQ(fader.GetIndSceneParamAddessOffset(39, kFader, offset, size, bit), c.scene);
+    EXPECT_EQ(fader.GetIndSceneParamAddressOffset(39, kFader, offset, size, bit), c.scene);
     if (c.scene != kOk) {
       EXPECT_EQ(offset, 0u);
     }
     offset = 99;
-    EXPECT_EQ(fader.GetIndPlayBufferAddessOffset(39, kFader, offset, size, bit), c.play);
+    EXPECT_EQ(fader.GetIndPlayBufferAddressOffset(39, kFader, offset, size, bit), c.play);
     if (c.play != kOk) {
       EXPECT_EQ(offset, 0u);
     }

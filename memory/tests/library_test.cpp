@@ -1,9 +1,9 @@
 // The library base on a small EQ-like library: slots, titles, store / recall / clear / protect
 // codes, the undo slot, numbers, bulk data, callbacks and the error texts.
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -485,7 +485,7 @@ TEST_F(Library, RecallIntoAParameterImage) {
   EXPECT_EQ(Gain(1), 91 - 100);  // the live channel is untouched
   EXPECT_EQ(std::memcmp(m.GetEditBufferBase(), live.data(), size), 0);
   uint32_t offset, width, bit;
-  ASSERT_EQ(m.GetElement(kInputEQ)->GetIndSceneParamAddessOffset(1, 3, offset, width, bit), kOk);
+  ASSERT_EQ(m.GetElement(kInputEQ)->GetIndSceneParamAddressOffset(1, 3, offset, width, bit), kOk);
   EXPECT_EQ(static_cast<int16_t>(mem_GetBE16(&image[offset])), 90 - 100);
   EXPECT_EQ(m.GetCurrentSceneBase(), m.GetEditBufferBase());
   EXPECT_FALSE(lib.HasValidData(0));  // no undo

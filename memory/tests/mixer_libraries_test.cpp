@@ -1,7 +1,7 @@
 // The mixer memory's library and collection tables, the collections in the factory state, and
 // the conversion suites.
-#include <cstdint>
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <vector>
 
 #include <memory/collection.h>
@@ -38,7 +38,7 @@ TEST(MixerLibraries, BuiltByTheirTables) {
   };
   const Kind kinds[] = {
       {kCollectionProgramChange,
-       [](CCollectionBase* c) { return dynamic_cast<CPragramCollection*>(c) != nullptr; }, 150},
+       [](CCollectionBase* c) { return dynamic_cast<CProgramCollection*>(c) != nullptr; }, 150},
       {kCollectionControlChange,
        [](CCollectionBase* c) { return dynamic_cast<CControlCollection*>(c) != nullptr; }, 5494},
       {kCollectionUserLayer,

@@ -46,12 +46,12 @@ TEST(MixerMemoryPools, InitializeTwiceRebuildsTheSameLayout) {
   CElement* fader = m.GetElement(kInputFader);
   ASSERT_NE(fader, nullptr);
   uint32_t offset = 0, size = 0, bit = 0;
-  ASSERT_EQ(fader->GetIndSceneParamAddessOffset(3, 0, offset, size, bit), kOk);
+  ASSERT_EQ(fader->GetIndSceneParamAddressOffset(3, 0, offset, size, bit), kOk);
   fader->SetIndParam(3, 0, 500, kDirtyAll);
   m.Initialize();
   EXPECT_EQ(m.GetMemorySize(kMemoryKindSceneEdit), 5544u);
   uint32_t again = 0;
-  ASSERT_EQ(m.GetElement(kInputFader)->GetIndSceneParamAddessOffset(3, 0, again, size, bit), kOk);
+  ASSERT_EQ(m.GetElement(kInputFader)->GetIndSceneParamAddressOffset(3, 0, again, size, bit), kOk);
   EXPECT_EQ(again, offset);
   EXPECT_EQ(m.GetElement(kInputFader)->GetIndParam(3, 0), 0);  // values start at zero again
 }

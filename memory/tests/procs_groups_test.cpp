@@ -1,9 +1,9 @@
 // Fader and mute groups: the fader law arithmetic, group moves and toggles, the group masters
 // and the effective on states, memberships and the re-derivations after a recall.
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include <memory/fader_law.h>
 
@@ -54,7 +54,7 @@ TEST(FaderGroupLevel, RulesBeforeTheLaw) {
 TEST(FaderGroupLevel, SearchFindsTheNearestPositionOnBothLaws) {
   for (const FaderLaw* law : {&fad_p10dB, &fad_p00dB}) {
     for (int32_t level = -16000; level <= 1200; level += 7) {
-      const int found = mem_SerachFromFaderTable(level, *law);
+      const int found = mem_SearchFromFaderTable(level, *law);
       ASSERT_GE(found, 0);
       ASSERT_LT(found, static_cast<int>(kNumFaderPositions));
       int32_t best = INT32_MAX;
@@ -68,7 +68,7 @@ TEST(FaderGroupLevel, SearchFindsTheNearestPositionOnBothLaws) {
     for (uint32_t p = 1; p + 1 < kNumFaderPositions; ++p) {
       const int32_t gap = (*law)[p + 1] - (*law)[p];
       if (gap < 2 || gap % 2 != 0) continue;
-      EXPECT_EQ(mem_SerachFromFaderTable((*law)[p] + gap / 2, *law), static_cast<int>(p + 1));
+      EXPECT_EQ(mem_SearchFromFaderTable((*law)[p] + gap / 2, *law), static_cast<int>(p + 1));
       ++ties;
     }
     EXPECT_GT(ties, 0);
@@ -159,7 +159,7 @@ TEST_F(Groups, OutputFadersShareTheOutputGroupsOnTheirOwnLaw) {
 
   EXPECT_EQ(Write(kBusFader, 4, kFader, 900), kOk);
   const int expected =
-      mem_SerachFromFaderTable(fad_p00dB[800] + fad_p00dB[900] - fad_p00dB[1023], fad_p00dB);
+      mem_SearchFromFaderTable(fad_p00dB[800] + fad_p00dB[900] - fad_p00dB[1023], fad_p00dB);
   EXPECT_LT(expected, 800);
   EXPECT_EQ(Get(kAUXFader, 1, kFader), expected);
   EXPECT_EQ(Get(kStereoFader, 0, kFader), expected);

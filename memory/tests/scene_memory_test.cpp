@@ -45,7 +45,7 @@ TEST_F(SceneTest, CurrentLayoutIsTheSceneEditBuffer) {
       for (uint32_t c = 0; c < e.GetNumChannels(); ++c) {
         uint32_t offset = 0, bit = 0, width = 0, expected = 0, size = 0, expectedBit = 0;
         ASSERT_EQ(scene->GetIndParamOffset(layout, row.element, p, c, offset, bit, width), kOk);
-        ASSERT_EQ(e.GetIndSceneParamAddessOffset(c, p, expected, size, expectedBit), kOk);
+        ASSERT_EQ(e.GetIndSceneParamAddressOffset(c, p, expected, size, expectedBit), kOk);
         ASSERT_EQ(offset, expected) << "element " << row.element << " param " << p;
         ASSERT_EQ(bit, expectedBit) << "element " << row.element << " param " << p;
       }
@@ -309,7 +309,7 @@ TEST_F(SceneTest, OlderLayoutsAreExpandedAndConverted) {
   const Bytes initial = Expanded(1);
   const Bytes first = Expanded(10);
   uint32_t at = 0, size = 0, bit = 0;
-  ASSERT_EQ(El(kInFaderGrpMaster).GetIndSceneParamAddessOffset(0, 0, at, size, bit), kOk);
+  ASSERT_EQ(El(kInFaderGrpMaster).GetIndSceneParamAddressOffset(0, 0, at, size, bit), kOk);
   EXPECT_TRUE(std::equal(first.begin() + at, first.begin() + at + 20, initial.begin() + at));
 
   // A block of a version this console does not know is refused.

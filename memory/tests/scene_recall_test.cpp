@@ -170,7 +170,7 @@ TEST_F(SceneRecall, RecallOfTheInitialDataCanBringFadersToNominal) {
   for (uint32_t c = 0; c < 40; ++c) {
     EXPECT_EQ(Fader(c), CSceneMemory::kNominalFader) << c;
     uint32_t offset = 0, size = 0, bit = 0;
-    ASSERT_EQ(El(kInputFader).GetIndSceneParamAddessOffset(c, kFader, offset, size, bit), kOk);
+    ASSERT_EQ(El(kInputFader).GetIndSceneParamAddressOffset(c, kFader, offset, size, bit), kOk);
     EXPECT_EQ(mem_GetBE16(&buffer[offset]), CSceneMemory::kNominalFader) << c;
   }
   SetPreference(15, 0);
@@ -198,7 +198,7 @@ TEST_F(SceneRecall, RecallIntoABufferDeliversOnlyThere) {
   Bytes buffer(m.GetEditBufferBase(), m.GetEditBufferBase() + dataSize);
   ASSERT_EQ(scene->RecallToBuffer(0, 0, 2, buffer.data()), kOk);
   uint32_t offset = 0, size = 0, bit = 0;
-  ASSERT_EQ(El(kInputFader).GetIndSceneParamAddessOffset(8, kFader, offset, size, bit), kOk);
+  ASSERT_EQ(El(kInputFader).GetIndSceneParamAddressOffset(8, kFader, offset, size, bit), kOk);
   EXPECT_EQ(mem_GetBE16(&buffer[offset]), 808);
   EXPECT_EQ(Live(), live);
   EXPECT_EQ(Undo(), undo);

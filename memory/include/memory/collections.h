@@ -2,6 +2,10 @@
 // program-change table, the control-change table, the user-defined keys, the user-assignable
 // layer, the user-defined remote layer and the setup memory. The bulk synchronisation and the
 // session document read and write these blocks.
+//
+// Names kept as the console's documents spell them, because the memory API's category table
+// names its accessors by them: CPragramCollection (the program-change collection,
+// CProgramCollection).
 #pragma once
 
 #include <cstdint>
@@ -26,13 +30,14 @@ int setup_DeliverFilter(CElement** elements, uint32_t element, uint32_t param, u
                         int32_t value, uint32_t flags);
 
 // Program-change table: 128 program numbers. Version 0, one bank.
-class CPragramCollection : public CCollectionBase {
+class CProgramCollection : public CCollectionBase {
  public:
-  explicit CPragramCollection(CMixerMemory& mixer);
-  ~CPragramCollection() override;
+  explicit CProgramCollection(CMixerMemory& mixer);
+  ~CProgramCollection() override;
   int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
+using CPragramCollection = CProgramCollection;
 
 // Control-change table: 114 channels of 48 assignments. Versions 2 of 4, one bank.
 class CControlCollection : public CCollectionBase {

@@ -96,7 +96,9 @@ class CElement {
   GroupProc GetGroupProcPtr() const { return proc_; }
   // Runs the proc on the given write without storing anything; true without a proc.
   bool ExecGroupProc(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
-  uint32_t GetRelatedDIrtyFlag() const { return mixer_->GetCurrentFlags(); }
+  // The dirty flags of the write in progress: kDirtyAll between writes and right after a nested
+  // write (once spelt GetRelatedDIrtyFlag).
+  uint32_t GetRelatedDirtyFlag() const { return mixer_->GetCurrentFlags(); }
   // Whether the last checked write that ended was refused by its proc after the proc had stored
   // a new value at the written place itself. Such a write answers kUnchanged although the value
   // changed, so whoever passes changes on to the console must look here.
@@ -165,11 +167,11 @@ class CElement {
   int GetIndParamAddress(uint32_t channel, uint32_t param, uint8_t*& address, uint32_t& size,
                          uint32_t& bit) const;
   // The same as an offset from the scene edit buffer (scene elements only) or from the start of
-  // the play-buffer pool (scene elements with a play buffer only).
-  int GetIndSceneParamAddessOffset(uint32_t channel, uint32_t param, uint32_t& offset,
-                                   uint32_t& size, uint32_t& bit) const;
-  int GetIndPlayBufferAddessOffset(uint32_t channel, uint32_t param, uint32_t& offset,
-                                   uint32_t& size, uint32_t& bit) const;
+  // the play-buffer pool (scene elements with a play buffer only); once spelt ...AddessOffset.
+  int GetIndSceneParamAddressOffset(uint32_t channel, uint32_t param, uint32_t& offset,
+                                    uint32_t& size, uint32_t& bit) const;
+  int GetIndPlayBufferAddressOffset(uint32_t channel, uint32_t param, uint32_t& offset,
+                                    uint32_t& size, uint32_t& bit) const;
   uint8_t* GetSceneBaseAddress() const { return mixer_->GetEditBufferBase(); }
   uint8_t* GetPlayBufferBaseAddress() const { return mixer_->GetPlayBufferBase(); }
   // While the scene base is redirected, every element but the scene elements is read-only.

@@ -746,8 +746,8 @@ int CElement::TableOffset(const uint8_t* table, uint32_t channel, uint32_t param
   return kOk;
 }
 
-int CElement::GetIndSceneParamAddessOffset(uint32_t channel, uint32_t param, uint32_t& offset,
-                                           uint32_t& size, uint32_t& bit) const {
+int CElement::GetIndSceneParamAddressOffset(uint32_t channel, uint32_t param, uint32_t& offset,
+                                            uint32_t& size, uint32_t& bit) const {
   if (!scene_) {
     offset = size = bit = 0;
     return kOutOfRange;
@@ -755,8 +755,8 @@ int CElement::GetIndSceneParamAddessOffset(uint32_t channel, uint32_t param, uin
   return TableOffset(storageTable_, channel, param, offset, size, bit);
 }
 
-int CElement::GetIndPlayBufferAddessOffset(uint32_t channel, uint32_t param, uint32_t& offset,
-                                           uint32_t& size, uint32_t& bit) const {
+int CElement::GetIndPlayBufferAddressOffset(uint32_t channel, uint32_t param, uint32_t& offset,
+                                            uint32_t& size, uint32_t& bit) const {
   if (!scene_ || !automix_) {
     offset = size = bit = 0;
     return kOutOfRange;

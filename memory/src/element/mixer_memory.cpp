@@ -407,7 +407,7 @@ namespace {
 std::unique_ptr<CCollectionBase> NewCollection(uint16_t type, CMixerMemory& mixer) {
   switch (type) {
     case kCollectionProgramChange:
-      return std::make_unique<CPragramCollection>(mixer);
+      return std::make_unique<CProgramCollection>(mixer);
     case kCollectionControlChange:
       return std::make_unique<CControlCollection>(mixer);
     case kCollectionUserLayer:

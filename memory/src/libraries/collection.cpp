@@ -26,8 +26,8 @@ bool SceneRange(const CElement& element, uint32_t& start, uint32_t& end) {
   const uint32_t params = element.GetNumParams();
   if (params == 0) return false;
   uint32_t size = 0, bit = 0, last = 0;
-  if (element.GetIndSceneParamAddessOffset(0, 0, start, size, bit) != kOk) return false;
-  if (element.GetIndSceneParamAddessOffset(0, params - 1, last, size, bit) != kOk) return false;
+  if (element.GetIndSceneParamAddressOffset(0, 0, start, size, bit) != kOk) return false;
+  if (element.GetIndSceneParamAddressOffset(0, params - 1, last, size, bit) != kOk) return false;
   end = last + element.GetIndParamBlockSize(params - 1);
   return end >= start;
 }
@@ -36,7 +36,7 @@ bool SceneRange(const CElement& element, uint32_t& start, uint32_t& end) {
 bool ImageValuePlace(const CElement& element, uint32_t channel, uint32_t param, uint32_t& offset,
                      uint32_t& bit) {
   uint32_t size = 0;
-  return element.GetIndSceneParamAddessOffset(channel, param, offset, size, bit) == kOk;
+  return element.GetIndSceneParamAddressOffset(channel, param, offset, size, bit) == kOk;
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ int setup_DeliverFilter(CElement** /*elements*/, uint32_t element, uint32_t para
   }
 }
 
-CPragramCollection::CPragramCollection(CMixerMemory& mixer) : CCollectionBase(mixer) {
+CProgramCollection::CProgramCollection(CMixerMemory& mixer) : CCollectionBase(mixer) {
   ++sNumAllocatedForClass;
 }
-CPragramCollection::~CPragramCollection() {
+CProgramCollection::~CProgramCollection() {
   --sNumAllocatedForClass;
 }
-int CPragramCollection::Initialize() {
+int CProgramCollection::Initialize() {
   return InitializeCollection(ProgramVerTable, 0, 0, 1);
 }
 

@@ -55,7 +55,7 @@ int FindGroupCommon(CElement** elements, const GroupProcParam& record, uint32_t 
   return -1;
 }
 
-int mem_SerachFromFaderTable(int32_t level, const FaderLaw& law) {
+int mem_SearchFromFaderTable(int32_t level, const FaderLaw& law) {
   int32_t low = 0, high = kTopPosition;
   while (high - low > 1) {
     const int32_t mid = (low + high) / 2;
@@ -78,7 +78,7 @@ int CalcGroupFaderLevel(int32_t position, int32_t ownRef, int32_t memberRef, con
   if (ownRef == memberRef) return position;
   if (ownRef == 0) return kTopPosition;
   if (memberRef == 0) return 0;
-  return mem_SerachFromFaderTable(law[position] - law[ownRef] + law[memberRef], law);
+  return mem_SearchFromFaderTable(law[position] - law[ownRef] + law[memberRef], law);
 }
 
 void FaderGroupAssignProc(CElement** elements, const GroupProcParam& record, bool enabled,

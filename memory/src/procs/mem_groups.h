@@ -26,7 +26,7 @@ int FindGroupCommon(CElement** elements, const GroupProcParam& record, uint32_t 
 
 // The position 0-1023 whose level in `law` is nearest to `level` (a binary search over the
 // ascending law; an exact hit wins, of two equally near positions the higher).
-int mem_SerachFromFaderTable(int32_t level, const FaderLaw& law);
+int mem_SearchFromFaderTable(int32_t level, const FaderLaw& law);
 // A member's new position when the moved channel goes to `position`: the member keeps the
 // decibel offset between the two references.
 int CalcGroupFaderLevel(int32_t position, int32_t ownRef, int32_t memberRef, const FaderLaw& law);

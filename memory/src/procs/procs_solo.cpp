@@ -152,7 +152,7 @@ void SoloSelProc(CElement** elements, uint32_t flags) {
   ClearAllSolo(elements, OutputGroupSolo, flags);
   ClearSoloStack(elements, OutputGroupSolo, flags);
   CElement* backup = elements[kBackupSolo];
-  const uint32_t outer = backup->GetRelatedDIrtyFlag();
+  const uint32_t outer = backup->GetRelatedDirtyFlag();
   auto writeMarked = [&](uint32_t param, int32_t value) {
     if (backup->SetIndParam(0, param, value, outer) == kOk) {
       backup->SetIndParamDirty(0, param, kSoloResetMarks);

@@ -188,7 +188,7 @@ void CSceneMemory::ApplyInitialFaders(uint8_t* image, bool live, uint32_t flags)
   for (uint32_t c = 0; c < kNumInputs; ++c) {
     if (!live) {
       uint32_t offset = 0, size = 0, bit = 0;
-      if (fader->GetIndSceneParamAddessOffset(c, kFader, offset, size, bit) == kOk) {
+      if (fader->GetIndSceneParamAddressOffset(c, kFader, offset, size, bit) == kOk) {
         mem_PutBE16(image + offset, static_cast<uint16_t>(kNominalFader));
       }
       continue;
@@ -390,8 +390,8 @@ bool CSceneMemory::DiffersOutsideGroupLevels(uint16_t slot) {
     if (!e || e->GetNumChannels() == 0 || g.firstParam >= e->GetNumParams()) continue;
     uint32_t start = 0, last = 0, size = 0, bit = 0;
     const uint32_t lastParam = e->GetNumParams() - 1;
-    if (e->GetIndSceneParamAddessOffset(0, g.firstParam, start, size, bit) != kOk ||
-        e->GetIndSceneParamAddessOffset(0, lastParam, last, size, bit) != kOk) {
+    if (e->GetIndSceneParamAddressOffset(0, g.firstParam, start, size, bit) != kOk ||
+        e->GetIndSceneParamAddressOffset(0, lastParam, last, size, bit) != kOk) {
       continue;
     }
     ranges[count++] = {start, last + e->GetIndParamBlockSize(lastParam)};
