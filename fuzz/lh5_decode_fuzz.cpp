@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> stream(size * 2 + 64);
   const uint32_t packed =
       mem::mem_Lh5Comp(data, n, stream.data(), static_cast<uint32_t>(stream.size()));
-  if (size != 0 && packed == 0) std::abort();
+  if (packed == mem::kLh5NoRoom) std::abort();
   std::vector<uint8_t> back(size);
-  const int32_t restored = mem::mem_Lh5Decomp(stream.data(), size != 0 ? packed : 4, back.data(),
-                                              static_cast<uint32_t>(back.size()));
+  const int32_t restored =
+      mem::mem_Lh5Decomp(stream.data(), packed, back.data(), static_cast<uint32_t>(back.size()));
   if (restored != static_cast<int32_t>(size)) std::abort();
   if (size != 0 && std::memcmp(back.data(), data, size) != 0) std::abort();
   return 0;

@@ -190,7 +190,7 @@ Bits& zeroLengths(Bits& b, unsigned n) {
 
 TEST(Lh5, EmptyInputIsTheZeroPrefixOnly) {
   uint8_t out[8] = {9, 9, 9, 9, 9, 9, 9, 9};
-  EXPECT_EQ(mem_Lh5Comp(nullptr, 0, out, sizeof out), 0u);
+  EXPECT_EQ(mem_Lh5Comp(nullptr, 0, out, sizeof out), 4u);
   EXPECT_EQ(Bytes(out, out + 5), (Bytes{0, 0, 0, 0, 9}));
   uint8_t dst = 0x55;
   EXPECT_EQ(mem_Lh5Decomp(out, 4, &dst, 0), 0);

@@ -13,12 +13,17 @@
 
 namespace mem {
 
+// Answer of mem_Lh5Comp when the stream does not fit into the destination.
+constexpr uint32_t kLh5NoRoom = 0;
+
 // Compresses length bytes of source into destination, which holds capacity bytes. Answers the
-// bytes written, the 4-byte prefix and the zero tail included. A length of 0 writes the zero
-// prefix and answers 0. When the result would not fit into capacity the call answers 0 and the
-// bytes behind the prefix are undefined; callers map that to their size error. Incompressible
-// input comes out somewhat longer than it went in (2,048 random bytes become about 2,140).
-uint32_t mem_Lh5Comp(const void* source, uint32_t length, void* destination, uint32_t capacity);
+// bytes written, the 4-byte prefix and the zero tail included: a length of 0 writes the zero
+// prefix alone and answers 4. When the stream would not fit into capacity the call answers
+// kLh5NoRoom and the bytes behind the prefix are undefined; callers map that to their size error.
+// Incompressible input comes out somewhat longer than it went in (2,048 random bytes become
+// about 2,140).
+[[nodiscard]] uint32_t mem_Lh5Comp(const void* source, uint32_t length, void* destination,
+                                   uint32_t capacity);
 
 // Answer of mem_Lh5Decomp for a stream that cannot be expanded.
 constexpr int32_t kLh5Damaged = -1;

@@ -586,10 +586,11 @@ void Lh5Coder::encode() {
 }  // namespace
 
 uint32_t mem_Lh5Comp(const void* source, uint32_t length, void* destination, uint32_t capacity) {
-  if (destination == nullptr || capacity < kPrefixSize) return 0;
+  if (destination == nullptr || capacity < kPrefixSize) return kLh5NoRoom;
   auto* out = static_cast<uint8_t*>(destination);
   mem_PutBE32(out, length);
-  if (length == 0 || source == nullptr) return 0;
+  if (length == 0) return kPrefixSize;
+  if (source == nullptr) return kLh5NoRoom;
 
   auto work = std::make_unique<MEM_LH5_COMP_WORK>();  // zero-filled
   work->source = static_cast<const uint8_t*>(source);
@@ -598,7 +599,7 @@ uint32_t mem_Lh5Comp(const void* source, uint32_t length, void* destination, uin
   work->outCount = kPrefixSize;
   work->capacity = capacity;
   Lh5Coder(*work).encode();
-  return work->overflow ? 0 : work->outCount;
+  return work->overflow ? kLh5NoRoom : work->outCount;
 }
 
 }  // namespace mem

@@ -48,7 +48,7 @@ int amx_CompressForm(const uint8_t* header, const uint8_t* data, uint32_t dataSi
     if (capacity - at < kLengthField + 1) return kDestinationTooSmall;
     const auto room = static_cast<uint32_t>(capacity - at - kLengthField);
     const uint32_t stream = mem_Lh5Comp(data + from, length, destination + at + kLengthField, room);
-    if (stream == 0) return kDestinationTooSmall;
+    if (stream == kLh5NoRoom) return kDestinationTooSmall;
     mem_PutBE32(destination + at, stream);
     at += kLengthField + stream;
     ++pieces;

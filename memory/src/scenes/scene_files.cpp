@@ -165,7 +165,7 @@ uint32_t CSceneMemory::CompressToBuffer(const uint8_t* image, uint8_t* block) {
   const uint32_t capacity = GetWorkSize() - kBlockOverhead - 1;
   const uint32_t stream = mem_Lh5Comp(image + kBlockHeaderSize, size - kBlockOverhead,
                                       block + kBlockHeaderSize, capacity);
-  if (stream == 0) return 0;
+  if (stream == kLh5NoRoom) return 0;
   uint32_t total = stream + kBlockOverhead;
   if (stream % 2 != 0) {
     block[kBlockHeaderSize + stream] = 0;
