@@ -53,10 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->SetIndParamCoreComp(ch, p, op.value, false);
         break;
       case 2:
-        m.GetElement(0)->PairCopy(element, op.channel & 0xFF, op.param & 0xFF, op.extra & 1, mask);
+        (void)m.GetElement(0)->PairCopy(element, op.channel & 0xFF, op.param & 0xFF, op.extra & 1,
+                                        mask);
         break;
       case 3:
-        m.GetElement(0)->LinkCopy(element, ch, op.extra & 7, mask);
+        (void)m.GetElement(0)->LinkCopy(element, ch, op.extra & 7, mask);
         break;
       case 4: {
         // The value as every caller hands it to a proc: within the parameter's limits (0 for a

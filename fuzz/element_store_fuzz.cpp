@@ -62,10 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->ResetAllParamDirty(mask);
         break;
       case 11:
-        e->GetIndParamBlock(p, op.extra * 4u, buffer.data());
+        (void)e->GetIndParamBlock(p, op.extra * 4u, buffer.data());
         break;
       case 12:
-        e->CopyIndParamBlock(op.element, p, static_cast<uint32_t>(op.value) & 0x1FF, op.extra);
+        (void)e->CopyIndParamBlock(op.element, p, static_cast<uint32_t>(op.value) & 0x1FF,
+                                   op.extra);
         break;
       case 13:
         e->SetIndPlayBuffer(ch, p, op.value);
@@ -80,15 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case 16: {
         uint32_t first = 0;
-        if (e->GetMaxParamsInGroup() < 199) e->GetParamsInGroup(p, ch, first, values);
+        if (e->GetMaxParamsInGroup() < 199) (void)e->GetParamsInGroup(p, ch, first, values);
         break;
       }
       case 17: {
         uint8_t* address = nullptr;
         uint32_t offset = 0, width = 0, bit = 0;
-        e->GetIndParamAddress(ch, p, address, width, bit);
-        e->GetIndSceneParamAddressOffset(ch, p, offset, width, bit);
-        e->GetIndPlayBufferAddressOffset(ch, p, offset, width, bit);
+        (void)e->GetIndParamAddress(ch, p, address, width, bit);
+        (void)e->GetIndSceneParamAddressOffset(ch, p, offset, width, bit);
+        (void)e->GetIndPlayBufferAddressOffset(ch, p, offset, width, bit);
         e->GetIndParamAddress(p);
         e->GetIndParamDescIndex(p);
         e->GetIndParamMin(p, ch);

@@ -30,7 +30,7 @@ using namespace mem;
 
 std::vector<uint8_t> File(CSceneMemory& scene, uint16_t file) {
   uint32_t length = 0;
-  scene.GetFileSystem().GetEOF(file, length, false);
+  (void)scene.GetFileSystem().GetEOF(file, length, false);
   std::vector<uint8_t> bytes(length);
   if (length != 0 && scene.ReadFile(file, length, bytes.data()) != kOk) std::abort();
   return bytes;

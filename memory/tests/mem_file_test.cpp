@@ -35,7 +35,7 @@ class MemFileTest : public ::testing::Test {
     CMemFileOpen open(fs, file, CMemFile::kWrite);
     if (open.result() != kOk) return open.result();
     uint32_t eof = 0;
-    fs.GetEOF(file, eof, false);
+    (void)fs.GetEOF(file, eof, false);
     if (eof != 0) {
       EXPECT_EQ(fs.SetEOF(file, 0), kOk);
     }
@@ -70,7 +70,7 @@ class MemFileTest : public ::testing::Test {
       const auto sectors = chain(f);
       ASSERT_LE(sectors.size(), kSectors) << "cycle in the chain of file " << f;
       uint32_t eof = 0;
-      fs.GetEOF(f, eof, false);
+      (void)fs.GetEOF(f, eof, false);
       ASSERT_EQ(sectors.size(), (eof + kSectorSize - 1) / kSectorSize) << "file " << f;
       for (uint16_t s : sectors) {
         ASSERT_LT(s, kSectors);
@@ -181,7 +181,7 @@ TEST_F(MemFileTest, WritesTakeWholeSectorsLowestFirst) {
   EXPECT_EQ(readAll(7), pattern(2000, 4));
   EXPECT_EQ(readAll(2), pattern(513, 3));
   uint32_t rounded = 0;
-  fs.GetEOF(2, rounded, true);
+  (void)fs.GetEOF(2, rounded, true);
   EXPECT_EQ(rounded, 1024u);
   expectConsistent();
 }
@@ -196,7 +196,7 @@ TEST_F(MemFileTest, WriteAtTheEndOfAFullSectorAppendsFirst) {
   ASSERT_EQ(fs.Write(5, n, b.data()), kOk);
   EXPECT_EQ(chain(5), (std::vector<uint16_t>{0, 1}));
   uint32_t eof = 0;
-  fs.GetEOF(5, eof, false);
+  (void)fs.GetEOF(5, eof, false);
   EXPECT_EQ(eof, 522u);
 }
 

@@ -61,7 +61,7 @@ class MemoryModel : public StartedConsole<EffectConsole> {
     std::vector<Bytes> files;
     for (uint16_t file = 0; file < CSceneMemory::kNumFiles; ++file) {
       uint32_t length = 0;
-      Scenes().GetFileSystem().GetEOF(file, length, false);
+      (void)Scenes().GetFileSystem().GetEOF(file, length, false);
       Bytes bytes(length);
       if (length != 0) {
         EXPECT_EQ(Scenes().ReadFile(file, length, bytes.data()), kOk);

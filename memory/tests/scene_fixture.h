@@ -3,9 +3,9 @@
 // independently of the scene memory's own coder.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include <memory/element.h>
@@ -51,7 +51,7 @@ class SceneTest : public ::testing::Test {
   Bytes Live() { return Bytes(m.GetEditBufferBase(), m.GetEditBufferBase() + dataSize - 2); }
   Bytes FileBytes(uint16_t file) {
     uint32_t length = 0;
-    scene->GetFileSystem().GetEOF(file, length, false);
+    (void)scene->GetFileSystem().GetEOF(file, length, false);
     Bytes bytes(length);
     if (length != 0) {
       EXPECT_EQ(scene->ReadFile(file, length, bytes.data()), kOk);

@@ -12,9 +12,10 @@
 // compressed form is the header and blocks {u32 length L, then L bytes of LH5 stream of at most
 // 2,048 data bytes, its own 4-byte length prefix included}, the data cut into 2,048-byte pieces.
 //
-// Results: 0; -1 bad argument or out of range; -2 wrong signature; -3 slot 0 given to a slot
-// data operation; -5 read-only slot; -6 wrong size (a block list that does not add up); -11
-// protected; -15 not enough automix memory; -16 destination too small; -17 no data.
+// Results: kOk; kOutOfRange bad argument or out of range; kInvalidCheckSum wrong signature;
+// kNotAvailable slot 0 given to a slot data operation; kReadOnly a read-only slot; kWrongDataSize
+// wrong size (a block list that does not add up); kProtected; kNotEnoughMemory not enough automix
+// memory; kDestinationTooSmall; kNoData.
 //
 // Every check on bytes from outside (compressed and uncompressed forms, index tables) happens
 // before anything is allocated or copied, and a refusal leaves the slots and the current
@@ -88,66 +89,75 @@ class CAutomixLibrary {
   void SetToDefault();
 
   // --- Slots (numbers as the user sees them; the index table finds the stored entry)
-  // Stores a compressed automix into a slot and makes it the current one as well; -1, -5, -11,
-  // and every refusal of the slot or of the expansion, each leaving both as they were.
-  virtual int Store(uint16_t slot, const void* data, uint32_t size);
-  // Makes a slot's automix the current one: -1, -17, -15 when it does not fit, the expansion's
-  // codes.
-  virtual int Recall(uint16_t slot);
-  virtual int Clear(uint16_t slot);
-  // The stored compressed form: -3 slot 0, -1, -17, -16.
-  virtual int GetData(uint16_t slot, void* destination, uint32_t capacity);
-  // A copy of a compressed form as given: -3 slot 0, -1, -2, -15, -11 unless forced.
-  virtual int SetData(uint16_t slot, const void* data, uint32_t size, bool remote, bool force);
+  // Stores a compressed automix into a slot and makes it the current one as well; kOutOfRange,
+  // kReadOnly, kProtected, and every refusal of the slot or of the expansion, each leaving both as
+  // they were.
+  [[nodiscard]] virtual int Store(uint16_t slot, const void* data, uint32_t size);
+  // Makes a slot's automix the current one: kOutOfRange, kNoData, kNotEnoughMemory when it does not
+  // fit, the expansion's codes.
+  [[nodiscard]] virtual int Recall(uint16_t slot);
+  [[nodiscard]] virtual int Clear(uint16_t slot);
+  // The stored compressed form: kNotAvailable slot 0, kOutOfRange, kNoData, kDestinationTooSmall.
+  [[nodiscard]] virtual int GetData(uint16_t slot, void* destination, uint32_t capacity);
+  // A copy of a compressed form as given: kNotAvailable slot 0, kOutOfRange, kInvalidCheckSum,
+  // kNotEnoughMemory, kProtected unless forced.
+  [[nodiscard]] virtual int SetData(uint16_t slot, const void* data, uint32_t size, bool remote,
+                                    bool force);
 
   // --- The current automix (uncompressed form)
-  virtual int ClearCurrent();
-  virtual int GetCurrentData(void* destination, uint32_t capacity);
-  // -1, -2, -6 for a size not above the header or a header whose data size disagrees, -15.
-  virtual int SetCurrentData(const void* data, uint32_t size, bool remote);
+  [[nodiscard]] virtual int ClearCurrent();
+  [[nodiscard]] virtual int GetCurrentData(void* destination, uint32_t capacity);
+  // kOutOfRange, kInvalidCheckSum, kWrongDataSize for a size not above the header or a header whose
+  // data size disagrees, kNotEnoughMemory.
+  [[nodiscard]] virtual int SetCurrentData(const void* data, uint32_t size, bool remote);
   // The current automix compressed into destination (capacity bytes, at least
-  // GetMaxCompressedSize(GetCurrentDataSize())); its length in size. -17, -16.
-  virtual int GetCurrentDataWithCompress(void* destination, uint32_t capacity, uint32_t& size);
+  // GetMaxCompressedSize(GetCurrentDataSize())); its length in size. kNoData, kDestinationTooSmall.
+  [[nodiscard]] virtual int GetCurrentDataWithCompress(void* destination, uint32_t capacity,
+                                                       uint32_t& size);
   // Expands a compressed form and makes it the current automix.
-  virtual int SetCurrentDataWithExpand(const void* data, uint32_t size, bool remote);
+  [[nodiscard]] virtual int SetCurrentDataWithExpand(const void* data, uint32_t size, bool remote);
 
   // --- The two forms
-  // Uncompressed (size bytes, header first) to compressed: -1, -16 when it does not fit.
-  virtual int CompressData(const void* source, uint32_t size, void* destination, uint32_t capacity,
-                           uint32_t& outSize);
-  // Compressed to uncompressed: -1, -2, -16 when the header's size exceeds capacity, -6 for a
-  // block list that does not add up to it. Nothing is written beyond capacity.
-  virtual int ExpandData(const void* source, uint32_t size, void* destination, uint32_t capacity);
+  // Uncompressed (size bytes, header first) to compressed: kOutOfRange, kDestinationTooSmall when
+  // it does not fit.
+  [[nodiscard]] virtual int CompressData(const void* source, uint32_t size, void* destination,
+                                         uint32_t capacity, uint32_t& outSize);
+  // Compressed to uncompressed: kOutOfRange, kInvalidCheckSum, kDestinationTooSmall when the
+  // header's size exceeds capacity, kWrongDataSize for a block list that does not add up to it.
+  // Nothing is written beyond capacity.
+  [[nodiscard]] virtual int ExpandData(const void* source, uint32_t size, void* destination,
+                                       uint32_t capacity);
 
   // --- Protect and titles
   // 1 for a slot from 17 up, 0 without data, else the header's protect byte.
-  virtual int GetProtect(uint16_t slot);
-  virtual int GetProtectFromBuffer(const uint8_t* header);
-  virtual int SetProtect(uint16_t slot, bool on);
-  virtual int SetProtectToBuffer(uint8_t* header, bool on);
-  // 17 bytes: "[   No Data!   ]" for a slot without data (-17) or out of range (-1).
-  virtual int GetTitle(uint16_t slot, char* title);
-  virtual int GetTitleFromBuffer(const uint8_t* header, char* title);
+  [[nodiscard]] virtual int GetProtect(uint16_t slot);
+  [[nodiscard]] virtual int GetProtectFromBuffer(const uint8_t* header);
+  [[nodiscard]] virtual int SetProtect(uint16_t slot, bool on);
+  [[nodiscard]] virtual int SetProtectToBuffer(uint8_t* header, bool on);
+  // 17 bytes: "[   No Data!   ]" for a slot without data (kNoData) or out of range (kOutOfRange).
+  [[nodiscard]] virtual int GetTitle(uint16_t slot, char* title);
+  [[nodiscard]] virtual int GetTitleFromBuffer(const uint8_t* header, char* title);
   // 16 characters; a shorter title ends at its zero and is filled with spaces.
-  virtual int SetTitle(uint16_t slot, const char* title);
-  virtual int SetTitleToBuffer(uint8_t* header, const char* title);
+  [[nodiscard]] virtual int SetTitle(uint16_t slot, const char* title);
+  [[nodiscard]] virtual int SetTitleToBuffer(uint8_t* header, const char* title);
 
   // --- Index table
   virtual void LibIndexTableInitialize();
   virtual uint32_t GetLibIndexTableSize() const { return kIndexTableSize; }
-  // The table as stored (big-endian); -16 for a smaller buffer.
-  virtual int GetLibIndexTable(void* table, uint32_t capacity);
+  // The table as stored (big-endian); kDestinationTooSmall for a smaller buffer.
+  [[nodiscard]] virtual int GetLibIndexTable(void* table, uint32_t capacity);
   // Installs a table from outside: only a permutation of the stored entries that keeps slot 0
-  // in place, of exactly kIndexTableSize bytes; else -1 and the old table stays.
-  virtual int SetLibIndexTable(const void* table, uint32_t size);
-  virtual int InsertLibrary(uint16_t a, uint16_t b, uint16_t count);
-  virtual int SwapLibrary(uint16_t a, uint16_t b, uint16_t count);
+  // in place, of exactly kIndexTableSize bytes; else kOutOfRange and the old table stays.
+  [[nodiscard]] virtual int SetLibIndexTable(const void* table, uint32_t size);
+  [[nodiscard]] virtual int InsertLibrary(uint16_t a, uint16_t b, uint16_t count);
+  [[nodiscard]] virtual int SwapLibrary(uint16_t a, uint16_t b, uint16_t count);
 
   // --- Memory
   virtual void SetOnLine(bool on) { onLine_ = on; }
   bool IsOnLine() const { return onLine_; }
-  // -15 when the stored automix data exceeds the capacity (the console's total while on line).
-  virtual int CheckRemoteMemCapacity();
+  // kNotEnoughMemory when the stored automix data exceeds the capacity (the console's total while
+  // on line).
+  [[nodiscard]] virtual int CheckRemoteMemCapacity();
   // Free memory for a block that replaces slot's.
   virtual uint64_t GetFreeMemSizeOverwriteLibrary(uint16_t slot, bool remote);
   // Free memory for an automix that replaces the current one.

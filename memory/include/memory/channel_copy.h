@@ -10,17 +10,18 @@
 // the image for the operation, and a paste compresses the image back into the scene.
 //
 // Channels are the module's server channels: 0-39 inputs, 40-47 AUX, 48-55 buses, 56-57 stereo
-// out; anything above 57 is refused with -1. The selected channel is kBackupKeySelect
+// out; anything above 57 is refused with kOutOfRange. The selected channel is kBackupKeySelect
 // parameter kKeySelectSelCh.
 //
 // CGlobalCopy works on whole scenes of the scene memory: it holds a copy of the current scene
 // and an undo store of scenes that the scene memory empties whenever scene data change.
 //
-// Results: 0; -1 channel out of range; -3 no copy buffer, nothing copied, a scene without data,
-// the global copy's Paste; -5 a read-only target scene; -7 a buffer copied from another kind of
-// channel; -11 a protected target scene; -16 no temporary buffer for the scene image; otherwise
-// the code of the library or scene memory operation that failed. A failure leaves the current
-// settings and the stored scenes unchanged.
+// Results: kOk; kOutOfRange channel out of range; kNotAvailable no copy buffer, nothing copied, a
+// scene without data, the global copy's Paste; kReadOnly a read-only target scene; kDifferentKind a
+// buffer copied from another kind of channel; kProtected a protected target scene;
+// kDestinationTooSmall no temporary buffer for the scene image; otherwise the code of the library
+// or scene memory operation that failed. A failure leaves the current settings and the stored
+// scenes unchanged.
 #pragma once
 
 #include <array>
@@ -53,8 +54,8 @@ enum CopyPreference : uint32_t {
 
 // The paste filter of the channel copy: with kCopyPrefPasteAll set, what a channel-library
 // recall writes (mem_ChLibFilter); otherwise only the groups whose preference is set.
-int mem_CopyFilter(CElement** elements, uint32_t element, uint32_t param, uint32_t channel,
-                   int32_t value, uint32_t flags);
+[[nodiscard]] int mem_CopyFilter(CElement** elements, uint32_t element, uint32_t param,
+                                 uint32_t channel, int32_t value, uint32_t flags);
 
 class CChCopy {
  public:
@@ -67,37 +68,40 @@ class CChCopy {
   CChCopy& operator=(const CChCopy&) = delete;
 
   // Takes the copy buffer (one entry of the library) from the mixer memory's work pool; the
-  // buffer starts empty. -3 when the library is missing or holds no entries, -15 without room.
-  virtual int Initialize();
+  // buffer starts empty. kNotAvailable when the library is missing or holds no entries,
+  // kNotEnoughMemory without room.
+  [[nodiscard]] virtual int Initialize();
   // The selected channel, from the stored scene while the scene memory browses one.
-  virtual int Copy();
+  [[nodiscard]] virtual int Copy();
   // Empties the buffer, then copies the channel. A failure leaves the buffer empty.
-  virtual int ChannelCopy(uint32_t channel, bool fromScene);
+  [[nodiscard]] virtual int ChannelCopy(uint32_t channel, bool fromScene);
   // Into the selected channel (of the browsed scene while one is browsed), all dirty flags.
-  virtual int Paste();
-  virtual int ChannelPaste(uint32_t channel, bool toScene, uint32_t flags);
+  [[nodiscard]] virtual int Paste();
+  [[nodiscard]] virtual int ChannelPaste(uint32_t channel, bool toScene, uint32_t flags);
   // Whether the buffer holds nothing to paste; module := the module the buffer was copied from.
   virtual bool IsEmpty(uint16_t& module);
   virtual bool HasValidData() const { return hasData_; }
   // Kinds 1 and 2 store the procedure and answer 1; any other kind answers 0.
-  virtual int SetPasteCallbackProc(uint32_t kind, PasteCallbackProc proc);
+  [[nodiscard]] virtual int SetPasteCallbackProc(uint32_t kind, PasteCallbackProc proc);
   // The library module (0 input, 1 bus, 2 AUX, 4 stereo) and its channel of a server channel.
-  virtual int GetModuleCh(uint32_t channel, uint16_t& module, uint16_t& moduleChannel) const;
+  [[nodiscard]] virtual int GetModuleCh(uint32_t channel, uint16_t& module,
+                                        uint16_t& moduleChannel) const;
   // The scene memory's now number differs from its last number.
   virtual bool SourceIsScene() const;
   virtual bool DstIsScene() const;
   virtual uint32_t GetSelKeyChannel() const;
-  virtual int CopyFromEditBuffer(uint16_t module, uint16_t moduleChannel);
-  virtual int CopyFromScene(uint16_t scene, uint16_t module, uint16_t moduleChannel);
+  [[nodiscard]] virtual int CopyFromEditBuffer(uint16_t module, uint16_t moduleChannel);
+  [[nodiscard]] virtual int CopyFromScene(uint16_t scene, uint16_t module, uint16_t moduleChannel);
   // Zeroes the buffer and collects the channel into it with its checksum; the buffer holds data
   // exactly when that succeeded.
-  virtual int CopyCore(uint16_t module, uint16_t moduleChannel);
+  [[nodiscard]] virtual int CopyCore(uint16_t module, uint16_t moduleChannel);
   // PasteCore, then the paste callbacks 1 and 2.
-  virtual int PasteToEditBuffer(uint16_t module, uint16_t moduleChannel, uint32_t flags);
-  virtual int PasteToScene(uint16_t scene, uint16_t module, uint16_t moduleChannel);
+  [[nodiscard]] virtual int PasteToEditBuffer(uint16_t module, uint16_t moduleChannel,
+                                              uint32_t flags);
+  [[nodiscard]] virtual int PasteToScene(uint16_t scene, uint16_t module, uint16_t moduleChannel);
   // Delivers the buffer through the paste filter: a value is written only where it differs and
   // the filter lets it through.
-  virtual int PasteCore(uint16_t module, uint16_t moduleChannel, uint32_t flags);
+  [[nodiscard]] virtual int PasteCore(uint16_t module, uint16_t moduleChannel, uint32_t flags);
 
   // The copy buffer (null before Initialize) and its size in bytes.
   const uint8_t* GetCopyBuffer() const { return buffer_; }
@@ -138,10 +142,10 @@ class CGlobalCopy : public CChCopy {
   CGlobalCopy(CMixerMemory& mixer, uint16_t library, DeliverFilterProc pasteFilter);
   ~CGlobalCopy() override;
 
-  // The current scene into the buffer; -3 without a buffer.
-  int Copy() override;
-  // Answers -3: scenes are pasted by the global paste of a scene range.
-  int Paste() override;
+  // The current scene into the buffer; kNotAvailable without a buffer.
+  [[nodiscard]] int Copy() override;
+  // Answers kNotAvailable: scenes are pasted by the global paste of a scene range.
+  [[nodiscard]] int Paste() override;
   // Module 0; whether the buffer holds no scene.
   bool IsEmpty(uint16_t& module) override;
   bool SourceIsScene() const override { return false; }
@@ -149,9 +153,9 @@ class CGlobalCopy : public CChCopy {
   // Frees the data of every undo entry in use and empties it.
   virtual void ClearUndo();
 
-  // Keeps a copy of a scene's data in the first free undo entry: -1 for no data, -15 when all
-  // 20 entries are in use (nothing is overwritten).
-  int PushUndo(uint16_t scene, const uint8_t* data, uint32_t size);
+  // Keeps a copy of a scene's data in the first free undo entry: kOutOfRange for no data,
+  // kNotEnoughMemory when all 20 entries are in use (nothing is overwritten).
+  [[nodiscard]] int PushUndo(uint16_t scene, const uint8_t* data, uint32_t size);
   uint32_t GetNumUndoInUse() const;
 
   static inline int sNumAllocatedForClass = 0;

@@ -6,8 +6,8 @@
 // to the current layout. Every library entry and every scene image is such a block, and six
 // collections hold the console's global settings as one block per bank (<memory/collections.h>).
 //
-// A plain CCollectionBase has no tables and no banks and is never initialised: it answers -3 or
-// -1 to every request. Results are the codes of <memory/result_codes.h>.
+// A plain CCollectionBase has no tables and no banks and is never initialised: it answers
+// kNotAvailable or -1 to every request. Results are the codes of <memory/result_codes.h>.
 #pragma once
 
 #include <array>
@@ -35,8 +35,8 @@ namespace mem {
 // word is the block's last.
 
 // A converter of the stored-data conversion suites, which bring blocks written by older console
-// generations up to this one: it takes an old value and gives the new one: 0, or -1 when the old
-// value cannot be converted (the new value is then untouched). The fader converters of
+// generations up to this one: it takes an old value and gives the new one: 0, or kOutOfRange when
+// the old value cannot be converted (the new value is then untouched). The fader converters of
 // <memory/fader_law.h> have this shape too.
 using ConvertProc = int (*)(int32_t value, int32_t& out);
 
@@ -65,7 +65,7 @@ struct ElementTable {
 };
 
 // One parameter whose old layout differs: the kind it was stored with and its converter
-// (ConvertProc: the old value in, the current one out; -1 for a value it refuses).
+// (ConvertProc: the old value in, the current one out; kOutOfRange for a value it refuses).
 struct ConvSuiteEntry {
   uint16_t element;
   uint16_t param;
@@ -124,7 +124,7 @@ class CCollectionBase {
 
   // Each class sets its tables and sizes, allocates its buffer and marks itself initialised;
   // the plain base does nothing.
-  virtual int Initialize();
+  [[nodiscard]] virtual int Initialize();
 
   // --- Sizes and memory
   // Block size of one version's layout.
@@ -132,27 +132,28 @@ class CCollectionBase {
   // The largest of the data size and the block sizes of every other version.
   virtual uint32_t CalcWorkSize() const;
   // The collection buffer (work size) from the mixer memory's work pool.
-  virtual int AllocateMemory();
+  [[nodiscard]] virtual int AllocateMemory();
   virtual uint16_t GetNumBanks() const { return banks_; }
   virtual uint32_t GetDataSize() const { return dataSize_; }
 
   // --- Bulk data
   // Collects the bank into the collection buffer with its checksum: its address and size.
-  virtual int GetDataInfo(uint16_t bank, const uint8_t*& address, uint32_t& size);
-  // Collects the bank with its checksum into buffer: -1 when the bank is out of range or the
-  // buffer smaller than the data size.
-  virtual int GetData(uint16_t bank, void* buffer, uint32_t size);
+  [[nodiscard]] virtual int GetDataInfo(uint16_t bank, const uint8_t*& address, uint32_t& size);
+  // Collects the bank with its checksum into buffer: kOutOfRange when the bank is out of range or
+  // the buffer smaller than the data size.
+  [[nodiscard]] virtual int GetData(uint16_t bank, void* buffer, uint32_t size);
   // Imports the block and delivers it to the bank, with group procs forced when it had to be
   // converted. A refused block changes nothing.
-  virtual int SetData(uint16_t bank, const void* data, uint32_t size, uint32_t flags, bool force);
+  [[nodiscard]] virtual int SetData(uint16_t bank, const void* data, uint32_t size, uint32_t flags,
+                                    bool force);
 
   // --- One value in a block, located in the layout of the block's own version
-  // -9 for a version without table, -1 for a value the layout does not hold, -4 when the value
-  // is already there.
-  virtual int InsertIndParamToBuf(uint32_t element, uint32_t param, uint32_t chIndex, int32_t value,
-                                  uint8_t* block);
-  virtual int ExtractIndParamCore(uint32_t element, uint32_t param, uint32_t chIndex,
-                                  int32_t& value, const uint8_t* block);
+  // kWrongVersion for a version without table, kOutOfRange for a value the layout does not hold,
+  // kUnchanged when the value is already there.
+  [[nodiscard]] virtual int InsertIndParamToBuf(uint32_t element, uint32_t param, uint32_t chIndex,
+                                                int32_t value, uint8_t* block);
+  [[nodiscard]] virtual int ExtractIndParamCore(uint32_t element, uint32_t param, uint32_t chIndex,
+                                                int32_t& value, const uint8_t* block);
 
   virtual void SetDeliverFilter(DeliverFilterProc filter) { filter_ = filter; }
   // The mixer memory's balance-flip switch.
@@ -160,49 +161,49 @@ class CCollectionBase {
 
   // Scene mode: delivers one parameter of every channel of a scene element from a parameter
   // image, where it differs from the values at the current scene base.
-  virtual int DeliverIndParam(uint32_t element, uint32_t param, uint32_t flags,
-                              const uint8_t* image);
+  [[nodiscard]] virtual int DeliverIndParam(uint32_t element, uint32_t param, uint32_t flags,
+                                            const uint8_t* image);
 
   // --- Collecting and delivering
-  virtual int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
-                                    bool withCheckSum);
+  [[nodiscard]] virtual int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
+                                                  bool withCheckSum);
   // Zeroes the block (data size) and packs the current values of the unit into it.
-  virtual int CollectParamsCore(uint16_t unit, uint8_t* block);
+  [[nodiscard]] virtual int CollectParamsCore(uint16_t unit, uint8_t* block);
   // Delivers with the recalling mark set.
-  virtual int DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t flags,
-                                      const uint8_t* block);
+  [[nodiscard]] virtual int DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t flags,
+                                                    const uint8_t* block);
   // Writes the block's values into the unit's elements where they differ (enable), or only
   // marks the delivered rows dirty (enable false). The block is laid out in its own version; in
   // scene mode it is the scene memory's own image, which the pre-process may amend.
-  virtual int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
-                                          const uint8_t* block);
+  [[nodiscard]] virtual int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
+                                                        const uint8_t* block);
   // Scene mode: the pairing and link settings first, then the effect units' types checked.
-  virtual int DeliverPreProcess(uint32_t flags, bool enable, uint8_t* image);
+  [[nodiscard]] virtual int DeliverPreProcess(uint32_t flags, bool enable, uint8_t* image);
   // Marks every delivered row's values of the unit dirty (nothing when flags is 0).
-  virtual int SetDirtyForElementTable(uint16_t unit, uint32_t flags);
+  [[nodiscard]] virtual int SetDirtyForElementTable(uint16_t unit, uint32_t flags);
   virtual void RestoreModuleNum();
 
   // --- Versions and import
-  virtual int GetVersionCore(const uint8_t* block, uint16_t& version) const;
+  [[nodiscard]] virtual int GetVersionCore(const uint8_t* block, uint16_t& version) const;
   // Checks the block (size at least the head, a known version, exactly that version's block
   // size, a matching checksum) before anything is copied; a current-version block is copied, an
   // older one converted (converted := true). Refused blocks leave the destination unchanged.
-  virtual int ImportData(const void* data, uint32_t size, uint8_t* dest, uint32_t destSize,
-                         uint16_t bank, bool& converted);
+  [[nodiscard]] virtual int ImportData(const void* data, uint32_t size, uint8_t* dest,
+                                       uint32_t destSize, uint16_t bank, bool& converted);
   // Fills the destination with the bank's initial data, then moves every value of the old block
   // that the current layout holds into it, through the suite's converter where there is one.
-  virtual int ConvertData(const uint8_t* data, uint32_t size, uint8_t* dest, uint32_t destSize,
-                          uint16_t bank);
-  // The old kind and converter of a parameter in a version's suite; -1 when it has none.
-  virtual int GetConvertInfo(uint32_t element, uint32_t param, uint16_t version, uint32_t& oldKind,
-                             ConvertProc& convert) const;
-  // The bank's current values (size must equal the data size, else -6).
-  virtual int GetInitialData(uint8_t* buffer, uint32_t size, uint16_t bank);
+  [[nodiscard]] virtual int ConvertData(const uint8_t* data, uint32_t size, uint8_t* dest,
+                                        uint32_t destSize, uint16_t bank);
+  // The old kind and converter of a parameter in a version's suite; kOutOfRange when it has none.
+  [[nodiscard]] virtual int GetConvertInfo(uint32_t element, uint32_t param, uint16_t version,
+                                           uint32_t& oldKind, ConvertProc& convert) const;
+  // The bank's current values (size must equal the data size, else kWrongDataSize).
+  [[nodiscard]] virtual int GetInitialData(uint8_t* buffer, uint32_t size, uint16_t bank);
   // Where the value of channel index chIndex of a parameter lies in a layout: byte offset, bit
-  // (bit values) and width in bytes (0 for a bit); -1 when the layout does not hold it.
-  virtual int GetIndParamOffset(const VersionEntry& layout, uint32_t element, uint32_t param,
-                                uint32_t chIndex, uint32_t& offset, uint32_t& bit,
-                                uint32_t& count) const;
+  // (bit values) and width in bytes (0 for a bit); kOutOfRange when the layout does not hold it.
+  [[nodiscard]] virtual int GetIndParamOffset(const VersionEntry& layout, uint32_t element,
+                                              uint32_t param, uint32_t chIndex, uint32_t& offset,
+                                              uint32_t& bit, uint32_t& count) const;
 
   // --- Switches
   // The mixer memory's recalling mark.
@@ -272,7 +273,7 @@ class CCollectionBase {
   // The collect walk over the current layout: zero the block, then per value the current
   // value (raw in scene mode) or the element's default for collected rows, the current version
   // in the version row, spaces in a signed-byte title row that is not collected, zero
-  // elsewhere. -1 when the current version has no table.
+  // elsewhere. kOutOfRange when the current version has no table.
   int FillBlock(uint16_t unit, uint8_t* block, ValueSource source);
   // The current layout, or null.
   const VersionEntry* CurrentLayout() const { return GetVersionLayout(currentVersion_); }

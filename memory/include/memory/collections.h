@@ -26,15 +26,15 @@ extern const VersionTable SetUpVerTable;
 // stored setup: the meter's layer switch, the remote latch switch, the sample-rate converter
 // settings of the I/O slots, the solo switches, the automix enable and most of the monitor.
 // 0 for those, 1 for everything else.
-int setup_DeliverFilter(CElement** elements, uint32_t element, uint32_t param, uint32_t channel,
-                        int32_t value, uint32_t flags);
+[[nodiscard]] int setup_DeliverFilter(CElement** elements, uint32_t element, uint32_t param,
+                                      uint32_t channel, int32_t value, uint32_t flags);
 
 // Program-change table: 128 program numbers. Version 0, one bank.
 class CProgramCollection : public CCollectionBase {
  public:
   explicit CProgramCollection(CMixerMemory& mixer);
   ~CProgramCollection() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 using CPragramCollection = CProgramCollection;
@@ -44,7 +44,7 @@ class CControlCollection : public CCollectionBase {
  public:
   explicit CControlCollection(CMixerMemory& mixer);
   ~CControlCollection() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -53,7 +53,7 @@ class CUdefKeyCollection : public CCollectionBase {
  public:
   explicit CUdefKeyCollection(CMixerMemory& mixer);
   ~CUdefKeyCollection() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -63,7 +63,7 @@ class CAsgnLayerCollection : public CCollectionBase {
  public:
   explicit CAsgnLayerCollection(CMixerMemory& mixer);
   ~CAsgnLayerCollection() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -73,7 +73,7 @@ class CUdefLayerCollection : public CCollectionBase {
  public:
   explicit CUdefLayerCollection(CMixerMemory& mixer);
   ~CUdefLayerCollection() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -83,10 +83,10 @@ class CSetupCollection : public CCollectionBase {
  public:
   explicit CSetupCollection(CMixerMemory& mixer);
   ~CSetupCollection() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   // The setup has one bank: every import goes to bank 0.
-  int ImportData(const void* data, uint32_t size, uint8_t* dest, uint32_t destSize, uint16_t bank,
-                 bool& converted) override;
+  [[nodiscard]] int ImportData(const void* data, uint32_t size, uint8_t* dest, uint32_t destSize,
+                               uint16_t bank, bool& converted) override;
   static inline int sNumAllocatedForClass = 0;
 };
 

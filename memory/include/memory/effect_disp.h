@@ -293,8 +293,8 @@ class CEffectDisp {
   int UnitType(int unit) const;
   FxDispEnv DispEnv() const;
   int32_t Read(uint32_t element, uint32_t channel, uint32_t param) const;
-  // SetIndParamAndDirty with the result rules of the engine: 0, -4 and -10 are success (1),
-  // anything else 16.
+  // SetIndParamAndDirty with the result rules of the engine: 0, kUnchanged and kEditFlagIsSet are
+  // success (1), anything else 16.
   int Write(uint32_t element, uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
   void ApplyWrites(const FxElementWrites& writes);
   // The element address of a special position that has one for the loaded type (false for the
@@ -329,7 +329,7 @@ class CEffectDisp {
 
 // Creates the engine, stores it in the slot and initialises it with the element array; answers
 // what Initialize answers. The caller deletes the previous engine first.
-int fx_displibInit(CEffectDisp** slot, CElement** elements);
+[[nodiscard]] int fx_displibInit(CEffectDisp** slot, CElement** elements);
 
 // Start-up of the effect model, run by every reset to factory defaults after the mixer memory was
 // reset: unit availability, the tempo base of every unit, the "RASKEL" make-up values, the
@@ -337,7 +337,7 @@ int fx_displibInit(CEffectDisp** slot, CElement** elements);
 // (library 0) and the effect library (library 6) that bring the derived values of the units back
 // in line after a recall. Start-up leaves "FREEZE" and "PELLIX" values as they are. Answers the
 // result of the last registration (1), or 0 without the libraries.
-int fx_comnInit(CElement** elements, CLibraryBase** libraries);
+[[nodiscard]] int fx_comnInit(CElement** elements, CLibraryBase** libraries);
 
 // --- Queries of the effect model over the console memory (global element index), as the windows
 // ask them: each reads the unit's type and utility flag, the surround mode and the sampling rate
@@ -346,29 +346,30 @@ int fx_comnInit(CElement** elements, CLibraryBase** libraries);
 
 // The name of a unit's type for menus and titles: the first 12 characters of the type name, or
 // "Not Work !! " when the unit's utility flag is 0; text holds 13 characters. Returns 1.
-int fx_getTypeName2(CElement** elements, int unit, char* text);
+[[nodiscard]] int fx_getTypeName2(CElement** elements, int unit, char* text);
 // "%dIN/%dOUT" of the type's channel counts in the console's surround mode, cut at 8 characters;
 // text holds 9 characters. Returns 1.
-int fx_getIOType(CElement** elements, int type, char* text);
+[[nodiscard]] int fx_getIOType(CElement** elements, int type, char* text);
 // The input and output channels of the unit's type (every channel kFxNoChannel while the unit's
 // utility flag is 0). Returns 2, writing nothing, for a surround or multichannel type, whose
 // channels follow the surround mode; else 1.
-int fx_getFxChInfo(CElement** elements, int unit, FX_CHN* channels);
+[[nodiscard]] int fx_getFxChInfo(CElement** elements, int unit, FX_CHN* channels);
 // Whether the type may be loaded into the unit at the console's sampling rate: kOk (0);
-// kEffectNotAvailable (-12) when the unit cannot load the type or an argument is out of range;
-// kEffectIncompatible (-14) when the unit is not available at that rate.
-int fx_chkRclValidity(int unit, int type, int firstType, int secondType, CElement** elements);
+// kEffectNotAvailable when the unit cannot load the type or an argument is out of range;
+// kEffectIncompatible when the unit is not available at that rate.
+[[nodiscard]] int fx_chkRclValidity(int unit, int type, int firstType, int secondType,
+                                    CElement** elements);
 // 0 when the type can be loaded into a single unit; 1 when an argument is out of range or the type
 // cannot be loaded into a unit by itself on this console.
-int fx_chkHugeFxType(int unit, int type, CElement** elements);
+[[nodiscard]] int fx_chkHugeFxType(int unit, int type, CElement** elements);
 // Display position -> element address: kFxPosBound (1) and the address when the position shows a
 // parameter; kFxPosControl (256) for a key, meter or pad without a parameter of its own;
 // kFxPosAbsent (0) when the type has no such position (for 0 and 256 the address is
 // kFxReservedAdr); 2 for a type above 67 (address untouched). When it answers 1 and part is given,
 // part says how the position's value lies: 1 when it occupies this parameter and the next, or the
-// position is the first of two showing one value; -1 when it is the second of two positions of
-// one value; 0 otherwise.
-int cnvFxDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr, int* part);
+// position is the first of two showing one value; kOutOfRange when it is the second of two
+// positions of one value; 0 otherwise.
+[[nodiscard]] int cnvFxDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr, int* part);
 // "FREEZE" in the unit: START, END and LOOP limited to the samples of the current sampling rate,
 // LOOP kept between START and END; nothing for another type.
 void fx_frzClipSample(CElement** elements, int unit);

@@ -6,7 +6,11 @@
 // while the scene buffer is redirected, mark the current scene as edited and set dirty bits.
 //
 // Values are stored big-endian; a bit parameter keeps channel c in bit (c mod 8) of byte
-// (c div 8). Results are the codes of <memory/result_codes.h>.
+// (c div 8). Results are the codes of <memory/result_codes.h>. Operations whose failure leaves
+// their outputs unwritten are [[nodiscard]]; the per-value writes and the dirty-bit operations are
+// not, because a refused write leaves the stored value as it was and procs and deliveries drop
+// such answers by design. After a kUnchanged, WasStoredByProc tells whether the proc stored a new
+// value all the same.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +49,7 @@ class CElement {
   uint32_t GetNumTotalElements() const { return mixer_->GetNumElements(); }
   uint32_t GetElementNumber() const { return number_; }
   // Names are not kept in the model: writes eight blanks and a terminator (9 bytes).
-  int GetElementName(char* buffer) const;
+  [[nodiscard]] int GetElementName(char* buffer) const;
   uint32_t GetNumChannels() const { return channels_; }
   uint32_t GetNumGroups() const { return groups_; }
   uint32_t GetNumParams() const { return params_; }
@@ -66,7 +70,8 @@ class CElement {
   int GetIndParamDescIndex(uint32_t param) const;
   uint32_t GetIndParamSize(uint32_t param) const;  // bytes of one value, 0 for a bit
   uint32_t GetIndParamKind(uint32_t param) const;
-  int GetIndParamName(uint32_t param, char* buffer) const;  // -1, or eight blanks
+  [[nodiscard]] int GetIndParamName(uint32_t param,
+                                    char* buffer) const;  // kOutOfRange, or eight blanks
   uint32_t GetIndParamGroup(uint32_t param) const;
   uint32_t GetIndParamBlockSize(uint32_t param) const;  // bytes of all channels of one parameter
   uint32_t GetAllocatedBytesTotal() const { return allocatedBytes_; }
@@ -76,15 +81,15 @@ class CElement {
   // The stored value; the default for a channel out of range or a stored value out of limits
   // (unless the raw-read switch is on); 0 for a parameter out of range.
   int32_t GetIndParam(uint32_t channel, uint32_t param) const;
-  // The checked write: -1 out of range, -10 locked by automix, -4 unchanged (also when clamped
-  // onto a bound already stored, or refused by the proc), -5 read-only; the proc runs while the
-  // group-pair switch is on. Marks dirty only inside SetIndParamAndDirty.
+  // The checked write: kOutOfRange, kEditFlagIsSet (locked by automix), kUnchanged (also when
+  // clamped onto a bound already stored, or refused by the proc), kReadOnly; the proc runs while
+  // the group-pair switch is on. Marks dirty only inside SetIndParamAndDirty.
   int SetIndParam(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
   int SetIndParamAndDirty(uint32_t channel, uint32_t param, int32_t value, uint32_t flags);
   // Automix playback: range check, clamp and unchanged test only; no lock and no dirty marks.
   int SetIndParamAmx(uint32_t channel, uint32_t param, int32_t value);
   // The raw store: no clamp, no proc, no dirty marks. With compare on, an equal stored value
-  // answers -4. Marks the current scene as edited when a scene value is stored.
+  // answers kUnchanged. Marks the current scene as edited when a scene value is stored.
   int SetIndParamCoreComp(uint32_t channel, uint32_t param, int32_t value, bool compare);
   // A proc's plain write to any element of the array (compare on, no clamp, no proc), marked
   // with `flags` when it changed the value.
@@ -108,31 +113,33 @@ class CElement {
   // by its global number.
   // Makes a new pair agree: the source's settings copied to the target, or with `reset` both
   // put to their defaults; pans and balances then go hard left and right and the dynamics links
-  // on. `flags` marks every write. -1 for an element that is not a pair element.
-  int PairCopy(uint32_t pairElement, uint32_t source, uint32_t target, bool reset, uint32_t flags);
+  // on. `flags` marks every write. kOutOfRange for an element that is not a pair element.
+  [[nodiscard]] int PairCopy(uint32_t pairElement, uint32_t source, uint32_t target, bool reset,
+                             uint32_t flags);
   // Applies one pair table (<memory/pair_tables.h>) to the two channels.
   void PairCopyCore(const uint16_t* table, uint32_t source, uint32_t target, bool reset,
                     uint32_t flags);
   // The input channels' sends to a new pair of AUX sends.
   void PairCopyChAUX(uint32_t source, uint32_t target, bool reset, uint32_t flags);
   // Gives a compressor or EQ that joins link group `linkGroup` (0-3) the settings of the first
-  // other member of the group; each parameter it changes is marked with `mask` (unless 0). -1 for
-  // a group above 3 or another element.
-  int LinkCopy(uint32_t element, uint32_t channel, uint32_t linkGroup, uint32_t mask);
+  // other member of the group; each parameter it changes is marked with `mask` (unless 0).
+  // kOutOfRange for a group above 3 or another element.
+  [[nodiscard]] int LinkCopy(uint32_t element, uint32_t channel, uint32_t linkGroup, uint32_t mask);
 
   // --- Blocks
   // All channels of one parameter: bits as stored, other kinds value by value in host order.
-  // -1 out of range or without channels, -16 when `size` is too small.
-  int GetIndParamBlock(uint32_t param, uint32_t size, void* buffer) const;
+  // kOutOfRange or without channels, kDestinationTooSmall when `size` is too small.
+  [[nodiscard]] int GetIndParamBlock(uint32_t param, uint32_t size, void* buffer) const;
   // Copies the raw block of one element's parameter onto another's (elements by global number):
-  // -3 when the source has no channels, a parameter is out of range, or the channel counts or
-  // kinds differ.
-  int CopyIndParamBlock(uint32_t srcElement, uint32_t srcParam, uint32_t dstElement,
-                        uint32_t dstParam);
+  // kNotAvailable when the source has no channels, a parameter is out of range, or the channel
+  // counts or kinds differ.
+  [[nodiscard]] int CopyIndParamBlock(uint32_t srcElement, uint32_t srcParam, uint32_t dstElement,
+                                      uint32_t dstParam);
   // The values of one group on a channel: values[0] := how many parameters carry the group,
   // then their values in parameter order (GetMaxParamsInGroup() + 1 words in all); `first` :=
-  // the first of them. -1 (and values cleared) for a group out of range.
-  int GetParamsInGroup(uint32_t group, uint32_t channel, uint32_t& first, int32_t* values) const;
+  // the first of them. kOutOfRange (and values cleared) for a group out of range.
+  [[nodiscard]] int GetParamsInGroup(uint32_t group, uint32_t channel, uint32_t& first,
+                                     int32_t* values) const;
 
   // --- Dirty bits (13-bit masks; bit 0 per channel and group, bits 1-11 per channel and
   // parameter, only the bitmaps the element keeps)
@@ -164,14 +171,16 @@ class CElement {
   // a redirected scene base); null for a parameter out of range.
   uint8_t* GetIndParamAddress(uint32_t param) const;
   // Address of one value in the live block, its width (0 for a bit) and bit number.
-  int GetIndParamAddress(uint32_t channel, uint32_t param, uint8_t*& address, uint32_t& size,
-                         uint32_t& bit) const;
+  [[nodiscard]] int GetIndParamAddress(uint32_t channel, uint32_t param, uint8_t*& address,
+                                       uint32_t& size, uint32_t& bit) const;
   // The same as an offset from the scene edit buffer (scene elements only) or from the start of
   // the play-buffer pool (scene elements with a play buffer only); once spelt ...AddessOffset.
-  int GetIndSceneParamAddressOffset(uint32_t channel, uint32_t param, uint32_t& offset,
-                                    uint32_t& size, uint32_t& bit) const;
-  int GetIndPlayBufferAddressOffset(uint32_t channel, uint32_t param, uint32_t& offset,
-                                    uint32_t& size, uint32_t& bit) const;
+  [[nodiscard]] int GetIndSceneParamAddressOffset(uint32_t channel, uint32_t param,
+                                                  uint32_t& offset, uint32_t& size,
+                                                  uint32_t& bit) const;
+  [[nodiscard]] int GetIndPlayBufferAddressOffset(uint32_t channel, uint32_t param,
+                                                  uint32_t& offset, uint32_t& size,
+                                                  uint32_t& bit) const;
   uint8_t* GetSceneBaseAddress() const { return mixer_->GetEditBufferBase(); }
   uint8_t* GetPlayBufferBaseAddress() const { return mixer_->GetPlayBufferBase(); }
   // While the scene base is redirected, every element but the scene elements is read-only.

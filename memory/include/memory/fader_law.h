@@ -35,11 +35,11 @@ extern const std::array<uint8_t, kNumFaderPositions> DownConvertFader10dB;
 extern const std::array<uint8_t, kNumFaderPositions> DownConvertFader00dB;
 
 // The converters in the shape of the stored-data conversion functions: a step 0-255 (a position
-// 0-1023) gives its position (step) in `out` and 0; any other value answers -1 and leaves `out`
-// untouched.
-int mem_upConvertFader10dB(int32_t step, int32_t& out);
-int mem_upConvertFader00dB(int32_t step, int32_t& out);
-int mem_downConvertFader10dB(int32_t position, int32_t& out);
-int mem_downConvertFader00dB(int32_t position, int32_t& out);
+// 0-1023) gives its position (step) in `out` and 0; any other value answers kOutOfRange and leaves
+// `out` untouched.
+[[nodiscard]] int mem_upConvertFader10dB(int32_t step, int32_t& out);
+[[nodiscard]] int mem_upConvertFader00dB(int32_t step, int32_t& out);
+[[nodiscard]] int mem_downConvertFader10dB(int32_t position, int32_t& out);
+[[nodiscard]] int mem_downConvertFader00dB(int32_t position, int32_t& out);
 
 }  // namespace mem

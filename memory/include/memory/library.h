@@ -7,7 +7,7 @@
 // channel into a slot, recalls a slot into the elements, titles, protects, clears and copies
 // slots, keeps its undo information in its memory element and reports every change to its
 // registered callbacks. A plain CLibraryBase has no slots and is never initialised: every
-// operation answers -3 or -1.
+// operation answers kNotAvailable or kOutOfRange.
 //
 // Entry layout: title (16 characters) at 0, version (u16) at 16, attribute at 18 (bit 0
 // protect), the packed parameters, the checksum word last. A slot holds valid data when its
@@ -113,66 +113,72 @@ class CLibraryBase : public CCollectionBase {
   virtual void SetCallbackEnable(bool on);
   virtual bool GetCallbackEnable() const;
   // Empties slot 0: all zero, the no-data title, no valid checksum.
-  virtual int InitUndo();
+  [[nodiscard]] virtual int InitUndo();
   virtual void ForceWriteEnable(bool on) { forceWrite_ = on; }
   // Writing to read-only slots allowed for a scope; it comes back as it was on every way out.
   [[nodiscard]] ScopedSwitch<bool> TakeForceWrite(bool on) { return {forceWrite_, on}; }
   // Marks the library's parameters of that channel dirty.
-  virtual int SetLibParamDirty(uint16_t channel, uint32_t flags);
+  [[nodiscard]] virtual int SetLibParamDirty(uint16_t channel, uint32_t flags);
   virtual uint32_t GetNumLibrary() const { return numLibrary_; }
 
-  // --- 6: one value out of a stored slot (-2 for a slot without valid data)
-  virtual int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param, int32_t& value);
-  virtual int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param, uint32_t chIndex,
-                              int32_t& value);
+  // --- 6: one value out of a stored slot (kInvalidCheckSum for a slot without valid data)
+  [[nodiscard]] virtual int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param,
+                                            int32_t& value);
+  [[nodiscard]] virtual int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param,
+                                            uint32_t chIndex, int32_t& value);
 
   // --- 7-9: store, recall, clear
   // Number: the number the slot shows (GetNumberString).
-  virtual int StoreWithNum(uint16_t module, uint16_t channel, uint16_t number);
+  [[nodiscard]] virtual int StoreWithNum(uint16_t module, uint16_t channel, uint16_t number);
   // Store, then the title of the stored slot.
-  virtual int StoreWithTitle(uint16_t module, uint16_t channel, uint16_t slot, const char* title,
-                             uint32_t flags);
-  // -3 not initialised, -1 out of range, -5 read-only, -11 protected; a slot that held data goes
+  [[nodiscard]] virtual int StoreWithTitle(uint16_t module, uint16_t channel, uint16_t slot,
+                                           const char* title, uint32_t flags);
+  // kNotAvailable not initialised, kOutOfRange, kReadOnly, kProtected; a slot that held data goes
   // to the undo slot first. A failed collect leaves the slot, the undo slot and the callbacks
   // as they were.
-  virtual int Store(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags);
-  virtual int RecallWithNum(uint16_t module, uint16_t channel, uint16_t number, uint32_t flags);
-  // -3 not initialised or empty undo slot, -2 any other slot without valid data. The state
-  // before the recall becomes the undo slot, so recalling slot 0 swaps the two.
-  virtual int Recall(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags);
+  [[nodiscard]] virtual int Store(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags);
+  [[nodiscard]] virtual int RecallWithNum(uint16_t module, uint16_t channel, uint16_t number,
+                                          uint32_t flags);
+  // kNotAvailable not initialised or empty undo slot, kInvalidCheckSum any other slot without valid
+  // data. The state before the recall becomes the undo slot, so recalling slot 0 swaps the two.
+  [[nodiscard]] virtual int Recall(uint16_t module, uint16_t channel, uint16_t slot,
+                                   uint32_t flags);
   // Delivers the slot into a parameter image instead of the live elements: no undo, no callback.
-  virtual int RecallToBuffer(uint16_t module, uint16_t channel, uint16_t slot, uint8_t* image);
-  virtual int Clear(uint16_t slot, uint32_t flags);
+  [[nodiscard]] virtual int RecallToBuffer(uint16_t module, uint16_t channel, uint16_t slot,
+                                           uint8_t* image);
+  [[nodiscard]] virtual int Clear(uint16_t slot, uint32_t flags);
 
   // --- 10: titles. Titles passed in are 16 characters; a shorter text ends at its zero and is
   // filled with spaces. Titles read back fill kTitleBufferSize bytes.
-  virtual int SetTitleWithNum(uint16_t number, const char* title);
-  virtual int SetTitle(uint16_t slot, const char* title, uint32_t flags);
+  [[nodiscard]] virtual int SetTitleWithNum(uint16_t number, const char* title);
+  [[nodiscard]] virtual int SetTitle(uint16_t slot, const char* title, uint32_t flags);
   virtual void SetTitleToBuffer(uint8_t* entry, const char* title);
-  virtual int GetTitle(uint16_t slot, char* title);
+  [[nodiscard]] virtual int GetTitle(uint16_t slot, char* title);
   virtual void GetTitleFromBuffer(const uint8_t* entry, char* title);
-  virtual int GetCurrentTitle(char* title);
-  virtual int GetCurrentTitle(uint16_t module, uint16_t channel, char* title);
-  virtual int SetCurrentTitle(uint16_t module, uint16_t channel, const char* title, uint32_t flags);
+  [[nodiscard]] virtual int GetCurrentTitle(char* title);
+  [[nodiscard]] virtual int GetCurrentTitle(uint16_t module, uint16_t channel, char* title);
+  [[nodiscard]] virtual int SetCurrentTitle(uint16_t module, uint16_t channel, const char* title,
+                                            uint32_t flags);
 
   // --- 11: protection
-  virtual int SetProtect(uint16_t slot, bool on, uint32_t flags);
+  [[nodiscard]] virtual int SetProtect(uint16_t slot, bool on, uint32_t flags);
   // 1 for a slot out of range, 0 for a slot without valid data, else attribute bit 0.
-  virtual int GetProtect(uint16_t slot);
-  virtual int GetProtectFromBuffer(const uint8_t* entry);
+  [[nodiscard]] virtual int GetProtect(uint16_t slot);
+  [[nodiscard]] virtual int GetProtectFromBuffer(const uint8_t* entry);
   virtual void SetProtectToBuffer(uint8_t* entry, uint32_t size, bool on);
 
   // --- 12
   virtual bool IsReadOnly(uint16_t slot) const;
   virtual bool HasValidData(uint16_t slot);
   // "  U." for slot 0, else the shown number right-aligned in three places and a full stop.
-  virtual int GetNumberString(uint16_t slot, char* text);
+  [[nodiscard]] virtual int GetNumberString(uint16_t slot, char* text);
 
   // --- 13: the current settings of a module's channel as one entry
-  // -16 for a buffer smaller than an entry.
-  virtual int GetCurrentData(uint16_t module, uint16_t channel, void* buffer, uint32_t size);
-  virtual int SetCurrentData(uint16_t module, uint16_t channel, uint32_t flags, const void* data,
-                             uint32_t size, bool withUndo);
+  // kDestinationTooSmall for a buffer smaller than an entry.
+  [[nodiscard]] virtual int GetCurrentData(uint16_t module, uint16_t channel, void* buffer,
+                                           uint32_t size);
+  [[nodiscard]] virtual int SetCurrentData(uint16_t module, uint16_t channel, uint32_t flags,
+                                           const void* data, uint32_t size, bool withUndo);
 
   // --- 14-16
   // Tells the automix which entry a channel recalled last; nothing in the base.
@@ -184,11 +190,11 @@ class CLibraryBase : public CCollectionBase {
   LibraryCallbackProc GetLibraryCallbackProc(uint32_t kind) const;
 
   // --- 17-19: slots
-  // Zeroes a user slot or the undo slot; -3 for a preset.
-  virtual int FillZero(uint16_t slot);
-  virtual int CopyLibrary(uint16_t source, uint16_t destination);
+  // Zeroes a user slot or the undo slot; kNotAvailable for a preset.
+  [[nodiscard]] virtual int FillZero(uint16_t slot);
+  [[nodiscard]] virtual int CopyLibrary(uint16_t source, uint16_t destination);
   virtual uint16_t CalcCheckSum(uint16_t slot, uint32_t size);
-  virtual int SetCheckSum(uint16_t slot, uint32_t size);
+  [[nodiscard]] virtual int SetCheckSum(uint16_t slot, uint32_t size);
   virtual uint16_t GetCheckSum(uint16_t slot, uint32_t size);
   virtual bool CheckCheckSum(uint16_t slot, uint32_t size);
   virtual bool IsPreset(uint16_t slot) const { return slot >= 1 && slot <= numPreset_; }
@@ -196,17 +202,18 @@ class CLibraryBase : public CCollectionBase {
   virtual uint32_t MemblockIndex(uint16_t slot) const {
     return slot == 0 ? 0 : slot - numPreset_ + numExtraBlocks_;
   }
-  // Where the slot's entry lies: the preset table or the memory blocks. -3 for a library whose
-  // entries are not held in its own memory.
-  virtual int GetIndLibAddress(uint16_t slot, const uint8_t*& address);
+  // Where the slot's entry lies: the preset table or the memory blocks. kNotAvailable for a library
+  // whose entries are not held in its own memory.
+  [[nodiscard]] virtual int GetIndLibAddress(uint16_t slot, const uint8_t*& address);
 
   // --- 20: version and attribute
-  virtual int GetVersion(uint16_t slot, uint16_t& version);
-  // -5 read-only, -3 without valid data or a preset; keeps bits 0-1, refreshes the checksum.
-  virtual int SetLibAttribute(uint16_t slot, uint8_t attribute);
-  virtual int SetLibAttributeCore(uint16_t slot, uint8_t attribute, uint8_t* entry);
+  [[nodiscard]] virtual int GetVersion(uint16_t slot, uint16_t& version);
+  // kReadOnly, kNotAvailable without valid data or a preset; keeps bits 0-1, refreshes the
+  // checksum.
+  [[nodiscard]] virtual int SetLibAttribute(uint16_t slot, uint8_t attribute);
+  [[nodiscard]] virtual int SetLibAttributeCore(uint16_t slot, uint8_t attribute, uint8_t* entry);
   virtual void SetLibAttributeCore(uint8_t attribute, uint8_t* entry, uint32_t size);
-  virtual int GetLibAttribute(uint16_t slot, uint8_t& attribute);
+  [[nodiscard]] virtual int GetLibAttribute(uint16_t slot, uint8_t& attribute);
   virtual void GetLibAttributeCore(const uint8_t* entry, uint8_t& attribute);
 
   // --- 21: checksums of an entry in a buffer (from, to: byte range, checksum word last)
@@ -216,51 +223,57 @@ class CLibraryBase : public CCollectionBase {
   virtual bool CheckCheckSumCore(const uint8_t* entry, uint32_t from, uint32_t to);
 
   // --- 22: moving parameters
-  virtual int CollectParamsToLib(uint16_t module, uint16_t channel, uint16_t slot);
-  virtual int DeliverParams(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags);
-  virtual int DeliverParamsWithEnable(uint16_t channel, uint16_t slot, uint32_t flags, bool enable);
+  [[nodiscard]] virtual int CollectParamsToLib(uint16_t module, uint16_t channel, uint16_t slot);
+  [[nodiscard]] virtual int DeliverParams(uint16_t module, uint16_t channel, uint16_t slot,
+                                          uint32_t flags);
+  [[nodiscard]] virtual int DeliverParamsWithEnable(uint16_t channel, uint16_t slot, uint32_t flags,
+                                                    bool enable);
   virtual void SetCheckSumToBuffer(uint8_t* entry, uint32_t size);
 
   // --- 23: defaults
-  // The element defaults into a user slot (no checksum); -3 for a preset.
-  virtual int SetDefault(uint16_t slot);
-  virtual int SetDefaultCore(uint16_t slot, uint8_t* entry);
+  // The element defaults into a user slot (no checksum); kNotAvailable for a preset.
+  [[nodiscard]] virtual int SetDefault(uint16_t slot);
+  [[nodiscard]] virtual int SetDefaultCore(uint16_t slot, uint8_t* entry);
   // Selects the module's element table (and presets); nothing in the base.
-  virtual int SwitchElementTable(uint16_t module);
+  [[nodiscard]] virtual int SwitchElementTable(uint16_t module);
 
   // --- 24-27: callbacks, memory element, undo
   virtual void ExecLibraryCallbackProc(uint32_t kind, CallbackParams params, uint32_t flags);
-  virtual int SetLibNumberNow(uint16_t channel, uint16_t slot);
-  virtual int SetLibNumberLast(uint16_t channel, uint16_t slot);
-  virtual int SetLibUndoInfo(uint16_t channel, int32_t undoKind, uint16_t slot);
+  [[nodiscard]] virtual int SetLibNumberNow(uint16_t channel, uint16_t slot);
+  [[nodiscard]] virtual int SetLibNumberLast(uint16_t channel, uint16_t slot);
+  [[nodiscard]] virtual int SetLibUndoInfo(uint16_t channel, int32_t undoKind, uint16_t slot);
   virtual void CallRecallCallback(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags);
   virtual void CallEffectRecallCallback(uint16_t module, uint16_t channel, uint16_t slot,
                                         uint32_t flags);
   virtual void CallStoreCallback(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags);
   // The work buffer (the state before a recall) becomes the undo slot.
-  virtual int StoreToUndoAsRecall(uint16_t channel, uint32_t flags, bool recalledUndo);
-  virtual int CopyToUndoMemory(const uint8_t* entry);
-  virtual int RecallFromBufferPreProc(uint16_t module, uint16_t channel, const uint8_t* buffer,
-                                      uint32_t flags);
-  virtual int RecallFromBufferPostProc(int result, uint16_t module, uint16_t channel,
-                                       const uint8_t* buffer, uint32_t flags);
+  [[nodiscard]] virtual int StoreToUndoAsRecall(uint16_t channel, uint32_t flags,
+                                                bool recalledUndo);
+  [[nodiscard]] virtual int CopyToUndoMemory(const uint8_t* entry);
+  [[nodiscard]] virtual int RecallFromBufferPreProc(uint16_t module, uint16_t channel,
+                                                    const uint8_t* buffer, uint32_t flags);
+  [[nodiscard]] virtual int RecallFromBufferPostProc(int result, uint16_t module, uint16_t channel,
+                                                     const uint8_t* buffer, uint32_t flags);
 
   // --- Overrides of the collection
-  int AllocateMemory() override;
-  // The slot's address and the entry size (size 0 and -1 when not initialised or out of range).
-  int GetDataInfo(uint16_t slot, const uint8_t*& address, uint32_t& size) override;
-  // Copies the raw entry; -1 for a buffer smaller than an entry.
-  int GetData(uint16_t slot, void* buffer, uint32_t size) override;
-  // Imports an entry into a slot (slot 0 included): -5 preset, -11 protected unless forced,
-  // and the import's -9 / -2 / -6, which leave the slot as it was.
-  int SetData(uint16_t slot, const void* data, uint32_t size, uint32_t flags, bool force) override;
-  int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
-                            bool withCheckSum) override;
-  int DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t flags,
-                              const uint8_t* block) override;
+  [[nodiscard]] int AllocateMemory() override;
+  // The slot's address and the entry size (size 0 and kOutOfRange when not initialised or out of
+  // range).
+  [[nodiscard]] int GetDataInfo(uint16_t slot, const uint8_t*& address, uint32_t& size) override;
+  // Copies the raw entry; kOutOfRange for a buffer smaller than an entry.
+  [[nodiscard]] int GetData(uint16_t slot, void* buffer, uint32_t size) override;
+  // Imports an entry into a slot (slot 0 included): kReadOnly preset, kProtected unless forced,
+  // and the import's kWrongVersion / kInvalidCheckSum / kWrongDataSize, which leave the slot as it
+  // was.
+  [[nodiscard]] int SetData(uint16_t slot, const void* data, uint32_t size, uint32_t flags,
+                            bool force) override;
+  [[nodiscard]] int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
+                                          bool withCheckSum) override;
+  [[nodiscard]] int DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t flags,
+                                            const uint8_t* block) override;
   // The single preset of a library that has one, else the element defaults (size must equal
-  // the entry size, else -6).
-  int GetInitialData(uint8_t* buffer, uint32_t size, uint16_t bank) override;
+  // the entry size, else kWrongDataSize).
+  [[nodiscard]] int GetInitialData(uint8_t* buffer, uint32_t size, uint16_t bank) override;
 
   // --- Geometry
   uint32_t GetNumPreset() const { return numPreset_; }

@@ -4,8 +4,8 @@
 //
 // Chain entries: 0xFFFF free, 0xFFFE the last sector of a file, otherwise the file's next
 // sector. A file's chain holds exactly the sectors its length needs; free sectors are taken
-// lowest index first. Every failure is one of the -1001 ... -1010 codes of result_codes.h, and a
-// refused operation changes nothing.
+// lowest index first. Every failure is one of the kFileAlreadyOpened ... kFileReadOnly codes of
+// result_codes.h, and a refused operation changes nothing.
 #pragma once
 
 #include <cstddef>
@@ -70,9 +70,10 @@ class CMemFile {
 
   // First call: records the geometry, takes every table and buffer from the allocator and
   // formats the file system (all files empty, all sectors free); a sector size that is not a
-  // power of two or a sector count of 65535 gives -1006. Later calls keep the geometry, format
-  // when clear is set, and answer -1007 either way.
-  int Initialize(uint16_t sectorSize, uint16_t sectorCount, uint16_t fileCount, bool clear);
+  // power of two or a sector count of 65535 gives kFileOutOfRange. Later calls keep the geometry,
+  // format when clear is set, and answer kFileInitializedTwice either way.
+  [[nodiscard]] int Initialize(uint16_t sectorSize, uint16_t sectorCount, uint16_t fileCount,
+                               bool clear);
   // Gives every table and buffer back to the allocator; afterwards the file system is not
   // initialised.
   int Terminate();
@@ -80,24 +81,24 @@ class CMemFile {
   // Bytes in free sectors; 0 when not initialised.
   uint32_t FreeMem() const;
 
-  // Mode 1 (read), or 2 (write) unless the file is read-only (-1010); other modes -1006; a file
-  // already open -1001. The position starts at 0.
-  int Open(uint16_t file, uint8_t mode);
+  // Mode 1 (read), or 2 (write) unless the file is read-only (kFileReadOnly); other modes
+  // kFileOutOfRange; a file already open kFileAlreadyOpened. The position starts at 0.
+  [[nodiscard]] int Open(uint16_t file, uint8_t mode);
   // Closes the file (also one that was not open); position and mode become 0.
   int Close(uint16_t file);
   // The file's length, rounded up to whole sectors when roundUp is set.
-  int GetEOF(uint16_t file, uint32_t& length, bool roundUp) const;
+  [[nodiscard]] int GetEOF(uint16_t file, uint32_t& length, bool roundUp) const;
   // Shortens a file open for writing to length, freeing the sectors behind it; the position is
-  // not touched. A file of length 0 gives -1008, a longer length -1006.
-  int SetEOF(uint16_t file, uint32_t length);
+  // not touched. A file of length 0 gives kFileNoData, a longer length kFileOutOfRange.
+  [[nodiscard]] int SetEOF(uint16_t file, uint32_t length);
   // Copies length bytes from the position on and advances it; length answers the count read. A
-  // read reaching past the file's chain is refused with -1006.
-  int Read(uint16_t file, uint32_t& length, void* destination);
+  // read reaching past the file's chain is refused with kFileOutOfRange.
+  [[nodiscard]] int Read(uint16_t file, uint32_t& length, void* destination);
   // Copies length bytes to the position on, appending sectors as the position crosses into
   // them, and advances it; length answers the count written. The length rounded up to 512 must
-  // be less than the free bytes (-1005); a write of 0 bytes appends nothing; a position beyond
-  // the end of the chain is refused with -1006.
-  int Write(uint16_t file, uint32_t& length, const void* source);
+  // be less than the free bytes (kFileNoRoom); a write of 0 bytes appends nothing; a position
+  // beyond the end of the chain is refused with kFileOutOfRange.
+  [[nodiscard]] int Write(uint16_t file, uint32_t& length, const void* source);
 
   uint16_t sectorSize() const { return sector_size_; }
   uint16_t sectorCount() const { return sector_count_; }
@@ -150,7 +151,7 @@ class CMemFileOpen {
   CMemFileOpen& operator=(const CMemFileOpen&) = delete;
 
   // The result of the Open: 0 when the file is open.
-  int result() const { return result_; }
+  [[nodiscard]] int result() const { return result_; }
 
  private:
   CMemFile& fs_;

@@ -94,20 +94,20 @@ class CSceneMemoryServices {
  public:
   virtual ~CSceneMemoryServices() = default;
   // Free scene memory in percent of what scenes may take (integer division).
-  virtual int FreeMemRatio() = 0;
+  [[nodiscard]] virtual int FreeMemRatio() = 0;
   // back 0: every stored scene copied to its shadow; otherwise every shadow copied back. 0 when
   // all copies succeed, else the first error.
-  virtual int CopySceneShadow(int back) = 0;
+  [[nodiscard]] virtual int CopySceneShadow(int back) = 0;
   // Empties the shadow of every stored scene. Answers 0.
-  virtual int FreeShadow() = 0;
+  [[nodiscard]] virtual int FreeShadow() = 0;
 };
 
 // An empty scene memory: all of it free, no scene to copy, no shadow to free.
 class CEmptySceneMemoryServices final : public CSceneMemoryServices {
  public:
-  int FreeMemRatio() override { return 100; }
-  int CopySceneShadow(int /*back*/) override { return 0; }
-  int FreeShadow() override { return 0; }
+  [[nodiscard]] int FreeMemRatio() override { return 100; }
+  [[nodiscard]] int CopySceneShadow(int /*back*/) override { return 0; }
+  [[nodiscard]] int FreeShadow() override { return 0; }
 };
 
 // The one empty scene memory that answers for every mixer memory without a registered one.
@@ -163,8 +163,8 @@ class CMixerMemory {
   void PowerOnReset();
 
   // The operation lock code that a power-on reset gives the console (kFactoryOperationLockCode
-  // until set). Four decimal digits; anything else answers -1 and keeps the code.
-  int SetOperationLockCode(std::string_view code) {
+  // until set). Four decimal digits; anything else answers kOutOfRange and keeps the code.
+  [[nodiscard]] int SetOperationLockCode(std::string_view code) {
     if (!IsValidOperationLockCode(code)) return kOutOfRange;
     for (size_t i = 0; i < kOperationLockCodeLength; ++i) operationLockCode_[i] = code[i];
     return kOk;

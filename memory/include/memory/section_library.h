@@ -24,17 +24,21 @@ class CSectionLibrary : public CLibraryBase {
   explicit CSectionLibrary(CMixerMemory& mixer);
   ~CSectionLibrary() override;
 
-  // 0 when the library holds entries of that module's channel, else -1.
-  virtual int CheckTarget(uint16_t module, uint16_t channel) = 0;
+  // 0 when the library holds entries of that module's channel, else kOutOfRange.
+  [[nodiscard]] virtual int CheckTarget(uint16_t module, uint16_t channel) = 0;
 
-  // The base operations, refused with -3 before initialisation and -1 for a module or channel
-  // the library does not serve, before anything changes.
-  int Store(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags) override;
-  int Recall(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags) override;
-  int RecallToBuffer(uint16_t module, uint16_t channel, uint16_t slot, uint8_t* image) override;
-  int GetCurrentData(uint16_t module, uint16_t channel, void* buffer, uint32_t size) override;
-  int SetCurrentData(uint16_t module, uint16_t channel, uint32_t flags, const void* data,
-                     uint32_t size, bool withUndo) override;
+  // The base operations, refused with kNotAvailable before initialisation and kOutOfRange for a
+  // module or channel the library does not serve, before anything changes.
+  [[nodiscard]] int Store(uint16_t module, uint16_t channel, uint16_t slot,
+                          uint32_t flags) override;
+  [[nodiscard]] int Recall(uint16_t module, uint16_t channel, uint16_t slot,
+                           uint32_t flags) override;
+  [[nodiscard]] int RecallToBuffer(uint16_t module, uint16_t channel, uint16_t slot,
+                                   uint8_t* image) override;
+  [[nodiscard]] int GetCurrentData(uint16_t module, uint16_t channel, void* buffer,
+                                   uint32_t size) override;
+  [[nodiscard]] int SetCurrentData(uint16_t module, uint16_t channel, uint32_t flags,
+                                   const void* data, uint32_t size, bool withUndo) override;
 
   static inline int sNumAllocatedForClass = 0;
 
@@ -53,17 +57,17 @@ class CSectionLibrary : public CLibraryBase {
 //
 // An entry records behind its attribute the module (byte 19) and channel (byte 20) it was stored
 // from and the AUX send pairing at that time (byte 21: bits 7-2 the pairing of sends 1-2 to
-// 11-12). A user entry recalls only into the kind of module it came from (-7 otherwise); presets
-// recall into any module. A recall never changes the pairing, gate links and keys, compressor
-// links, or the AUX pans of send pairs whose pans are linked (mem_ChLibFilter); a stereo-out
-// entry recalled into the other side mirrors its balance; afterwards the fader group that holds
-// the channel takes its level from its members again.
+// 11-12). A user entry recalls only into the kind of module it came from (kDifferentKind
+// otherwise); presets recall into any module. A recall never changes the pairing, gate links and
+// keys, compressor links, or the AUX pans of send pairs whose pans are linked (mem_ChLibFilter); a
+// stereo-out entry recalled into the other side mirrors its balance; afterwards the fader group
+// that holds the channel takes its level from its members again.
 
 // The deliver filter of a channel-library recall (and of a channel paste that copies
 // everything): 0 for kInputGate parameters 1-4, parameter 2 of every compressor element, and
 // kInputAUXPan parameter p (0-5) while kScenePanLink parameter p is set; 1 for everything else.
-int mem_ChLibFilter(CElement** elements, uint32_t element, uint32_t param, uint32_t channel,
-                    int32_t value, uint32_t flags);
+[[nodiscard]] int mem_ChLibFilter(CElement** elements, uint32_t element, uint32_t param,
+                                  uint32_t channel, int32_t value, uint32_t flags);
 
 class CChLibrary : public CSectionLibrary {
  public:
@@ -74,10 +78,11 @@ class CChLibrary : public CSectionLibrary {
 
   explicit CChLibrary(CMixerMemory& mixer);
   ~CChLibrary() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
 
-  // The version table of a module: -1 for a module above 4 or without a table (the matrix).
-  virtual int GetElementTable(uint16_t module, const VersionTable*& table);
+  // The version table of a module: kOutOfRange for a module above 4 or without a table (the
+  // matrix).
+  [[nodiscard]] virtual int GetElementTable(uint16_t module, const VersionTable*& table);
   // What a slot's entry records; 0 for a slot out of range.
   virtual uint16_t GetModule(uint16_t slot);
   virtual uint16_t GetChannel(uint16_t slot);
@@ -93,32 +98,34 @@ class CChLibrary : public CSectionLibrary {
   // duration; afterwards the level of the channel's fader group is reset.
   virtual bool FlipsBalance(uint16_t module, uint16_t channel, const uint8_t* entry);
 
-  int CheckTarget(uint16_t module, uint16_t channel) override;
-  // Selects the module's version table and presets: -1 for a module without a table.
-  int SwitchElementTable(uint16_t module) override;
+  [[nodiscard]] int CheckTarget(uint16_t module, uint16_t channel) override;
+  // Selects the module's version table and presets: kOutOfRange for a module without a table.
+  [[nodiscard]] int SwitchElementTable(uint16_t module) override;
   using CLibraryBase::ExtractIndParam;
   // Read in the layout of the module the slot was stored from.
-  int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param, uint32_t chIndex,
-                      int32_t& value) override;
-  // -3 empty undo slot, -2 other slots without data, -1 out of range, -7 a user entry of another
-  // module; the recall runs through mem_ChLibFilter.
-  int Recall(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags) override;
-  int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
-                            bool withCheckSum) override;
-  int DeliverParams(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags) override;
-  // -7 for a block of another module.
-  int DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t flags,
-                              const uint8_t* block) override;
-  int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
-                                  const uint8_t* block) override;
-  int RecallFromBufferPreProc(uint16_t module, uint16_t channel, const uint8_t* buffer,
-                              uint32_t flags) override;
-  // Imports in the tables of the module the entry records (-7 for a module above 4). Every
-  // entry of a version has the size of that version's input entry.
-  int ImportData(const void* data, uint32_t size, uint8_t* dest, uint32_t destSize, uint16_t bank,
-                 bool& converted) override;
+  [[nodiscard]] int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param,
+                                    uint32_t chIndex, int32_t& value) override;
+  // kNotAvailable empty undo slot, kInvalidCheckSum other slots without data, kOutOfRange,
+  // kDifferentKind a user entry of another module; the recall runs through mem_ChLibFilter.
+  [[nodiscard]] int Recall(uint16_t module, uint16_t channel, uint16_t slot,
+                           uint32_t flags) override;
+  [[nodiscard]] int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
+                                          bool withCheckSum) override;
+  [[nodiscard]] int DeliverParams(uint16_t module, uint16_t channel, uint16_t slot,
+                                  uint32_t flags) override;
+  // kDifferentKind for a block of another module.
+  [[nodiscard]] int DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t flags,
+                                            const uint8_t* block) override;
+  [[nodiscard]] int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
+                                                const uint8_t* block) override;
+  [[nodiscard]] int RecallFromBufferPreProc(uint16_t module, uint16_t channel,
+                                            const uint8_t* buffer, uint32_t flags) override;
+  // Imports in the tables of the module the entry records (kDifferentKind for a module above 4).
+  // Every entry of a version has the size of that version's input entry.
+  [[nodiscard]] int ImportData(const void* data, uint32_t size, uint8_t* dest, uint32_t destSize,
+                               uint16_t bank, bool& converted) override;
   // The defaults of module 0 with channel 0 and the current send pairing.
-  int SetDefault(uint16_t slot) override;
+  [[nodiscard]] int SetDefault(uint16_t slot) override;
   void AutomixRecallNotify(uint16_t module, uint16_t channel, uint16_t slot) override;
 
   uint16_t GetCurrentModule() const { return module_; }
@@ -137,7 +144,7 @@ class CChLibrary : public CSectionLibrary {
 // The EQ, compressor and gate libraries: one channel's EQ (parameters 0-14, the on switch is not
 // stored), compressor (type to threshold) or gate (type to threshold). The EQ and compressor
 // entries have one layout for every module, so an entry stored from a bus recalls into an input
-// and the reverse; the matrix has no EQ or compressor table on this console (-1). The gate
+// and the reverse; the matrix has no EQ or compressor table on this console (kOutOfRange). The gate
 // library serves the 32 mono inputs.
 //
 //   library      slots  presets (read-only)  user slots  memory / title element
@@ -159,13 +166,13 @@ class CModuleSectionLibrary : public CSectionLibrary {
 
   CModuleSectionLibrary(CMixerMemory& mixer, const ModuleTable* tables, uint32_t automixParam);
   ~CModuleSectionLibrary() override;
-  int CheckTarget(uint16_t module, uint16_t channel) override;
-  // The module's table; -1 for a module without one.
-  int SwitchElementTable(uint16_t module) override;
+  [[nodiscard]] int CheckTarget(uint16_t module, uint16_t channel) override;
+  // The module's table; kOutOfRange for a module without one.
+  [[nodiscard]] int SwitchElementTable(uint16_t module) override;
   using CLibraryBase::ExtractIndParam;
   // The section's element of any module is read as the input's, in the input layout.
-  int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param, uint32_t chIndex,
-                      int32_t& value) override;
+  [[nodiscard]] int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param,
+                                    uint32_t chIndex, int32_t& value) override;
   void AutomixRecallNotify(uint16_t module, uint16_t channel, uint16_t slot) override;
   static inline int sNumAllocatedForClass = 0;
 
@@ -180,7 +187,7 @@ class CEQLibrary : public CModuleSectionLibrary {
  public:
   explicit CEQLibrary(CMixerMemory& mixer);
   ~CEQLibrary() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -188,7 +195,7 @@ class CCompLibrary : public CModuleSectionLibrary {
  public:
   explicit CCompLibrary(CMixerMemory& mixer);
   ~CCompLibrary() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -196,9 +203,9 @@ class CGateLibrary : public CSectionLibrary {
  public:
   explicit CGateLibrary(CMixerMemory& mixer);
   ~CGateLibrary() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   // Any module: the gates are those of the input channels.
-  int CheckTarget(uint16_t module, uint16_t channel) override;
+  [[nodiscard]] int CheckTarget(uint16_t module, uint16_t channel) override;
   void AutomixRecallNotify(uint16_t module, uint16_t channel, uint16_t slot) override;
   static inline int sNumAllocatedForClass = 0;
 };
@@ -211,8 +218,8 @@ class CGateLibrary : public CSectionLibrary {
 // last and undo numbers on the unit's channel.
 //
 // A program is stored only when the unit's type may be loaded into it, and recalled into the
-// live parameters only when its type may be loaded into the unit (-12 "EFF:Not Available"
-// otherwise, and nothing changes); a program whose unit is not available at the current
+// live parameters only when its type may be loaded into the unit (kEffectNotAvailable "EFF:Not
+// Available" otherwise, and nothing changes); a program whose unit is not available at the current
 // sampling rate is recalled with the unit's utility switch off. A recall calls the procedure
 // registered under kLibCallbackAlways with kind 1 and the unit in the channel field.
 
@@ -222,25 +229,26 @@ class CEffectLibrary : public CSectionLibrary {
 
   explicit CEffectLibrary(CMixerMemory& mixer);
   ~CEffectLibrary() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
 
-  int CheckTarget(uint16_t module, uint16_t unit) override;
-  int Store(uint16_t module, uint16_t unit, uint16_t slot, uint32_t flags) override;
-  int Recall(uint16_t module, uint16_t unit, uint16_t slot, uint32_t flags) override;
-  int RecallFromBufferPreProc(uint16_t module, uint16_t unit, const uint8_t* buffer,
-                              uint32_t flags) override;
-  int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
-                                  const uint8_t* block) override;
+  [[nodiscard]] int CheckTarget(uint16_t module, uint16_t unit) override;
+  [[nodiscard]] int Store(uint16_t module, uint16_t unit, uint16_t slot, uint32_t flags) override;
+  [[nodiscard]] int Recall(uint16_t module, uint16_t unit, uint16_t slot, uint32_t flags) override;
+  [[nodiscard]] int RecallFromBufferPreProc(uint16_t module, uint16_t unit, const uint8_t* buffer,
+                                            uint32_t flags) override;
+  [[nodiscard]] int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
+                                                const uint8_t* block) override;
 
   // The unit's program title (kEffectTitle1-16 of kEffect).
   using CLibraryBase::GetCurrentTitle;
-  int GetCurrentTitle(uint16_t module, uint16_t unit, char* title) override;
-  int SetCurrentTitle(uint16_t module, uint16_t unit, const char* title, uint32_t flags) override;
+  [[nodiscard]] int GetCurrentTitle(uint16_t module, uint16_t unit, char* title) override;
+  [[nodiscard]] int SetCurrentTitle(uint16_t module, uint16_t unit, const char* title,
+                                    uint32_t flags) override;
 
-  int SetLibNumberNow(uint16_t unit, uint16_t slot) override;
-  int SetLibNumberLast(uint16_t unit, uint16_t slot) override;
-  int SetLibUndoInfo(uint16_t unit, int32_t undoKind, uint16_t slot) override;
-  int StoreToUndoAsRecall(uint16_t unit, uint32_t flags, bool recalledUndo) override;
+  [[nodiscard]] int SetLibNumberNow(uint16_t unit, uint16_t slot) override;
+  [[nodiscard]] int SetLibNumberLast(uint16_t unit, uint16_t slot) override;
+  [[nodiscard]] int SetLibUndoInfo(uint16_t unit, int32_t undoKind, uint16_t slot) override;
+  [[nodiscard]] int StoreToUndoAsRecall(uint16_t unit, uint32_t flags, bool recalledUndo) override;
   void AutomixRecallNotify(uint16_t module, uint16_t unit, uint16_t slot) override;
 
   // The number a unit recalled or stored last.
@@ -255,7 +263,7 @@ class CEffectLibrary : public CSectionLibrary {
  private:
   // Whether values go to the live parameters (not to a scene image).
   bool DeliversLive() const;
-  // The recall check of a type for a unit: 0, -12 or -14.
+  // The recall check of a type for a unit: 0, kEffectNotAvailable or kEffectIncompatible.
   int CheckType(uint16_t unit, int32_t type);
   int SetUnitMemoryParam(uint16_t unit, uint32_t param, int32_t value);
 };
@@ -277,9 +285,11 @@ class CPatchLibrary : public CSectionLibrary {
   ~CPatchLibrary() override;
 
   // The patch libraries take any module and channel: the whole patch is one entry.
-  int CheckTarget(uint16_t module, uint16_t channel) override;
-  int Store(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags) override;
-  int Recall(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags) override;
+  [[nodiscard]] int CheckTarget(uint16_t module, uint16_t channel) override;
+  [[nodiscard]] int Store(uint16_t module, uint16_t channel, uint16_t slot,
+                          uint32_t flags) override;
+  [[nodiscard]] int Recall(uint16_t module, uint16_t channel, uint16_t slot,
+                           uint32_t flags) override;
   void AutomixRecallNotify(uint16_t module, uint16_t channel, uint16_t slot) override;
 
   Side GetSide() const { return side_; }
@@ -298,7 +308,7 @@ class CInPatchLibrary : public CPatchLibrary {
  public:
   explicit CInPatchLibrary(CMixerMemory& mixer);
   ~CInPatchLibrary() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -306,7 +316,7 @@ class COutPatchLibrary : public CPatchLibrary {
  public:
   explicit COutPatchLibrary(CMixerMemory& mixer);
   ~COutPatchLibrary() override;
-  int Initialize() override;
+  [[nodiscard]] int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
