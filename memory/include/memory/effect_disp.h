@@ -308,8 +308,12 @@ class CEffectDisp {
   struct FxSubAddress {
     uint32_t element = 0, channel = 0, param = 0;
   };
-  int OpenSub(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask,
+  int OpenSub(int unit, int type, int position, FX_PRMINFO*& info, uint32_t mask,
               FxSubAddress* address) const;
+  // The record an operation fills: the caller's, or the engine's scratch record when the caller
+  // passed none (it wants the result only). The one place a missing record is replaced; OpenSub
+  // does it for every special position.
+  FX_PRMINFO* Record(FX_PRMINFO* info) const { return info ? info : &scratch_; }
   // The parameter of an automation key group (0 status, 1 trigger, 2 playback mode): 0 and the
   // address, 2 for a type without the group, 4 for a position outside it.
   int AutoKeyAddress(int unit, int position, int key, FxSubAddress* a) const;
@@ -325,6 +329,7 @@ class CEffectDisp {
   int SetAddressDirty(uint32_t element, uint32_t channel, uint32_t param, uint32_t flags, bool set);
 
   CElement** elements_ = nullptr;
+  mutable FX_PRMINFO scratch_;
 };
 
 // Creates the engine, stores it in the slot and initialises it with the element array; answers

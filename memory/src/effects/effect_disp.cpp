@@ -66,8 +66,7 @@ void CEffectDisp::ApplyWrites(const FxElementWrites& writes) {
 // --- Dispatch by position
 
 int CEffectDisp::GetParam(int unit, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
+  info = Record(info);
   const int result = position > 63 ? GetSubParam(unit, position, info, mask)
                                    : GetMainParam(unit, position, info, mask);
   if (mask & kFxInfoResult) info->result = static_cast<uint32_t>(result);
@@ -84,25 +83,13 @@ namespace {
 // The special positions that SetParam2 moves by their element value, and those that SetParam3
 // switches.
 bool relativeSubPosition(int position) {
-  switch (position) {
-    case kFxPosMixBal:
-    case kFxPosBypass:
-    case kFxPosBpm:
-    case kFxPosMidiClk:
-    case kFxPosRevJoyCtrl:
-    case kFxPosPanTrigger:
-    case 81:
-    case 82:
-    case 83:
-    case kFxPosGRSelect:
-      return true;
-    default:
-      return false;
-  }
+  const fxdisp::SpecialPosition* row = fxdisp::specialPosition(position);
+  return row && row->relative;
 }
 
 bool switchSubPosition(int position) {
-  return relativeSubPosition(position) && position != kFxPosMixBal && position != kFxPosBpm;
+  const fxdisp::SpecialPosition* row = fxdisp::specialPosition(position);
+  return row && row->toggles;
 }
 
 }  // namespace
@@ -159,8 +146,7 @@ int CEffectDisp::ResetParamDirty(int unit, int position, uint32_t flags) {
 // --- Main positions
 
 int CEffectDisp::GetMainParam(int unit, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
+  info = Record(info);
   const int type = UnitType(unit);
   if (type >= kFxTypeCount) return kFxTypeOutOfRange;
   if (mask & kFxInfoType) info->type = static_cast<uint8_t>(type);

@@ -2,6 +2,7 @@
 // and pads of "REVERB 5.1", the auto-pan keys, band solos, meters, the "PELLIX" keys) and the
 // dispatch of every special position 64-131.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -54,65 +55,176 @@ void putControl(FX_PRMINFO& info, uint32_t mask, const char* name, uint32_t kind
 
 }  // namespace
 
+// --- The table of the special positions
+
+namespace {
+
+using Row = SpecialPosition;
+using D = CEffectDisp;
+constexpr uint32_t kNone = Row::kNoElement;
+
+constexpr auto anyType = [](int) { return true; };
+constexpr auto withTempo = [](int type) { return fx_hasTempo(type); };
+constexpr auto freeze = [](int type) { return type == kTypeFreeze; };
+constexpr auto reverb51 = [](int type) { return type == kTypeReverb51; };
+constexpr auto autoPan51 = [](int type) { return type == kTypeAutoPan51; };
+constexpr auto bandDynamics = [](int type) {
+  return type >= kTypeBandDyna && type <= kTypeCompand51;
+};
+constexpr auto surroundComp = [](int type) {
+  return type == kTypeComp51 || type == kTypeCompand51;
+};
+constexpr auto pellix = [](int type) { return type == kTypePellix; };
+constexpr auto singleComp = [](int type) { return type == kTypeDruvans || type == kTypeTresks; };
+constexpr auto dualComp = [](int type) { return type == kTypeDruvan || type == kTypeTresk; };
+constexpr auto erxOrAdop = [](int type) { return type == kTypeRoomEr || type == kTypeAutoDoppler; };
+constexpr auto surround = [](int type) { return type >= kTypeRoomEr && type <= kTypeFldRotation; };
+constexpr auto roomEr = [](int type) { return type == kTypeRoomEr; };
+constexpr auto autoDoppler = [](int type) { return type == kTypeAutoDoppler; };
+constexpr auto fldRotation = [](int type) { return type == kTypeFldRotation; };
+
+// A position shown without an address, read by its operation and never written.
+constexpr Row shown(int first, int last, bool (*exists)(int),
+                    int (D::*get)(int, int, int, FX_PRMINFO*, uint32_t), bool byIndex = false) {
+  return {first, last,    exists, kNone, false,   0,     0,    false,
+          get,   nullptr, false,  -1,    byIndex, false, false};
+}
+// A position at an element address of the unit's channel (or channel 0).
+constexpr Row at(int first, int last, bool (*exists)(int), uint32_t element, uint32_t param,
+                 int (D::*get)(int, int, int, FX_PRMINFO*, uint32_t)) {
+  return {first, last,    exists, element, false, param, param, false,
+          get,   nullptr, false,  -1,      false, false, false};
+}
+constexpr Row withParams(Row r, uint32_t paramRoomEr, bool perPosition) {
+  r.paramRoomEr = paramRoomEr;
+  r.perPosition = perPosition;
+  return r;
+}
+constexpr Row atChannel0(Row r) {
+  r.atChannel0 = true;
+  return r;
+}
+constexpr Row writtenBy(Row r, int (D::*set)(int, int, int32_t, uint32_t)) {
+  r.set = set;
+  return r;
+}
+constexpr Row written(Row r, int32_t max = -1) {
+  r.writeAddress = true;
+  r.writeMax = max;
+  return r;
+}
+constexpr Row byIndex(Row r) {
+  r.byIndex = true;
+  return r;
+}
+// SetParam2 moves it by its element value; with toggles SetParam3 switches it too.
+constexpr Row relative(Row r, bool toggles) {
+  r.relative = true;
+  r.toggles = toggles;
+  return r;
+}
+
+constexpr uint32_t kEffectWord(int word) {
+  return fx::kEffectParam1 + static_cast<uint32_t>(word);
+}
+
+constexpr Row kSpecialPositions[] = {
+    relative(written(at(64, 64, anyType, fx::kEffect, fx::kEffectMix, &D::GetMixBalData)), false),
+    relative(written(at(65, 65, anyType, fx::kEffect, fx::kEffectBypass, &D::GetBypassData)), true),
+    relative(writtenBy(at(66, 66, withTempo, fx::kEffect, fx::kEffectBPM, &D::GetBPMData),
+                       &D::SetBPMData),
+             false),
+    relative(written(at(67, 67, withTempo, fx::kBackupEffect, fx::kEffectMidiClkFlag,
+                        &D::GetMIDIClkData)),
+             true),
+    shown(68, 68, withTempo, &D::GetTapData),
+    byIndex(
+        withParams(at(69, 71, freeze, fx::kBackupEffect, fx::kEffectPlayFlag, &D::GetFreezeData),
+                   fx::kEffectPlayFlag, true)),
+    relative(written(atChannel0(at(72, 72, reverb51, fx::kBackupKeySelect, fx::kKeySelectEffLink,
+                                   &D::GetRevCtrlData))),
+             true),
+    shown(73, 78, reverb51, &D::GetRevPanData),
+    relative(
+        written(at(79, 79, autoPan51, fx::kBackupEffect, fx::kEffectPanTrig, &D::GetPanTrgData)),
+        true),
+    shown(80, 80, autoPan51, &D::GetPanResetData),
+    relative(writtenBy(byIndex(withParams(at(81, 83, bandDynamics, fx::kEffect,
+                                             kEffectWord(kBandSoloFirst), &D::GetDynSoloData),
+                                          kEffectWord(kBandSoloFirst), true)),
+                       &D::SetDynSoloData),
+             true),
+    shown(84, 84, bandDynamics, &D::GetGRMetData),
+    relative(
+        written(at(85, 85, surroundComp, fx::kBackupEffect, fx::kEffectGRSelect, &D::GetGRSelData),
+                kGRSelectLast),
+        true),
+    shown(86, 86, pellix, &D::GetSwtEQFlatData),
+    writtenBy(at(87, 88, pellix, fx::kEffect, kEffectWord(kPellixAlgo), &D::GetSwtEQAlgoTypeData),
+              &D::SetSwtEQAlgoTypeData),
+    shown(89, 89, pellix, &D::GetSwtEQCurveData),
+    shown(90, 90, singleComp, &D::GetStGRMetData),
+    shown(91, 91, dualComp, &D::GetDualGRMetData),
+    shown(92, 92, erxOrAdop, &D::GetTimecodeData),
+    writtenBy(atChannel0(at(93, 93, surround, fx::kBackupKeySelect, fx::kKeySelectEffLink,
+                            &D::GetJoyStickCtrlData)),
+              &D::SetJoyStickCtrlData),
+    writtenBy(withParams(at(94, 96, surround, fx::kEffect, 24, &D::GetAutoStatusData), 32, false),
+              &D::SetAutoStatusData),
+    writtenBy(withParams(at(97, 97, erxOrAdop, fx::kEffect, 32, &D::GetAutoTrigData), 43, false),
+              &D::SetAutoTrigData),
+    writtenBy(withParams(at(98, 98, erxOrAdop, fx::kEffect, 26, &D::GetAutoPBModeData), 35, false),
+              &D::SetAutoPBModeData),
+    shown(99, 101, roomEr, &D::GetAutoSetKeyData),
+    writtenBy(at(102, 102, autoDoppler, fx::kEffect, 25, &D::GetAutoAutomuteData),
+              &D::SetAutoAutomuteData),
+    writtenBy(shown(103, 106, erxOrAdop, &D::GetAutoTimeData), &D::SetAutoTimeData),
+    writtenBy(at(107, 108, fldRotation, fx::kEffect, 45, &D::GetFrotRotModeData),
+              &D::SetFrotRotModeData),
+    shown(109, 109, roomEr, &D::GetIsspMapData),
+    shown(110, 110, autoDoppler, &D::GetIsspMapData),
+    shown(111, 111, fldRotation, &D::GetIsspMapData),
+    writtenBy(
+        withParams(at(112, 116, roomEr, fx::kEffect, 43, &D::GetErxHiddenParamData), 43, true),
+        &D::SetErxHiddenParamData),
+    writtenBy(withParams(at(117, 130, autoDoppler, fx::kEffect, 32, &D::GetAdopHiddenParamData), 32,
+                         true),
+              &D::SetAdopHiddenParamData),
+    writtenBy(at(131, 131, fldRotation, fx::kEffect, 45, &D::GetFrotHiddenParamData),
+              &D::SetFrotHiddenParamData),
+};
+
+// The row of every position 64-131, found once.
+constexpr std::array<uint8_t, kFxPosLast - kFxPosFirstSpecial + 1> kRowOfPosition = [] {
+  std::array<uint8_t, kFxPosLast - kFxPosFirstSpecial + 1> rows{};
+  for (uint8_t r = 0; r < std::size(kSpecialPositions); ++r)
+    for (int p = kSpecialPositions[r].first; p <= kSpecialPositions[r].last; ++p)
+      rows[p - kFxPosFirstSpecial] = r;
+  return rows;
+}();
+
+// Every position 64-131 lies in exactly one row, in order.
+constexpr bool RowsCoverThePositions() {
+  int next = kFxPosFirstSpecial;
+  for (const Row& r : kSpecialPositions) {
+    if (r.first != next || r.last < r.first) return false;
+    next = r.last + 1;
+  }
+  return next == kFxPosLast + 1;
+}
+static_assert(RowsCoverThePositions());
+
+}  // namespace
+
+const SpecialPosition* fxdisp::specialPosition(int position) {
+  if (!inRange(position, kFxPosFirstSpecial, kFxPosLast)) return nullptr;
+  return &kSpecialPositions[kRowOfPosition[position - kFxPosFirstSpecial]];
+}
+
 bool fxdisp::specialExists(int type, int position) {
   if (type < 0 || type >= kFxTypeCount) return false;
-  switch (position) {
-    case kFxPosMixBal:
-    case kFxPosBypass:
-      return true;
-    case kFxPosBpm:
-    case kFxPosMidiClk:
-    case kFxPosTapTempo:
-      return fx_hasTempo(type);
-    case 69:
-    case 70:
-    case 71:
-      return type == kTypeFreeze;
-    case kFxPosPanTrigger:
-    case kFxPosPanReset:
-      return type == kTypeAutoPan51;
-    case kFxPosGRSelect:
-      return type == kTypeComp51 || type == kTypeCompand51;
-    case kFxPosStGRMeter:
-      return type == kTypeDruvans || type == kTypeTresks;
-    case kFxPosDualGRMeter:
-      return type == kTypeDruvan || type == kTypeTresk;
-    case kFxPosTimecode:
-      return type == kTypeRoomEr || type == kTypeAutoDoppler;
-    case kFxPosJoyStickCtrl:
-    case kFxPosAutoRtz:
-    case kFxPosAutoStop:
-    case kFxPosAutoPlay:
-      return type >= kTypeRoomEr && type <= kTypeFldRotation;
-    case kFxPosAutoTrig:
-    case kFxPosAutoPBMode:
-      return type == kTypeRoomEr || type == kTypeAutoDoppler;
-    case kFxPosAutoAutomute:
-      return type == kTypeAutoDoppler;
-    case kFxPosFrotRotMode0:
-    case kFxPosFrotRotMode1:
-    case kFxPosFrotHidden:
-      return type == kTypeFldRotation;
-    case 109:
-      return type == kTypeRoomEr;
-    case 110:
-      return type == kTypeAutoDoppler;
-    case 111:
-      return type == kTypeFldRotation;
-    default:
-      break;
-  }
-  if (inRange(position, kFxPosRevJoyCtrl, kFxPosRevPanLast)) return type == kTypeReverb51;
-  if (inRange(position, kFxPosDynSoloLow, kFxPosGRMeter))
-    return type >= kTypeBandDyna && type <= kTypeCompand51;
-  if (inRange(position, kFxPosEqFlat, kFxPosEqCurve)) return type == kTypePellix;
-  if (inRange(position, kFxPosAutoSetKeyFirst, kFxPosAutoSetKeyLast)) return type == kTypeRoomEr;
-  if (inRange(position, kFxPosAutoTimeErx, kFxPosAutoTimeEnd))
-    return type == kTypeRoomEr || type == kTypeAutoDoppler;
-  if (inRange(position, kFxPosErxHiddenFirst, kFxPosErxHiddenLast)) return type == kTypeRoomEr;
-  if (inRange(position, kFxPosAdopHiddenFirst, kFxPosAdopHiddenLast))
-    return type == kTypeAutoDoppler;
-  return false;
+  const SpecialPosition* row = specialPosition(position);
+  return row && row->exists(type);
 }
 
 int fxdisp::autoStatusParam(int type) {
@@ -123,66 +235,18 @@ bool CEffectDisp::SubAddress(int unit, int position, uint32_t* element, uint32_t
                              uint32_t* param) const {
   const int type = UnitType(unit);
   if (!specialExists(type, position)) return false;
-  const uint32_t ch = static_cast<uint32_t>(unit);
-  auto set = [&](uint32_t e, uint32_t c, uint32_t p) {
-    *element = e;
-    *channel = c;
-    *param = p;
-    return true;
-  };
-  switch (position) {
-    case kFxPosMixBal:
-      return set(fx::kEffect, ch, fx::kEffectMix);
-    case kFxPosBypass:
-      return set(fx::kEffect, ch, fx::kEffectBypass);
-    case kFxPosBpm:
-      return set(fx::kEffect, ch, fx::kEffectBPM);
-    case kFxPosMidiClk:
-      return set(fx::kBackupEffect, ch, fx::kEffectMidiClkFlag);
-    case 69:
-    case 70:
-    case 71:
-      return set(fx::kBackupEffect, ch, fx::kEffectPlayFlag + (position - 69));
-    case kFxPosRevJoyCtrl:
-    case kFxPosJoyStickCtrl:
-      return set(fx::kBackupKeySelect, 0, fx::kKeySelectEffLink);
-    case kFxPosPanTrigger:
-      return set(fx::kBackupEffect, ch, fx::kEffectPanTrig);
-    case 81:
-    case 82:
-    case 83:
-      return set(fx::kEffect, ch, fx::kEffectParam1 + kBandSoloFirst + (position - 81));
-    case kFxPosGRSelect:
-      return set(fx::kBackupEffect, ch, fx::kEffectGRSelect);
-    case kFxPosEqClean:
-    case kFxPosEqDrive:
-      return set(fx::kEffect, ch, fx::kEffectParam1 + kPellixAlgo);
-    case kFxPosAutoRtz:
-    case kFxPosAutoStop:
-    case kFxPosAutoPlay:
-      return set(fx::kEffect, ch, static_cast<uint32_t>(autoStatusParam(type)));
-    case kFxPosAutoTrig:
-      return set(fx::kEffect, ch, type == kTypeRoomEr ? 43u : 32u);
-    case kFxPosAutoPBMode:
-      return set(fx::kEffect, ch, type == kTypeRoomEr ? 35u : 26u);
-    case kFxPosAutoAutomute:
-      return set(fx::kEffect, ch, 25);
-    case kFxPosFrotRotMode0:
-    case kFxPosFrotRotMode1:
-    case kFxPosFrotHidden:
-      return set(fx::kEffect, ch, 45);
-    default:
-      break;
-  }
-  if (inRange(position, kFxPosErxHiddenFirst, kFxPosErxHiddenLast))
-    return set(fx::kEffect, ch, 43 + static_cast<uint32_t>(position - kFxPosErxHiddenFirst));
-  if (inRange(position, kFxPosAdopHiddenFirst, kFxPosAdopHiddenLast))
-    return set(fx::kEffect, ch, 32 + static_cast<uint32_t>(position - kFxPosAdopHiddenFirst));
-  return false;
+  const SpecialPosition& row = *specialPosition(position);
+  if (row.element == SpecialPosition::kNoElement) return false;
+  *element = row.element;
+  *channel = row.atChannel0 ? 0 : static_cast<uint32_t>(unit);
+  *param = (type == kTypeRoomEr ? row.paramRoomEr : row.param) +
+           (row.perPosition ? static_cast<uint32_t>(position - row.first) : 0);
+  return true;
 }
 
-int CEffectDisp::OpenSub(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask,
+int CEffectDisp::OpenSub(int unit, int type, int position, FX_PRMINFO*& info, uint32_t mask,
                          FxSubAddress* address) const {
+  info = Record(info);
   if (mask & kFxInfoType) info->type = static_cast<uint8_t>(type);
   // Name and text are cleared first: a position without them answers empty fields.
   if (mask & kFxInfoName) std::memset(info->name, 0, sizeof info->name);
@@ -214,8 +278,6 @@ int CEffectDisp::OpenSub(int unit, int type, int position, FX_PRMINFO* info, uin
 
 int CEffectDisp::GetSwitchData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask,
                                const char* name) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
   putName(*info, mask, name);
@@ -224,8 +286,6 @@ int CEffectDisp::GetSwitchData(int unit, int type, int position, FX_PRMINFO* inf
 }
 
 int CEffectDisp::GetMixBalData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
   putName(*info, mask, "MIX BAL.");
@@ -239,8 +299,6 @@ int CEffectDisp::GetMixBalData(int unit, int type, int position, FX_PRMINFO* inf
 }
 
 int CEffectDisp::GetBypassData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
   putName(*info, mask, "BYPASS");
@@ -249,8 +307,6 @@ int CEffectDisp::GetBypassData(int unit, int type, int position, FX_PRMINFO* inf
 }
 
 int CEffectDisp::GetBPMData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
   putName(*info, mask, "BPM");
@@ -267,8 +323,6 @@ int CEffectDisp::GetMIDIClkData(int unit, int type, int position, FX_PRMINFO* in
 }
 
 int CEffectDisp::GetTapData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   if (const int r = OpenSub(unit, type, position, info, mask, nullptr)) return r;
   putControl(*info, mask, "TAPTEMPO", kFxCtlTapTempo);
   return kFxSuccess;
@@ -276,8 +330,6 @@ int CEffectDisp::GetTapData(int unit, int type, int position, FX_PRMINFO* info, 
 
 int CEffectDisp::GetFreezeData(int unit, int type, int index, FX_PRMINFO* info, uint32_t mask) {
   const int position = kFxPosFreezePlay + index;
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, index >= 0 && index <= 2 ? position : -1, info, mask, &a))
     return r;
@@ -298,8 +350,6 @@ int CEffectDisp::GetRevCtrlData(int unit, int type, int position, FX_PRMINFO* in
 }
 
 int CEffectDisp::GetRevPanData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const bool pad = inRange(position, kFxPosRevPanFirst, kFxPosRevPanLast);
   if (const int r = OpenSub(unit, type, pad ? position : -1, info, mask, nullptr)) return r;
   // The pads show the main positions 9, 10 (position), 12, 13 (early reflections) and 16, 17
@@ -329,8 +379,6 @@ int CEffectDisp::GetPanTrgData(int unit, int type, int position, FX_PRMINFO* inf
 
 int CEffectDisp::GetPanResetData(int unit, int type, int position, FX_PRMINFO* info,
                                  uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   if (const int r = OpenSub(unit, type, position, info, mask, nullptr)) return r;
   putControl(*info, mask, "RESET", kFxCtlPanReset);
   return kFxSuccess;
@@ -338,8 +386,6 @@ int CEffectDisp::GetPanResetData(int unit, int type, int position, FX_PRMINFO* i
 
 int CEffectDisp::GetDynSoloData(int unit, int type, int index, FX_PRMINFO* info, uint32_t mask) {
   const int position = kFxPosDynSoloLow + index;
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, index >= 0 && index <= 2 ? position : -1, info, mask, &a))
     return r;
@@ -352,16 +398,12 @@ int CEffectDisp::GetDynSoloData(int unit, int type, int index, FX_PRMINFO* info,
 }
 
 int CEffectDisp::GetGRMetData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   if (const int r = OpenSub(unit, type, position, info, mask, nullptr)) return r;
   putControl(*info, mask, "GR METER", kFxCtlBandGRMeter);
   return kFxSuccess;
 }
 
 int CEffectDisp::GetStGRMetData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   if (const int r = OpenSub(unit, type, position, info, mask, nullptr)) return r;
   putControl(*info, mask, "GR METER", kFxCtlSingleGRMeter);
   return kFxSuccess;
@@ -369,16 +411,12 @@ int CEffectDisp::GetStGRMetData(int unit, int type, int position, FX_PRMINFO* in
 
 int CEffectDisp::GetDualGRMetData(int unit, int type, int position, FX_PRMINFO* info,
                                   uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   if (const int r = OpenSub(unit, type, position, info, mask, nullptr)) return r;
   putControl(*info, mask, "GR METER", kFxCtlDualGRMeter);
   return kFxSuccess;
 }
 
 int CEffectDisp::GetGRSelData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
   putName(*info, mask, "GR SEL");
@@ -395,8 +433,6 @@ int CEffectDisp::GetGRSelData(int unit, int type, int position, FX_PRMINFO* info
 
 int CEffectDisp::GetSwtEQFlatData(int unit, int type, int position, FX_PRMINFO* info,
                                   uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   if (const int r = OpenSub(unit, type, position, info, mask, nullptr)) return r;
   putControl(*info, mask, "FLAT", kFxCtlEqFlat);
   return kFxSuccess;
@@ -404,8 +440,6 @@ int CEffectDisp::GetSwtEQFlatData(int unit, int type, int position, FX_PRMINFO* 
 
 int CEffectDisp::GetSwtEQAlgoTypeData(int unit, int type, int position, FX_PRMINFO* info,
                                       uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, position, info, mask, &a)) return r;
   putName(*info, mask, position == kFxPosEqClean ? "CLEAN" : "DRIVE");
@@ -420,8 +454,6 @@ int CEffectDisp::GetSwtEQAlgoTypeData(int unit, int type, int position, FX_PRMIN
 
 int CEffectDisp::GetSwtEQCurveData(int unit, int type, int position, FX_PRMINFO* info,
                                    uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   if (const int r = OpenSub(unit, type, position, info, mask, nullptr)) return r;
   putControl(*info, mask, nullptr, kFxCtlEqCurve);
   return kFxSuccess;
@@ -429,8 +461,6 @@ int CEffectDisp::GetSwtEQCurveData(int unit, int type, int position, FX_PRMINFO*
 
 int CEffectDisp::GetTimecodeData(int unit, int type, int position, FX_PRMINFO* info,
                                  uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   if (const int r = OpenSub(unit, type, position, info, mask, nullptr)) return r;
   putControl(*info, mask, nullptr, kFxCtlValue);
   return kFxSuccess;
@@ -444,84 +474,11 @@ int CEffectDisp::GetJoyStickCtrlData(int unit, int type, int position, FX_PRMINF
 // --- Dispatch
 
 int CEffectDisp::GetSubParam(int unit, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const int type = UnitType(unit);
   if (type >= kFxTypeCount) return kFxTypeOutOfRange;
-  if (!inRange(position, kFxPosFirstSpecial, kFxPosLast)) return kFxNotAvailable;
-  switch (position) {
-    case kFxPosMixBal:
-      return GetMixBalData(unit, type, position, info, mask);
-    case kFxPosBypass:
-      return GetBypassData(unit, type, position, info, mask);
-    case kFxPosBpm:
-      return GetBPMData(unit, type, position, info, mask);
-    case kFxPosMidiClk:
-      return GetMIDIClkData(unit, type, position, info, mask);
-    case kFxPosTapTempo:
-      return GetTapData(unit, type, position, info, mask);
-    case 69:
-    case 70:
-    case 71:
-      return GetFreezeData(unit, type, position - kFxPosFreezePlay, info, mask);
-    case kFxPosRevJoyCtrl:
-      return GetRevCtrlData(unit, type, position, info, mask);
-    case kFxPosPanTrigger:
-      return GetPanTrgData(unit, type, position, info, mask);
-    case kFxPosPanReset:
-      return GetPanResetData(unit, type, position, info, mask);
-    case 81:
-    case 82:
-    case 83:
-      return GetDynSoloData(unit, type, position - kFxPosDynSoloLow, info, mask);
-    case kFxPosGRMeter:
-      return GetGRMetData(unit, type, position, info, mask);
-    case kFxPosGRSelect:
-      return GetGRSelData(unit, type, position, info, mask);
-    case kFxPosEqFlat:
-      return GetSwtEQFlatData(unit, type, position, info, mask);
-    case kFxPosEqClean:
-    case kFxPosEqDrive:
-      return GetSwtEQAlgoTypeData(unit, type, position, info, mask);
-    case kFxPosEqCurve:
-      return GetSwtEQCurveData(unit, type, position, info, mask);
-    case kFxPosStGRMeter:
-      return GetStGRMetData(unit, type, position, info, mask);
-    case kFxPosDualGRMeter:
-      return GetDualGRMetData(unit, type, position, info, mask);
-    case kFxPosTimecode:
-      return GetTimecodeData(unit, type, position, info, mask);
-    case kFxPosJoyStickCtrl:
-      return GetJoyStickCtrlData(unit, type, position, info, mask);
-    case kFxPosAutoRtz:
-    case kFxPosAutoStop:
-    case kFxPosAutoPlay:
-      return GetAutoStatusData(unit, type, position, info, mask);
-    case kFxPosAutoTrig:
-      return GetAutoTrigData(unit, type, position, info, mask);
-    case kFxPosAutoPBMode:
-      return GetAutoPBModeData(unit, type, position, info, mask);
-    case kFxPosAutoAutomute:
-      return GetAutoAutomuteData(unit, type, position, info, mask);
-    case kFxPosFrotRotMode0:
-    case kFxPosFrotRotMode1:
-      return GetFrotRotModeData(unit, type, position, info, mask);
-    case kFxPosFrotHidden:
-      return GetFrotHiddenParamData(unit, type, position, info, mask);
-    default:
-      break;
-  }
-  if (inRange(position, kFxPosRevPanFirst, kFxPosRevPanLast))
-    return GetRevPanData(unit, type, position, info, mask);
-  if (inRange(position, kFxPosAutoSetKeyFirst, kFxPosAutoSetKeyLast))
-    return GetAutoSetKeyData(unit, type, position, info, mask);
-  if (inRange(position, kFxPosAutoTimeErx, kFxPosAutoTimeEnd))
-    return GetAutoTimeData(unit, type, position, info, mask);
-  if (inRange(position, kFxPosIsspMapErx, kFxPosIsspMapFrot))
-    return GetIsspMapData(unit, type, position, info, mask);
-  if (inRange(position, kFxPosErxHiddenFirst, kFxPosErxHiddenLast))
-    return GetErxHiddenParamData(unit, type, position, info, mask);
-  return GetAdopHiddenParamData(unit, type, position, info, mask);
+  const SpecialPosition* row = specialPosition(position);
+  if (!row) return kFxNotAvailable;
+  return (this->*row->get)(unit, type, row->byIndex ? position - row->first : position, info, mask);
 }
 
 int CEffectDisp::SetSubParam(int unit, int position, int32_t value, uint32_t flags) {
@@ -529,61 +486,16 @@ int CEffectDisp::SetSubParam(int unit, int position, int32_t value, uint32_t fla
   if (type >= kFxTypeCount) return kFxTypeOutOfRange;
   FX_PRMINFO probe;
   const int found = GetSubParam(unit, position, &probe, kFxInfoExists);
-  if (!(found & kFxSuccess) || probe.exists != 1 ||
-      !inRange(position, kFxPosFirstSpecial, kFxPosLast))
-    return kFxNotAvailable;
-  const uint32_t ch = static_cast<uint32_t>(unit);
-  switch (position) {
-    case kFxPosMixBal:
-      return Write(fx::kEffect, ch, fx::kEffectMix, value, flags);
-    case kFxPosBypass:
-      return Write(fx::kEffect, ch, fx::kEffectBypass, value, flags);
-    case kFxPosMidiClk:
-      return Write(fx::kBackupEffect, ch, fx::kEffectMidiClkFlag, value, flags);
-    case kFxPosRevJoyCtrl:
-      return Write(fx::kBackupKeySelect, 0, fx::kKeySelectEffLink, value, flags);
-    case kFxPosPanTrigger:
-      return Write(fx::kBackupEffect, ch, fx::kEffectPanTrig, value, flags);
-    case kFxPosGRSelect:
-      // The meter shows one of four channel pairs; the element itself would keep up to 255.
-      return Write(fx::kBackupEffect, ch, fx::kEffectGRSelect, std::clamp(value, 0, kGRSelectLast),
-                   flags);
-    case kFxPosBpm:
-      return SetBPMData(unit, position, value, flags);
-    case 81:
-    case 82:
-    case 83:
-      return SetDynSoloData(unit, position - kFxPosDynSoloLow, value, flags);
-    case kFxPosEqClean:
-    case kFxPosEqDrive:
-      return SetSwtEQAlgoTypeData(unit, position, value, flags);
-    case kFxPosJoyStickCtrl:
-      return SetJoyStickCtrlData(unit, position, value, flags);
-    case kFxPosAutoRtz:
-    case kFxPosAutoStop:
-    case kFxPosAutoPlay:
-      return SetAutoStatusData(unit, position, value, flags);
-    case kFxPosAutoTrig:
-      return SetAutoTrigData(unit, position, value, flags);
-    case kFxPosAutoPBMode:
-      return SetAutoPBModeData(unit, position, value, flags);
-    case kFxPosAutoAutomute:
-      return SetAutoAutomuteData(unit, position, value, flags);
-    case kFxPosFrotRotMode0:
-    case kFxPosFrotRotMode1:
-      return SetFrotRotModeData(unit, position, value, flags);
-    case kFxPosFrotHidden:
-      return SetFrotHiddenParamData(unit, position, value, flags);
-    default:
-      break;
-  }
-  if (inRange(position, kFxPosAutoTimeErx, kFxPosAutoTimeEnd))
-    return SetAutoTimeData(unit, position, value, flags);
-  if (inRange(position, kFxPosErxHiddenFirst, kFxPosErxHiddenLast))
-    return SetErxHiddenParamData(unit, position, value, flags);
-  if (inRange(position, kFxPosAdopHiddenFirst, kFxPosAdopHiddenLast))
-    return SetAdopHiddenParamData(unit, position, value, flags);
-  return kFxNotAvailable;
+  const SpecialPosition* row = specialPosition(position);
+  if (!(found & kFxSuccess) || probe.exists != 1 || !row) return kFxNotAvailable;
+  if (row->set)
+    return (this->*row->set)(unit, row->byIndex ? position - row->first : position, value, flags);
+  if (!row->writeAddress) return kFxNotAvailable;
+  uint32_t element = 0, channel = 0, param = 0;
+  if (!SubAddress(unit, position, &element, &channel, &param)) return kFxNotAvailable;
+  // GR SEL shows one of four channel pairs; the element itself would keep up to 255.
+  if (row->writeMax >= 0) value = std::clamp(value, 0, row->writeMax);
+  return Write(element, channel, param, value, flags);
 }
 
 int CEffectDisp::SetBPMData(int unit, int position, int32_t bpm, uint32_t flags) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include <memory/effect_disp.h>
 #include <memory/effect_types.h>
 #include <memory/result_codes.h>
 
@@ -86,6 +87,34 @@ constexpr bool highRate(int currentFs) {
 bool specialExists(int type, int position);
 // The AUTO STA parameter of the surround types: 32 for "ROOM ER", 24 for the other two.
 int autoStatusParam(int type);
+
+// The special positions 64-131, one row per run of positions that behave alike: which types
+// have them, the element address they show (if any), the operations that read and write them,
+// and whether the relative and switch writes (SetParam2, SetParam3) take them.
+struct SpecialPosition {
+  int first, last;
+  bool (*exists)(int type);
+  // The address: element kNoElement for none; the channel is the unit unless atChannel0; the
+  // parameter is param (paramRoomEr for "ROOM ER") plus the position's distance from first
+  // when perPosition.
+  uint32_t element;
+  bool atChannel0;
+  uint32_t param, paramRoomEr;
+  bool perPosition;
+  // Reading: the Get...Data operation, called with the index within the row instead of the
+  // position when byIndex.
+  int (CEffectDisp::*get)(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask);
+  // Writing: a Set...Data operation (byIndex as for reading), a plain write of the address
+  // (clamped to 0..writeMax when writeMax is not negative), or neither.
+  int (CEffectDisp::*set)(int unit, int position, int32_t value, uint32_t flags);
+  bool writeAddress;
+  int32_t writeMax;
+  bool byIndex;
+  bool relative, toggles;
+  static constexpr uint32_t kNoElement = 0xFFFFFFFF;
+};
+// The row of a position, or null outside 64-131.
+const SpecialPosition* specialPosition(int position);
 
 // A buffer holding a factory preset's words, mix and type (tempo 120).
 FX_PRM presetBuffer(const uint8_t* preset);

@@ -344,8 +344,6 @@ int pbModeWord(int type) {
 }  // namespace
 
 int CEffectDisp::GetIsspMapData(int unit, int type, int position, FX_PRMINFO* info, uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const bool map = position >= kFxPosIsspMapErx && position <= kFxPosIsspMapFrot;
   if (const int r = OpenSub(unit, type, map ? position : -1, info, mask, nullptr)) return r;
   return kFxSuccess;
@@ -353,8 +351,6 @@ int CEffectDisp::GetIsspMapData(int unit, int type, int position, FX_PRMINFO* in
 
 int CEffectDisp::GetAutoStatusData(int unit, int type, int position, FX_PRMINFO* info,
                                    uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const bool key = position >= kFxPosAutoRtz && position <= kFxPosAutoPlay;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, key ? position : -1, info, mask, &a)) return r;
@@ -368,8 +364,6 @@ int CEffectDisp::GetAutoStatusData(int unit, int type, int position, FX_PRMINFO*
 
 int CEffectDisp::GetAutoTrigData(int unit, int type, int position, FX_PRMINFO* info,
                                  uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, position == kFxPosAutoTrig ? position : -1, info, mask, &a))
     return r;
@@ -380,8 +374,6 @@ int CEffectDisp::GetAutoTrigData(int unit, int type, int position, FX_PRMINFO* i
 
 int CEffectDisp::GetAutoPBModeData(int unit, int type, int position, FX_PRMINFO* info,
                                    uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r =
           OpenSub(unit, type, position == kFxPosAutoPBMode ? position : -1, info, mask, &a))
@@ -392,8 +384,6 @@ int CEffectDisp::GetAutoPBModeData(int unit, int type, int position, FX_PRMINFO*
 
 int CEffectDisp::GetAutoSetKeyData(int unit, int type, int position, FX_PRMINFO* info,
                                    uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const bool key = position >= kFxPosAutoSetKeyFirst && position <= kFxPosAutoSetKeyLast;
   if (const int r = OpenSub(unit, type, key ? position : -1, info, mask, nullptr)) return r;
   return kFxSuccess;
@@ -401,8 +391,6 @@ int CEffectDisp::GetAutoSetKeyData(int unit, int type, int position, FX_PRMINFO*
 
 int CEffectDisp::GetAutoAutomuteData(int unit, int type, int position, FX_PRMINFO* info,
                                      uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r =
           OpenSub(unit, type, position == kFxPosAutoAutomute ? position : -1, info, mask, &a))
@@ -413,8 +401,6 @@ int CEffectDisp::GetAutoAutomuteData(int unit, int type, int position, FX_PRMINF
 
 int CEffectDisp::GetAutoTimeData(int unit, int type, int position, FX_PRMINFO* info,
                                  uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const bool time = position >= kFxPosAutoTimeErx && position <= kFxPosAutoTimeEnd;
   if (const int r = OpenSub(unit, type, time ? position : -1, info, mask, nullptr)) return r;
   // Both types show all four positions, but each has the times of its own automation only:
@@ -433,8 +419,6 @@ int CEffectDisp::GetAutoTimeData(int unit, int type, int position, FX_PRMINFO* i
 
 int CEffectDisp::GetFrotRotModeData(int unit, int type, int position, FX_PRMINFO* info,
                                     uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const bool mode = position == kFxPosFrotRotMode0 || position == kFxPosFrotRotMode1;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, mode ? position : -1, info, mask, &a)) return r;
@@ -446,8 +430,6 @@ int CEffectDisp::GetFrotRotModeData(int unit, int type, int position, FX_PRMINFO
 
 int CEffectDisp::GetErxHiddenParamData(int unit, int type, int position, FX_PRMINFO* info,
                                        uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const bool hidden = position >= kFxPosErxHiddenFirst && position <= kFxPosErxHiddenLast;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, hidden ? position : -1, info, mask, &a)) return r;
@@ -456,8 +438,6 @@ int CEffectDisp::GetErxHiddenParamData(int unit, int type, int position, FX_PRMI
 
 int CEffectDisp::GetAdopHiddenParamData(int unit, int type, int position, FX_PRMINFO* info,
                                         uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   const bool hidden = position >= kFxPosAdopHiddenFirst && position <= kFxPosAdopHiddenLast;
   FxSubAddress a;
   if (const int r = OpenSub(unit, type, hidden ? position : -1, info, mask, &a)) return r;
@@ -466,8 +446,6 @@ int CEffectDisp::GetAdopHiddenParamData(int unit, int type, int position, FX_PRM
 
 int CEffectDisp::GetFrotHiddenParamData(int unit, int type, int position, FX_PRMINFO* info,
                                         uint32_t mask) {
-  FX_PRMINFO scratch;
-  if (!info) info = &scratch;
   FxSubAddress a;
   if (const int r =
           OpenSub(unit, type, position == kFxPosFrotHidden ? position : -1, info, mask, &a))
