@@ -5,7 +5,11 @@
 
 #include <memory/element.h>
 #include <memory/element_ids.h>
+#include <memory/library.h>
 #include <memory/mixer_memory.h>
+#include <memory/scene_memory.h>
+
+#include "libraries/library_tables.h"
 
 namespace mem {
 namespace {
@@ -152,6 +156,66 @@ TEST(MixerMemorySwitches, PairCallbacksRunOnlyWhileElementCallbacksAreOn) {
   e.SetCallbackEnable(true);
   e.BusPairCallback(3);  // none registered
   EXPECT_EQ(gLastPairChannel, 7);
+}
+
+// A switch taken for a scope comes back as it was on every way out, however deep the guards nest.
+TEST(MixerMemorySwitches, TakenSwitchesComeBackAsTheyWere) {
+  CMixerMemory m;
+  ASSERT_EQ(m.Initialize(), kOk);
+  ASSERT_FALSE(m.GetRecalling());
+  {
+    const auto outer = m.TakeSwitch(CMixerMemory::kSwitchRecalling, true);
+    {
+      const auto inner = m.TakeSwitch(CMixerMemory::kSwitchRecalling, true);
+      EXPECT_TRUE(m.GetRecalling());
+    }
+    EXPECT_TRUE(m.GetRecalling());  // the inner end leaves the outer scope's switch on
+    const auto leaveEarly = [&m](bool early) {
+      const auto raw = m.TakeSwitch(CMixerMemory::kSwitchRawRead, true);
+      if (early) return 1;
+      return m.GetRawRead() ? 2 : 3;
+    };
+    EXPECT_EQ(leaveEarly(true), 1);
+    EXPECT_FALSE(m.GetRawRead());
+    EXPECT_EQ(leaveEarly(false), 2);
+    EXPECT_FALSE(m.GetRawRead());
+  }
+  EXPECT_FALSE(m.GetRecalling());
+  {
+    const auto procs = m.TakeSwitch(CMixerMemory::kSwitchGroupPair, false, true);
+    m.SetGroupPairEnable(false);
+  }
+  EXPECT_TRUE(m.GetGroupPairEnable());  // the form with a value to leave
+
+  uint8_t image[8] = {};
+  {
+    const auto outer = m.TakeCurrentSceneBase(image);
+    { const auto inner = m.TakeCurrentSceneBase(image + 4); }
+    EXPECT_EQ(m.GetCurrentSceneBase(), image);
+  }
+  EXPECT_EQ(m.GetCurrentSceneBase(), m.GetEditBufferBase());
+
+  // The flags of a write end at 8191, a nested write's too.
+  {
+    const auto write = m.TakeCurrentFlags(kDirtyAllButSend);
+    { const auto nested = m.TakeCurrentFlags(1); }
+    EXPECT_EQ(m.GetCurrentFlags(), kDirtyAll);
+  }
+  EXPECT_EQ(m.GetCurrentFlags(), kDirtyAll);
+}
+
+// A recall made while an outer operation holds the recalling mark leaves the mark on: the
+// library and the scene memory put back what they found instead of turning it off.
+TEST(MixerMemorySwitches, ARecallInsideARecallLeavesTheOuterMarksAsTheyWere) {
+  CMixerMemory m;
+  ASSERT_EQ(m.Initialize(), kOk);
+  m.PowerOnReset();
+  const auto outer = m.TakeSwitch(CMixerMemory::kSwitchRecalling, true);
+  ASSERT_EQ(m.GetLibrary(kLibraryChannel)->Recall(kModuleInput, 0, 1, kDirtyAll), kOk);
+  EXPECT_TRUE(m.GetRecalling());
+  ASSERT_EQ(m.GetSceneMemory()->Recall(0, 0, CSceneMemory::kInitialDataSlot, kDirtyAll), kOk);
+  EXPECT_TRUE(m.GetRecalling());
+  EXPECT_FALSE(m.GetSceneRecalling());
 }
 
 }  // namespace
