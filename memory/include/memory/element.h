@@ -116,7 +116,7 @@ class CElement {
   // on. `flags` marks every write. kOutOfRange for an element that is not a pair element.
   [[nodiscard]] int PairCopy(uint32_t pairElement, uint32_t source, uint32_t target, bool reset,
                              uint32_t flags);
-  // Applies one pair table (<memory/pair_tables.h>) to the two channels.
+  // Applies one pair table (ChPairTbl, BusPairTbl or AUXPairTbl) to the two channels.
   void PairCopyCore(const uint16_t* table, uint32_t source, uint32_t target, bool reset,
                     uint32_t flags);
   // The input channels' sends to a new pair of AUX sends.

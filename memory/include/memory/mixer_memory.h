@@ -1,6 +1,9 @@
 // The console memory as one object: the storage pools every object of the model takes its memory
-// from, the element array, and the switches that elements, procs, libraries and collections
-// share.
+// from, the 416 elements, the 11 libraries, the 12 collections, the channel and global copy, and
+// the switches that elements, procs, libraries and collections share. It owns all of them; the
+// arrays and getters hand out views that stay valid until the next Initialize or the memory's
+// end. The model has no threads of its own: callers serialise every call (the memory API holds
+// its model lock). Results are the codes of <memory/result_codes.h>.
 #pragma once
 
 #include <array>
