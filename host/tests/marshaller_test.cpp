@@ -347,7 +347,7 @@ TEST_F(Marshalling, ManyHostThreadsCallAPageWhileTheGuiThreadRuns) {
 }
 
 TEST(MarshallingWithoutGuiServer, CallsAnswerUnexpectedAndLeaveNoRecord) {
-  ASSERT_EQ(CAppServer::s_singleton, nullptr);
+  ASSERT_EQ(CAppServer::CurrentInstance(), nullptr);
   auto* page = new RecordingPage;
   auto* target = new RecordingInitialise;
   HRESULT show = 0, disconnect = 0;

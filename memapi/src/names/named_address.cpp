@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 
-#include <memory/element_desc.h>
 #include <memory/element_table.h>
 
 namespace memapi {

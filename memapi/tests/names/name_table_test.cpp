@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <map>
-#include <memory/element_desc.h>
 #include <memory/element_table.h>
 #include <set>
 #include <string>
