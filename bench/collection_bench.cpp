@@ -38,7 +38,7 @@ void BM_DeliverUnchangedSetup(benchmark::State& state) {
   Factory f;
   CCollectionBase& setup = f.Collection(kCollectionSetup);
   std::vector<uint8_t> block(setup.GetDataSize());
-  setup.GetData(0, block.data(), static_cast<uint32_t>(block.size()));
+  (void)setup.GetData(0, block.data(), static_cast<uint32_t>(block.size()));
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         setup.SetData(0, block.data(), static_cast<uint32_t>(block.size()), kDirtyAll, true));
@@ -51,7 +51,7 @@ void BM_DeliverUnchangedControlTable(benchmark::State& state) {
   Factory f;
   CCollectionBase& control = f.Collection(kCollectionControlChange);
   std::vector<uint8_t> block(control.GetDataSize());
-  control.GetData(0, block.data(), static_cast<uint32_t>(block.size()));
+  (void)control.GetData(0, block.data(), static_cast<uint32_t>(block.size()));
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         control.SetData(0, block.data(), static_cast<uint32_t>(block.size()), kDirtyAll, true));

@@ -23,11 +23,11 @@ struct Console {
     m.Initialize();
     m.PowerOnReset();
     scene = m.GetSceneMemory();
-    scene->Recall(0, 0, 1, kDirtyAll);
+    (void)scene->Recall(0, 0, 1, kDirtyAll);
     Vary(1);
-    scene->Store(0, 0, 2, kDirtyAll);
+    (void)scene->Store(0, 0, 2, kDirtyAll);
     Vary(2);
-    scene->Store(0, 0, 3, kDirtyAll);
+    (void)scene->Store(0, 0, 3, kDirtyAll);
   }
   void Vary(int32_t seed) {
     for (uint32_t c = 0; c < kInputs; ++c) {
@@ -71,7 +71,7 @@ BENCHMARK(BM_SceneRecall)
 
 void BM_SceneRecallUnchanged(benchmark::State& state) {
   Console console;
-  console.scene->Recall(0, 0, 2, kDirtyAll);
+  (void)console.scene->Recall(0, 0, 2, kDirtyAll);
   for (auto _ : state) {
     benchmark::DoNotOptimize(console.scene->Recall(0, 0, 2, kDirtyAll));
   }

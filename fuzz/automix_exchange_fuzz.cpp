@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto room = static_cast<uint32_t>(claimed < (1u << 20) ? claimed : (1u << 20));
   const std::unique_ptr<uint8_t[]> out(new uint8_t[room + kGuardBytes]);
   std::memset(out.get() + room, kGuard, kGuardBytes);
-  lib->ExpandData(form.data(), formSize, out.get(), room);
+  (void)lib->ExpandData(form.data(), formSize, out.get(), room);
   for (uint32_t i = room; i < room + kGuardBytes; ++i) {
     if (out[i] != kGuard) std::abort();  // written past the destination
   }
@@ -102,15 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lib->Store(slot, form.data(), formSize) != kOk) {
     if (Slot(*lib, slot) != stored || Current(*lib) != current) std::abort();
   } else {
-    lib->Recall(slot);
+    (void)lib->Recall(slot);
   }
 
   // An index table from outside: taken only as a permutation that keeps slot 0.
   if ((selector & 0x20) && size - 1 >= CAutomixLibrary::kIndexTableSize) {
     std::vector<uint8_t> table(CAutomixLibrary::kIndexTableSize);
-    lib->GetLibIndexTable(table.data(), static_cast<uint32_t>(table.size()));
+    (void)lib->GetLibIndexTable(table.data(), static_cast<uint32_t>(table.size()));
     if (lib->SetLibIndexTable(data + 1, CAutomixLibrary::kIndexTableSize) == kOk) {
-      lib->GetLibIndexTable(table.data(), static_cast<uint32_t>(table.size()));
+      (void)lib->GetLibIndexTable(table.data(), static_cast<uint32_t>(table.size()));
       if (mem_GetBE16(table.data()) != 0) std::abort();
       bool seen[CAutomixLibrary::kNumSlots] = {};
       for (uint32_t i = 0; i < CAutomixLibrary::kNumSlots; ++i) {
@@ -120,12 +120,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     } else {
       std::vector<uint8_t> now(table.size());
-      lib->GetLibIndexTable(now.data(), static_cast<uint32_t>(now.size()));
+      (void)lib->GetLibIndexTable(now.data(), static_cast<uint32_t>(now.size()));
       if (now != table) std::abort();
     }
     for (uint16_t s = 0; s < CAutomixLibrary::kNumSlots; ++s) {
       char title[17];
-      lib->GetTitle(s, title);
+      (void)lib->GetTitle(s, title);
     }
   }
   return 0;

@@ -76,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (mem_GetBE16(&dest[kBlockVersionOffset]) != c.GetCurrentVersion()) std::abort();
     if (!mem_BlockCheckSumValid(dest.data(), c.GetDataSize())) std::abort();
   }
-  c.SetData(bank, block.data(), blockSize, kDirtyAll, true);
+  (void)c.SetData(bank, block.data(), blockSize, kDirtyAll, true);
   return 0;
 }

@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((selector & 8) && scene.Recall(0, 0, slot, kDirtyAll) != kOk) std::abort();
   }
   if (selector & 16) {
-    scene.DeliverParamsExpandFromBuffer(0, 0, kDirtyAll, block.data(), blockSize,
-                                        (selector & 32) != 0);
+    (void)scene.DeliverParamsExpandFromBuffer(0, 0, kDirtyAll, block.data(), blockSize,
+                                              (selector & 32) != 0);
   }
   return 0;
 }

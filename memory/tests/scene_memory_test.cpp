@@ -414,7 +414,7 @@ TEST_F(SceneTest, TitleAttributeAndLinksAreRewrittenInTheStoredHeader) {
   ASSERT_EQ(scene->SetTitle(2, "Verse", kDirtyAll), kOk);
   EXPECT_EQ(Title(*scene, 2), "Verse           ");
   char live[kTitleBufferSize];
-  scene->GetCurrentTitle(live);
+  (void)scene->GetCurrentTitle(live);
   EXPECT_EQ(std::string(live), "Verse           ") << "the last stored scene's title is live";
   ASSERT_EQ(scene->SetInPatch(2, 33, kDirtyAll), kOk);
   ASSERT_EQ(scene->SetOutPatch(2, 5, kDirtyAll), kOk);

@@ -70,7 +70,7 @@ class CChCopy {
   // Takes the copy buffer (one entry of the library) from the mixer memory's work pool; the
   // buffer starts empty. kNotAvailable when the library is missing or holds no entries,
   // kNotEnoughMemory without room.
-  [[nodiscard]] virtual int Initialize();
+  virtual int Initialize();
   // The selected channel, from the stored scene while the scene memory browses one.
   [[nodiscard]] virtual int Copy();
   // Empties the buffer, then copies the channel. A failure leaves the buffer empty.
@@ -82,7 +82,7 @@ class CChCopy {
   virtual bool IsEmpty(uint16_t& module);
   virtual bool HasValidData() const { return hasData_; }
   // Kinds 1 and 2 store the procedure and answer 1; any other kind answers 0.
-  [[nodiscard]] virtual int SetPasteCallbackProc(uint32_t kind, PasteCallbackProc proc);
+  virtual int SetPasteCallbackProc(uint32_t kind, PasteCallbackProc proc);
   // The library module (0 input, 1 bus, 2 AUX, 4 stereo) and its channel of a server channel.
   [[nodiscard]] virtual int GetModuleCh(uint32_t channel, uint16_t& module,
                                         uint16_t& moduleChannel) const;

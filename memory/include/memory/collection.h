@@ -124,7 +124,7 @@ class CCollectionBase {
 
   // Each class sets its tables and sizes, allocates its buffer and marks itself initialised;
   // the plain base does nothing.
-  [[nodiscard]] virtual int Initialize();
+  virtual int Initialize();
 
   // --- Sizes and memory
   // Block size of one version's layout.
@@ -150,8 +150,8 @@ class CCollectionBase {
   // --- One value in a block, located in the layout of the block's own version
   // kWrongVersion for a version without table, kOutOfRange for a value the layout does not hold,
   // kUnchanged when the value is already there.
-  [[nodiscard]] virtual int InsertIndParamToBuf(uint32_t element, uint32_t param, uint32_t chIndex,
-                                                int32_t value, uint8_t* block);
+  virtual int InsertIndParamToBuf(uint32_t element, uint32_t param, uint32_t chIndex, int32_t value,
+                                  uint8_t* block);
   [[nodiscard]] virtual int ExtractIndParamCore(uint32_t element, uint32_t param, uint32_t chIndex,
                                                 int32_t& value, const uint8_t* block);
 
@@ -161,8 +161,8 @@ class CCollectionBase {
 
   // Scene mode: delivers one parameter of every channel of a scene element from a parameter
   // image, where it differs from the values at the current scene base.
-  [[nodiscard]] virtual int DeliverIndParam(uint32_t element, uint32_t param, uint32_t flags,
-                                            const uint8_t* image);
+  virtual int DeliverIndParam(uint32_t element, uint32_t param, uint32_t flags,
+                              const uint8_t* image);
 
   // --- Collecting and delivering
   [[nodiscard]] virtual int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
@@ -178,13 +178,13 @@ class CCollectionBase {
   [[nodiscard]] virtual int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
                                                         const uint8_t* block);
   // Scene mode: the pairing and link settings first, then the effect units' types checked.
-  [[nodiscard]] virtual int DeliverPreProcess(uint32_t flags, bool enable, uint8_t* image);
+  virtual int DeliverPreProcess(uint32_t flags, bool enable, uint8_t* image);
   // Marks every delivered row's values of the unit dirty (nothing when flags is 0).
-  [[nodiscard]] virtual int SetDirtyForElementTable(uint16_t unit, uint32_t flags);
+  virtual int SetDirtyForElementTable(uint16_t unit, uint32_t flags);
   virtual void RestoreModuleNum();
 
   // --- Versions and import
-  [[nodiscard]] virtual int GetVersionCore(const uint8_t* block, uint16_t& version) const;
+  virtual int GetVersionCore(const uint8_t* block, uint16_t& version) const;
   // Checks the block (size at least the head, a known version, exactly that version's block
   // size, a matching checksum) before anything is copied; a current-version block is copied, an
   // older one converted (converted := true). Refused blocks leave the destination unchanged.

@@ -34,7 +34,7 @@ class CProgramCollection : public CCollectionBase {
  public:
   explicit CProgramCollection(CMixerMemory& mixer);
   ~CProgramCollection() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 using CPragramCollection = CProgramCollection;
@@ -44,7 +44,7 @@ class CControlCollection : public CCollectionBase {
  public:
   explicit CControlCollection(CMixerMemory& mixer);
   ~CControlCollection() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -53,7 +53,7 @@ class CUdefKeyCollection : public CCollectionBase {
  public:
   explicit CUdefKeyCollection(CMixerMemory& mixer);
   ~CUdefKeyCollection() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -63,7 +63,7 @@ class CAsgnLayerCollection : public CCollectionBase {
  public:
   explicit CAsgnLayerCollection(CMixerMemory& mixer);
   ~CAsgnLayerCollection() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -73,7 +73,7 @@ class CUdefLayerCollection : public CCollectionBase {
  public:
   explicit CUdefLayerCollection(CMixerMemory& mixer);
   ~CUdefLayerCollection() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -83,7 +83,7 @@ class CSetupCollection : public CCollectionBase {
  public:
   explicit CSetupCollection(CMixerMemory& mixer);
   ~CSetupCollection() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   // The setup has one bank: every import goes to bank 0.
   [[nodiscard]] int ImportData(const void* data, uint32_t size, uint8_t* dest, uint32_t destSize,
                                uint16_t bank, bool& converted) override;

@@ -113,12 +113,12 @@ class CLibraryBase : public CCollectionBase {
   virtual void SetCallbackEnable(bool on);
   virtual bool GetCallbackEnable() const;
   // Empties slot 0: all zero, the no-data title, no valid checksum.
-  [[nodiscard]] virtual int InitUndo();
+  virtual int InitUndo();
   virtual void ForceWriteEnable(bool on) { forceWrite_ = on; }
   // Writing to read-only slots allowed for a scope; it comes back as it was on every way out.
   [[nodiscard]] ScopedSwitch<bool> TakeForceWrite(bool on) { return {forceWrite_, on}; }
   // Marks the library's parameters of that channel dirty.
-  [[nodiscard]] virtual int SetLibParamDirty(uint16_t channel, uint32_t flags);
+  virtual int SetLibParamDirty(uint16_t channel, uint32_t flags);
   virtual uint32_t GetNumLibrary() const { return numLibrary_; }
 
   // --- 6: one value out of a stored slot (kInvalidCheckSum for a slot without valid data)
@@ -157,8 +157,7 @@ class CLibraryBase : public CCollectionBase {
   virtual void GetTitleFromBuffer(const uint8_t* entry, char* title);
   [[nodiscard]] virtual int GetCurrentTitle(char* title);
   [[nodiscard]] virtual int GetCurrentTitle(uint16_t module, uint16_t channel, char* title);
-  [[nodiscard]] virtual int SetCurrentTitle(uint16_t module, uint16_t channel, const char* title,
-                                            uint32_t flags);
+  virtual int SetCurrentTitle(uint16_t module, uint16_t channel, const char* title, uint32_t flags);
 
   // --- 11: protection
   [[nodiscard]] virtual int SetProtect(uint16_t slot, bool on, uint32_t flags);
@@ -191,10 +190,10 @@ class CLibraryBase : public CCollectionBase {
 
   // --- 17-19: slots
   // Zeroes a user slot or the undo slot; kNotAvailable for a preset.
-  [[nodiscard]] virtual int FillZero(uint16_t slot);
-  [[nodiscard]] virtual int CopyLibrary(uint16_t source, uint16_t destination);
+  virtual int FillZero(uint16_t slot);
+  virtual int CopyLibrary(uint16_t source, uint16_t destination);
   virtual uint16_t CalcCheckSum(uint16_t slot, uint32_t size);
-  [[nodiscard]] virtual int SetCheckSum(uint16_t slot, uint32_t size);
+  virtual int SetCheckSum(uint16_t slot, uint32_t size);
   virtual uint16_t GetCheckSum(uint16_t slot, uint32_t size);
   virtual bool CheckCheckSum(uint16_t slot, uint32_t size);
   virtual bool IsPreset(uint16_t slot) const { return slot >= 1 && slot <= numPreset_; }
@@ -235,21 +234,20 @@ class CLibraryBase : public CCollectionBase {
   [[nodiscard]] virtual int SetDefault(uint16_t slot);
   [[nodiscard]] virtual int SetDefaultCore(uint16_t slot, uint8_t* entry);
   // Selects the module's element table (and presets); nothing in the base.
-  [[nodiscard]] virtual int SwitchElementTable(uint16_t module);
+  virtual int SwitchElementTable(uint16_t module);
 
   // --- 24-27: callbacks, memory element, undo
   virtual void ExecLibraryCallbackProc(uint32_t kind, CallbackParams params, uint32_t flags);
-  [[nodiscard]] virtual int SetLibNumberNow(uint16_t channel, uint16_t slot);
-  [[nodiscard]] virtual int SetLibNumberLast(uint16_t channel, uint16_t slot);
-  [[nodiscard]] virtual int SetLibUndoInfo(uint16_t channel, int32_t undoKind, uint16_t slot);
+  virtual int SetLibNumberNow(uint16_t channel, uint16_t slot);
+  virtual int SetLibNumberLast(uint16_t channel, uint16_t slot);
+  virtual int SetLibUndoInfo(uint16_t channel, int32_t undoKind, uint16_t slot);
   virtual void CallRecallCallback(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags);
   virtual void CallEffectRecallCallback(uint16_t module, uint16_t channel, uint16_t slot,
                                         uint32_t flags);
   virtual void CallStoreCallback(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags);
   // The work buffer (the state before a recall) becomes the undo slot.
-  [[nodiscard]] virtual int StoreToUndoAsRecall(uint16_t channel, uint32_t flags,
-                                                bool recalledUndo);
-  [[nodiscard]] virtual int CopyToUndoMemory(const uint8_t* entry);
+  virtual int StoreToUndoAsRecall(uint16_t channel, uint32_t flags, bool recalledUndo);
+  virtual int CopyToUndoMemory(const uint8_t* entry);
   [[nodiscard]] virtual int RecallFromBufferPreProc(uint16_t module, uint16_t channel,
                                                     const uint8_t* buffer, uint32_t flags);
   [[nodiscard]] virtual int RecallFromBufferPostProc(int result, uint16_t module, uint16_t channel,

@@ -72,8 +72,7 @@ class CMemFile {
   // formats the file system (all files empty, all sectors free); a sector size that is not a
   // power of two or a sector count of 65535 gives kFileOutOfRange. Later calls keep the geometry,
   // format when clear is set, and answer kFileInitializedTwice either way.
-  [[nodiscard]] int Initialize(uint16_t sectorSize, uint16_t sectorCount, uint16_t fileCount,
-                               bool clear);
+  int Initialize(uint16_t sectorSize, uint16_t sectorCount, uint16_t fileCount, bool clear);
   // Gives every table and buffer back to the allocator; afterwards the file system is not
   // initialised.
   int Terminate();

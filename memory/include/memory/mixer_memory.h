@@ -100,17 +100,17 @@ class CSceneMemoryServices {
   [[nodiscard]] virtual int FreeMemRatio() = 0;
   // back 0: every stored scene copied to its shadow; otherwise every shadow copied back. 0 when
   // all copies succeed, else the first error.
-  [[nodiscard]] virtual int CopySceneShadow(int back) = 0;
+  virtual int CopySceneShadow(int back) = 0;
   // Empties the shadow of every stored scene. Answers 0.
-  [[nodiscard]] virtual int FreeShadow() = 0;
+  virtual int FreeShadow() = 0;
 };
 
 // An empty scene memory: all of it free, no scene to copy, no shadow to free.
 class CEmptySceneMemoryServices final : public CSceneMemoryServices {
  public:
   [[nodiscard]] int FreeMemRatio() override { return 100; }
-  [[nodiscard]] int CopySceneShadow(int /*back*/) override { return 0; }
-  [[nodiscard]] int FreeShadow() override { return 0; }
+  int CopySceneShadow(int /*back*/) override { return 0; }
+  int FreeShadow() override { return 0; }
 };
 
 // The one empty scene memory that answers for every mixer memory without a registered one.

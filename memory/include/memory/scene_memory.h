@@ -87,10 +87,10 @@ class CSceneMemory : public CLibraryBase, public CSceneMemoryServices {
   // --- Set-up
   // Index table, the four work buffers, the sizes, the file system; marks the library
   // initialised.
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   [[nodiscard]] int AllocateMemory() override;
   // Every file empty, every sector free.
-  [[nodiscard]] virtual int FileInitialize();
+  virtual int FileInitialize();
   // Slot n shows raw entry n.
   virtual void LibIndexTableInitialize();
   // Where the live scene image is (the scene edit buffer).
@@ -156,16 +156,16 @@ class CSceneMemory : public CLibraryBase, public CSceneMemoryServices {
   [[nodiscard]] virtual int SetInPatch(uint16_t slot, uint8_t link, uint32_t flags);
   [[nodiscard]] virtual int SetOutPatch(uint16_t slot, uint8_t link, uint32_t flags);
   // Truncates the file of a raw number.
-  [[nodiscard]] int FillZero(uint16_t raw) override;
+  int FillZero(uint16_t raw) override;
   // Empties the undo file.
-  [[nodiscard]] int InitUndo() override;
+  int InitUndo() override;
   // The element defaults, title "Initial Data    ", attribute 0, stored compressed.
   [[nodiscard]] int SetDefault(uint16_t slot) override;
   // Size must equal the data size (kWrongDataSize): scene 00 expanded into the buffer (the element
   // defaults when scene 00 holds no image of the current version).
   [[nodiscard]] int GetInitialData(uint8_t* buffer, uint32_t size, uint16_t bank) override;
   // Does nothing: scenes are copied with CopyScene.
-  [[nodiscard]] int CopyLibrary(uint16_t source, uint16_t destination) override;
+  int CopyLibrary(uint16_t source, uint16_t destination) override;
   // Files below 201: compressed to compressed as the block is (an empty source copies nothing);
   // to or from file 0 the source is expanded and the target written in its own form.
   [[nodiscard]] virtual int CopyScene(uint16_t sourceFile, uint16_t targetFile);
@@ -247,9 +247,9 @@ class CSceneMemory : public CLibraryBase, public CSceneMemoryServices {
 
   // --- Shadow copies (scene auto mode)
   // back 0: files 1-100 to their shadows; otherwise back again. Stops at the first error.
-  [[nodiscard]] int CopySceneShadow(int back) override;
+  int CopySceneShadow(int back) override;
   // Truncates the shadow of every scene that holds data.
-  [[nodiscard]] int FreeShadow() override;
+  int FreeShadow() override;
   // The edited live scene (the snapshot) kept as the last recalled scene's shadow.
   [[nodiscard]] virtual int BackupToShadow();
   // Whether a recall of the slot in scene auto mode takes its shadow.
@@ -300,16 +300,13 @@ class CSceneMemory : public CLibraryBase, public CSceneMemoryServices {
   [[nodiscard]] int DeliverParamsWithEnableCore(uint16_t unit, uint32_t flags, bool enable,
                                                 const uint8_t* block) override;
   // An image into the undo file.
-  [[nodiscard]] int CopyToUndoMemory(const uint8_t* image) override;
-  [[nodiscard]] int StoreToUndoAsRecall(uint16_t channel, uint32_t flags,
-                                        bool recalledUndo) override;
+  int CopyToUndoMemory(const uint8_t* image) override;
+  int StoreToUndoAsRecall(uint16_t channel, uint32_t flags, bool recalledUndo) override;
   // Both recall marks of the mixer memory.
   void SetRecalling(bool on) override;
   // kAutomixScene parameter 0 := scene.
   void AutomixRecallNotify(uint16_t module, uint16_t channel, uint16_t scene) override;
-  [[nodiscard]] virtual int SetSceneParamDirty(uint32_t flags) {
-    return SetLibParamDirty(0, flags);
-  }
+  virtual int SetSceneParamDirty(uint32_t flags) { return SetLibParamDirty(0, flags); }
   // The global paste's undo store is dropped whenever scene data change.
   virtual void ClearGlobalPasteUndo();
   // The patch libraries linked in the slot's stored header (or in a header in memory): a link

@@ -78,7 +78,7 @@ class CChLibrary : public CSectionLibrary {
 
   explicit CChLibrary(CMixerMemory& mixer);
   ~CChLibrary() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
 
   // The version table of a module: kOutOfRange for a module above 4 or without a table (the
   // matrix).
@@ -100,7 +100,7 @@ class CChLibrary : public CSectionLibrary {
 
   [[nodiscard]] int CheckTarget(uint16_t module, uint16_t channel) override;
   // Selects the module's version table and presets: kOutOfRange for a module without a table.
-  [[nodiscard]] int SwitchElementTable(uint16_t module) override;
+  int SwitchElementTable(uint16_t module) override;
   using CLibraryBase::ExtractIndParam;
   // Read in the layout of the module the slot was stored from.
   [[nodiscard]] int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param,
@@ -168,7 +168,7 @@ class CModuleSectionLibrary : public CSectionLibrary {
   ~CModuleSectionLibrary() override;
   [[nodiscard]] int CheckTarget(uint16_t module, uint16_t channel) override;
   // The module's table; kOutOfRange for a module without one.
-  [[nodiscard]] int SwitchElementTable(uint16_t module) override;
+  int SwitchElementTable(uint16_t module) override;
   using CLibraryBase::ExtractIndParam;
   // The section's element of any module is read as the input's, in the input layout.
   [[nodiscard]] int ExtractIndParam(uint16_t slot, uint32_t element, uint32_t param,
@@ -187,7 +187,7 @@ class CEQLibrary : public CModuleSectionLibrary {
  public:
   explicit CEQLibrary(CMixerMemory& mixer);
   ~CEQLibrary() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -195,7 +195,7 @@ class CCompLibrary : public CModuleSectionLibrary {
  public:
   explicit CCompLibrary(CMixerMemory& mixer);
   ~CCompLibrary() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -203,7 +203,7 @@ class CGateLibrary : public CSectionLibrary {
  public:
   explicit CGateLibrary(CMixerMemory& mixer);
   ~CGateLibrary() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   // Any module: the gates are those of the input channels.
   [[nodiscard]] int CheckTarget(uint16_t module, uint16_t channel) override;
   void AutomixRecallNotify(uint16_t module, uint16_t channel, uint16_t slot) override;
@@ -229,7 +229,7 @@ class CEffectLibrary : public CSectionLibrary {
 
   explicit CEffectLibrary(CMixerMemory& mixer);
   ~CEffectLibrary() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
 
   [[nodiscard]] int CheckTarget(uint16_t module, uint16_t unit) override;
   [[nodiscard]] int Store(uint16_t module, uint16_t unit, uint16_t slot, uint32_t flags) override;
@@ -242,13 +242,12 @@ class CEffectLibrary : public CSectionLibrary {
   // The unit's program title (kEffectTitle1-16 of kEffect).
   using CLibraryBase::GetCurrentTitle;
   [[nodiscard]] int GetCurrentTitle(uint16_t module, uint16_t unit, char* title) override;
-  [[nodiscard]] int SetCurrentTitle(uint16_t module, uint16_t unit, const char* title,
-                                    uint32_t flags) override;
+  int SetCurrentTitle(uint16_t module, uint16_t unit, const char* title, uint32_t flags) override;
 
-  [[nodiscard]] int SetLibNumberNow(uint16_t unit, uint16_t slot) override;
-  [[nodiscard]] int SetLibNumberLast(uint16_t unit, uint16_t slot) override;
-  [[nodiscard]] int SetLibUndoInfo(uint16_t unit, int32_t undoKind, uint16_t slot) override;
-  [[nodiscard]] int StoreToUndoAsRecall(uint16_t unit, uint32_t flags, bool recalledUndo) override;
+  int SetLibNumberNow(uint16_t unit, uint16_t slot) override;
+  int SetLibNumberLast(uint16_t unit, uint16_t slot) override;
+  int SetLibUndoInfo(uint16_t unit, int32_t undoKind, uint16_t slot) override;
+  int StoreToUndoAsRecall(uint16_t unit, uint32_t flags, bool recalledUndo) override;
   void AutomixRecallNotify(uint16_t module, uint16_t unit, uint16_t slot) override;
 
   // The number a unit recalled or stored last.
@@ -308,7 +307,7 @@ class CInPatchLibrary : public CPatchLibrary {
  public:
   explicit CInPatchLibrary(CMixerMemory& mixer);
   ~CInPatchLibrary() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 
@@ -316,7 +315,7 @@ class COutPatchLibrary : public CPatchLibrary {
  public:
   explicit COutPatchLibrary(CMixerMemory& mixer);
   ~COutPatchLibrary() override;
-  [[nodiscard]] int Initialize() override;
+  int Initialize() override;
   static inline int sNumAllocatedForClass = 0;
 };
 

@@ -329,7 +329,7 @@ void CMixerMemory::ClearLibrarySlots() {
   for (CLibraryBase* library : libraries_) {
     if (!library) continue;
     for (uint32_t slot = 0; slot < library->GetNumLibrary(); ++slot) {
-      library->Clear(static_cast<uint16_t>(slot), kDirtyAll);
+      (void)library->Clear(static_cast<uint16_t>(slot), kDirtyAll);  // presets refuse, and stay
     }
     library->InitUndo();
   }
@@ -351,7 +351,7 @@ void CMixerMemory::RecallFactoryEffects() {
   CLibraryBase* effects = libraries_[kLibraryEffect];
   if (!effects) return;
   for (uint16_t unit = 0; unit < 4; ++unit) {
-    effects->Recall(0, unit, static_cast<uint16_t>(unit + 1), 0);
+    (void)effects->Recall(0, unit, static_cast<uint16_t>(unit + 1), 0);
   }
   effects->InitUndo();
 }
@@ -362,7 +362,7 @@ void CMixerMemory::RecallFactoryPatches() {
   for (uint16_t type : {kLibraryInPatch, kLibraryOutPatch}) {
     CLibraryBase* patches = libraries_[type];
     if (!patches) continue;
-    patches->Recall(0, 0, 1, kDirtyLibraryMarks);
+    (void)patches->Recall(0, 0, 1, kDirtyLibraryMarks);
     patches->InitUndo();
   }
 }
@@ -387,7 +387,7 @@ void CMixerMemory::StoreFactoryScene() {
   CLibraryBase* scene = libraries_[kLibraryScene];
   if (!scene) return;
   const auto writable = scene->TakeForceWrite(true);
-  scene->Store(0, 0, 1, kDirtyAll);
+  (void)scene->Store(0, 0, 1, kDirtyAll);
 }
 
 // The live scene links no input and no output patch.

@@ -81,7 +81,7 @@ void CAutomixLibrary::Initialize(CElement** elements) {
 
 void CAutomixLibrary::SetToDefault() {
   for (CAmxMemFile& f : files_) f.Free();
-  ClearCurrent();
+  (void)ClearCurrent();
   LibIndexTableInitialize();
 }
 
@@ -358,7 +358,7 @@ int CAutomixLibrary::GetTitle(uint16_t slot, char* title) {
   if (slot >= kNumSlots) return kOutOfRange;
   const CAmxMemFile* f = File(slot);
   if (!f->HasData()) return kNoData;
-  if (f->GetSize() >= kHeader) GetTitleFromBuffer(f->GetData(), title);
+  if (f->GetSize() >= kHeader) (void)GetTitleFromBuffer(f->GetData(), title);
   return kOk;
 }
 

@@ -101,7 +101,8 @@ int CLibraryBase::StoreWithNum(uint16_t module, uint16_t channel, uint16_t numbe
 int CLibraryBase::StoreWithTitle(uint16_t module, uint16_t channel, uint16_t slot,
                                  const char* title, uint32_t flags) {
   const int result = Store(module, channel, slot, flags);
-  if (result == kOk && title) SetTitle(slot, title, flags);
+  // The store's answer: a title the slot refuses leaves the stored entry as it is.
+  if (result == kOk && title) (void)SetTitle(slot, title, flags);
   return result;
 }
 

@@ -424,7 +424,7 @@ int CSceneMemory::SetSceneDataCore(uint16_t slot, const uint8_t* block, uint32_t
     const int mirrored = WriteIfSpaceAvailable(ShadowFile(slot), size, block);
     if (mirrored != kOk) {
       if (previous != 0) {
-        WriteIfSpaceAvailable(file, previous, snapshot_);
+        (void)WriteIfSpaceAvailable(file, previous, snapshot_);  // it fitted before
       } else {
         FillZero(GetRawLib(slot));
       }

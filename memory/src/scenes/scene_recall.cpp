@@ -241,7 +241,7 @@ int CSceneMemory::Store(uint16_t module, uint16_t channel, uint16_t slot, uint32
     if (result != kOk) {
       // The slot gets its previous scene back; the undo data stays as it is.
       if (previous != 0) {
-        WriteIfSpaceAvailable(file, previous, file_);
+        (void)WriteIfSpaceAvailable(file, previous, file_);  // it fitted before
       } else {
         FillZero(GetRawLib(slot));
       }
@@ -330,9 +330,10 @@ int CSceneMemory::Undo(uint16_t module, uint16_t channel, uint16_t slot, uint32_
   SetLibNumberNow(channel, slot);
   int result = CollectParamsToBuffer(module, channel, snapshot_, true);
   if (result != kOk) return result;
+  // An empty slot links no patch: the links stay 0.
   uint8_t inLink = 0, outLink = 0;
-  GetInPatch(slot, inLink);
-  GetOutPatch(slot, outLink);
+  (void)GetInPatch(slot, inLink);
+  (void)GetOutPatch(slot, outLink);
   const int32_t undoKind = MemoryParam(kMemParamUndoKind);
   const int32_t undoNumber = MemoryParam(kMemParamUndoNumber);
 
@@ -346,6 +347,7 @@ int CSceneMemory::Undo(uint16_t module, uint16_t channel, uint16_t slot, uint32_
   if (result != kOk) return result;
   Dispatch(kLibCallbackRecall, slot, flags, module, channel);
 
+  // A linked patch that cannot be recalled leaves the live patch as it is.
   CMixerMemory& mixer = GetMixerMemory();
   const uint32_t patchFlags = flags & kPatchFlagsMask;
   struct Side {
@@ -364,10 +366,10 @@ int CSceneMemory::Undo(uint16_t module, uint16_t channel, uint16_t slot, uint32_
     const CElement* memory = Element(side.memoryElement);
     const bool patchRecalled = memory && memory->GetIndParam(0, kMemParamUndoKind) == kUndoRecall;
     if (patchRecalled) {
-      if (patches) patches->Recall(0, 0, 0, patchFlags);
+      if (patches) (void)patches->Recall(0, 0, 0, patchFlags);
       side.input ? SetCurrentInPatch(side.link) : SetCurrentOutPatch(side.link);
     } else if (patches) {
-      patches->Recall(0, 0, side.link, patchFlags);
+      (void)patches->Recall(0, 0, side.link, patchFlags);
     }
   }
   SetLibNumberLast(channel, 0);
@@ -494,14 +496,14 @@ void CSceneMemory::RecallLinkedPatchLibrary(const uint8_t* header, uint32_t flag
   const uint32_t patchFlags = flags & kPatchFlagsMask;
   if (in != 0) {
     if (CLibraryBase* patches = mixer.GetLibrary(kLibraryInPatch)) {
-      patches->Recall(0, 0, in, patchFlags);
+      (void)patches->Recall(0, 0, in, patchFlags);
     }
   } else {
     SetCurrentInPatch(0);
   }
   if (out != 0) {
     if (CLibraryBase* patches = mixer.GetLibrary(kLibraryOutPatch)) {
-      patches->Recall(0, 0, out, patchFlags);
+      (void)patches->Recall(0, 0, out, patchFlags);
     }
   } else {
     SetCurrentOutPatch(0);
