@@ -286,6 +286,13 @@ class CLibraryBase : public CCollectionBase {
   static inline int sNumAllocatedForClass = 0;
 
  protected:
+  // A record in buffer delivered into the current data of (module, channel), for SetCurrentData
+  // and the scene memory's recalls of a block from outside. With undo, the pre-step keeps what the
+  // record replaces and the post-step files it as the undo data. The delivery holds the recalling
+  // marks and `filter`, and forces the group procs for a converted record; the effect model's
+  // recall procedure follows.
+  int RecallRecord(uint16_t module, uint16_t channel, uint32_t flags, const uint8_t* buffer,
+                   bool converted, bool withUndo, DeliverFilterProc filter);
   // Dirty flags of a current title: all but bits 2, 5 and 6 of the write's.
   static constexpr uint32_t kTitleFlagsMask = ~((1u << 2) | (1u << 5) | (1u << 6));
   // The attribute bits of an entry's attribute byte (kBlockAttributeOffset); bit 0 protects.

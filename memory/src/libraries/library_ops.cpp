@@ -246,11 +246,19 @@ int CLibraryBase::SetCurrentData(uint16_t module, uint16_t channel, uint32_t fla
   uint8_t* buffer = GetCollectionBuffer();
   int result = ImportData(data, size, buffer, GetWorkSize(), 0, converted);
   if (result != kOk) return result;
+  return RecallRecord(module, channel, flags, buffer, converted, withUndo, GetDeliverFilter());
+}
+
+int CLibraryBase::RecallRecord(uint16_t module, uint16_t channel, uint32_t flags,
+                               const uint8_t* buffer, bool converted, bool withUndo,
+                               DeliverFilterProc filter) {
+  int result = kOk;
   if (withUndo) {
     result = RecallFromBufferPreProc(module, channel, buffer, flags);
     if (result != kOk) return result;
   }
   {
+    const auto deliverFilter = TakeDeliverFilter(filter);
     const auto forced = TakeGroupProcForced(converted || IsGroupProcForced());
     const RecallingScope recalling(*this);
     result = DeliverParamsFromBuffer(module, channel, flags, buffer);

@@ -453,21 +453,9 @@ int CSceneMemory::DeliverParamsExpandFromBuffer(uint16_t module, uint16_t channe
 
 int CSceneMemory::RecallImage(uint16_t module, uint16_t channel, uint32_t flags, bool converted,
                               bool withUndo) {
-  int result = kOk;
-  if (withUndo) {
-    result = RecallFromBufferPreProc(module, channel, current_, flags);
-    if (result != kOk) return result;
-  }
-  {
-    // A recall with undo passes the recall-safe filter, as a recall of a stored scene does.
-    const auto filter = TakeDeliverFilter(withUndo ? mem_SceneRecallSafe : GetDeliverFilter());
-    const auto forced = TakeGroupProcForced(converted || IsGroupProcForced());
-    const RecallingScope recalling(*this);
-    result = DeliverParamsFromBuffer(module, channel, flags, current_);
-  }
-  if (withUndo) result = RecallFromBufferPostProc(result, module, channel, current_, flags);
-  CallEffectRecallCallback(module, channel, 0, flags);
-  return result;
+  // A recall with undo passes the recall-safe filter, as a recall of a stored scene does.
+  return RecallRecord(module, channel, flags, current_, converted, withUndo,
+                      withUndo ? mem_SceneRecallSafe : GetDeliverFilter());
 }
 
 int CSceneMemory::RecallFromBufferPreProc(uint16_t module, uint16_t channel,
