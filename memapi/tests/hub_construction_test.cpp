@@ -8,7 +8,7 @@
 #include <memapi/transport.h>
 
 #include <memory/channel_copy.h>
-#include <memory/effect_hooks.h>
+#include <memory/effect_disp.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>

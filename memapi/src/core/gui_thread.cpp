@@ -17,7 +17,7 @@ std::atomic<QThread*> s_rememberedGuiThread{nullptr};
 }
 
 QThread* guiThread() {
-  if (CAppServer::s_singleton) return CAppServer::s_singleton->guiQThread();
+  if (CAppServer::CurrentInstance()) return CAppServer::CurrentInstance()->guiQThread();
   return s_rememberedGuiThread.load();
 }
 

@@ -14,7 +14,6 @@
 #include <memory/automix_library.h>
 #include <memory/channel_copy.h>
 #include <memory/effect_disp.h>
-#include <memory/effect_hooks.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>

@@ -334,7 +334,7 @@ class CEffectDisp {
 
 // Creates the engine, stores it in the slot and initialises it with the element array; answers
 // what Initialize answers. The caller deletes the previous engine first.
-[[nodiscard]] int fx_displibInit(CEffectDisp** slot, CElement** elements);
+int fx_displibInit(CEffectDisp** slot, CElement** elements);
 
 // Start-up of the effect model, run by every reset to factory defaults after the mixer memory was
 // reset: unit availability, the tempo base of every unit, the "RASKEL" make-up values, the
@@ -342,7 +342,7 @@ class CEffectDisp {
 // (library 0) and the effect library (library 6) that bring the derived values of the units back
 // in line after a recall. Start-up leaves "FREEZE" and "PELLIX" values as they are. Answers the
 // result of the last registration (1), or 0 without the libraries.
-[[nodiscard]] int fx_comnInit(CElement** elements, CLibraryBase** libraries);
+int fx_comnInit(CElement** elements, CLibraryBase** libraries);
 
 // --- Queries of the effect model over the console memory (global element index), as the windows
 // ask them: each reads the unit's type and utility flag, the surround mode and the sampling rate
