@@ -7,7 +7,7 @@
 #include <memapi/notifiers.h>
 #include <memapi/param_info.h>
 
-#include <memory/effect_address.h>
+#include <memory/effect_disp.h>
 #include <memory/element.h>
 #include <memory/library.h>
 #include <memory/mixer_memory.h>

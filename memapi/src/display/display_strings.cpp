@@ -7,7 +7,6 @@
 
 #include <imagepack/image_source.h>
 
-#include <memory/effect_address.h>
 #include <memory/effect_disp.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>

@@ -3,9 +3,7 @@
 // type loaded in the unit.
 #include <memapi/mem_api.h>
 
-#include <memory/effect_address.h>
 #include <memory/effect_disp.h>
-#include <memory/effect_queries.h>
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>

@@ -2,7 +2,7 @@
 
 #include "display/patch_view_tables.h"
 
-#include <memory/effect_text_tables.h>
+#include <memory/effect_types.h>
 #include <memory/fader_law.h>
 
 #include <algorithm>

@@ -367,13 +367,22 @@ int fx_comnInit(CElement** elements, CLibraryBase** libraries);
 // 0 when the type can be loaded into a single unit; 1 when an argument is out of range or the type
 // cannot be loaded into a unit by itself on this console.
 [[nodiscard]] int fx_chkHugeFxType(int unit, int type, CElement** elements);
-// Display position -> element address: kFxPosBound (1) and the address when the position shows a
+// Display position -> element address (fx_cnvDispToAdrOfs), element address -> display positions
+// (fx_cnvAdrToDispPos), by type alone: the two ways of naming an effect parameter.
+// fx_cnvDispToAdrOfs answers kFxPosBound (1) and the address when the position shows a
 // parameter; kFxPosControl (256) for a key, meter or pad without a parameter of its own;
-// kFxPosAbsent (0) when the type has no such position (for 0 and 256 the address is
-// kFxReservedAdr); 2 for a type above 67 (address untouched). When it answers 1 and part is given,
-// part says how the position's value lies: 1 when it occupies this parameter and the next, or the
-// position is the first of two showing one value; kOutOfRange when it is the second of two
-// positions of one value; 0 otherwise.
+// kFxPosAbsent (0) when the type has no such position; 2 for a type above 67 (address untouched).
+// For 0 and 256 the address is kFxReservedAdr.
+[[nodiscard]] int fx_cnvDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr);
+// fx_cnvAdrToDispPos answers 1 when at least one position exists, 0 otherwise (both positions
+// kFxNoPos), 2 for a type above 67 (positions untouched).
+[[nodiscard]] int fx_cnvAdrToDispPos(int type, const FX_MEMAPI_ADR* adr, FX_ADR2POS* pos);
+// The effect confirmation query: a recall never has to sacrifice a neighbouring unit on this
+// console. Returns 1 and writes nothing.
+int fx_getConf(int a, int b, int c, int d, char* text);
+// fx_cnvDispToAdrOfs, and when it answers 1 and part is given, how the position's value lies:
+// 1 when it occupies this parameter and the next, or the position is the first of two showing one
+// value; -1 when it is the second of two positions of one value; 0 otherwise.
 [[nodiscard]] int cnvFxDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr, int* part);
 // "FREEZE" in the unit: START, END and LOOP limited to the samples of the current sampling rate,
 // LOOP kept between START and END; nothing for another type.

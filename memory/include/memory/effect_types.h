@@ -183,6 +183,26 @@ inline constexpr FX_MEMAPI_ADR kFxReservedAdr{fx::kEffect, fx::kEffectReserved};
 
 // --- The constant tables of the effect model. Each is defined once, as data, in memory/data/.
 
+// Frequency and Q texts of the equalisers and filters. fx_eq_freq_str and fx_sreq_freq_str hold
+// five characters and a zero; fx_q_str_tbl eight bytes, of which characters 1-6 are shown.
+inline constexpr int kFxEqFreqCount = 137;
+inline constexpr int kFxSrEqFreqCount = 61;
+inline constexpr int kFxQCount = 41;
+extern const char fx_eq_freq_str[kFxEqFreqCount][6];
+extern const char fx_sreq_freq_str[kFxSrEqFreqCount][6];
+extern const char fx_q_str_tbl[kFxQCount][8];
+
+// Dynamics times by sampling rate. fx_FsToDim maps kCurrentFs 0-3 (44.1, 48, 88.2, 96 kHz) to a
+// row; the six rows serve 32, 44.1, 48, 64, 88.2 and 96 kHz.
+inline constexpr int kFxDynRateRows = 6;
+inline constexpr int kFxDecaySteps = 160;
+inline constexpr int kFxHoldSteps = 216;  // raw 0-51, 52-179, 180-215 from the three tables
+extern const uint8_t fx_FsToDim[4];
+extern const uint16_t fx_dyn_decay[kFxDynRateRows][kFxDecaySteps];  // milliseconds
+extern const uint8_t fx_dyn_hld_dt[kFxDynRateRows][52];             // hundredths of a ms, raw 0-51
+extern const uint16_t fx_dyn_hld_dt2[kFxDynRateRows][128];  // hundredths of a ms, raw 52-179
+extern const uint16_t fx_dyn_hld_dt3[kFxDynRateRows][36];   // tenths of a ms, raw 180-215
+
 // The effect types, indexed by type.
 extern const FX_TYPE fx_type[kFxTypeCount];
 

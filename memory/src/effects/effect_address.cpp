@@ -230,8 +230,9 @@ int cnvFxDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr, int* part) {
   const int result = fx_cnvDispToAdrOfs(type, position, target);
   if (result != kFxPosBound || !part) return result;
 
+  // An address without a position leaves kFxNoPos in both fields.
   FX_ADR2POS back{kFxNoPos, kFxNoPos};
-  fx_cnvAdrToDispPos(type, target, &back);
+  (void)fx_cnvAdrToDispPos(type, target, &back);
   if (back.second != kFxNoPos) {
     *part = position == back.first ? 1 : position == back.second ? -1 : 0;
     return result;
@@ -240,7 +241,7 @@ int cnvFxDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr, int* part) {
   // both of them.
   const FX_MEMAPI_ADR next{target->element, target->param + 1};
   FX_ADR2POS nextBack{kFxNoPos, kFxNoPos};
-  fx_cnvAdrToDispPos(type, &next, &nextBack);
+  (void)fx_cnvAdrToDispPos(type, &next, &nextBack);
   *part = back.first != kFxNoPos && nextBack.first == back.first ? 1 : 0;
   return result;
 }

@@ -19,18 +19,9 @@ const FX_TYPE* fx_typeRow(int type);
 // Whether the type has tempo controls (positions 66-68); false outside 0-67.
 bool fx_hasTempo(int type);
 
-// Display position -> element address. kFxPosBound (1) and the address when the position shows
-// a parameter; kFxPosControl (256) for a key, meter or pad without a parameter of its own;
-// kFxPosAbsent (0) when the type has no such position; 2 for a type above 67 (address untouched).
-// For 0 and 256 the address is the reserved parameter (87, 54).
-int fx_cnvDispToAdrOfs(int type, int position, FX_MEMAPI_ADR* adr);
-
-// Element address -> display positions. 1 when at least one position exists, 0 otherwise (both
-// positions kFxNoPos), 2 for a type above 67 (positions untouched).
-int fx_cnvAdrToDispPos(int type, const FX_MEMAPI_ADR* adr, FX_ADR2POS* pos);
-
-// fx_cnvDispToAdrOfs with the place of a two-word value: cnvFxDispToAdrOfs, declared with the
-// engine in <memory/effect_disp.h>.
+// The conversions between display position and element address (fx_cnvDispToAdrOfs,
+// fx_cnvAdrToDispPos, cnvFxDispToAdrOfs) and the confirmation query fx_getConf are declared with
+// the engine in <memory/effect_disp.h>.
 
 // The raw display table entry for positions 0-31; kFxNoOffset outside the table.
 int fx_DispToAdrOfs(int type, int position);
@@ -47,10 +38,6 @@ int fx_getIOType(int type, int surroundMode, char* text);
 // kFxNoChannel. Returns 2, writing nothing, for a surround or multichannel type, whose channels
 // follow the surround mode; else 1.
 int fx_getFxChInfo(int type, int utility, FX_CHN* channels);
-
-// The effect confirmation query: a recall never has to sacrifice a neighbouring unit on this
-// console. Returns 1 and writes nothing.
-int fx_getConf(int a, int b, int c, int d, char* text);
 
 // Whether the type may be loaded into the unit at the sampling rate currentFs (kCurrentFs):
 // kOk (0); kEffectNotAvailable (-12) when the unit cannot load the type or an argument is out of

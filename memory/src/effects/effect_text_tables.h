@@ -83,14 +83,8 @@ extern const char fx_DPhaShpStr[2][kFxTextEntry];     // 90
 extern const char fx_DPhaSwpStr[2][kFxTextEntry];     // 94
 extern const char fx_DPhaSyncStr[2][kFxTextEntry];    // 95
 
-// Frequency and Q texts of the equalisers and filters. fx_eq_freq_str and fx_sreq_freq_str hold
-// five characters and a zero; fx_q_str_tbl eight bytes, of which characters 1-6 are shown.
-inline constexpr int kFxEqFreqCount = 137;
-inline constexpr int kFxSrEqFreqCount = 61;
-inline constexpr int kFxQCount = 41;
-extern const char fx_eq_freq_str[kFxEqFreqCount][6];
-extern const char fx_sreq_freq_str[kFxSrEqFreqCount][6];
-extern const char fx_q_str_tbl[kFxQCount][8];
+// The frequency and Q texts and the dynamics times by sampling rate, which the memory API shows
+// too, are declared in <memory/effect_types.h>.
 
 // Number tables.
 inline constexpr int kFxSpeedTableSize = 252;  // entry 0 is tempo sync
@@ -112,17 +106,6 @@ extern const uint16_t fx_DPhaRate1Str[kFxSpeedTableSize];   // 89
 extern const uint16_t fx_DPhaRate2Str[kFxSpeedTableSize];   // 91
 extern const uint16_t fx_DPhaDepStr[kFxStep4TableSize];     // 92
 extern const uint16_t (&fx_DPhaFBStr)[kFxStep4TableSize];   // 93
-
-// Dynamics times by sampling rate. fx_FsToDim maps kCurrentFs 0-3 (44.1, 48, 88.2, 96 kHz) to a
-// row; the six rows serve 32, 44.1, 48, 64, 88.2 and 96 kHz.
-inline constexpr int kFxDynRateRows = 6;
-inline constexpr int kFxDecaySteps = 160;
-inline constexpr int kFxHoldSteps = 216;  // raw 0-51, 52-179, 180-215 from the three tables
-extern const uint8_t fx_FsToDim[4];
-extern const uint16_t fx_dyn_decay[kFxDynRateRows][kFxDecaySteps];  // milliseconds
-extern const uint8_t fx_dyn_hld_dt[kFxDynRateRows][52];             // hundredths of a ms, raw 0-51
-extern const uint16_t fx_dyn_hld_dt2[kFxDynRateRows][128];  // hundredths of a ms, raw 52-179
-extern const uint16_t fx_dyn_hld_dt3[kFxDynRateRows][36];   // tenths of a ms, raw 180-215
 
 // "%3d" of 0-255, four bytes an entry: the digits of the hold and decay fields.
 struct FxDecimalDigits {
