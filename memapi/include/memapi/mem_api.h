@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QRecursiveMutex>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -162,6 +163,9 @@ class TMemAPI : public TMemAPIBasic {
   // One whole message from the console (on the transport's thread); answers length. A message
   // that is not well formed, or of another device number, changes nothing.
   int read(int length, const void* bytes) override;
+  // One whole meter data message from the console (pointer and length, F0 first), for the
+  // receiver: the readings go to the meters in use; dropped while meters are off or halted.
+  void meterData(const UINT8* message, size_t length);
 
   // ---- Received messages ---------------------------------------------------------------------
   // A parameter change from the console: stored without the send mark; answers 1.
@@ -261,7 +265,6 @@ class TMemAPI : public TMemAPIBasic {
   std::unique_ptr<mem::CAutomixLibrary> m_automix;
   std::unique_ptr<mem::CEffectDisp> m_effectDisp;
   std::unique_ptr<TMeterObserverProxy> m_meterProxy;
-  int m_meterUsers = 0;
   mutable int m_internalLayer = 0;
   bool m_built = false;  // construction has ended; a reset then makes the own notifiers again
   TObserverProxy* m_cachedMeterObserver = nullptr;
