@@ -3,7 +3,11 @@
 // online state), the settings the elements follow, and the meter tables.
 #include "meter_fixture.h"
 
+#include <memapi/document_stream.h>
 #include <memapi/meter_placement.h>
+
+#include <QBuffer>
+#include <QDataStream>
 
 #include <QSignalSpy>
 
@@ -275,6 +279,42 @@ TEST_F(MetersTest, TheMeterSwitchStopsAndRestsTheMetersAndRequestsThemAgain) {
   EXPECT_EQ(sent(), std::vector<QByteArray>{kStop});
   proxy->resume();
   EXPECT_EQ(sent().size(), 3u);
+}
+
+TEST_F(MetersTest, SavingAndOpeningADocumentHaltTheMetersAndANewDocumentRestsThem) {
+  TMeterWidget w(*api, mem::kMeterInputRaw, 0, 2);
+  w.subscribe();
+  hubtest::runPosted();
+  const QByteArray group = request({0x00, 0x00, 0x00, 0x00, 0x10});
+  QByteArray document;
+  for (int mode : {0, -1}) {
+    transport->clear();
+    {
+      QBuffer buffer(&document);
+      buffer.open(QIODevice::WriteOnly);
+      QDataStream s(&buffer);
+      memapi::pinDocumentStream(s);
+      ASSERT_EQ(api->saveViaStream(s, mode), memapi::kResultOk);
+    }
+    EXPECT_EQ(sent(), (std::vector<QByteArray>{kStop, group})) << "mode " << mode;
+    EXPECT_TRUE(proxy->active());
+  }
+  transport->clear();
+  {
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream s(&buffer);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api->loadViaStream(s, -1), memapi::kResultOk);
+  }
+  EXPECT_EQ(sent(), (std::vector<QByteArray>{kStop, group}));
+
+  feed(meterData(0, 0, 0, {0, 0, 0, 0, 0x40, 0x00}));
+  refresh();
+  EXPECT_EQ(w.records.back(), (TRecord{0x40, 0x00, 0, 0}));
+  api->eraseCurrentDocument();
+  refresh();
+  EXPECT_EQ(w.records.back(), (TRecord{0, 0, 0, 0}));
 }
 
 TEST_F(MetersTest, AMemoryAPIWithoutAMeterProxyHasItsMetersOff) {

@@ -78,6 +78,8 @@ class TMemAPI : public TMemAPIBasic {
   long saveViaStream(QDataStream& stream, int mode) override;
   long loadViaStream(QDataStream& stream, int mode) override;
   long checkViaStream(QDataStream& stream, int mode) override;
+  // The document's erasing, with the meters put at rest.
+  void eraseCurrentDocument() override;
   mem::CAutomixLibrary* autoMixLibrary() const override;
   void reset2defaults() override;
   double frequency() const override;
