@@ -2,13 +2,15 @@
 //  - BM_MixerViewFromTheConsole: every meter of a full mixer view (layer 1-16: 16 input strips
 //    and 4 stereo-input strips, each with its level meter and its gate-reduction meter, so 40
 //    meters in 4 groups) fed by the simulated console over its link and refreshed every 100 ms.
-//    Reported per second of wall time: the CPU time of the meter path (placing the console's
-//    meter data on the link's thread, plus the whole GUI thread, which does nothing else: the
-//    refresh timer, the elements' deliveries and the widgets' level search), its share of one
-//    core, the deliveries to widgets, and the meter traffic on the link in both directions as a
-//    share of the MIDI wire rate (3,125 bytes/s). The widgets stand in for the meter widgets up
-//    to their drawing: they turn each record into a segment index as the segment meter does.
-//  - BM_PlaceMeterData: one meter data message of 16 readings placed into subscribed slots.
+//    Reported per second of wall time: the CPU time of the meter path (the receiver with the
+//    console's meter data on the link's thread, plus the whole GUI thread, which does nothing
+//    else: the refresh timer, the elements' deliveries and the widgets' level search), its share
+//    of one core, the deliveries to widgets, and the meter traffic on the link in both
+//    directions as a share of the MIDI wire rate (3,125 bytes/s). The widgets stand in for the
+//    meter widgets up to their drawing: they turn each record into a segment index as the
+//    segment meter does.
+//  - BM_PlaceMeterData: one meter data message of 16 readings through the receiver into
+//    subscribed slots.
 //  - BM_RefreshMixerView: one refresh of the 40 meters, every one with a new reading.
 #include <memapi/mem_api.h>
 #include <memapi/mem_proxy.h>
@@ -143,9 +145,9 @@ void BM_MixerViewFromTheConsole(benchmark::State& state) {
   std::atomic<long> received{0};
   std::atomic<long long> placingNs{0};
   link.setReceiver([&](const uint8_t* bytes, size_t length) {
-    // What the receiver does with meter data, timed on the link's thread.
+    // The receiver with the meter data, timed on the link's thread.
     const double before = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-    s_api->meterData(bytes, length);
+    (void)s_api->read(int(length), bytes);
     placingNs += (long long)((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before) * 1e9);
     received += long(length);
   });
@@ -180,7 +182,7 @@ void BM_MixerViewFromTheConsole(benchmark::State& state) {
   state.counters["cpu_us_per_s"] = (gui + placing) / wall * 1e6;
   state.counters["core_percent"] = (gui + placing) / wall * 100;
   state.counters["gui_us_per_s"] = gui / wall * 1e6;
-  state.counters["placing_us_per_s"] = placing / wall * 1e6;
+  state.counters["receiver_us_per_s"] = placing / wall * 1e6;
   state.counters["deliveries_per_s"] = double(delivered) / wall;
   state.counters["console_bytes_per_s"] = double(bytesIn) / wall;
   state.counters["console_wire_share"] = double(bytesIn) / wall / wire;
@@ -207,7 +209,7 @@ void BM_PlaceMeterData(benchmark::State& state) {
   std::vector<uint8_t> readings(32);
   for (size_t i = 0; i < readings.size(); i += 2) readings[i] = uint8_t(i * 3);
   const memapi::SysexMessage m = memapi::buildMeterData(0, 0, mem::kMeterGateGR, 0, readings);
-  for (auto _ : state) s_api->meterData(m.data(), m.size());
+  for (auto _ : state) (void)s_api->read(int(m.size()), m.data());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PlaceMeterData);
@@ -226,8 +228,8 @@ void refreshOnGuiThread(QObject*) {
     }
   }
   const double before = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-  if (auto* meters = dynamic_cast<TMeterObserverProxy*>(
-          s_api->findObserver(memapi::kMeterObserverKey)))
+  if (auto* meters =
+          dynamic_cast<TMeterObserverProxy*>(s_api->findObserver(memapi::kMeterObserverKey)))
     meters->updateMeter();
   s_refreshNs = (long long)((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before) * 1e9);
   s_refreshed.release();

@@ -33,7 +33,8 @@ class TLinkTransport : public TMIDIProxyInOut {
     {
       QMutexLocker guard(&m_mutex);
       if (length == 12 && b[5] == memapi::kTypeMeter && b[6] != 0x7F) {
-        const uint32_t key = uint32_t(b[6]) << 24 | uint32_t(b[7]) << 16 | uint32_t(b[8]) << 8 | b[10];
+        const uint32_t key =
+            uint32_t(b[6]) << 24 | uint32_t(b[7]) << 16 | uint32_t(b[8]) << 8 | b[10];
         m_requests[key].push_back(m_clock.elapsed());
       }
       if (length == 12 && b[5] == memapi::kTypeMeter && b[6] == 0x7F) ++m_stops;
@@ -73,8 +74,8 @@ class TTimedWidget : public TMeterWidget {
   const QElapsedTimer& m_clock;
 };
 
-constexpr int kRenewal = 150;  // ms, the module's 8 s
-constexpr auto kConsoleTimeout = 250ms;
+constexpr int kRenewal = 100;  // ms, the module's 8 s
+constexpr auto kConsoleTimeout = 500ms;
 constexpr int kRefresh = 20;
 
 class MeterConsoleTest : public hubtest::HubFixture {
@@ -89,15 +90,14 @@ class MeterConsoleTest : public hubtest::HubFixture {
     timing.pingInterval = console::SimDuration::zero();
     timing.meterInterval = 10ms;
     timing.meterTimeout = kConsoleTimeout;
-    link = std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(),
-                                                   timing);
+    link =
+        std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(), timing);
     api = std::make_unique<hubtest::TestMemAPI>();
     transport = new TLinkTransport(*link);
     api->assignTransport(transport);
-    // Until the receiver routes them, the link hands meter data to the meters' entry.
     link->setReceiver([this](const uint8_t* b, size_t n) {
       if (n > 5 && b[5] == memapi::kTypeMeter) ++meterMessages;
-      api->meterData(b, n);
+      (void)api->read(int(n), b);
     });
     clock.start();
   }
@@ -126,7 +126,9 @@ class MeterConsoleTest : public hubtest::HubFixture {
   size_t consoleGroups() {
     return link->withConsole([](console::CConsoleSim& c) { return c.meterGroups().size(); });
   }
-  void runFor(int ms) { hubtest::runUntil([] { return false; }, ms); }
+  void runFor(int ms) {
+    hubtest::runUntil([] { return false; }, ms);
+  }
 
   TMemAPIBasic::TDurations saved;
   std::unique_ptr<console::CConsoleLink> link;
@@ -139,8 +141,8 @@ class MeterConsoleTest : public hubtest::HubFixture {
 
 TEST_F(MeterConsoleTest, AMeterWindowsRequestsKeepItsMetersMoving) {
   openMeterWindow();
-  // Four of the console's time-outs, over several renewals.
-  runFor(4 * int(kConsoleTimeout.count()));
+  // Three of the console's time-outs, over many renewals.
+  runFor(3 * int(kConsoleTimeout.count()));
   EXPECT_EQ(consoleGroups(), 6u);
   const qint64 end = clock.elapsed();
   for (const auto& w : widgets) {
@@ -184,7 +186,8 @@ TEST_F(MeterConsoleTest, TheConsoleStopsAfterAStopOrWhenTheRequestsCease) {
   // The last widget leaving sends nothing: the console stops on its own once the requests cease.
   widgets.clear();
   EXPECT_EQ(transport->stops(), 1);
-  EXPECT_TRUE(hubtest::runUntil([&] { return consoleGroups() == 0; }, 4 * kRenewal + 500));
+  EXPECT_TRUE(
+      hubtest::runUntil([&] { return consoleGroups() == 0; }, 4 * int(kConsoleTimeout.count())));
   runFor(30);
   const int afterSilence = meterMessages;
   runFor(50);

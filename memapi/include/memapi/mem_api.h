@@ -253,7 +253,7 @@ class TMemAPI : public TMemAPIBasic {
   // The parts of read().
   void receiveIndexTable(const memapi::IndexTableMsg& message);
   void receiveBulkDump(const memapi::BulkDumpMsg& message);
-  void receiveMeterData(const memapi::MeterDataMsg& message, const void* bytes);
+  void receiveMeterData(const memapi::MeterDataMsg& message, const void* bytes, size_t length);
   void receiveTimeCode(const memapi::TimeCodeMsg& message);
   // One console value through the preference filters into the model, the procs off.
   void storeConsoleValue(int global, int param, int channel, long value);
@@ -269,7 +269,6 @@ class TMemAPI : public TMemAPIBasic {
   std::unique_ptr<TMeterObserverProxy> m_meterProxy;
   mutable int m_internalLayer = 0;
   bool m_built = false;  // construction has ended; a reset then makes the own notifiers again
-  TObserverProxy* m_cachedMeterObserver = nullptr;
   TObserverProxy* m_cachedTimeCodeObserver = nullptr;
   mutable QRecursiveMutex m_externMutex;
   std::vector<std::unique_ptr<TSyncSelection>> m_externStack;
