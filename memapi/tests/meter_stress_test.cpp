@@ -57,7 +57,10 @@ TEST_F(MeterStressTest, MeterDataSwitchesAndSubscriptionsOnTheirOwnThreads) {
   const auto start = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(400)) {
     TMeterWidget& w = *widgets[random() % widgets.size()];
-    if (random() % 2) w.subscribe(); else w.unsubscribe();
+    if (random() % 2)
+      w.subscribe();
+    else
+      w.unsubscribe();
     if (random() % 50 == 0) {
       api->setMeterOn(false);
       api->setMeterOn(true);
@@ -87,7 +90,8 @@ TEST_F(MeterStressTest, MeterDataSwitchesAndSubscriptionsOnTheirOwnThreads) {
       // The third block holds the eight channels 32-39: more readings would go on into the
       // next meter point.
       std::vector<uint8_t> readings;
-      for (int c = 0; c < (block == 2 ? 8 : 16); ++c) readings.insert(readings.end(), {0x11, uint8_t(c)});
+      for (int c = 0; c < (block == 2 ? 8 : 16); ++c)
+        readings.insert(readings.end(), {0x11, uint8_t(c)});
       feed(meterData(0, point, uint8_t(16 * block), readings));
     }
   }

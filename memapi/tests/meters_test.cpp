@@ -88,16 +88,16 @@ TEST_F(MetersTest, SlotsAndKindsOfTheMeterElements) {
     int follows;
   };
   const Case cases[] = {
-      {mem::kMeterInputRaw, 0, 0, 0, false, 1},       {mem::kMeterInputRaw, 3, 2, 122, true, 0},
-      {mem::kMeterInputRaw, 5, 39, 239, true, 0},     {mem::kMeterInputRaw, 4, 0, 160, false, 0},
-      {mem::kMeterInputRaw, 0, 40, -1, false, 1},     {mem::kMeterBusRaw, 0, 0, 240, false, 2},
-      {mem::kMeterBusRaw, 3, 7, 271, true, 0},        {mem::kMeterBusRaw, 0, 8, -1, false, 2},
-      {mem::kMeterAUXRaw, 1, 0, 280, false, 0},       {mem::kMeterMatrixRaw, 2, 5, 309, false, 0},
-      {mem::kMeterMatrixRaw, 3, 5, 309, true, 0},     {mem::kMeterStereoRaw, 0, 1, 305, false, 2},
-      {mem::kMeterStereoRaw, 3, 1, 311, true, 0},     {mem::kMeterMonitorRaw, 0, 7, 319, false, 0},
-      {mem::kMeterEffectRaw, 0, 0, 312, false, 0},    {mem::kMeterEffectRaw, 16, 0, 376, true, 0},
-      {mem::kMeterEffectRaw, 23, 3, 407, true, 0},    {mem::kMeterEffectRaw, 24, 0, 408, false, 0},
-      {mem::kMeterEffectRaw, 31, 3, 439, false, 0},   {mem::kMeterEffectRaw, 32, 0, -1, false, 0},
+      {mem::kMeterInputRaw, 0, 0, 0, false, 1},     {mem::kMeterInputRaw, 3, 2, 122, true, 0},
+      {mem::kMeterInputRaw, 5, 39, 239, true, 0},   {mem::kMeterInputRaw, 4, 0, 160, false, 0},
+      {mem::kMeterInputRaw, 0, 40, -1, false, 1},   {mem::kMeterBusRaw, 0, 0, 240, false, 2},
+      {mem::kMeterBusRaw, 3, 7, 271, true, 0},      {mem::kMeterBusRaw, 0, 8, -1, false, 2},
+      {mem::kMeterAUXRaw, 1, 0, 280, false, 0},     {mem::kMeterMatrixRaw, 2, 5, 309, false, 0},
+      {mem::kMeterMatrixRaw, 3, 5, 309, true, 0},   {mem::kMeterStereoRaw, 0, 1, 305, false, 2},
+      {mem::kMeterStereoRaw, 3, 1, 311, true, 0},   {mem::kMeterMonitorRaw, 0, 7, 319, false, 0},
+      {mem::kMeterEffectRaw, 0, 0, 312, false, 0},  {mem::kMeterEffectRaw, 16, 0, 376, true, 0},
+      {mem::kMeterEffectRaw, 23, 3, 407, true, 0},  {mem::kMeterEffectRaw, 24, 0, 408, false, 0},
+      {mem::kMeterEffectRaw, 31, 3, 439, false, 0}, {mem::kMeterEffectRaw, 32, 0, -1, false, 0},
       {mem::kMeterCRRaw, 0, 1, 0, false, 0},
   };
   for (const Case& c : cases) {
@@ -149,8 +149,8 @@ TEST_F(MetersTest, ALevelKeepsTheHighestAndAReductionTheLowestReadingBetweenRefr
     EXPECT_EQ(delivered(e, w), c.result) << "reduction " << c.reduction;
     // Nothing new, nothing delivered; then the next reading counts whatever its value.
     EXPECT_TRUE(delivered(e, w).empty());
-    const std::array<UINT8, 2> next = c.reduction ? std::array<UINT8, 2>{0x3F, 0x70}
-                                                  : std::array<UINT8, 2>{0x01, 0x00};
+    const std::array<UINT8, 2> next =
+        c.reduction ? std::array<UINT8, 2>{0x3F, 0x70} : std::array<UINT8, 2>{0x01, 0x00};
     e.updateParam(next.data());
     EXPECT_EQ(delivered(e, w), (std::vector<TRecord>{{next[0], next[1], 0, 0}}));
   }
@@ -455,18 +455,27 @@ TEST_F(MetersTest, MeterTablesHoldTheConsolesThresholds) {
   };
   const Case cases[] = {
       {1, 99, {132, 149, 167, 187, 210}, {3946, 3990, 4040, 4095, 8191, 0xFFFF}},
-      {2, 99, {132, 149, 167, 187, 210},
-       {3275, 3331, 3371, 3414, 3457, 3500, 3543, 3586, 3627, 3670, 3713, 3756, 3799, 3842, 3883,
-        3926, 3969, 4012, 4055, 4095, 8191, 0xFFFF}},
-      {11, 13, {3331, 3586, 3756, 3799, 3842, 3883, 3926, 3969, 4012, 4055, 4095}, {0xFFFF, 0xFFFF}},
+      {2, 99, {132, 149, 167, 187, 210}, {3275, 3331, 3371, 3414, 3457, 3500,  3543, 3586,
+                                          3627, 3670, 3713, 3756, 3799, 3842,  3883, 3926,
+                                          3969, 4012, 4055, 4095, 8191, 0xFFFF}},
+      {11,
+       13,
+       {3331, 3586, 3756, 3799, 3842, 3883, 3926, 3969, 4012, 4055, 4095},
+       {0xFFFF, 0xFFFF}},
       {12, 13, {2052, 2563, 2819, 3074, 3329, 3436, 3585, 3691, 3840, 3946, 4095, 8191}, {0xFFFF}},
       {32, 33, {1031, 1542, 1695, 1865, 2052}, {3946, 3990, 4040, 4095, 8191, 0xFFFF}},
       {1100, 41, {2595, 2765, 2893}, {4050, 4072, 4095, 0xFFFF}},
       {1101, 52, {2339, 2510, 2638}, {4083, 4095, 8191, 0xFFFF}},
-      {1110, 20, {1797, 1905, 2052, 2160, 2308, 2415, 2563, 2670, 2818, 2925, 3074, 3180, 3329,
-                  3435, 3585, 3690, 3840, 3946, 4095}, {0xFFFF}},
-      {1120, 18, {2715, 2818, 2885, 2970, 3074, 3141, 3225, 3329, 3396, 3480, 3585, 3651, 3735,
-                  3840, 3906, 3990, 4095}, {0xFFFF}},
+      {1110,
+       20,
+       {1797, 1905, 2052, 2160, 2308, 2415, 2563, 2670, 2818, 2925, 3074, 3180, 3329, 3435, 3585,
+        3690, 3840, 3946, 4095},
+       {0xFFFF}},
+      {1120,
+       18,
+       {2715, 2818, 2885, 2970, 3074, 3141, 3225, 3329, 3396, 3480, 3585, 3651, 3735, 3840, 3906,
+        3990, 4095},
+       {0xFFFF}},
       {1121, 60, {959, 1026, 1070, 1548}, {4061, 4077, 4095, 8191, 0xFFFF}},
       {1130, 12, {2818, 2925, 3074, 3180, 3329, 3435, 3585, 3690, 3840, 3946, 4095}, {0xFFFF}},
       {1140, 51, {2001, 2052, 2084}, {3946, 3990, 4040, 4095, 0xFFFF}},

@@ -30,8 +30,8 @@ struct TMeterElement {
   int channels;
 };
 constexpr TMeterElement kMeterElements[] = {
-    {mem::kMeterInputRaw, 0, 40},  {mem::kMeterBusRaw, 1, 8},     {mem::kMeterAUXRaw, 2, 8},
-    {mem::kMeterMatrixRaw, 3, 8},  {mem::kMeterStereoRaw, 4, 2},  {mem::kMeterMonitorRaw, 5, 8},
+    {mem::kMeterInputRaw, 0, 40}, {mem::kMeterBusRaw, 1, 8},    {mem::kMeterAUXRaw, 2, 8},
+    {mem::kMeterMatrixRaw, 3, 8}, {mem::kMeterStereoRaw, 4, 2}, {mem::kMeterMonitorRaw, 5, 8},
     {mem::kMeterEffectRaw, 6, 4},
 };
 
@@ -57,8 +57,7 @@ TLink linkOf(const TMemAPI& api) {
 }
 
 bool writeMessage(const TLink& link, const memapi::SysexMessage& message) {
-  return link.transport &&
-         link.transport->write(static_cast<int>(message.size()), message.data());
+  return link.transport && link.transport->write(static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace
@@ -95,8 +94,8 @@ void TMeterObserverProxy::threadedConstructor() {
     return;
   }
   if (m_peakHoldNotifier) return;
-  m_peakHoldNotifier = makeSetupNotifier("00kSetupMeterSetup/kMeterSetupPeakHold",
-                                         SLOT(handlePeakHoldChanged(int)));
+  m_peakHoldNotifier =
+      makeSetupNotifier("00kSetupMeterSetup/kMeterSetupPeakHold", SLOT(handlePeakHoldChanged(int)));
   m_inpPointNotifier = makeSetupNotifier("00kSetupMeterSetup/kMeterSetupInpPoint",
                                          SLOT(handleMeterPointChanged(int)));
   m_outPointNotifier = makeSetupNotifier("00kSetupMeterSetup/kMeterSetupOutPoint",
@@ -116,8 +115,8 @@ CSimpleNotifier* TMeterObserverProxy::makeSetupNotifier(const char* address, con
 }
 
 int TMeterObserverProxy::setupValue(int param) const {
-  return static_cast<int>(m_api->getIndParam(mem::kSetupMeterSetup,
-                                             static_cast<unsigned long>(param), 0, 0));
+  return static_cast<int>(
+      m_api->getIndParam(mem::kSetupMeterSetup, static_cast<unsigned long>(param), 0, 0));
 }
 
 // ---- Slots and elements -----------------------------------------------------------------------
@@ -126,8 +125,8 @@ int TMeterObserverProxy::slotOf(unsigned long global, unsigned long param, int c
   const TMeterElement* e = meterElement(global);
   if (!e) return 0;
   if (channel < 0 || channel >= e->channels || param > 127) return -1;
-  const int slot = memapi::meterSlot(e->type, static_cast<uint8_t>(param),
-                                     static_cast<uint8_t>(channel));
+  const int slot =
+      memapi::meterSlot(e->type, static_cast<uint8_t>(param), static_cast<uint8_t>(channel));
   const memapi::MeterSlotRange range = memapi::kMeterSlotRanges[e->type];
   return slot >= range.first && slot < range.end ? slot : -1;
 }
@@ -158,8 +157,8 @@ CMeterObserverElement* TMeterObserverProxy::channelProxy(int slot, unsigned long
     return e;
   }
   // Only the GUI thread creates elements, so nobody fills the slot meanwhile.
-  std::unique_ptr<CMeterObserverElement> made = std::unique_ptr<CMeterObserverElement>(
-      createElement(global, param));
+  std::unique_ptr<CMeterObserverElement> made =
+      std::unique_ptr<CMeterObserverElement>(createElement(global, param));
   QMutexLocker guard(&m_mutex);
   m_slots[size_t(slot)] = std::move(made);
   return m_slots[size_t(slot)].get();
@@ -196,8 +195,8 @@ void TMeterObserverProxy::reqMeterData(bool on, TMemProxyBasic* widget, unsigned
   if (!m_api) return;
   const int slot = slotOf(global, param, channel);
   if (slot < 0) return;
-  const unsigned long key = memapi::meterGroupKey(static_cast<int>(global),
-                                                  static_cast<int>(param), channel);
+  const unsigned long key =
+      memapi::meterGroupKey(static_cast<int>(global), static_cast<int>(param), channel);
   const int peakHold = on ? setupValue(mem::kMeterSetupPeakHold) : 0;
   CMeterObserverElement* e = channelProxy(slot, global, param);
   if (widget) e->disconnectObserver(widget);
@@ -241,8 +240,7 @@ void TMeterObserverProxy::scheduleRequests(bool all, unsigned long key) {
     m_requestsPosted = true;
   }
   // Without a GUI thread to carry the call the requests go out at once.
-  if (!memapi::postToGuiThread(new TMarshallEvent(this, sendDueRequests_bridge)))
-    sendDueRequests();
+  if (!memapi::postToGuiThread(new TMarshallEvent(this, sendDueRequests_bridge))) sendDueRequests();
 }
 
 void TMeterObserverProxy::sendDueRequests_bridge(QObject* target) {
@@ -269,9 +267,9 @@ void TMeterObserverProxy::sendDueRequests() {
 
 bool TMeterObserverProxy::postMeterRequest(TMemAPI& api, TGroupMap::const_iterator group) {
   if (group.value() < 1) return false;
-  return writeMessage(linkOf(api), memapi::buildMeterRequest(
-                                       static_cast<uint8_t>(api.midiCommunicationChannel()),
-                                       static_cast<uint32_t>(group.key())));
+  return writeMessage(
+      linkOf(api), memapi::buildMeterRequest(static_cast<uint8_t>(api.midiCommunicationChannel()),
+                                             static_cast<uint32_t>(group.key())));
 }
 
 void TMeterObserverProxy::postMeterRequest() {

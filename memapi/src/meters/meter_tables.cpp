@@ -58,9 +58,9 @@ constexpr std::array<quint16, N> filled(const Anchor (&anchors)[A]) {
 
 // Kind 1 and kind 2 share their entries up to 3275, the 78th.
 constexpr int kSharedLevelEntries = 78;
-constexpr Anchor s_meterValueAnchors[] = {
-    {0, 132},   {1, 149},   {2, 167},   {3, 187},   {4, 210},   {77, 3275},
-    {93, 3946}, {94, 3990}, {95, 4040}, {96, 4095}, {97, 8191}, {98, kEnd}};
+constexpr Anchor s_meterValueAnchors[] = {{0, 132},   {1, 149},   {2, 167},   {3, 187},
+                                          {4, 210},   {77, 3275}, {93, 3946}, {94, 3990},
+                                          {95, 4040}, {96, 4095}, {97, 8191}, {98, kEnd}};
 constexpr auto s_meter_values = filled<99>(s_meterValueAnchors);
 
 constexpr std::array<quint16, 99> grmeterValues() {
@@ -81,8 +81,9 @@ constexpr Anchor s_ssCompVULvlAnchors[] = {{0, 2339},  {1, 2510},  {2, 2638}, {4
                                            {49, 4095}, {50, 8191}, {51, kEnd}};
 constexpr auto s_tblSSCompVULvl = filled<52>(s_ssCompVULvlAnchors);
 
-constexpr Anchor s_raskelVULvlAnchors[] = {{0, 959},   {1, 1026},  {2, 1070},  {3, 1548}, {55, 4061},
-                                           {56, 4077}, {57, 4095}, {58, 8191}, {59, kEnd}};
+constexpr Anchor s_raskelVULvlAnchors[] = {{0, 959},   {1, 1026},  {2, 1070},
+                                           {3, 1548},  {55, 4061}, {56, 4077},
+                                           {57, 4095}, {58, 8191}, {59, kEnd}};
 constexpr auto s_tblRaskelVULvl = filled<60>(s_raskelVULvlAnchors);
 
 constexpr Anchor s_revLvlAnchors[] = {{0, 2001},  {1, 2052},  {2, 2084},  {46, 3946},
@@ -99,10 +100,18 @@ constexpr TMeterTable entry(int kind, const std::array<quint16, N>& values) {
 }
 
 constexpr TMeterTable s_tables[] = {
-    entry(1, s_meter_values),      entry(2, s_grmeter_values),     entry(11, s_db48gr),
-    entry(12, s_db48),             entry(32, s_db72),              entry(1100, s_tblSSCompVUGR),
-    entry(1101, s_tblSSCompVULvl), entry(1110, s_tblGrenlLvl),     entry(1120, s_tblRaskelLvl),
-    entry(1121, s_tblRaskelVULvl), entry(1130, s_tblVeqLvl),       entry(1140, s_tblRevLvl),
+    entry(1, s_meter_values),
+    entry(2, s_grmeter_values),
+    entry(11, s_db48gr),
+    entry(12, s_db48),
+    entry(32, s_db72),
+    entry(1100, s_tblSSCompVUGR),
+    entry(1101, s_tblSSCompVULvl),
+    entry(1110, s_tblGrenlLvl),
+    entry(1120, s_tblRaskelLvl),
+    entry(1121, s_tblRaskelVULvl),
+    entry(1130, s_tblVeqLvl),
+    entry(1140, s_tblRevLvl),
 };
 
 }  // namespace

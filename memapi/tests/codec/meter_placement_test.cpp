@@ -49,22 +49,22 @@ TEST(MeterPlacement, ReadingsGoToConsecutiveSlotsOfTheirMeterType) {
     std::vector<int> slots;
   };
   const Case cases[] = {
-      {0, 0, 0, 40, run(0, 40)},     // one input meter point, every channel
-      {0, 0, 16, 16, run(16, 16)},   // the second block of 16 channels
-      {6, 2, 0, 4, run(320, 4)},     // effect meter point 2 of the four units
-      {6, 16, 0, 4, run(376, 4)},    // the four units' first gain reduction
-      {1, 3, 0, 8, run(264, 8)},     // bus gain reduction
-      {4, 3, 0, 2, run(310, 2)},     // stereo gain reduction
-      {3, 2, 0, 8, run(304, 8)},     // the matrix: one slot per channel, whatever the point
-      {5, 0, 0, 8, run(312, 8)},     // the monitor
+      {0, 0, 0, 40, run(0, 40)},    // one input meter point, every channel
+      {0, 0, 16, 16, run(16, 16)},  // the second block of 16 channels
+      {6, 2, 0, 4, run(320, 4)},    // effect meter point 2 of the four units
+      {6, 16, 0, 4, run(376, 4)},   // the four units' first gain reduction
+      {1, 3, 0, 8, run(264, 8)},    // bus gain reduction
+      {4, 3, 0, 2, run(310, 2)},    // stereo gain reduction
+      {3, 2, 0, 8, run(304, 8)},    // the matrix: one slot per channel, whatever the point
+      {5, 0, 0, 8, run(312, 8)},    // the monitor
       // Past a block's channels the readings go on into the next meter point of the type:
-      {0, 0, 32, 9, run(32, 9)},     // the ninth is slot 40, input channel 1 of point 1
+      {0, 0, 32, 9, run(32, 9)},  // the ninth is slot 40, input channel 1 of point 1
       // … but not into another meter type's slots, and never past the last slot.
-      {0, 5, 32, 9, run(232, 8)},    // slot 240 is the first bus slot
-      {1, 3, 0, 9, run(264, 8)},     // slot 272 is the first AUX slot
-      {4, 3, 0, 3, run(310, 2)},     // slot 312 belongs to the effects
-      {5, 0, 0, 9, run(312, 8)},     // the monitor has eight channels
-      {6, 31, 0, 5, run(436, 4)},    // slot 439 is the last
+      {0, 5, 32, 9, run(232, 8)},  // slot 240 is the first bus slot
+      {1, 3, 0, 9, run(264, 8)},   // slot 272 is the first AUX slot
+      {4, 3, 0, 3, run(310, 2)},   // slot 312 belongs to the effects
+      {5, 0, 0, 9, run(312, 8)},   // the monitor has eight channels
+      {6, 31, 0, 5, run(436, 4)},  // slot 439 is the last
       // A first slot already past the type's slots places nothing.
       {6, 40, 0, 4, {}},
       {0, 127, 127, 4, {}},
@@ -82,8 +82,8 @@ TEST(MeterPlacement, TheReadingsEndAtAStatusByteOrTheMessagesEnd) {
   Bytes odd = meterData(0, 0, 0, 2);
   odd.insert(odd.end() - 1, 0x11);
   EXPECT_EQ(placed(odd), run(0, 2));
-  const Bytes early = {0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x00, 0x00, 0x00, 0x01, 0x02, 0xF7,
-                       0x03, 0x04, 0xF7};
+  const Bytes early = {0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x00, 0x00,
+                       0x00, 0x01, 0x02, 0xF7, 0x03, 0x04, 0xF7};
   EXPECT_EQ(placed(early), run(0, 1));
   // Any other byte with bit 7 set ends the readings too: it is no 7-bit reading.
   Bytes status = meterData(0, 0, 0, 4);
