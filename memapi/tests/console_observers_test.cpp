@@ -1,11 +1,11 @@
 // What the console sends reaches the controls that show it: a change from the MIDI thread is
 // delivered to its observers on the GUI thread, and nothing goes back; window commands
-// reach their observers even when repeated; time code and meter data go to the proxies
-// registered for them, whole, on the thread that read them.
+// reach their observers even when repeated; time code goes to the proxy registered for it,
+// whole, on the thread that read it, and meter data to the meters in use.
 #include "link_fixture.h"
 #include "road_fixture.h"
 
-#include "core/meter_observer_proxy.h"
+#include "meter_fixture.h"
 
 #include <memapi/sysex_messages.h>
 
@@ -135,17 +135,25 @@ TEST_F(ConsoleObserversTest, TimeCodeGoesToItsReceiverOnTheReadingThread) {
   EXPECT_EQ(clock.taken().size(), 1u);
 }
 
-TEST_F(ConsoleObserversTest, MeterDataGoesToTheMeterProxy) {
-  KeepingObserver meters;
-  // The model's own meter proxy, as the meters register under its key.
-  api->registerObserver(&meters, memapi::kMeterObserverKey, api->m_meterProxy.get());
-  const Bytes readings(32, 0x11);
-  const Bytes inputs = memapi::buildMeterData(0, 0, 2, 16, readings);
+TEST_F(ConsoleObserversTest, MeterDataReachTheMetersInUseOnTheReadingThread) {
+  metertest::TMeterWidget ch18(*api, mem::kMeterInputRaw, mem::kMeterCompOut, 18);
+  ch18.subscribe();
+  TMeterObserverProxy* meters = api->m_meterProxy.get();
+  meters->updateMeter();  // a new meter starts at rest
+  ch18.records.clear();
+  Bytes readings(32, 0x11);
+  readings[4] = 0x22;  // channel 18, the third of the block from 16
+  const Bytes inputs = memapi::buildMeterData(0, 0, mem::kMeterCompOut, 16, readings);
   const Bytes beyond = memapi::buildMeterData(0, 0, 127, 0, readings);  // past the last slot
-  feed(inputs);
-  feed(beyond);
-  EXPECT_EQ(meters.taken(), std::vector<Bytes>{inputs});
-  api->unregisterObserver(&meters, memapi::kMeterObserverKey);
+  feedFromMidiThread({inputs, beyond});
+  meters->updateMeter();
+  EXPECT_EQ(ch18.records, (std::vector<metertest::TRecord>{{0x22, 0x11, 0, 0}}));
+  // Offline the receiver drops them.
+  api->setOnline(false);
+  ch18.records.clear();
+  feedFromMidiThread({inputs});
+  meters->updateMeter();
+  for (const auto& r : ch18.records) EXPECT_EQ(r, (metertest::TRecord{0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QRecursiveMutex>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,6 +78,8 @@ class TMemAPI : public TMemAPIBasic {
   long saveViaStream(QDataStream& stream, int mode) override;
   long loadViaStream(QDataStream& stream, int mode) override;
   long checkViaStream(QDataStream& stream, int mode) override;
+  // The document's erasing, with the meters put at rest.
+  void eraseCurrentDocument() override;
   mem::CAutomixLibrary* autoMixLibrary() const override;
   void reset2defaults() override;
   double frequency() const override;
@@ -162,6 +165,9 @@ class TMemAPI : public TMemAPIBasic {
   // One whole message from the console (on the transport's thread); answers length. A message
   // that is not well formed, or of another device number, changes nothing.
   int read(int length, const void* bytes) override;
+  // One whole meter data message from the console (pointer and length, F0 first), for the
+  // receiver: the readings go to the meters in use; dropped while meters are off or halted.
+  void meterData(const UINT8* message, size_t length);
 
   // ---- Received messages ---------------------------------------------------------------------
   // A parameter change from the console: stored without the send mark; answers 1.
@@ -247,7 +253,7 @@ class TMemAPI : public TMemAPIBasic {
   // The parts of read().
   void receiveIndexTable(const memapi::IndexTableMsg& message);
   void receiveBulkDump(const memapi::BulkDumpMsg& message);
-  void receiveMeterData(const memapi::MeterDataMsg& message, const void* bytes);
+  void receiveMeterData(const memapi::MeterDataMsg& message, const void* bytes, size_t length);
   void receiveTimeCode(const memapi::TimeCodeMsg& message);
   // One console value through the preference filters into the model, the procs off.
   void storeConsoleValue(int global, int param, int channel, long value);
@@ -261,10 +267,8 @@ class TMemAPI : public TMemAPIBasic {
   std::unique_ptr<mem::CAutomixLibrary> m_automix;
   std::unique_ptr<mem::CEffectDisp> m_effectDisp;
   std::unique_ptr<TMeterObserverProxy> m_meterProxy;
-  int m_meterUsers = 0;
   mutable int m_internalLayer = 0;
   bool m_built = false;  // construction has ended; a reset then makes the own notifiers again
-  TObserverProxy* m_cachedMeterObserver = nullptr;
   TObserverProxy* m_cachedTimeCodeObserver = nullptr;
   mutable QRecursiveMutex m_externMutex;
   std::vector<std::unique_ptr<TSyncSelection>> m_externStack;

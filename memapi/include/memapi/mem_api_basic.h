@@ -163,6 +163,13 @@ class TMemAPIBasic : public QObject,
   virtual void reset2defaults();
   virtual void killClipboard();
   virtual void pushClipboard(QBuffer* buffer);
+  // The undo history, on the GUI thread: two stacks of at most kMaxUndoEntries entries each.
+  // pushUndoObject files an entry (it becomes the stack's) on the undo or the redo stack,
+  // emptying the redo stack first when flushRedo; an entry equal byte for byte to the undo
+  // stack's top replaces it (answer 0, else 1); beyond the limit the oldest entry goes.
+  // performUndoRedo applies the top entry of the undo (or redo) stack and files the values it
+  // replaced on the other one. killUndo empties both, from any thread (posted to the GUI thread).
+  static constexpr size_t kMaxUndoEntries = 1024;
   virtual int pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo, bool notify);
   virtual void performUndoRedo(bool undo);
   virtual TUndoStack* undoData();
@@ -385,8 +392,11 @@ class TMemAPIBasic : public QObject,
   void releaseCurrentReply(long code);
 
   // ---- Undo and clipboard ------------------------------------------------------------------
-  QBuffer* save4undo(TMemProxy* proxy, unsigned long flags);
-  QBuffer* save4undo(TMemProxy** proxies, int count, unsigned long flags);
+  // An undo entry: a buffer of the parameter records (TParamInfo) the proxy writes with
+  // copyParameters(stream, flags); the caller pushes it (pushUndoObject) or deletes it.
+  static QBuffer* save4undo(TMemProxy* proxy, unsigned long flags);
+  // The same for up to count proxies into one entry, ending at the first null one.
+  static QBuffer* save4undo(TMemProxy** proxies, int count, unsigned long flags);
   QBuffer* clipboard() const { return m_clipboard.get(); }
 
   // ---- Bulk synchronisation ----------------------------------------------------------------
@@ -489,7 +499,9 @@ class TMemAPIBasic : public QObject,
   void channelChanged(int channel);
   void effectLoaded(int unit);
   void effectLoaded();
-  void undoStackChange(bool canUndo, bool canRedo);
+  // After an entry was filed on the undo stack (true, notify) or taken from it by an undo
+  // (false, false).
+  void undoStackChange(bool filed, bool notify);
   void undoStackRebuild();
   void undoStackFlushRedo();
 
@@ -643,8 +655,9 @@ class TMemAPIBasic : public QObject,
   bool m_terminated = false;  // requestTermination's steps are done
   QPointer<QMdiArea> m_workspace;
   std::unique_ptr<QBuffer> m_clipboard;
-  TUndoStack m_undoStack;
+  TUndoStack m_undoStack;  // the most recent entry last; GUI thread
   TUndoStack m_redoStack;
+  std::atomic<bool> m_killUndoPending{false};
   QTimer* m_undoGroupTimer = nullptr;
   TMemProxyBasic* m_undoGroupProxy = nullptr;
   QSize m_mixerSize{-1, -1};

@@ -7,7 +7,7 @@
 
 #include "core/bulk_task_thread.h"
 #include "core/gui_thread.h"
-#include "core/meter_observer_proxy.h"
+#include "meters/meter_observer_proxy.h"
 
 #include <guiserver/marshall_event.h>
 

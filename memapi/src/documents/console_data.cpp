@@ -6,6 +6,7 @@
 
 #include "bulk/library_info.h"
 #include "documents/session_document.h"
+#include "meters/meter_observer_proxy.h"
 
 #include <memory/smt_decoder.h>
 #include <memory/smt_encoder.h>
@@ -107,6 +108,9 @@ long TMemAPI::applyConsoleData(const QByteArray& container) {
 }
 
 long TMemAPI::saveViaStream(QDataStream& s, int mode) {
+  // The meter traffic stops while the console data are written. The halt comes first, before a
+  // session's save takes the model lock, so that the stop request goes out without it.
+  const TMeterObserverProxy::THalt halted(m_meterProxy.get());
   if (mode < 1) return TMemAPIBasic::saveViaStream(s, mode);
   if (mode > 2) return memapi::kResultFailure;
   QByteArray container;
@@ -137,6 +141,7 @@ long TMemAPI::checkViaStream(QDataStream& s, int mode) {
 }
 
 long TMemAPI::loadViaStream(QDataStream& s, int mode) {
+  const TMeterObserverProxy::THalt halted(m_meterProxy.get());
   if (mode < 1) return TMemAPIBasic::loadViaStream(s, mode);
   if (mode > 2) return memapi::kResultFailure;
   QByteArray container;
@@ -151,4 +156,10 @@ long TMemAPI::loadViaStream(QDataStream& s, int mode) {
   (void)applyConsoleData(container);
   if (mode == 1) later(&TMemAPIBasic::editor_mixer);  // a console file opens the mixer window
   return memapi::kResultOk;
+}
+
+void TMemAPI::eraseCurrentDocument() {
+  TMemAPIBasic::eraseCurrentDocument();
+  // The meters of the new document start at rest.
+  if (m_meterProxy) m_meterProxy->handleResetMeter();
 }

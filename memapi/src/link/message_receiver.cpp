@@ -46,7 +46,9 @@ int TMemAPI::read(int length, const void* bytes) {
                  [this](const memapi::LibraryFunctionMsg& m) { (void)processParamChngMsg(m); },
                  [this](const memapi::IndexTableMsg& m) { receiveIndexTable(m); },
                  [this](const memapi::BulkDumpMsg& m) { receiveBulkDump(m); },
-                 [this, bytes](const memapi::MeterDataMsg& m) { receiveMeterData(m, bytes); },
+                 [this, bytes, length](const memapi::MeterDataMsg& m) {
+                   receiveMeterData(m, bytes, size_t(length));
+                 },
                  [this](const memapi::TimeCodeMsg& m) { receiveTimeCode(m); },
                  [](const auto&) {},
              },
@@ -83,14 +85,13 @@ void TMemAPI::receiveIndexTable(const memapi::IndexTableMsg& message) {
   ForceRecursiveUpdate(*this, nullptr);
 }
 
-void TMemAPI::receiveMeterData(const memapi::MeterDataMsg& message, const void* bytes) {
+void TMemAPI::receiveMeterData(const memapi::MeterDataMsg& message, const void* bytes,
+                               size_t length) {
   // No reading of a message that starts beyond the last slot can be shown.
   if (message.firstSlot >= memapi::kNumMeterSlots) return;
-  QMutexLocker guard(&m_modelLock);
-  if (!m_cachedMeterObserver) m_cachedMeterObserver = findObserver(memapi::kMeterObserverKey);
-  // The proxy is handed the whole message as it came; it is well formed: F7 is its last byte
-  // and no other byte after the first has bit 7 set.
-  if (m_cachedMeterObserver) m_cachedMeterObserver->activate(static_cast<const UINT8*>(bytes));
+  // The meters take the whole message with its length, on this thread, and drop it unless
+  // meters are in use and active.
+  meterData(static_cast<const UINT8*>(bytes), length);
 }
 
 void TMemAPI::receiveTimeCode(const memapi::TimeCodeMsg& message) {

@@ -1,0 +1,272 @@
+// The meter path, with the GUI thread running the toolkit's event loop as in deskhost:
+//  - BM_MixerViewFromTheConsole: every meter of a full mixer view (layer 1-16: 16 input strips
+//    and 4 stereo-input strips, each with its level meter and its gate-reduction meter, so 40
+//    meters in 4 groups) fed by the simulated console over its link and refreshed every 100 ms.
+//    Reported per second of wall time: the CPU time of the meter path (the receiver with the
+//    console's meter data on the link's thread, plus the whole GUI thread, which does nothing
+//    else: the refresh timer, the elements' deliveries and the widgets' level search), its share
+//    of one core, the deliveries to widgets, and the meter traffic on the link in both
+//    directions as a share of the MIDI wire rate (3,125 bytes/s). The widgets stand in for the
+//    meter widgets up to their drawing: they turn each record into a segment index as the
+//    segment meter does.
+//  - BM_PlaceMeterData: one meter data message of 16 readings through the receiver into
+//    subscribed slots.
+//  - BM_RefreshMixerView: one refresh of the 40 meters, every one with a new reading.
+#include <memapi/mem_api.h>
+#include <memapi/mem_proxy.h>
+#include <memapi/sysex_messages.h>
+#include <memapi/transport.h>
+
+#include "meters/meter_observer_proxy.h"
+
+#include <console/console_link.h>
+
+#include <guiserver/app_server.h>
+#include <guiserver/marshall_event.h>
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <pthread.h>
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <semaphore>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TMemAPI* s_api = nullptr;
+clockid_t s_guiClock;
+
+double cpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// A meter widget up to its drawing: the level search of a vertical 12-segment meter.
+class TBenchMeter : public QObject, public TMemProxyBasic {
+ public:
+  void assignServer(TMemAPIBasic* api, int) override { m_memAPI = api; }
+  void process(const UINT8* record, int action, UInt32) override {
+    if (!record || action != 0) return;
+    static constexpr std::array<quint16, 12> kScale = {2052, 2563, 2819, 3074, 3329, 3436,
+                                                       3585, 3691, 3840, 3946, 4095, 8191};
+    const quint16 level = quint16(record[0] * 128 + record[1]);
+    const auto index = int(std::upper_bound(kScale.begin(), kScale.end(), level) - kScale.begin());
+    if (index != m_index) {
+      m_index = index;
+      ++redraws;
+    }
+    ++deliveries;
+  }
+  std::atomic<long> deliveries{0};
+  long redraws = 0;
+
+ private:
+  int m_index = -1;
+};
+
+struct TMeterOf {
+  unsigned long global, param;
+  int channel;
+};
+
+// Layer 1-16: strips 0-15 show inputs 1-16, strips 16-19 the stereo inputs' left channels.
+std::vector<TMeterOf> mixerViewMeters() {
+  std::vector<TMeterOf> meters;
+  std::vector<int> channels;
+  for (int c = 0; c < 16; ++c) channels.push_back(c);
+  for (int k = 0; k < 4; ++k) channels.push_back(32 + 2 * k);
+  for (int c : channels) {
+    meters.push_back({mem::kMeterInputRaw, mem::kMeterChannel, c});
+    meters.push_back({mem::kMeterInputRaw, mem::kMeterGateGR, c});
+  }
+  return meters;
+}
+
+std::vector<std::unique_ptr<TBenchMeter>>* s_widgets = nullptr;
+
+void openMixerView(QObject*) {
+  s_widgets = new std::vector<std::unique_ptr<TBenchMeter>>;
+  for (const TMeterOf& m : mixerViewMeters()) {
+    s_widgets->push_back(std::make_unique<TBenchMeter>());
+    s_api->reqMeterData(true, s_widgets->back().get(), m.global, m.param, m.channel);
+  }
+}
+
+void closeMixerView(QObject*) {
+  const std::vector<TMeterOf> meters = mixerViewMeters();
+  for (size_t i = 0; i < meters.size(); ++i)
+    s_api->reqMeterData(false, (*s_widgets)[i].get(), meters[i].global, meters[i].param,
+                        meters[i].channel);
+  delete s_widgets;
+  s_widgets = nullptr;
+}
+
+void onGuiThread(void (*call)(QObject*)) {
+  QCoreApplication::postEvent(CAppServer::MS(), new TMarshallEvent(nullptr, call));
+}
+
+long deliveries() {
+  long n = 0;
+  for (auto& w : *s_widgets) n += w->deliveries;
+  return n;
+}
+
+// The memory API's transport over the link, counting what it sends.
+class TLinkTransport : public TMIDIProxyInOut {
+ public:
+  explicit TLinkTransport(console::CConsoleLink& link) : m_link(link) {}
+  bool write(int length, const void* bytes) override {
+    sent += length;
+    return length > 0 && m_link.write(static_cast<const uint8_t*>(bytes), size_t(length));
+  }
+  std::atomic<long> sent{0};
+
+ private:
+  console::CConsoleLink& m_link;
+};
+
+void BM_MixerViewFromTheConsole(benchmark::State& state) {
+  console::CConsoleLink link;
+  auto* transport = new TLinkTransport(link);
+  s_api->assignTransport(transport);
+  std::atomic<long> received{0};
+  std::atomic<long long> placingNs{0};
+  link.setReceiver([&](const uint8_t* bytes, size_t length) {
+    // The receiver with the meter data, timed on the link's thread.
+    const double before = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    (void)s_api->read(int(length), bytes);
+    placingNs += (long long)((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before) * 1e9);
+    received += long(length);
+  });
+  onGuiThread(openMixerView);
+  while (!s_widgets) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // requests out, data flowing
+
+  double wall = 0, gui = 0, placing = 0;
+  long bytesIn = 0, bytesOut = 0, delivered = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double gui0 = cpuSeconds(s_guiClock);
+    const long long placing0 = placingNs, in0 = received, out0 = transport->sent;
+    const long delivered0 = deliveries();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    wall += s;
+    gui += cpuSeconds(s_guiClock) - gui0;
+    placing += double(placingNs - placing0) / 1e9;
+    bytesIn += received - in0;
+    bytesOut += transport->sent - out0;
+    delivered += deliveries() - delivered0;
+    state.SetIterationTime(s);
+  }
+  onGuiThread(closeMixerView);
+  while (s_widgets) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  link.setReceiver({});
+  s_api->assignTransport(nullptr);
+
+  const double wire = console::CConsoleLink::kMidiBytesPerSecond;
+  state.counters["cpu_us_per_s"] = (gui + placing) / wall * 1e6;
+  state.counters["core_percent"] = (gui + placing) / wall * 100;
+  state.counters["gui_us_per_s"] = gui / wall * 1e6;
+  state.counters["receiver_us_per_s"] = placing / wall * 1e6;
+  state.counters["deliveries_per_s"] = double(delivered) / wall;
+  state.counters["console_bytes_per_s"] = double(bytesIn) / wall;
+  state.counters["console_wire_share"] = double(bytesIn) / wall / wire;
+  state.counters["editor_bytes_per_s"] = double(bytesOut) / wall;
+  state.counters["editor_wire_share"] = double(bytesOut) / wall / wire;
+}
+// Ten seconds: the requests are renewed once in them.
+BENCHMARK(BM_MixerViewFromTheConsole)->UseManualTime()->Iterations(10)->Unit(benchmark::kSecond);
+
+// The 40 meters subscribed on the GUI thread, for the benchmarks that drive the proxy directly.
+struct TSubscribed {
+  TSubscribed() {
+    onGuiThread(openMixerView);
+    while (!s_widgets) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~TSubscribed() {
+    onGuiThread(closeMixerView);
+    while (s_widgets) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+};
+
+void BM_PlaceMeterData(benchmark::State& state) {
+  const TSubscribed view;
+  std::vector<uint8_t> readings(32);
+  for (size_t i = 0; i < readings.size(); i += 2) readings[i] = uint8_t(i * 3);
+  const memapi::SysexMessage m = memapi::buildMeterData(0, 0, mem::kMeterGateGR, 0, readings);
+  for (auto _ : state) (void)s_api->read(int(m.size()), m.data());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlaceMeterData);
+
+std::binary_semaphore s_refreshed{0};
+std::atomic<long long> s_refreshNs{0};
+
+void refreshOnGuiThread(QObject*) {
+  // Every meter has a new reading, as after 100 ms of the console's data.
+  for (uint8_t point : {uint8_t(0), uint8_t(5)}) {
+    for (uint8_t first : {uint8_t(0), uint8_t(32)}) {
+      std::vector<uint8_t> readings(first ? 16 : 32);
+      for (size_t i = 0; i < readings.size(); i += 2) readings[i] = uint8_t(0x10 + (i & 0x3F));
+      const auto m = memapi::buildMeterData(0, 0, point, first, readings);
+      s_api->meterData(m.data(), m.size());
+    }
+  }
+  const double before = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  if (auto* meters =
+          dynamic_cast<TMeterObserverProxy*>(s_api->findObserver(memapi::kMeterObserverKey)))
+    meters->updateMeter();
+  s_refreshNs = (long long)((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before) * 1e9);
+  s_refreshed.release();
+}
+
+void BM_RefreshMixerView(benchmark::State& state) {
+  const TSubscribed view;
+  for (auto _ : state) {
+    onGuiThread(refreshOnGuiThread);
+    s_refreshed.acquire();
+    state.SetIterationTime(double(s_refreshNs) / 1e9);
+  }
+  state.counters["meters"] = double(mixerViewMeters().size());
+}
+BENCHMARK(BM_RefreshMixerView)->UseManualTime()->Iterations(2000);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  CAppServer* server = CAppServer::Instance();
+  pthread_getcpuclockid(pthread_self(), &s_guiClock);
+  std::unique_ptr<TMemAPIBasic> api(MemAPIBasicInstance(nullptr));
+  s_api = static_cast<TMemAPI*>(api.get());
+
+  // The GUI thread sleeps in its event loop between events, so its CPU time is what the
+  // meters cost it.
+  std::thread runner([&app] {
+    benchmark::RunSpecifiedBenchmarks();
+    QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+  });
+  app.exec();
+  runner.join();
+  api.reset();
+  server->release();
+  benchmark::Shutdown();
+  return 0;
+}

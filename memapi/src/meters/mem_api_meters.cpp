@@ -1,0 +1,27 @@
+// TMemAPI: the meter switch, the meter tables, a widget's meter subscription and the console's
+// meter data, all through the meter proxy.
+#include <memapi/mem_api.h>
+
+#include "meters/meter_observer_proxy.h"
+#include "meters/meter_tables.h"
+
+bool TMemAPI::isMeterOn() {
+  return m_meterProxy && m_meterProxy->enabled();
+}
+
+void TMemAPI::setMeterOn(bool on) {
+  if (m_meterProxy) m_meterProxy->setState(on);
+}
+
+const quint16* TMemAPI::meterTable(int kind, int& last) const {
+  return memapi::meters::meterTable(kind, last);
+}
+
+void TMemAPI::reqMeterData(bool on, TMemProxyBasic* widget, unsigned long global,
+                           unsigned long param, int channel) {
+  if (m_meterProxy) m_meterProxy->reqMeterData(on, widget, global, param, channel);
+}
+
+void TMemAPI::meterData(const UINT8* message, size_t length) {
+  if (m_meterProxy) m_meterProxy->meterData(message, length);
+}
