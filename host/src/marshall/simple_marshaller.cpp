@@ -7,15 +7,9 @@
 #include <guiserver/marshall_event.h>
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QTimer>
 
 #include <thread>
-
-bool onGuiThread() {
-  const QCoreApplication* app = QCoreApplication::instance();
-  return app && QThread::currentThread() == app->thread();
-}
 
 TSimpleMarshaller::TSimpleMarshaller(IUnknown* target, bool async)
     : m_target(target), m_deletesItself(async) {
@@ -123,4 +117,15 @@ void IMPInitialise_MPDisconnect_params::marshall(QObject* record) {
   auto* r = qobject_cast<IMPInitialise_MPDisconnect_params*>(record);
   if (!r) return;
   r->performed(static_cast<IMPInitialise*>(r->target())->MPDisconnect());
+}
+
+CompIMPInitialise_destruction_params::CompIMPInitialise_destruction_params(
+    CompIMPInitialise* component)
+    : TSimpleMarshaller(nullptr, false), m_component(component) {}
+
+void CompIMPInitialise_destruction_params::marshall(QObject* record) {
+  auto* r = qobject_cast<CompIMPInitialise_destruction_params*>(record);
+  if (!r) return;
+  r->m_component->disconnectOnGuiThread(true);
+  r->performed(S_OK);
 }
