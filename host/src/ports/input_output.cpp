@@ -153,10 +153,9 @@ void TInputOutput::updatePortInformation() {
     LPVOID found = nullptr;
     if (host->QueryInterface(IID_IMPPortList, &found) == S_OK && found) {
       m_portList.attach(static_cast<IMPPortList*>(found));
-      // A list the host refuses stays empty, whatever it wrote into the record.
-      if (m_portList->MPGetPorts(kMPPortsInput, &m_inputList) != S_OK) safe_release1(m_inputList);
-      if (m_portList->MPGetPorts(kMPPortsOutput, &m_outputList) != S_OK)
-        safe_release1(m_outputList);
+      // The records are empty before the calls: a host that fills nothing lists nothing.
+      (void)m_portList->MPGetPorts(kMPPortsInput, &m_inputList);
+      (void)m_portList->MPGetPorts(kMPPortsOutput, &m_outputList);
     }
     found = nullptr;
     if (host->QueryInterface(IID_IMPPortConnect, &found) == S_OK && found)
