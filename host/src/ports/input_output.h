@@ -61,8 +61,9 @@ class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAcc
   // online switch gates write().
   void connect(TMemAPIBasic& api);
   // Releases both ports at the host and lets go of the client, its host, the output and the
-  // memory API; from then on write() and read() do nothing. On the GUI thread, while the client
-  // and the memory API are alive.
+  // memory API; from then on write() and read() do nothing. Called by the main component while
+  // it and the memory API are alive: on the GUI thread when it disconnects, on the connecting
+  // thread when it takes back the port object of a failed connection.
   void disconnectFromHost();
 
   // ---- The transport ---------------------------------------------------------------------
@@ -71,8 +72,8 @@ class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAcc
   int read(int length, const void* bytes);
   // Sends one whole message (0xF0 … 0xF7) as one record without its 0xF0; true when the host
   // took it. Nothing is sent, and the answer is false, while the memory API is offline, without
-  // an output interface, without an output port the host lists, or for a message that does not
-  // begin with 0xF0. An output port is usable while the host lists it and has opened it.
+  // an output interface, without an output port that the host lists and has opened, or for a
+  // message that does not begin with 0xF0.
   bool write(int length, const void* bytes) override;
   // Selects the input port, then the output port, by id (selectPort); answers 0.
   long selectPorts(const QUuid& input, const QUuid& output) override;
