@@ -9,6 +9,9 @@
 #include <imagepack/image_server.h>
 #include <memapi/name_lookup.h>
 #include <memapi/sysex_messages.h>
+#include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
 
 #include <QPointer>
 
@@ -249,6 +252,18 @@ TEST_F(Connection, MessagesFlowBothWaysAfterAReconnection) {
                std::equal(m.begin() + 3, m.begin() + 7, request->begin() + 3);
       });
       EXPECT_EQ(answers, 1) << "round " << round;
+
+      // A change in the editor reaches the console's memory through the memory API's own road.
+      const int pan = round == 0 ? -20 : 13;
+      EXPECT_EQ(main->memAPI()->setIndParam(mem::kInputChannelPan, 0, 5, pan,
+                                            main->memAPI()->dirtyAllFlags(), kPostToConsole),
+                0);
+      const auto consolePan = [&] {
+        return cable.link().withConsole([](console::CConsoleSim& c) {
+          return c.memory().GetElement(mem::kInputChannelPan)->GetIndParam(5, 0);
+        });
+      };
+      EXPECT_TRUE(pumpUntil([&] { return consolePan() == pan; }, 5s)) << "round " << round;
     }
     cable.stopDelivering();
     EXPECT_EQ(main->MPDisconnect(), S_OK);
