@@ -23,7 +23,7 @@ class MemoryStream : public FakeObject<IStream> {
   HRESULT Read(void* buffer, ULONG length, ULONG* count) override {
     if (m_failReads) return E_ABORT;
     const std::size_t n = std::min<std::size_t>({length, m_bytes.size() - m_readAt, m_chunk});
-    std::memcpy(buffer, m_bytes.data() + m_readAt, n);
+    if (n) std::memcpy(buffer, m_bytes.data() + m_readAt, n);
     m_readAt += n;
     if (count) *count = static_cast<ULONG>(n);
     return S_OK;
