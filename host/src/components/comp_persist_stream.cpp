@@ -12,8 +12,12 @@
 
 namespace {
 
-// The version of the data streams over the document's bytes, the same both ways.
-constexpr QDataStream::Version kSessionStreamVersion = QDataStream::Qt_6_4;
+// The data streams over the document's bytes, the same both ways: the form of every document of
+// the module, the Qt 3.3 stream version, most significant byte first.
+void pinSessionStream(QDataStream& stream) {
+  stream.setVersion(QDataStream::Qt_3_3);
+  stream.setByteOrder(QDataStream::BigEndian);
+}
 
 // What the host hears of a stream call that did not do its work: the stream's own failure code,
 // or E_FAIL for an answer that would pass for success (S_FALSE at the end of a stream).
@@ -66,7 +70,7 @@ HRESULT CompIPersistStream::Save(IStream* stream, bool clearDirty) {
     // the host marks the document again, after the flag was taken down here.
     QMutexLocker guard(&api->modelLock());
     QDataStream out(&document, QIODevice::WriteOnly);
-    out.setVersion(kSessionStreamVersion);
+    pinSessionStream(out);
     const long rc = api->saveViaStream(out, -1);
     if (rc != 0) return static_cast<HRESULT>(rc);
     if (static_cast<qsizetype>(document.size()) > qsizetype{kMaxDocumentBytes}) return E_FAIL;
@@ -120,7 +124,7 @@ HRESULT CompIPersistStream::Load(IStream* stream) {
     }
     if (result == S_OK) {
       QDataStream in(document);
-      in.setVersion(kSessionStreamVersion);
+      pinSessionStream(in);
       result = static_cast<HRESULT>(api->loadViaStream(in, -1));
     }
   }
