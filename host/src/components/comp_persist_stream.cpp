@@ -2,6 +2,7 @@
 
 #include "components/comp_initialise.h"
 
+#include <memapi/document_stream.h>
 #include <memapi/mem_api_basic.h>
 #include <memapi/stream_utils.h>
 
@@ -11,13 +12,6 @@
 #include <QMutexLocker>
 
 namespace {
-
-// The data streams over the document's bytes, the same both ways: the form of every document of
-// the module, the Qt 3.3 stream version, most significant byte first.
-void pinSessionStream(QDataStream& stream) {
-  stream.setVersion(QDataStream::Qt_3_3);
-  stream.setByteOrder(QDataStream::BigEndian);
-}
 
 // What the host hears of a stream call that did not do its work: the stream's own failure code,
 // or E_FAIL for an answer that would pass for success (S_FALSE at the end of a stream).
@@ -70,7 +64,7 @@ HRESULT CompIPersistStream::Save(IStream* stream, bool clearDirty) {
     // the host marks the document again, after the flag was taken down here.
     QMutexLocker guard(&api->modelLock());
     QDataStream out(&document, QIODevice::WriteOnly);
-    pinSessionStream(out);
+    memapi::pinDocumentStream(out);
     const long rc = api->saveViaStream(out, -1);
     if (rc != 0) return static_cast<HRESULT>(rc);
     if (static_cast<qsizetype>(document.size()) > qsizetype{kMaxDocumentBytes}) return E_FAIL;
@@ -124,7 +118,7 @@ HRESULT CompIPersistStream::Load(IStream* stream) {
     }
     if (result == S_OK) {
       QDataStream in(document);
-      pinSessionStream(in);
+      memapi::pinDocumentStream(in);
       result = static_cast<HRESULT>(api->loadViaStream(in, -1));
     }
   }

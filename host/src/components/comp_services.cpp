@@ -5,7 +5,7 @@
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/mem_api_types.h>
-#include <platform/module_location.h>
+#include <memapi/module_utilities.h>
 
 #include <QDir>
 #include <QUrl>
@@ -76,10 +76,8 @@ HRESULT CompIMPServices::MPTranslateErrorCode(std::int32_t code, unsigned short*
 }
 
 QString CompIMPServices::moduleLocation() const {
-  // The module is found by its own code, wherever the host loaded it from.
-  static const char kInsideTheModule = 0;
-  const QString resources =
-      QString::fromStdString(platform::bundleResourcesFolder(&kInsideTheModule));
+  // The module's shared object stands in its bundle's resources folder.
+  const QString resources = NS_Utilities::moduleLocation();
   if (resources.isEmpty()) return QString();
   return QDir::cleanPath(resources + QStringLiteral("/.."));
 }

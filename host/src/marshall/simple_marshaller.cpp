@@ -5,11 +5,11 @@
 
 #include <guiserver/app_server.h>
 #include <guiserver/marshall_event.h>
+#include <memapi/module_utilities.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <thread>
 
 TSimpleMarshaller::TSimpleMarshaller(IUnknown* target, bool async)
     : m_target(target), m_deletesItself(async) {
@@ -51,7 +51,8 @@ void TSimpleMarshaller::releaseWaitCondition() {
 
 HRESULT TSimpleMarshaller::statusCode(bool async) {
   if (async) return S_OK;
-  while (m_done.load(std::memory_order_acquire) == 0) std::this_thread::sleep_for(waitPoll());
+  while (m_done.load(std::memory_order_acquire) == 0)
+    NS_Utilities::milisecondDelay(static_cast<long>(waitPoll().count()));
   const HRESULT result = m_result;
   if (CMarshallDispatcher* dispatcher = CAppServer::MS())
     QCoreApplication::postEvent(dispatcher, new TMarshallEvent(this, deleteLater_bridge));

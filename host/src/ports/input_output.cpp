@@ -4,23 +4,12 @@
 #include "components/comp_initialise.h"
 
 #include <memapi/mem_api_basic.h>
+#include <memapi/midi_ports.h>
 #include <memapi/stream_utils.h>
 
 #include <QMutexLocker>
 
-#include <cstdlib>
-#include <cstring>
-
 std::atomic<std::uint64_t> TInputOutput::s_timeCounter{0};
-
-void safe_release1(tagMPPORTDATA& list) {
-  if (list.entries) {
-    for (std::uint32_t i = 0; i < list.count; ++i) std::free(list.entries[i].name);
-    std::free(list.entries);
-  }
-  list.entries = nullptr;
-  list.count = 0;
-}
 
 namespace {
 

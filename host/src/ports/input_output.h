@@ -35,9 +35,6 @@
 class CompIMPInitialise;
 class TMemAPIBasic;
 
-// Frees a port list the host filled: each name, then the entries; count and pointer cleared.
-void safe_release1(tagMPPORTDATA& list);
-
 class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAccessor {
   Q_OBJECT
  public:
