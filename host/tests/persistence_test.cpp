@@ -3,6 +3,8 @@
 #include "components/comp_persist_stream.h"
 #include "host_fixture.h"
 
+#include <memory/element_ids.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,4 +235,46 @@ TEST_F(Persistence, BadBlocksLeaveTheOpenDocumentAlone) {
   failing->Release();
   EXPECT_EQ(persist->Load(nullptr), E_FAIL);
   EXPECT_EQ(api()->loads, 0) << "nothing reached the document";
+}
+
+// With the memory API's own session document.
+TEST_F(Persistence, LoadOfSaveRestoresAChangedParameterAndOpensTheSessionsPorts) {
+  ASSERT_EQ(connect(), S_OK);
+  TMemAPIBasic* m = main->memAPI();
+  QVariant in = idOf(kInB).toString(), out = idOf(kOutA).toString();
+  m->preferences().setProperty(TSystemPreferences::kInputPortId, in);
+  m->preferences().setProperty(TSystemPreferences::kOutputPortId, out);
+  ASSERT_EQ(m->setIndParam(mem::kInputChannelPan, 0, 5, -20, m->dirtyAllFlags(), kPostNone), 0);
+  EXPECT_EQ(persist->IsDirty(), S_OK);
+
+  auto* saved = new MemoryStream;
+  ASSERT_EQ(persist->Save(saved, true), S_OK);
+  EXPECT_EQ(persist->IsDirty(), S_FALSE);
+  const std::vector<std::uint8_t>& b = saved->bytes();
+  ASSERT_GT(b.size(), 4u);
+  const std::uint32_t n =
+      std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
+  EXPECT_EQ(n, b.size() - 4) << "the document's length, most significant byte first";
+
+  // The session moves on; then the host brings the saved one back.
+  ASSERT_EQ(m->setIndParam(mem::kInputChannelPan, 0, 5, 13, m->dirtyAllFlags(), kPostNone), 0);
+  host->clearRequests();
+  auto* restore = new MemoryStream(b);
+  ASSERT_EQ(persist->Load(restore), S_OK);
+  EXPECT_EQ(m->getIndParam(mem::kInputChannelPan, 0, 5, 0), -20);
+  EXPECT_EQ(port()->port(false).id, idOf(kInB)) << "the session's ports are selected";
+  EXPECT_TRUE(port()->port(false).open);
+  EXPECT_EQ(port()->port(true).id, idOf(kOutA));
+  EXPECT_TRUE(port()->port(true).open);
+  EXPECT_EQ(host->requests().size(), 2u);
+
+  // A block cut short leaves the restored session as it is.
+  ASSERT_EQ(m->setIndParam(mem::kInputChannelPan, 0, 5, 7, m->dirtyAllFlags(), kPostNone), 0);
+  std::vector<std::uint8_t> cut(b.begin(), b.end() - 1);
+  auto* shortStream = new MemoryStream(cut);
+  EXPECT_EQ(persist->Load(shortStream), E_FAIL);
+  EXPECT_EQ(m->getIndParam(mem::kInputChannelPan, 0, 5, 0), 7);
+  saved->Release();
+  restore->Release();
+  shortStream->Release();
 }
