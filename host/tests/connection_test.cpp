@@ -264,6 +264,19 @@ TEST_F(Connection, MessagesFlowBothWaysAfterAReconnection) {
         });
       };
       EXPECT_TRUE(pumpUntil([&] { return consolePan() == pan; }, 5s)) << "round " << round;
+
+      // A change on the console's surface reaches the editor's model through its receiver.
+      const int fromConsole = round == 0 ? 31 : -31;
+      EXPECT_EQ(cable.link().withConsole([&](console::CConsoleSim& c) {
+        return c.setParam(mem::kInputChannelPan, 0, 6, fromConsole);
+      }),
+                0);
+      EXPECT_TRUE(pumpUntil(
+          [&] {
+            return main->memAPI()->getIndParam(mem::kInputChannelPan, 0, 6, 0) == fromConsole;
+          },
+          5s))
+          << "round " << round;
     }
     cable.stopDelivering();
     EXPECT_EQ(main->MPDisconnect(), S_OK);
