@@ -333,16 +333,16 @@ TEST_F(Connection, EventsAndSendsWhileConnectingAndDisconnecting) {
 }
 
 TEST_F(Connection, TheFrameworkKeepsOneUseOfEachServiceAfterTheComponent) {
-  const int gui = CAppServer::s_singleton->usageCount();
-  const int images = CImageServer::s_singleton->usageCount();
+  const int gui = CAppServer::CurrentInstance()->usageCount();
+  const int images = CImageServer::CurrentInstance()->usageCount();
   const int names = lookupUses();
   CompIMPInitialise* second = newMainComponent();
-  EXPECT_EQ(CAppServer::s_singleton->usageCount(), gui + 2);
-  EXPECT_EQ(CImageServer::s_singleton->usageCount(), images + 2);
+  EXPECT_EQ(CAppServer::CurrentInstance()->usageCount(), gui + 2);
+  EXPECT_EQ(CImageServer::CurrentInstance()->usageCount(), images + 2);
   EXPECT_EQ(lookupUses(), names + 2);
   EXPECT_EQ(second->Release(), 0u);
-  EXPECT_EQ(CAppServer::s_singleton->usageCount(), gui + 1);
-  EXPECT_EQ(CImageServer::s_singleton->usageCount(), images + 1);
+  EXPECT_EQ(CAppServer::CurrentInstance()->usageCount(), gui + 1);
+  EXPECT_EQ(CImageServer::CurrentInstance()->usageCount(), images + 1);
   EXPECT_EQ(lookupUses(), names + 1);
 }
 
