@@ -1,7 +1,9 @@
-// TObjWrapper<T>: a toolkit object that carries a plain pointer to a component object, so that
-// a call for the component can be posted to the GUI thread as a marshalled call. It counts no
-// reference: whoever posts it keeps the component alive until the call ran.
+// TObjWrapper<T>: a toolkit object that carries a component object through a call posted to the
+// GUI thread. It holds a counted reference on the object until the wrapper is deleted, so the
+// object lives until the posted call ran, whatever the host releases meanwhile.
 #pragma once
+
+#include "com/com_ptr.h"
 
 #include <QObject>
 
@@ -9,8 +11,8 @@ template <class T>
 class TObjWrapper : public QObject {
  public:
   explicit TObjWrapper(T* object) : m_object(object) {}
-  T* object() const { return m_object; }
+  T* object() const { return m_object.get(); }
 
  private:
-  T* m_object;
+  TCOMPtr<T> m_object;
 };

@@ -5,13 +5,29 @@
 #include "components/comp_persist_stream.h"
 #include "components/comp_services.h"
 #include "components/comp_specify_pages.h"
+#include "components/framework.h"
 #include "marshall/simple_marshaller.h"
+#include "ports/input_output.h"
+
+#include <memapi/mem_api.h>
+
+#include <new>
+
+std::atomic<CompIMPInitialise::MemAPIFactory> CompIMPInitialise::s_memAPIFactory{
+    &MemAPIBasicInstance};
+
+void CompIMPInitialise::setMemAPIFactory(MemAPIFactory factory) {
+  s_memAPIFactory.store(factory ? factory : &MemAPIBasicInstance);
+}
 
 CompIMPInitialise::CompIMPInitialise(IUnknown* outer) : TComponent(outer) {
   (void)Init_CompIMPInitialise();
 }
 
 HRESULT CompIMPInitialise::Init_CompIMPInitialise() {
+  // Two uses, of which the destruction gives back one: the services outlive the components.
+  InitializeFramework();
+  InitializeFramework();
   m_memAPI = nullptr;
   m_adviseCookie = 0;
   try {
@@ -25,6 +41,8 @@ HRESULT CompIMPInitialise::Init_CompIMPInitialise() {
     // With this component's count at 0 the inner objects made so far end on their own count.
     m_refCount.store(0);
     releaseInnerObjects();
+    TerminateFramework();
+    TerminateFramework();
     throw;
   }
   g_cComponents.fetch_add(1);
@@ -33,9 +51,18 @@ HRESULT CompIMPInitialise::Init_CompIMPInitialise() {
 
 CompIMPInitialise::~CompIMPInitialise() {
   COMPRINTF("CompIMPInitialise::~CompIMPInitialise() destructor called");
+  // The disconnection touches windows, the memory API's timers and the port object, all of the
+  // GUI thread. From elsewhere it is posted there without a reference (nothing can count on a
+  // component under destruction) and waited for, so it is complete before this memory goes.
+  // Without a GUI server nothing could run it there: then it runs here.
+  if (mainThreadRunning() ||
+      TSimpleMarshaller::post(new CompIMPInitialise_destruction_params(this)) == E_UNEXPECTED)
+    disconnectOnGuiThread(true);
+  TerminateFramework();
   g_cComponents.fetch_sub(1);
   m_output.clear();
   m_host.clear();
+  m_portObject.clear();
   releaseInnerObjects();
 }
 
@@ -68,15 +95,133 @@ HRESULT CompIMPInitialise::AggrQueryInterface(REFIID iid, LPVOID* out) {
   return E_NOINTERFACE;
 }
 
-HRESULT CompIMPInitialise::MPConnect(IUnknown*, IMPAsyncOutput*, _MPINITIALISE_MODE, ULONG,
-                                     ULONG*) {
-  return E_NOTIMPL;
+TInputOutput* CompIMPInitialise::inputOutput() const {
+  return m_portObject.data();
+}
+
+// ---- Connection -------------------------------------------------------------------------------
+
+HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPAsyncOutput* output, _MPINITIALISE_MODE,
+                                     ULONG, ULONG* outFlags) {
+  if (!host || !outFlags) return E_INVALIDARG;
+  *outFlags &= kOutFlagsKept;
+  if (m_host) {
+    COMPRINTF("WARNING: MPConnect - MPDisconnect sequence error");
+    (void)MPDisconnect();
+  }
+  m_host = host;
+  m_output = output;
+
+  auto* port = new (std::nothrow) TInputOutput(this, output);
+  m_portObject = port;
+  if (!port) return E_FAIL;
+
+  TMemAPIBasic* api = m_memAPI.load();
+  if (!api) {
+    try {
+      api = s_memAPIFactory.load()(port);
+    } catch (...) {
+      api = nullptr;
+    }
+    if (api) {
+      api->setModulePath(m_services->moduleLocation() + QLatin1Char('/'));
+      m_memAPI = api;
+    }
+  }
+  if (api) {
+    api->assignTransport(port);  // the memory API's from now on
+    port->connect(*api);
+    if (!m_lastInput.isNull() || !m_lastOutput.isNull())
+      (void)port->selectPorts(m_lastInput, m_lastOutput);
+  }
+  m_eventFilter->setPortObject(port);
+
+  HRESULT result = E_FAIL;
+  if (api) {
+    api->preloadResources();
+    result = S_OK;
+  }
+  if (!ConnectionAdvise(host, IID_IMPNotificationSink, this, true, &m_adviseCookie)) {
+    m_adviseCookie = 0;
+    result = E_FAIL;
+  }
+  if (result == S_OK) return S_OK;
+  // Host, output and a registration that succeeded stay held until the next MPDisconnect.
+  takeBackPortObject(port);
+  return result;
+}
+
+void CompIMPInitialise::takeBackPortObject(TInputOutput* port) {
+  m_eventFilter->setPortObject(nullptr);
+  port->disconnectFromHost();
+  TMemAPIBasic* api = m_memAPI.load();
+  if (api && api->transport().get() == port)
+    api->assignTransport(nullptr);  // deletes it, now or when its last sender lets go
+  else
+    port->Release();
+  m_portObject.clear();
 }
 
 HRESULT CompIMPInitialise::MPDisconnect() {
   COMPRINTF("CompIMPInitialise::MPDisconnect(void)");
-  if (!onGuiThread()) return TSimpleMarshaller::post(new IMPInitialise_MPDisconnect_params(this));
+  if (!mainThreadRunning())
+    return TSimpleMarshaller::post(new IMPInitialise_MPDisconnect_params(this));
+  disconnectOnGuiThread(false);
+  return S_OK;
+}
+
+void CompIMPInitialise::disconnectOnGuiThread(bool deleteMemAPI) {
+  // No delivery may reach the port object from here on: the filter lets go of it first, waiting
+  // for a delivery in progress.
+  m_eventFilter->setPortObject(nullptr);
+  TMemAPIBasic* api = m_memAPI.load();
+  if (TInputOutput* port = m_portObject.data()) {
+    m_lastInput = port->portIdentity(0);
+    m_lastOutput = port->portIdentity(1);
+    port->disconnectFromHost();
+    if (api && api->transport().get() == port) api->assignTransport(nullptr);
+  } else if (api) {
+    api->assignTransport(nullptr);
+  }
+  m_portObject.clear();
+  if (m_host && m_adviseCookie != 0) {
+    (void)ConnectionUnadvise(m_host.get(), IID_IMPNotificationSink, this, true, m_adviseCookie);
+    m_adviseCookie = 0;
+  }
   m_host.clear();
   m_output.clear();
-  return S_OK;
+  if (deleteMemAPI) delete m_memAPI.exchange(nullptr);
+}
+
+// ---- Notification registration ----------------------------------------------------------------
+
+namespace {
+
+// The connection point of iid in source, with a reference for the caller; null without one.
+IConnectionPoint* connectionPointOf(IUnknown* source, const CFUUIDBytes& iid) {
+  if (!source) return nullptr;
+  LPVOID found = nullptr;
+  if (source->QueryInterface(IID_IConnectionPointContainer, &found) != S_OK || !found)
+    return nullptr;
+  TCOMPtr<IConnectionPointContainer> container;
+  container.attach(static_cast<IConnectionPointContainer*>(found));
+  IConnectionPoint* point = nullptr;
+  if (container->FindConnectionPoint(iid, &point) != S_OK) return nullptr;
+  return point;
+}
+
+}  // namespace
+
+bool ConnectionAdvise(IUnknown* source, CFUUIDBytes iid, IUnknown* sink, bool, ULONG* cookie) {
+  TCOMPtr<IConnectionPoint> point;
+  point.attach(connectionPointOf(source, iid));
+  if (!point) return false;
+  return point->Advise(sink, cookie) == S_OK;
+}
+
+bool ConnectionUnadvise(IUnknown* source, CFUUIDBytes iid, IUnknown*, bool, ULONG cookie) {
+  TCOMPtr<IConnectionPoint> point;
+  point.attach(connectionPointOf(source, iid));
+  if (!point) return false;
+  return point->Unadvise(cookie) == S_OK;
 }

@@ -3,6 +3,8 @@
 #include "components/comp_initialise.h"
 #include "marshall/simple_marshaller.h"
 
+#include <memapi/mem_api_basic.h>
+
 CompIPropertyPage::CompIPropertyPage(IUnknown* outer) : TComponent(outer) {
   (void)Init_CompIPropertyPage();
 }
@@ -25,7 +27,7 @@ HRESULT CompIPropertyPage::SetPageSite(IPropertyPageSite*) {
 
 HRESULT CompIPropertyPage::Activate(void** parent, const tagRECT* rect, bool modal) {
   if (!rect) return m_workspace ? S_OK : E_UNEXPECTED;
-  if (!onGuiThread())
+  if (!mainThreadRunning())
     return TSimpleMarshaller::post(new IPropertyPage_Activate_params(this, parent, *rect, modal));
   return m_workspace ? S_OK : E_UNEXPECTED;
 }
@@ -58,7 +60,8 @@ HRESULT CompIPropertyPage::SetObjects(ULONG count, IUnknown** objects) {
 }
 
 HRESULT CompIPropertyPage::Show(unsigned int command) {
-  if (!onGuiThread()) return TSimpleMarshaller::post(new IPropertyPage_Show_params(this, command));
+  if (!mainThreadRunning())
+    return TSimpleMarshaller::post(new IPropertyPage_Show_params(this, command));
   if (!m_mainWindow) return E_UNEXPECTED;
   switch (command) {
     case kShow:
@@ -75,7 +78,8 @@ HRESULT CompIPropertyPage::Show(unsigned int command) {
 
 HRESULT CompIPropertyPage::Move(const tagRECT* rect) {
   if (!rect) return E_FAIL;  // the record needs a copy of the rectangle
-  if (!onGuiThread()) return TSimpleMarshaller::post(new IPropertyPage_Move_params(this, *rect));
+  if (!mainThreadRunning())
+    return TSimpleMarshaller::post(new IPropertyPage_Move_params(this, *rect));
   return E_NOTIMPL;
 }
 
@@ -96,7 +100,7 @@ HRESULT CompIPropertyPage::TranslateAccelerator(void**) {
 }
 
 void CompIPropertyPage::removeUI() {
-  if (!onGuiThread()) {
+  if (!mainThreadRunning()) {
     (void)TSimpleMarshaller::post(new IPropertyPage_removeUI_params(this, m_component.get()));
     return;
   }

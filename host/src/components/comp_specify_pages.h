@@ -13,6 +13,8 @@ class CompISpecifyPropertyPages
   explicit CompISpecifyPropertyPages(IUnknown* outer);
   ~CompISpecifyPropertyPages() override;
 
+  // One page, the property page's class, in an array the host frees with free. E_OUTOFMEMORY
+  // for a null record or when the array cannot be made.
   HRESULT GetPages(tagCAUUID* pages) override;
 
  private:

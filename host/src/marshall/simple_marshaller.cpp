@@ -5,17 +5,11 @@
 
 #include <guiserver/app_server.h>
 #include <guiserver/marshall_event.h>
+#include <memapi/module_utilities.h>
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QTimer>
 
-#include <thread>
-
-bool onGuiThread() {
-  const QCoreApplication* app = QCoreApplication::instance();
-  return app && QThread::currentThread() == app->thread();
-}
 
 TSimpleMarshaller::TSimpleMarshaller(IUnknown* target, bool async)
     : m_target(target), m_deletesItself(async) {
@@ -57,7 +51,8 @@ void TSimpleMarshaller::releaseWaitCondition() {
 
 HRESULT TSimpleMarshaller::statusCode(bool async) {
   if (async) return S_OK;
-  while (m_done.load(std::memory_order_acquire) == 0) std::this_thread::sleep_for(waitPoll());
+  while (m_done.load(std::memory_order_acquire) == 0)
+    NS_Utilities::milisecondDelay(static_cast<long>(waitPoll().count()));
   const HRESULT result = m_result;
   if (CMarshallDispatcher* dispatcher = CAppServer::MS())
     QCoreApplication::postEvent(dispatcher, new TMarshallEvent(this, deleteLater_bridge));
@@ -123,4 +118,15 @@ void IMPInitialise_MPDisconnect_params::marshall(QObject* record) {
   auto* r = qobject_cast<IMPInitialise_MPDisconnect_params*>(record);
   if (!r) return;
   r->performed(static_cast<IMPInitialise*>(r->target())->MPDisconnect());
+}
+
+CompIMPInitialise_destruction_params::CompIMPInitialise_destruction_params(
+    CompIMPInitialise* component)
+    : TSimpleMarshaller(nullptr, false), m_component(component) {}
+
+void CompIMPInitialise_destruction_params::marshall(QObject* record) {
+  auto* r = qobject_cast<CompIMPInitialise_destruction_params*>(record);
+  if (!r) return;
+  r->m_component->disconnectOnGuiThread(true);
+  r->performed(S_OK);
 }

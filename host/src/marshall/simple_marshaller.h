@@ -5,13 +5,19 @@
 // posts it (TSimpleMarshaller::post); on the GUI thread the record's marshall() calls the same
 // operation again, which now takes its GUI-thread branch.
 //
-//   if (!onGuiThread()) return TSimpleMarshaller::post(new IPropertyPage_Show_params(this, cmd));
+//   if (!mainThreadRunning()) return TSimpleMarshaller::post(new IPropertyPage_Show_params(this,
+//   cmd));
 //
 // An asynchronous record returns S_OK to the poster at once and deletes itself once it ran; a
 // synchronous one makes the poster wait (polling every waitPoll()) for the call's result and
 // deletes itself deleteDelay() after the wait ended. A record holds a reference on its target
 // (and the removeUI record on the page's component as well) until it is deleted, so a target
-// released meanwhile by the host lives until its call ran.
+// released meanwhile by the host lives until its call ran. The one record without a reference is
+// the destruction's disconnection: its component is being destroyed and cannot be counted, and
+// the destructor waits for it.
+//
+// The GUI thread is the memory API's (mainThreadRunning(), <memapi/mem_api_basic.h>): the GUI
+// server's thread.
 //
 // Threads: records are made and posted on a host thread; marshall(), deleteLater_bridge() and a
 // record's destruction run on the GUI thread.
@@ -29,9 +35,6 @@
 
 class CompIMPInitialise;
 class CompIPropertyPage;
-
-// True when the caller runs on the GUI thread: the thread of the toolkit's application object.
-bool onGuiThread();
 
 class TSimpleMarshaller : public QObject {
   Q_OBJECT
@@ -139,4 +142,16 @@ class IMPInitialise_MPDisconnect_params : public TSimpleMarshaller {
  public:
   explicit IMPInitialise_MPDisconnect_params(IMPInitialise* component);
   static void marshall(QObject* record);
+};
+
+// The disconnection and the deletion of the memory API of a main component under destruction,
+// synchronous. It holds no reference: the destructor waits until it ran.
+class CompIMPInitialise_destruction_params : public TSimpleMarshaller {
+  Q_OBJECT
+ public:
+  explicit CompIMPInitialise_destruction_params(CompIMPInitialise* component);
+  static void marshall(QObject* record);
+
+ private:
+  CompIMPInitialise* m_component;
 };

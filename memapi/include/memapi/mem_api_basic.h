@@ -350,7 +350,10 @@ class TMemAPIBasic : public QObject,
   int sysexInterval() const;
   // Stopped and restarted by every ping; at its end the console counts as gone (GUI thread).
   QTimer* hardOnlineTimer();
-  IMIDIPortAccessor* portAccessor() const { return m_portAccessor; }
+  // The port lists of the transport held now when it is also the host's port accessor (the
+  // host's port object is both), else null: it follows every assignTransport, so it never
+  // outlives the port object it names. Holding it keeps that object alive.
+  std::shared_ptr<IMIDIPortAccessor> portAccessor() const;
   bool online() const { return m_online.load(); }
   bool hardOnline() const { return m_hardOnline.load(); }
   void connectOnlineOfflineMenuItem(QObject* receiver, const char* slot);
@@ -663,7 +666,6 @@ class TMemAPIBasic : public QObject,
   QSize m_mixerSize{-1, -1};
   QString m_modulePath;
   mutable int m_wexlnBlockCount = 0;  // the modal dialog count
-  IMIDIPortAccessor* m_portAccessor;
   QVariant m_spare1, m_spare2;
   std::atomic<bool> m_online{true};
   std::unique_ptr<TEditorUIState> m_uiState;

@@ -50,10 +50,11 @@ class TMIDIReaderRefConInterface {
 
 // The host's MIDI ports as the port object lists them. A key is the host's port number and the
 // port's name joined by ';'; the value is the port's id. The maps belong to the port object.
+// The flag picks the list: false the input ports, true the output ports.
 class IMIDIPortAccessor {
  public:
-  virtual int numberOfPlugs(bool input) const = 0;
-  virtual const QMap<QString, QUuid>& plugs(bool input) const = 0;
+  virtual int numberOfPlugs(bool output) const = 0;
+  virtual const QMap<QString, QUuid>& plugs(bool output) const = 0;
 
  protected:
   ~IMIDIPortAccessor() = default;

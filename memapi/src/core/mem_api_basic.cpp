@@ -54,9 +54,10 @@ void TMemAPIBasic::setDurations(const TDurations& durations) {
   s_durations = durations;
 }
 
-TMemAPIBasic::TMemAPIBasic(const char* name, IMIDIPortAccessor* portAccessor)
+// The port accessor a memory API is created with is its first transport's: the ports are always
+// listed through the transport held at the time (portAccessor()).
+TMemAPIBasic::TMemAPIBasic(const char* name, IMIDIPortAccessor*)
     : m_sysexInterval(s_durations.sysexInterval),
-      m_portAccessor(portAccessor),
       m_uiState(std::make_unique<TEditorUIState>()),
       m_prompter(std::make_unique<TMessageBoxPrompter>()) {
   setObjectName(QString::fromLatin1(name));
@@ -313,6 +314,12 @@ void TMemAPIBasic::assignTransport(TMIDIProxyInOut* transport) {
 std::shared_ptr<TMIDIProxyInOut> TMemAPIBasic::transport() const {
   QMutexLocker guard(&m_modelLock);
   return m_transport;
+}
+
+std::shared_ptr<IMIDIPortAccessor> TMemAPIBasic::portAccessor() const {
+  QMutexLocker guard(&m_modelLock);
+  return std::shared_ptr<IMIDIPortAccessor>(m_transport,
+                                            dynamic_cast<IMIDIPortAccessor*>(m_transport.get()));
 }
 
 // ---- Small slots ----------------------------------------------------------------------------
