@@ -3,7 +3,7 @@
 // thread, the notification counters, and teardown while threads wait.
 #include "hub_fixture.h"
 
-#include "core/bulk_task_thread.h"
+#include "bulk/bulk_task_thread.h"
 #include "core/observer_proxy.h"
 #include "core/sync_thread.h"
 
@@ -296,20 +296,23 @@ class WatchedTransport : public TCapturingTransport {
 class SendingBulkTask : public TBulkTaskThread {
  public:
   SendingBulkTask(TMemAPI& api, std::atomic<bool>& running)
-      : TBulkTaskThread(api), m_running(running) {}
+      : TBulkTaskThread(nullptr, false, *api.libMapper(false), api, nullptr, true),
+        m_transportOf(api),
+        m_running(running) {}
 
  protected:
   void run() override {
     m_running = true;
     const unsigned char ping[] = {0xF0, 0x43, 0x10, 0x3E, 0x7F, 0xF7};
-    while (!stopRequested()) {
-      if (auto transport = m_api.transport()) transport->write(sizeof ping, ping);
+    while (!stopped()) {
+      if (auto transport = m_transportOf.transport()) transport->write(sizeof ping, ping);
       QThread::msleep(1);
     }
     m_running = false;
   }
 
  private:
+  TMemAPI& m_transportOf;
   std::atomic<bool>& m_running;
 };
 

@@ -119,6 +119,9 @@ class CConsoleSim {
   bool sendBulkDump(char category, int index);
 
   // --- The console's memory, for tests that compare it with the editor's.
+  // The entry of a bulk category as its dump carries it (empty for an empty slot or an entry
+  // outside the category).
+  std::vector<uint8_t> entryData(char category, int index);
   mem::CMixerMemory& memory() { return *memory_; }
   mem::CAutomixLibrary& automix() { return *automix_; }
   std::vector<uint8_t>& pluginCardData() { return pluginCard_; }
@@ -131,7 +134,6 @@ class CConsoleSim {
   void sendValue(int global, int param, int channel);
   void sendMarkedValues();
   void sendEntry(char category, int wireIndex, int index);
-  std::vector<uint8_t> entryData(char category, int index);
   void storeEntry(char category, int index, const std::vector<uint8_t>& data);
   Received applyParamChange(const memapi::ParamChangeMsg& m);
   Received answerParamRequest(const memapi::ParamRequestMsg& m);

@@ -208,10 +208,31 @@ class TMemAPI : public TMemAPIBasic {
                                     long* value) const;
 
   // ---- Bulk synchronisation ----------------------------------------------------------------
+  // One synchronisation on the bulk thread, waited for: from the console (bulk requests) or to
+  // it (bulk dumps), every library slot (allLibraries) or only the current settings and the
+  // collections; a selection names the entries to transfer instead (and becomes the thread's).
+  // Answers 0, kResultCancelled when a cancel or the teardown cut it short, kResultNoReply when
+  // the console did not answer in time, kResultFailure for a refused write (or no thread),
+  // kResultUnexpected without a transport, or the model's code. Synchronisations never overlap:
+  // a second one waits for the first. Call it without the model lock, from a thread of the
+  // caller's (the handler's progress reports come from the bulk thread).
   long sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler* handler,
             TSyncSelection* selection);
   QMap<unsigned char, TLibraryInfo*>* libMapper(bool reset);
+  // The console stored a library slot itself (a group store): the slot is fetched 3 s after the
+  // last such store, all slots of a burst in one selective synchronisation. Any thread.
   void pushSelectiveGroupElement(int library, unsigned short slot);
+  // The prologue (getOnly: the setup values read from the console) and the epilogue (sent to the
+  // console, or read from it) of a full synchronisation, or, countOnly, the number of their
+  // messages. On the bulk thread; each request waits for its answer.
+  long prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnly);
+  // The meter traffic is halted for a synchronisation's run and resumed after it.
+  void haltMeterTraffic();
+  void resumeMeterTraffic();
+  // The meters take the model's peak-hold setting again (after a synchronisation's dialog).
+  void resetMeterPeakHold();
+  // (Re)starts the deferred-fetch timer; the target of a call posted to the GUI thread.
+  static void ExternStoreRestartTimer(QObject* target);
 
  public Q_SLOTS:
   void setInternalLayer(int layer) { m_internalLayer = layer; }
@@ -246,7 +267,8 @@ class TMemAPI : public TMemAPIBasic {
   long collectConsoleData(QByteArray& container);
   long applyConsoleData(const QByteArray& container) override;
   // Stops the bulk thread (cancelled, termination requested), releases a reply it waits for
-  // and joins it. Called without the model lock.
+  // and waits until the synchronisation under way (and the dialog's worker) has returned.
+  // Called without the model lock, once termination has begun.
   void stopBulkTask();
   // Stops the deferred-fetch timer and drops the queued selections.
   void dropExternStore();
@@ -273,7 +295,9 @@ class TMemAPI : public TMemAPIBasic {
   mutable QRecursiveMutex m_externMutex;
   std::vector<std::unique_ptr<TSyncSelection>> m_externStack;
   QTimer* m_externTimer = nullptr;
+  // Held by a synchronisation for its whole run; never taken inside the model lock.
   mutable QRecursiveMutex m_syncMutex;
+  // The running synchronisation's thread, under the model lock; made and freed by sync.
   std::unique_ptr<TBulkTaskThread> m_bulkThread;
 };
 

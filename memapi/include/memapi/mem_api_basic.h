@@ -45,6 +45,7 @@ class QMdiArea;
 class QMenu;
 class QPixmap;
 class QRect;
+class QThread;
 class QTimer;
 class QWidget;
 class CSimpleNotifier;
@@ -129,6 +130,8 @@ class TMemAPIBasic : public QObject,
     int meterPointDelay = 200;    // a meter point change is applied
     int meterRefresh = 100;       // meters are redrawn
     int sysexInterval = 200;      // default pause between bulk blocks
+    // The bulk thread's pause after an index table, protect-off or clear request (µs).
+    int bulkRequestPauseUs = 10000;
     int documentFollowUp = 50;    // the mixer window and library lists after a session command
   };
   static const TDurations& durations();
@@ -403,6 +406,11 @@ class TMemAPIBasic : public QObject,
   QBuffer* clipboard() const { return m_clipboard.get(); }
 
   // ---- Bulk synchronisation ----------------------------------------------------------------
+  // One synchronisation behind the modal progress dialog (through the prompter), the work on a
+  // worker thread: 0, kResultCancelled when the user cancelled, kResultFailure when a
+  // synchronisation already runs (a fetch is then queued for later), or the synchronisation's
+  // code. The selection becomes the memory API's. Off the GUI thread no dialog can be shown:
+  // the synchronisation then runs on the caller's thread without one. GUI thread.
   long spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelection* selection);
 
   // ---- Windows -----------------------------------------------------------------------------
@@ -491,6 +499,11 @@ class TMemAPIBasic : public QObject,
   void endSessionCommand() const { adjust(m_sessionCommands, -1); }
   using TSessionCommand =
       TCountScope<&TMemAPIBasic::beginSessionCommand, &TMemAPIBasic::endSessionCommand>;
+  // While above 0 the synchronisation dialog or its synchronisation runs (the menu's
+  // "Re-Synchronize..." is off).
+  int syncDialogCount() const { return count(m_syncDialogCount); }
+  void raiseSyncDialogCount() const { adjust(m_syncDialogCount, 1); }
+  void lowerSyncDialogCount() const { adjust(m_syncDialogCount, -1); }
 
  Q_SIGNALS:
   void surroundModeChanged(ESoundSelector mode);
@@ -653,7 +666,10 @@ class TMemAPIBasic : public QObject,
   std::shared_ptr<MemAPITask> m_task;
   mutable QRecursiveMutex m_modelLock;
   int m_sysexInterval;
-  int m_syncDialogCount = 0;
+  mutable int m_syncDialogCount = 0;
+  // The worker of the synchronisation spawnSyncJob runs (GUI thread); the memory API's teardown
+  // waits for it.
+  QThread* m_syncWorker = nullptr;
   std::atomic<bool> m_terminating{false};
   bool m_terminated = false;  // requestTermination's steps are done
   QPointer<QMdiArea> m_workspace;

@@ -1,15 +1,17 @@
-// The memory API's modal questions: every message box and file chooser the module shows goes
-// through one prompter, so a headless run (tests, tools) answers them without a window. The
-// memory API owns its prompter (TMemAPIBasic::setPrompter); the default shows real message boxes
-// and file dialogs.
+// The memory API's modal questions: every message box, file chooser, the synchronisation dialog
+// and the running of a progress dialog go through one prompter, so a headless run (tests, tools)
+// answers them without a window. The memory API owns its prompter (TMemAPIBasic::setPrompter);
+// the default shows real message boxes and dialogs.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
+class QProgressDialog;
 class QWidget;
 
 class TPrompter {
@@ -31,6 +33,21 @@ class TPrompter {
   // chosen. A save chooser does not ask about overwriting: the document dialogs ask themselves.
   virtual QString chooseFile(FileDialog dialog, const QString& caption, const QString& start,
                              const QString& filter, QString* selectedFilter) = 0;
+
+  // The synchronisation dialog: the direction (0 console to PC, 1 PC to console, -1 none
+  // chosen) and whether all libraries take part, when the user accepted it.
+  struct SyncChoice {
+    bool accepted = false;
+    int direction = -1;
+    bool allLibraries = false;
+  };
+  virtual SyncChoice askSynchronization(QWidget* parent, const QString& caption) = 0;
+
+  // Runs a modal progress dialog while its work goes on elsewhere, until finished() holds: the
+  // GUI thread's events (the progress reports among them) go on meanwhile, and the dialog shows
+  // itself once the work outlasts its minimum duration. The work posts an event to the GUI
+  // thread when it ends, so that the wait for events wakes.
+  virtual void runProgress(QProgressDialog& dialog, const std::function<bool()>& finished);
 };
 
 // Real message boxes (GUI thread only).
@@ -40,6 +57,9 @@ class TMessageBoxPrompter : public TPrompter {
               const QStringList& buttons, int defaultButton, int escapeButton) override;
   QString chooseFile(FileDialog dialog, const QString& caption, const QString& start,
                      const QString& filter, QString* selectedFilter) override;
+  // The dialog: check box "All Libs", the "Direction" group of "Console -> PC" and
+  // "PC -> Console", OK and Cancel.
+  SyncChoice askSynchronization(QWidget* parent, const QString& caption) override;
 };
 
 // Answers from a script and records every question, for tests. Without a scripted answer a
@@ -66,7 +86,18 @@ class TScriptedPrompter : public TPrompter {
   QString chooseFile(FileDialog dialog, const QString& caption, const QString& start,
                      const QString& filter, QString* selectedFilter) override;
 
+  // Without a scripted answer the synchronisation dialog is cancelled.
+  SyncChoice askSynchronization(QWidget* parent, const QString& caption) override;
+  // Calls the progress hook (when set) with the dialog, then runs the dialog as the default does.
+  void runProgress(QProgressDialog& dialog, const std::function<bool()>& finished) override;
+
   void answer(int button) { m_answers.push_back(button); }
+  void answerSynchronization(const SyncChoice& choice) { m_syncAnswers.push_back(choice); }
+  // The captions the synchronisation dialog was shown with.
+  const std::vector<QString>& syncQuestions() const { return m_syncQuestions; }
+  // Called with every progress dialog as it starts to run (a test cancels it, say).
+  void onProgress(std::function<void(QProgressDialog&)> hook) { m_progressHook = std::move(hook); }
+  int progressRuns() const { return m_progressRuns; }
   // The next file chooser answers path and, when filter is not null, chooses that filter.
   void answerFile(const QString& path, const QString& filter = QString()) {
     m_fileAnswers.push_back({path, filter});
@@ -83,4 +114,8 @@ class TScriptedPrompter : public TPrompter {
   std::vector<Question> m_questions;
   std::deque<FileAnswer> m_fileAnswers;
   std::vector<FileQuestion> m_fileQuestions;
+  std::deque<SyncChoice> m_syncAnswers;
+  std::vector<QString> m_syncQuestions;
+  std::function<void(QProgressDialog&)> m_progressHook;
+  int m_progressRuns = 0;
 };

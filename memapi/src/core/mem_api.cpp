@@ -5,7 +5,7 @@
 #include <memapi/mem_api_task.h>
 #include <memapi/notifiers.h>
 
-#include "core/bulk_task_thread.h"
+#include "bulk/bulk_task_thread.h"
 #include "core/gui_thread.h"
 #include "meters/meter_observer_proxy.h"
 
@@ -88,18 +88,6 @@ void TMemAPI::dropExternStore() {
   QMutexLocker guard(&m_externMutex);
   if (m_externTimer) m_externTimer->stop();
   m_externStack.clear();
-}
-
-void TMemAPI::stopBulkTask() {
-  std::unique_ptr<TBulkTaskThread> bulk;
-  {
-    QMutexLocker guard(&m_modelLock);
-    bulk = std::move(m_bulkThread);
-  }
-  if (!bulk) return;
-  bulk->requestStop();
-  terminateBulkTask(memapi::kResultCancelled);  // releases a reply it waits for
-  bulk->wait();
 }
 
 void TMemAPI::threadedConstructor() {

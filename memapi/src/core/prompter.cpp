@@ -1,8 +1,18 @@
 #include <memapi/prompter.h>
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 int TMessageBoxPrompter::message(QWidget* parent, Kind kind, const QString& caption,
                                  const QString& text, const QStringList& buttons, int defaultButton,
@@ -64,4 +74,56 @@ QString TScriptedPrompter::chooseFile(FileDialog dialog, const QString& caption,
   m_fileAnswers.pop_front();
   if (selectedFilter && !answer.filter.isNull()) *selectedFilter = answer.filter;
   return answer.path;
+}
+
+void TPrompter::runProgress(QProgressDialog&, const std::function<bool()>& finished) {
+  while (!finished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+TPrompter::SyncChoice TMessageBoxPrompter::askSynchronization(QWidget* parent,
+                                                              const QString& caption) {
+  QDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint);
+  dialog.setObjectName(QStringLiteral("synchronization"));
+  dialog.setModal(true);
+  dialog.setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* allLibs = new QCheckBox(QStringLiteral("All Libs"), &dialog);
+  allLibs->setObjectName(QStringLiteral("allLibs_item"));
+  layout->addWidget(allLibs);
+  auto* box = new QGroupBox(QStringLiteral("Direction"), &dialog);
+  box->setObjectName(QStringLiteral("direction_item"));
+  auto* boxLayout = new QVBoxLayout(box);
+  QButtonGroup direction(&dialog);
+  const QString labels[] = {QStringLiteral("Console -> PC"), QStringLiteral("PC -> Console")};
+  for (int id = 0; id < 2; ++id) {
+    auto* button = new QRadioButton(labels[id], box);
+    direction.addButton(button, id);
+    boxLayout->addWidget(button);
+  }
+  layout->addWidget(box);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  SyncChoice choice;
+  choice.accepted = dialog.exec() == QDialog::Accepted;
+  choice.direction = direction.checkedId();
+  choice.allLibraries = allLibs->isChecked();
+  return choice;
+}
+
+TPrompter::SyncChoice TScriptedPrompter::askSynchronization(QWidget*, const QString& caption) {
+  m_syncQuestions.push_back(caption);
+  if (m_syncAnswers.empty()) return {};
+  const SyncChoice answer = m_syncAnswers.front();
+  m_syncAnswers.pop_front();
+  return answer;
+}
+
+void TScriptedPrompter::runProgress(QProgressDialog& dialog,
+                                    const std::function<bool()>& finished) {
+  ++m_progressRuns;
+  if (m_progressHook) m_progressHook(dialog);
+  TPrompter::runProgress(dialog, finished);
 }

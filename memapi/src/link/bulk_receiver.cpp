@@ -11,6 +11,7 @@
 #include <memapi/mem_api_task.h>
 #include <memapi/sysex_parse.h>
 
+#include "bulk/bulk_task_thread.h"
 #include "bulk/library_info.h"
 #include "link/reply_handler.h"
 
@@ -31,12 +32,21 @@ void TMemAPI::receiveBulkDump(const memapi::BulkDumpMsg& message) {
         table ? table->value(static_cast<unsigned char>(message.category)) : nullptr;
     if (!category) return;
     memapi::CBulkAssembly& assembly = category->receiveState();
-    if (assembly.add(message) != memapi::CBulkAssembly::Step::kComplete) return;
+    const memapi::CBulkAssembly::Step step = assembly.add(message);
+    if (step == memapi::CBulkAssembly::Step::kIgnored) return;
+    if (message.lastBlock > 0 && m_bulkThread) {
+      // The blocks of a multi-block dump count in the running synchronisation's progress.
+      if (message.block == 0) m_bulkThread->incProgressTotal(message.lastBlock + 1);
+      m_bulkThread->incProgressValue(1);
+    }
+    if (step != memapi::CBulkAssembly::Step::kComplete) return;
     const std::vector<uint8_t> entry(assembly.entry().begin(), assembly.entry().end());
     assembly.reset();
-    (void)storeReceivedEntry(*category, message.index, entry);
+    // An entry the model refuses is reported to the request that waits for it, so that a
+    // synchronisation does not pass over it as stored.
+    const int stored = storeReceivedEntry(*category, message.index, entry);
     (void)releaseReply(TParamChangeResponeHandler::kBulkDump, message.category, message.wireIndex,
-                       0);
+                       0, stored == mem::kOk ? memapi::kResultOk : stored);
   }
   if (MemAPITask* task = memApiTask()) task->wake();
 }
@@ -55,7 +65,8 @@ int TMemAPI::storeReceivedEntry(TLibraryInfo& category, int index, std::span<con
     if (kind == memapi::BulkAccessorKind::kSceneMemory) library = m_mixer->GetSceneMemory();
     if (kind == memapi::BulkAccessorKind::kLibrary)
       library = m_mixer->GetLibrary(static_cast<uint32_t>(category.libraryNumber()));
-    if (!library || !storedSlot) return mem::kNotAvailable;
+    // Nothing the editor keeps is emptied by it.
+    if (!library || !storedSlot) return mem::kOk;
     const auto slot = static_cast<uint16_t>(index);
     if (!library->HasValidData(slot)) return mem::kOk;
     const int unprotected = library->SetProtect(slot, false, uint32_t(dirtyAllWOmdFlags()));

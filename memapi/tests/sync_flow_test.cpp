@@ -1,0 +1,294 @@
+// The synchronisations the module starts itself, on the GUI thread: the re-synchronisation
+// dialog and its warnings, the progress dialog with its coalesced reports and its cancel, the
+// queueing of a synchronisation asked for while one runs, the deferred fetch of group stores,
+// one channel's settings, and the memory API destroyed while its progress dialog runs.
+#include "sync_fixture.h"
+
+#include "bulk/bulk_task_thread.h"
+#include "sync/progress_handler.h"
+
+#include <memapi/prompter.h>
+
+#include <memory/element_ids.h>
+#include <memory/library.h>
+#include <memory/param_ids.h>
+#include <memory/result_codes.h>
+
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace {
+
+using namespace synctest;
+
+using SyncFlowTest = hubtest::HubFixture;
+
+TScriptedPrompter& scriptedPrompter(TMemAPIBasic& api) {
+  auto prompter = std::make_unique<TScriptedPrompter>();
+  TScriptedPrompter& out = *prompter;
+  api.setPrompter(std::move(prompter));
+  return out;
+}
+
+TSyncSelection* one(char letter, int index) {
+  auto* selection = new TSyncSelection;
+  (*selection)[QChar(letter)][index] = true;
+  return selection;
+}
+
+std::vector<unsigned short> utf16(const char* text) {
+  std::vector<unsigned short> out;
+  for (const char* c = text; *c; ++c) out.push_back(static_cast<unsigned char>(*c));
+  out.push_back(0);
+  return out;
+}
+
+TEST_F(SyncFlowTest, ProgressFromTheWorkerShowsOnlyTheLatestReport) {
+  hubtest::TestMemAPI api;
+  PrivateIMPClientProgressHandler dialog(&api, nullptr);
+  auto* bar = dialog.findChild<QProgressBar*>();
+  ASSERT_NE(bar, nullptr);
+  QSignalSpy shown(bar, &QProgressBar::valueChanged);
+  std::thread([&] {
+    auto text = utf16("EQ Library");
+    for (int p : {10, 20, 30}) (void)dialog.MPProgress(nullptr, p, 100, text.data());
+  }).join();
+  EXPECT_EQ(dialog.lastProgress(), PrivateIMPClientProgressHandler::kNoProgress);
+  hubtest::runPosted();
+  EXPECT_EQ(shown.count(), 1);
+  EXPECT_EQ(dialog.value(), 30);
+  EXPECT_EQ(dialog.maximum(), 100);
+  EXPECT_EQ(dialog.labelText(), "EQ Library");
+
+  // A report of the progress already shown changes neither the bar nor the total.
+  (void)dialog.MPProgress(nullptr, 30, 200, nullptr);
+  EXPECT_EQ(shown.count(), 1);
+  EXPECT_EQ(dialog.maximum(), 100);
+
+  (void)dialog.MPProgress(nullptr, 100, 100, nullptr);
+  auto* button = dialog.findChild<QPushButton*>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Done");
+}
+
+TEST_F(SyncFlowTest, TheBulkThreadCountsItsStepsAndReportsThemWithTheStatusText) {
+  hubtest::TestMemAPI api;
+  TRecordingProgress progress;
+  TBulkTaskThread bulk(nullptr, true, *api.libMapper(false), api, &progress, true);
+  bulk.incProgressTotal(3);
+  bulk.incProgressValue(1);
+  bulk.setProgressText(QString(TBulkTaskThread::kMaxProgressText, QLatin1Char('x')));
+  bulk.incProgressValue(1);
+  EXPECT_EQ(bulk.progressTotal(), 3);
+  EXPECT_EQ(bulk.progressValue(), 2);
+  bulk.setProgressText(QString(TBulkTaskThread::kMaxProgressText + 1, QLatin1Char('x')));
+  bulk.updateTimer();
+  ASSERT_EQ(progress.reports.size(), 3u);
+  EXPECT_EQ(progress.reports[0].text, "") << "no text";
+  EXPECT_EQ(progress.reports[1].text.size(), TBulkTaskThread::kMaxProgressText);
+  EXPECT_EQ(progress.reports[2].text, "") << "a text too long for the handler";
+  EXPECT_EQ(progress.reports[1].progress, 2);
+  EXPECT_EQ(progress.reports[1].total, 3);
+  // A cancelled run reports nothing more.
+  EXPECT_TRUE(bulk.terminate(memapi::kResultCancelled));
+  EXPECT_FALSE(bulk.terminate(memapi::kResultNoReply)) << "the first stop stays";
+  bulk.incProgressValue(1);
+  EXPECT_EQ(progress.reports.size(), 3u);
+}
+
+TEST_F(SyncFlowTest, TheResynchronisationDialogRunsTheChosenSyncAndWarnsWhenItFails) {
+  struct Case {
+    const char* what;
+    bool accepted;
+    int direction;
+    bool silent;
+    std::vector<std::string> warnings;
+  };
+  const std::string cables = "Synchronization failed.\n\nPlease ensure that your cables are "
+                             "connected.";
+  const Case cases[] = {
+      {"console to PC", true, 0, false, {}},
+      {"PC to console", true, 1, false, {}},
+      {"a silent console", true, 0, true, {cables}},
+      {"the dialog cancelled", false, 0, false, {}},
+      {"no direction chosen", true, -1, false, {}},
+  };
+  const TShortDurations durations(200);
+  for (const Case& c : cases) {
+    EditorOnCable editor;
+    editor.link.setSilent(c.silent);
+    TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
+    prompter.answerSynchronization({c.accepted, c.direction, false});
+    editor.api->askUser2sync();
+    ASSERT_EQ(prompter.syncQuestions().size(), 1u) << c.what;
+    EXPECT_EQ(prompter.syncQuestions()[0], editor.api->componentName() + " - Synchronization");
+    std::vector<std::string> warnings;
+    for (const auto& q : prompter.questions()) {
+      EXPECT_EQ(q.caption, editor.api->componentName() + " - Synchronization");
+      warnings.push_back(q.text.toStdString());
+    }
+    EXPECT_EQ(warnings, c.warnings) << c.what;
+    const bool ran = c.accepted && c.direction >= 0;
+    EXPECT_EQ(prompter.progressRuns(), ran ? 1 : 0) << c.what;
+    EXPECT_EQ(editor.transport->messages().empty(), !ran) << c.what;
+    EXPECT_EQ(editor.api->syncDialogCount(), 0) << c.what;
+    EXPECT_EQ(editor.api->modalDialogCount(), 0) << c.what;
+  }
+}
+
+// A prompter whose synchronisation dialog asks for the dialog again while it is open.
+class ReenteringPrompter : public TScriptedPrompter {
+ public:
+  explicit ReenteringPrompter(TMemAPIBasic& api) : m_api(api) {}
+  SyncChoice askSynchronization(QWidget* parent, const QString& caption) override {
+    if (syncQuestions().empty()) m_api.askUser2sync();
+    return TScriptedPrompter::askSynchronization(parent, caption);
+  }
+
+ private:
+  TMemAPIBasic& m_api;
+};
+
+TEST_F(SyncFlowTest, ASecondDialogWhileTheFirstIsOpenDoesNothing) {
+  hubtest::TestMemAPI api;
+  auto prompter = std::make_unique<ReenteringPrompter>(api);
+  ReenteringPrompter& questions = *prompter;
+  api.setPrompter(std::move(prompter));
+  api.askUser2sync();
+  EXPECT_EQ(questions.syncQuestions().size(), 1u);
+  EXPECT_EQ(api.syncDialogCount(), 0);
+}
+
+TEST_F(SyncFlowTest, TheProgressDialogsCancelEndsTheSyncWith1223) {
+  const TShortDurations durations(60000);
+  EditorOnCable editor;
+  editor.link.setSilent(true);
+  TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
+  prompter.onProgress([](QProgressDialog& dialog) {
+    QTimer::singleShot(50, &dialog, [&dialog] {
+      if (auto* cancel = dialog.findChild<QPushButton*>()) cancel->click();
+    });
+  });
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(editor.api->spawnSyncJob(false, true, nullptr), memapi::kResultCancelled);
+  EXPECT_LT(clock.elapsed(), 20000);
+  EXPECT_FALSE(editor.api->bulkTaskRunning());
+}
+
+TEST_F(SyncFlowTest, ASyncAskedForWhileOneRunsIsQueuedAsAFetch) {
+  const TShortDurations durations(60000);
+  EditorOnCable editor;
+  editor.link.setSilent(true);
+  auto running = std::async(std::launch::async,
+                            [&] { return editor.api->sync(true, true, nullptr, nullptr); });
+  ASSERT_TRUE(editor.transport->waitFor([](const Bytes&) { return true; }));
+  TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
+  EXPECT_EQ(editor.api->spawnSyncJob(false, true, one('Q', 41)), memapi::kResultFailure);
+  EXPECT_EQ(editor.api->m_externStack.size(), 1u);
+  // A transfer to the console is not turned into a fetch.
+  EXPECT_EQ(editor.api->spawnSyncJob(true, true, one('H', 260)), memapi::kResultFailure);
+  EXPECT_EQ(editor.api->m_externStack.size(), 1u);
+  EXPECT_EQ(prompter.progressRuns(), 0);
+  editor.api->terminateBulkTask(memapi::kResultCancelled);
+  EXPECT_EQ(running.get(), memapi::kResultCancelled);
+}
+
+TEST_F(SyncFlowTest, GroupStoresWithinTheDelayAreFetchedOnceAfterTheLast) {
+  const int delay = 300;
+  const TShortDurations durations(5000, delay);
+  EditorOnCable editor;
+  TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
+  Clock::time_point lastStore;
+  for (int slot : {41, 42, 43}) {
+    editor.link.withConsole([&](console::CConsoleSim& c) {
+      (void)c.setParam(mem::kInputEQ, mem::kEQHiG, 2, -slot);
+      EXPECT_EQ(c.store(memapi::kLibEQ, uint16_t(slot), 0, 2, true), mem::kOk);
+    });
+    lastStore = Clock::now();
+    hubtest::runUntil([] { return false; }, 100);
+  }
+  const auto fetched = [&] {
+    std::vector<std::string> out;
+    for (const std::string& d : describeAll(editor.transport->messages()))
+      if (d.rfind("bulk", 0) == 0) out.push_back(d);
+    return out;
+  };
+  ASSERT_TRUE(hubtest::runUntil([&] { return fetched().size() >= 3; }, 5000));
+  hubtest::runUntil([] { return false; }, 100);
+  EXPECT_EQ(fetched(), (std::vector<std::string>{"bulk Q 41", "bulk Q 42", "bulk Q 43"}));
+  EXPECT_EQ(prompter.progressRuns(), 1) << "one synchronisation";
+  for (const auto& w : editor.transport->written()) {
+    if (describe(w.bytes) == "bulk Q 41") {
+      EXPECT_GE(w.at - lastStore, std::chrono::milliseconds(delay * 9 / 10));
+    }
+  }
+  editor.link.settle();
+  for (int slot : {41, 42, 43})
+    EXPECT_EQ(editorEntry(*editor.api, 'Q', slot), consoleEntry(editor.link, 'Q', slot)) << slot;
+}
+
+TEST_F(SyncFlowTest, OneChannelsSettingsTravelAsOneEntry) {
+  struct Case {
+    int library;
+    unsigned short module, channel;
+    bool second;
+    int index;
+  };
+  const Case cases[] = {
+      {1, 0, 4, false, 260},  {1, 4, 1, false, 769},  {1, 2, 3, true, 8707},
+      {3, 9, 5, false, 261},  {6, 0, 2, true, 8450},  {0, 0, 0, false, 256},
+      {0, 0, 0, true, 8448},  {7, 3, 3, false, 256},  {11, 0, 5, true, 256},
+  };
+  hubtest::TestMemAPI api;
+  for (const Case& c : cases)
+    EXPECT_EQ(api.getIndexForCurrentDataBulk(c.library, c.module, c.channel, c.second), c.index)
+        << c.library << " " << c.module << " " << c.channel << " " << c.second;
+
+  const TShortDurations durations;
+  EditorOnCable editor;
+  EXPECT_EQ(editor.api->syncCurrentData(true, 1, 0, 4, false), memapi::kResultOk);
+  EXPECT_EQ(describeAll(editor.transport->messages()),
+            std::vector<std::string>{"dump H 260 0/0"});
+}
+
+TEST_F(SyncFlowTest, OffTheGuiThreadASyncRunsWithoutADialog) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  fillConsole(editor.link, 4, 100);
+  TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
+  auto run = std::async(std::launch::async,
+                        [&] { return editor.api->selectiveSync(false, one('Q', 41)); });
+  EXPECT_EQ(run.get(), memapi::kResultOk);
+  EXPECT_EQ(prompter.progressRuns(), 0);
+  editor.link.settle();
+  EXPECT_EQ(editorEntry(*editor.api, 'Q', 41), consoleEntry(editor.link, 'Q', 41));
+}
+
+TEST_F(SyncFlowTest, DestroyingTheMemoryAPIWhileItsProgressDialogRunsEndsTheSync) {
+  const TShortDurations durations(60000);
+  EditorOnCable editor;
+  editor.link.setSilent(true);
+  TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
+  prompter.onProgress([&editor](QProgressDialog&) {
+    QTimer::singleShot(50, [&editor] {
+      editor.link.setReceiver({});
+      editor.api.reset();
+    });
+  });
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(editor.api->spawnSyncJob(false, true, nullptr), memapi::kResultCancelled);
+  EXPECT_EQ(editor.api, nullptr);
+  EXPECT_LT(clock.elapsed(), 20000);
+  hubtest::runPosted();
+}
+
+}  // namespace

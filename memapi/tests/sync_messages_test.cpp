@@ -1,0 +1,158 @@
+// What a synchronisation writes to the console, in order: a full run's prologue, slot-0 fetches,
+// entries and epilogue; entries split into blocks; selective and partial runs.
+#include "sync_fixture.h"
+
+#include "bulk/bulk_job_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace synctest;
+
+using SyncMessagesTest = hubtest::HubFixture;
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+// The entry a message names ("dump m 2 0/0" and "clear m 2" name m 2).
+std::pair<char, int> entryOf(const std::string& d) {
+  const size_t a = d.find(' ');
+  return {d[a + 1], std::stoi(d.substr(a + 3))};
+}
+
+TEST_F(SyncMessagesTest, AFullSyncToTheConsoleFetchesSlotZeroFirstAndSendsNoChannelSettings) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  fillEditor(*editor.api, 3, 100);
+  ASSERT_EQ(editor.api->sync(false, true, nullptr, nullptr), memapi::kResultOk);
+  const std::vector<std::string> sent = describeAll(editor.transport->messages());
+
+  // Prologue: parameter requests only, then the slot-0 fetches of every library in order.
+  size_t at = 0;
+  while (at < sent.size() && sent[at] == "request") ++at;
+  EXPECT_GT(at, 40u);
+  const std::vector<std::string> slotZero = {"bulk m 8192", "bulk Q 8192", "bulk G 8192",
+                                             "bulk Y 8192", "bulk H 8192", "bulk E 8192",
+                                             "bulk R 8192", "bulk O 8192"};
+  ASSERT_GE(sent.size(), at + slotZero.size());
+  EXPECT_EQ(std::vector<std::string>(sent.begin() + long(at), sent.begin() + long(at + 8)),
+            slotZero);
+  at += slotZero.size();
+
+  // Epilogue: parameter changes to the end.
+  size_t end = sent.size();
+  while (end > at && sent[end - 1] == "change") --end;
+  EXPECT_EQ(sent.size() - end, memapi::s_getSetJobList.size());
+
+  // Between them: the entries of every category, nothing else asked of the console, and never
+  // an entry of a range that only a selective synchronisation reaches.
+  std::map<char, std::vector<int>> entries;
+  std::vector<std::string> order;
+  for (size_t k = at; k < end; ++k) {
+    const std::string& d = sent[k];
+    ASSERT_FALSE(startsWith(d, "bulk") || d == "request" || d == "change") << k << ": " << d;
+    if (startsWith(d, "index table")) {
+      order.push_back(d);
+      continue;
+    }
+    const auto [letter, index] = entryOf(d);
+    const memapi::BulkCategory* category = memapi::findBulkCategory(letter);
+    ASSERT_NE(category, nullptr) << d;
+    const memapi::TIndexRange* range = memapi::rangeOf(*category, index);
+    ASSERT_NE(range, nullptr) << d;
+    EXPECT_FALSE(range->flags & memapi::kRangeSelectiveOnly) << d;
+    if (startsWith(d, "dump") || startsWith(d, "clear")) {
+      if (entries[letter].empty() || entries[letter].back() != index)
+        entries[letter].push_back(index);
+      if (order.empty() || order.back() != std::string(1, letter)) order.push_back({letter});
+    }
+    // A scene slot is unprotected just before its dump or clear.
+    if (letter == 'm' && index < 256 && !startsWith(d, "protect")) {
+      EXPECT_EQ(sent[k - 1], "protect m " + std::to_string(index)) << d;
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"S", "index table m", "m", "Q", "G", "Y", "H", "E",
+                                             "R", "O", "L", "V", "U", "P", "C", "N"}));
+  std::vector<int> scenes;
+  for (int i = 2; i <= 200; ++i)
+    if (i != 101) scenes.push_back(i);
+  scenes.push_back(256);
+  EXPECT_EQ(entries['m'], scenes) << "scene 2 to 100, 102 to 200, then the current scene";
+  EXPECT_EQ(entries['R'].back(), 256) << "the current input patch";
+  EXPECT_EQ(entries['H'].size(), 127u) << "the library slots, no channel's settings";
+  EXPECT_EQ(entries['L'], (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  fillEditor(*editor.api, 5, 7000);
+  TRecordingProgress progress;
+  auto* selection = new TSyncSelection;
+  (*selection)[QChar('N')][0] = true;
+  ASSERT_EQ(editor.api->sync(false, true, &progress, selection), memapi::kResultOk);
+  const std::vector<Bytes> sent = editor.transport->messages();
+  EXPECT_EQ(describeAll(sent),
+            (std::vector<std::string>{"dump N 0 0/2", "dump N 0 1/2", "dump N 0 2/2"}));
+  std::vector<size_t> sizes;
+  for (const Bytes& m : sent)
+    sizes.push_back(std::get<memapi::BulkDumpMsg>(*parse(m)).decodedSize());
+  EXPECT_EQ(sizes, (std::vector<size_t>{3072, 3072, 856}));
+  ASSERT_FALSE(progress.reports.empty());
+  // One entry, one final step, three blocks.
+  EXPECT_EQ(progress.reports.back().total, 5);
+  EXPECT_EQ(progress.reports.back().progress, 5);
+  editor.link.settle();
+  EXPECT_EQ(consoleEntry(editor.link, 'N', 0), editorEntry(*editor.api, 'N', 0));
+}
+
+TEST_F(SyncMessagesTest, ASelectionOfOneEntryIsOneMessageWithoutPrologue) {
+  struct Case {
+    bool fromConsole;
+    char letter;
+    int index;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {true, 'Q', 41, {"bulk Q 41"}},
+      // A channel's settings: a range that a full synchronisation skips.
+      {false, 'H', 260, {"dump H 260 0/0"}},
+      {true, 'H', 260, {"bulk H 260"}},
+      // An entry outside every range, and a letter without a category: nothing.
+      {true, 'Q', 20, {}},
+      {true, 'a', 3, {}},
+  };
+  const TShortDurations durations;
+  EditorOnCable editor;
+  for (const Case& c : cases) {
+    editor.transport->clear();
+    auto* selection = new TSyncSelection;
+    (*selection)[QChar(c.letter)][c.index] = true;
+    (*selection)[QChar(c.letter)][c.index + 1] = false;
+    EXPECT_EQ(editor.api->sync(c.fromConsole, true, nullptr, selection), memapi::kResultOk);
+    EXPECT_EQ(describeAll(editor.transport->messages()), c.sent) << c.letter << c.index;
+  }
+}
+
+TEST_F(SyncMessagesTest, APartialSyncFetchesTheCurrentSettingsAndCollectionsOnly) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  ASSERT_EQ(editor.api->sync(true, false, nullptr, nullptr), memapi::kResultOk);
+  std::vector<std::string> fetched;
+  for (const std::string& d : describeAll(editor.transport->messages()))
+    if (d != "request") fetched.push_back(d);
+  EXPECT_EQ(fetched, (std::vector<std::string>{
+                         "bulk S 256", "bulk m 256", "bulk R 256", "bulk O 256", "bulk L 0",
+                         "bulk L 1", "bulk L 2", "bulk L 3", "bulk V 0", "bulk V 1", "bulk V 2",
+                         "bulk V 3", "bulk V 4", "bulk V 5", "bulk V 6", "bulk V 7", "bulk U 0",
+                         "bulk U 1", "bulk U 2", "bulk U 3", "bulk P 256", "bulk C 256",
+                         "bulk N 0"}));
+}
+
+}  // namespace
