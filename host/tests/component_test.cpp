@@ -191,7 +191,8 @@ TEST(ComPtr, CountsOneReferenceOfItsOwn) {
     TCOMPtr<IUnknown> q;
     q = p;
     EXPECT_EQ(b->count(), 3);
-    q = q;
+    const TCOMPtr<IUnknown>& same = q;
+    q = same;
     EXPECT_EQ(b->count(), 3) << "self-assignment changes nothing";
     q = TCOMPtr<IUnknown>(a);
     EXPECT_EQ(a->count(), 2);

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,18 @@ TEST_F(ObserversTest, TheMeterProxyLeavesTheRegistryButLivesOn) {
   EXPECT_EQ(api->findObserver(memapi::kMeterObserverKey), nullptr);
   meter.activate(nullptr);  // still alive, and no longer connected
   EXPECT_EQ(widget.calls, 0);
+
+  // A proxy the registry made itself for the key is the registry's, and goes with it.
+  api->registerObserver(&widget, memapi::kMeterObserverKey);
+  QPointer<TObserverProxy> made(api->findObserver(memapi::kMeterObserverKey));
+  ASSERT_FALSE(made.isNull());
+  api->unregisterObserver(&widget, memapi::kMeterObserverKey);
+  EXPECT_EQ(api->findObserver(memapi::kMeterObserverKey), nullptr);
+  EXPECT_TRUE(made.isNull());
+  // And the model's proxy given again afterwards still only leaves.
+  api->registerObserver(&widget, memapi::kMeterObserverKey, &meter);
+  api->unregisterObserver(&widget, memapi::kMeterObserverKey);
+  meter.activate(nullptr);
 }
 
 TEST_F(ObserversTest, AQObjectObserverGoneIsNoLongerCalled) {

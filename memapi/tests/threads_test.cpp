@@ -154,7 +154,7 @@ TEST_F(ThreadsTest, TerminationFreesTheObserverProxiesButNotTheModelsMeterProxy)
   auto* plain = new TObserverProxy(false);
   QPointer<TObserverProxy> watch(plain);
   api.m_observers[27u << 20].reset(plain);
-  api.m_observers[memapi::kMeterObserverKey].reset(&meterProxy);
+  api.registerObserver(nullptr, memapi::kMeterObserverKey, &meterProxy);
   api.requestTermination();
   EXPECT_TRUE(api.m_observers.empty());
   EXPECT_TRUE(watch.isNull());

@@ -183,6 +183,16 @@ TEST_F(EffectFixups, FixupsNeverMarkTheSceneEdited) {
   // A write outside the fix-ups does mark it.
   El(fx::kEffect).SetIndParamAndDirty(2, fx::kEffectParam1 + 3, 7, kDirtyAll);
   EXPECT_TRUE(SceneEdited());
+
+  // With the mask already on, the freeze clip leaves it on.
+  SetTwo(0, 5, 200000);
+  ClearSceneEdited();
+  m.SetEditFlagMask(true);
+  fx_frzClipSample(array.data(), 0);
+  EXPECT_EQ(Two(0, 5), 131000);
+  EXPECT_TRUE(m.GetEditFlagMask()) << "the clip does not switch off a mask it did not set";
+  m.SetEditFlagMask(false);
+  EXPECT_FALSE(SceneEdited());
 }
 
 }  // namespace

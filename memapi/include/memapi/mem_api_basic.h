@@ -658,6 +658,9 @@ class TMemAPIBasic : public QObject,
   QWidgetList m_lockedList;
   bool m_keepLibraryWindow = false;
   std::unordered_map<unsigned long, std::unique_ptr<TObserverProxy>> m_observers;
+  // Whether the proxy under the meter key is the model's meter proxy, which only leaves the
+  // registry, or one the registry made itself, which it deletes.
+  bool m_meterProxyGiven = false;
   std::shared_ptr<TMIDIProxyInOut> m_transport;
   mutable CSimpleNotifier* m_layerNotifier = nullptr;
   mutable CSimpleNotifier* m_fsNotifier = nullptr;

@@ -90,7 +90,9 @@ void TMemAPI::stopBulkTask() {
       releaseCurrentReply(memapi::kResultCancelled);
     }
   }
-  left.reset();  // joined
+  // Joined before it is deleted, so that no part of the run outlives its object.
+  if (left) left->wait();
+  left.reset();
 }
 
 long TMemAPI::prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnly) {

@@ -106,7 +106,9 @@ void TMemAPIBasic::requestTermination() {
   {
     QMutexLocker guard(&m_modelLock);
     const auto meter = m_observers.find(memapi::kMeterObserverKey);
-    if (meter != m_observers.end()) (void)meter->second.release();  // the model's meter proxy
+    // The model's meter proxy is not the registry's to delete.
+    if (meter != m_observers.end() && std::exchange(m_meterProxyGiven, false))
+      (void)meter->second.release();
     m_observers.clear();
   }
   std::shared_ptr<TMIDIProxyInOut> transport;

@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,7 @@ void TMemAPIBasic::registerObserver(TMemProxyBasic* observer, unsigned long key,
     // A proxy given for a key that has one already stays its caller's.
     std::unique_ptr<TObserverProxy> made(proxy ? proxy : new TObserverProxy(synchronous));
     it = m_observers.emplace(key, std::move(made)).first;
+    if (key == memapi::kMeterObserverKey) m_meterProxyGiven = proxy != nullptr;
   }
   if (observer) it->second->connectObserver(observer);
 }
@@ -44,10 +46,11 @@ void TMemAPIBasic::unregisterObserver(TMemProxyBasic* observer, unsigned long ke
   const auto it = m_observers.find(key);
   if (it == m_observers.end()) return;
   if (observer) it->second->disconnectObserver(observer);
-  // The meter proxy belongs to the console model: it leaves the registry, and lives on. Every
-  // other proxy stays registered, with or without observers.
+  // The meter proxy belongs to the console model: it leaves the registry, and lives on; one the
+  // registry made for the key goes with it. Every other proxy stays registered, with or without
+  // observers.
   if (key == memapi::kMeterObserverKey) {
-    (void)it->second.release();
+    if (std::exchange(m_meterProxyGiven, false)) (void)it->second.release();
     m_observers.erase(it);
   }
 }
