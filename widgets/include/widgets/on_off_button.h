@@ -112,9 +112,7 @@ class COnOffButton : public QToolButton, public TParamControl {
   void process_bridge() {}
   void setDisableAutoHide(bool on) { m_disableAutoHide = on; }
   void setOnStateTrigger(COnOffButton::TOnOffStateTrigger trigger) { m_onStateTrigger = trigger; }
-  void setOffStateTrigger(COnOffButton::TOnOffStateTrigger trigger) {
-    m_offStateTrigger = trigger;
-  }
+  void setOffStateTrigger(COnOffButton::TOnOffStateTrigger trigger) { m_offStateTrigger = trigger; }
   void pairModeChanged(int value);
   void doBlink() { update(); }
   void channelChanged(int channel);
@@ -145,7 +143,6 @@ class COnOffButton : public QToolButton, public TParamControl {
   void renewGeometry();
   // Asks "Link GEQ?" (off) or "Unlink GEQ?" (on); true for Yes.
   bool confirmGeqLink();
-  void startClickDelay();
 
   QPixmap m_offState;
   QPixmap m_trackingState;

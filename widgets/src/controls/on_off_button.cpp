@@ -1,6 +1,7 @@
 #include <widgets/on_off_button.h>
 
 #include "question_box.h"
+#include "single_shot.h"
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/module_utilities.h>
@@ -88,8 +89,8 @@ int COnOffButton::getCurrentChannel(const TMemAPIBasic& api) {
                                         static_cast<int>(layer - kFirstRemoteLayer), 0);
     if (target != kRemoteTargetWithoutSelection) {
       // Remote layer 1 starts at server channel 58.
-      const long selected = keySelect(api, static_cast<int>(layer) + mem::kKeySelectSelRmt1 -
-                                               kFirstRemoteLayer);
+      const long selected =
+          keySelect(api, static_cast<int>(layer) + mem::kKeySelectSelRmt1 - kFirstRemoteLayer);
       return static_cast<int>(selected + 16 * layer + 10);
     }
   }
@@ -177,8 +178,7 @@ long COnOffButton::processStartValue(long stored) const {
 }
 
 void COnOffButton::showValue(long value, int) {
-  if (m_bitMask != 0)
-    value = ((value & m_bitMask) != 0 || m_bitMask == ownBit(m_channel)) ? 1 : 0;
+  if (m_bitMask != 0) value = ((value & m_bitMask) != 0 || m_bitMask == ownBit(m_channel)) ? 1 : 0;
   bool on;
   if (m_selectMode) {
     // Lit for its own channel and for its pair partner.
@@ -329,22 +329,13 @@ void COnOffButton::mouseReleaseEvent(QMouseEvent* event) {
       return;
     }
   } else {
-    startClickDelay();
+    widgets::startSingleShot(m_clickTimer, this, &COnOffButton::clickDelayDone, m_clickDelay);
   }
   QToolButton::mouseReleaseEvent(event);
 }
 
 bool COnOffButton::confirmGeqLink() {
   return widgets::askYesNo(this, m_memAPI, isChecked() ? tr("Unlink GEQ?") : tr("Link GEQ?"));
-}
-
-void COnOffButton::startClickDelay() {
-  if (!m_clickTimer) {
-    m_clickTimer = new QTimer(this);
-    m_clickTimer->setSingleShot(true);
-    connect(m_clickTimer, &QTimer::timeout, this, &COnOffButton::clickDelayDone);
-  }
-  m_clickTimer->start(m_clickDelay);
 }
 
 void COnOffButton::clickDelayDone() {
