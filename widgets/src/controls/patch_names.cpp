@@ -168,9 +168,8 @@ int patchedSource(std::span<const TDestinationRange> table, int d, const TMemAPI
       param = effectPortTable[size_t(step)].port;
       channel = effectPortTable[size_t(step)].unit;
     }
-    const int source = static_cast<int>(api.getIndParam(static_cast<unsigned long>(r.global),
-                                                        static_cast<unsigned long>(param),
-                                                        channel, 0));
+    const int source = static_cast<int>(api.getIndParam(
+        static_cast<unsigned long>(r.global), static_cast<unsigned long>(param), channel, 0));
     text = r.name(source);
     return source;
   }
@@ -179,12 +178,13 @@ int patchedSource(std::span<const TDestinationRange> table, int d, const TMemAPI
 
 }  // namespace
 
+// clang-format off: one row per group of units
 const std::array<TEffectPort, kEffectPorts> effectPortTable = {{
-    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7},
-    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
-    {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1},
-    {5, 0}, {5, 1}, {6, 0}, {6, 1}, {7, 0}, {7, 1},
+    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {1, 0}, {1, 1},
+    {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 0}, {2, 1}, {3, 0}, {3, 1},
+    {4, 0}, {4, 1}, {5, 0}, {5, 1}, {6, 0}, {6, 1}, {7, 0}, {7, 1},
 }};
+// clang-format on
 
 QString charSlotOmniOutPatch(int source) {
   return nameOf(kSlotOmniOutNames, source, kNone);

@@ -54,8 +54,7 @@ void CPopup::removeMenuEntry(int value) {
   if (std::find(m_mapping->begin(), m_mapping->end(), value) == m_mapping->end()) return;
   // The entry at position value goes: owners remove from the highest value down, so that
   // position and value still coincide.
-  if (value < static_cast<int>(m_mapping->size()))
-    m_mapping->erase(m_mapping->begin() + value);
+  if (value < static_cast<int>(m_mapping->size())) m_mapping->erase(m_mapping->begin() + value);
   m_labels.removeAt(value);
 }
 
@@ -94,8 +93,7 @@ QString CPopup::currentLabel() const {
 
 void CPopup::setSelection(int position) {
   createDynamicStringList();
-  if (position < 0 || position >= m_labels.size() || position == m_current || !isEnabled())
-    return;
+  if (position < 0 || position >= m_labels.size() || position == m_current || !isEnabled()) return;
   m_current = position;
   setText(m_labels[position]);
   if (m_hardwareProxy)

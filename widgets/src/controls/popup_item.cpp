@@ -29,6 +29,22 @@ CHardwareWidget* followerOf(QWidget* w) {
   return qobject_cast<CHardwareWidget*>(TMemAPIBasic::Server(w));
 }
 
+// The question of a patch of output to the cell's label, which source may hold already (when
+// patched is not 0), with the cancel note when the output has a patch of its own; answers
+// whether it must be asked whatever the preference. The texts are filled in one pass, so that a
+// label never stands for a number of them.
+bool patchQuestion(QString& message, const QString& output, const QString& label, int patched,
+                   const QString& source, bool outputPatched, const QString& patchedText,
+                   const QString& freeText, const QString& cancelText) {
+  message =
+      patched != 0 ? patchedText.arg(output, label, source, label) : freeText.arg(output, label);
+  if (outputPatched) {
+    message += cancelText.arg(output);
+    return true;
+  }
+  return patched != 0;
+}
+
 }  // namespace
 
 // ---- The grid --------------------------------------------------------------------------------
@@ -217,8 +233,8 @@ void CPopupItem::cellPressed(CPopupLabel* cell) {
       const int channel = follower ? follower->currentChannel() : -1;
       askIt += charInsOutPatchConfirm(message, channel, cell, *api) ? 1 : 0;
     } else if (kind >= CPopup::kFirstEffectOutKind && kind <= CPopup::kLastEffectOutKind) {
-      askIt += charFxOutPatchConfirm(message, kind - CPopup::kFirstEffectOutKind, cell, *api) ? 1
-                                                                                                : 0;
+      askIt +=
+          charFxOutPatchConfirm(message, kind - CPopup::kFirstEffectOutKind, cell, *api) ? 1 : 0;
     } else {
       if (current) {
         cancelClose();
@@ -244,35 +260,22 @@ void CPopupItem::cellPressed(CPopupLabel* cell) {
 
 bool CPopupItem::charInsOutPatchConfirm(QString& message, int ch, CPopupLabel* cell,
                                         TMemAPIBasic& api) {
-  const QString channel = patchChannelName(ch);
-  const QString label = cell->text();
   QString source;
   const int patched = checkInsOutPatch(destinationOf(cell), api, source);
-  // One pass of arg: a label never stands for a number of the text.
-  message = patched != 0 ? tr("Change Patch? %1 Insert OUT : %2\n%3 Already Patched to %4.")
-                               .arg(channel, label, source, label)
-                         : tr("Change Patch? %1 Insert OUT : %2").arg(channel, label);
-  if (m_selected != 0) {
-    message += tr("\n\nCancel the Existing %1 Insert-Out Patch.").arg(channel);
-    return true;
-  }
-  return patched != 0;
+  return patchQuestion(
+      message, patchChannelName(ch), cell->text(), patched, source, m_selected != 0,
+      tr("Change Patch? %1 Insert OUT : %2\n%3 Already Patched to %4."),
+      tr("Change Patch? %1 Insert OUT : %2"), tr("\n\nCancel the Existing %1 Insert-Out Patch."));
 }
 
 bool CPopupItem::charFxOutPatchConfirm(QString& message, int n, CPopupLabel* cell,
                                        TMemAPIBasic& api) {
-  const QString output = QStringLiteral("FX%1-OUT%2").arg(n / 10 + 1).arg(n % 10 + 1);
-  const QString label = cell->text();
   QString source;
   const int patched = checkFxOutPatch(destinationOf(cell), api, source);
-  message = patched != 0 ? tr("Change Patch? %1 : %2\n%3 Already Patched to %4.")
-                               .arg(output, label, source, label)
-                         : tr("Change Patch? %1 : %2").arg(output, label);
-  if (m_selected != 0) {
-    message += tr("\n\nCancel the Existing %1 Patch.").arg(output);
-    return true;
-  }
-  return patched != 0;
+  return patchQuestion(message, QStringLiteral("FX%1-OUT%2").arg(n / 10 + 1).arg(n % 10 + 1),
+                       cell->text(), patched, source, m_selected != 0,
+                       tr("Change Patch? %1 : %2\n%3 Already Patched to %4."),
+                       tr("Change Patch? %1 : %2"), tr("\n\nCancel the Existing %1 Patch."));
 }
 
 void CPopupItem::customClose(CPopupLabel* cell, bool apply) {
