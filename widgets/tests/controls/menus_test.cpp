@@ -5,9 +5,7 @@
 #include <widgets/anim_menu.h>
 #include <widgets/pull_down_menu.h>
 
-#include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 
 #include <QAction>
@@ -45,13 +43,7 @@ class PullDownMenuTest : public ControlFixture {
     window.reset();
     ControlFixture::TearDown();
   }
-  void setValue(long value) {
-    QMutexLocker guard(&api->modelLock());
-    ASSERT_EQ(api->mixerMemory()
-                  ->GetElement(mem::kInputDelay)
-                  ->SetIndParamCoreComp(0, mem::kInDelayTime, int32_t(value), false),
-              0);
-  }
+  void setValue(long value) { sceneStores(mem::kInputDelay, mem::kInDelayTime, 0, value); }
   long value() const { return stored(mem::kInputDelay, mem::kInDelayTime, 0); }
   // The positions of the entries that carry the check mark.
   std::vector<int> checked() const {
@@ -109,8 +101,10 @@ TEST_F(PullDownMenuTest, IncAndDecStepTheEntryAndStopAtTheEnds) {
     void (CPullDownMenu::*step)();
     int to;
   };
-  const Case cases[] = {{3, &CPullDownMenu::incMenu, 4}, {3, &CPullDownMenu::decMenu, 2},
-                        {8, &CPullDownMenu::incMenu, 8}, {0, &CPullDownMenu::decMenu, 0}};
+  const Case cases[] = {{3, &CPullDownMenu::incMenu, 4},
+                        {3, &CPullDownMenu::decMenu, 2},
+                        {8, &CPullDownMenu::incMenu, 8},
+                        {0, &CPullDownMenu::decMenu, 0}};
   for (const Case& c : cases) {
     menu->indexChanged(c.from);
     settle();
@@ -217,7 +211,8 @@ class AnimMenuTest : public ::testing::Test {
   }
   std::vector<int> states() const {
     std::vector<int> out;
-    for (const QList<QVariant>& s : stateSpy) out.push_back(s[0].value<CAnimMenu::AnimWindowStatus>());
+    for (const QList<QVariant>& s : stateSpy)
+      out.push_back(s[0].value<CAnimMenu::AnimWindowStatus>());
     return out;
   }
   std::vector<bool> shows() const {

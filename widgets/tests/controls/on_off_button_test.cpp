@@ -33,9 +33,7 @@ class OnOffButtonTest : public ControlFixture {
  protected:
   void SetUp() override {
     ControlFixture::SetUp();
-    auto scripted = std::make_unique<TScriptedPrompter>();
-    prompter = scripted.get();
-    api->setPrompter(std::move(scripted));
+    prompter = scriptPrompter();
   }
 
   // A button with its three faces, set up by configure and bound to address on server channel w.

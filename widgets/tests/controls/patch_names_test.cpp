@@ -4,10 +4,7 @@
 
 #include <widgets/patch_names.h>
 
-#include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/mixer_memory.h>
-#include <memory/param_ids.h>
 
 namespace {
 
@@ -136,15 +133,7 @@ TEST_F(PatchSourcesTest, TheSourceOfADestinationIsReadFromItsPatch) {
       {mem::kChannelInsertInput, 0, 0, 3},  // 97: AD3
       {mem::kStereoInsertInput, 0, 1, 160}, // 222: BUS2
   };
-  {
-    // As a scene brings them, past the patch rules of the editor's own writes.
-    QMutexLocker guard(&api->modelLock());
-    for (const Store& s : stores)
-      ASSERT_EQ(api->mixerMemory()->GetElement(uint32_t(s.global))->SetIndParamCoreComp(
-                    uint32_t(s.channel), uint32_t(s.param), int32_t(s.value), false),
-                0)
-          << s.global;
-  }
+  for (const Store& s : stores) sceneStores(s.global, s.param, s.channel, s.value);
   struct Case {
     int (*check)(int, const TMemAPIBasic&, QString&);
     int destination;

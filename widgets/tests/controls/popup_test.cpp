@@ -7,12 +7,9 @@
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
 
-#include <memapi/prompter.h>
 #include <memapi/system_preferences.h>
 
-#include <memory/element.h>
 #include <memory/element_ids.h>
-#include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 
 #include <QKeyEvent>
@@ -151,12 +148,11 @@ TEST(PopupGrid, TheArrowKeysWrapAsTheGridIsLaidOut) {
     int to;
   };
   const Case cases[] = {
-      {0, Qt::Key_Left, 29},  {29, Qt::Key_Right, 0}, {5, Qt::Key_Left, 4},
-      {5, Qt::Key_Right, 6},  {5, Qt::Key_Down, 17},  {17, Qt::Key_Up, 5},
-      {20, Qt::Key_Down, 9},  {1, Qt::Key_Up, 24},    {0, Qt::Key_Up, 23},
-      {7, Qt::Key_Up, 18},    {6, Qt::Key_Up, 29},    {23, Qt::Key_Down, 12},
-      {29, Qt::Key_Down, 6},  {17, Qt::Key_Down, 29}, {18, Qt::Key_Down, 7},
-      {11, Qt::Key_Down, 23}, {3, Qt::Key_A, 3},
+      {0, Qt::Key_Left, 29}, {29, Qt::Key_Right, 0}, {5, Qt::Key_Left, 4},  {5, Qt::Key_Right, 6},
+      {5, Qt::Key_Down, 17}, {17, Qt::Key_Up, 5},    {20, Qt::Key_Down, 9}, {1, Qt::Key_Up, 24},
+      {0, Qt::Key_Up, 23},   {7, Qt::Key_Up, 18},    {6, Qt::Key_Up, 29},   {23, Qt::Key_Down, 12},
+      {29, Qt::Key_Down, 6}, {17, Qt::Key_Down, 29}, {18, Qt::Key_Down, 7}, {11, Qt::Key_Down, 23},
+      {3, Qt::Key_A, 3},
   };
   for (const Case& c : cases) {
     grid->setHighlightedItem(grid->cell(c.from));
@@ -226,8 +222,8 @@ TEST(PopupGrid, AWindowPastTheScreensEdgesIsMovedInside) {
       {{50, 900, 100, 1200}, {50, 22}},     // taller: the top edge on the screen's
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CPopupItem::adjustedPosition(c.window, screen), c.to) << c.window.x() << ","
-                                                                     << c.window.y();
+    EXPECT_EQ(CPopupItem::adjustedPosition(c.window, screen), c.to)
+        << c.window.x() << "," << c.window.y();
 }
 
 TEST(PopupGrid, HoverMovesTheHighlightAndGivesTheOldCellItsPaletteBack) {
@@ -257,9 +253,7 @@ class PopupTest : public ControlFixture {
  protected:
   void SetUp() override {
     ControlFixture::SetUp();
-    auto scripted = std::make_unique<TScriptedPrompter>();
-    prompter = scripted.get();
-    api->setPrompter(std::move(scripted));
+    prompter = scriptPrompter();
     window = std::make_unique<QWidget>();
     hardware = new CHardwareWidget(window.get(), "HARDWARE");
     popup = new CPopup(window.get(), "popup");
@@ -278,13 +272,7 @@ class PopupTest : public ControlFixture {
     bindControls(*api, window.get(), 0);
     ASSERT_EQ(popup->currentPosition(), position);
   }
-  void setValue(long value) {
-    QMutexLocker guard(&api->modelLock());
-    ASSERT_EQ(api->mixerMemory()
-                  ->GetElement(mem::kInputDelay)
-                  ->SetIndParamCoreComp(0, mem::kInDelayTime, int32_t(value), false),
-              0);
-  }
+  void setValue(long value) { sceneStores(mem::kInputDelay, mem::kInDelayTime, 0, value); }
   long value() const { return stored(mem::kInputDelay, mem::kInDelayTime, 0); }
   void setPatchConfirmation(bool on) {
     QVariant v(on ? 1 : 0);
@@ -292,19 +280,14 @@ class PopupTest : public ControlFixture {
   }
   // A source patched as a scene brings it.
   void patch(int global, int param, int channel, int source) {
-    QMutexLocker guard(&api->modelLock());
-    ASSERT_EQ(api->mixerMemory()->GetElement(uint32_t(global))->SetIndParamCoreComp(
-                  uint32_t(channel), uint32_t(param), source, false),
-              0);
+    sceneStores(global, param, channel, source);
   }
   // Opens the grid and presses the cell of position, answering a question with answer (0 Yes,
   // 1 No) when one comes; the grid is gone afterwards. prompter holds only this choice's
   // questions.
   void choose(int position, int answer = 1) {
-    auto scripted = std::make_unique<TScriptedPrompter>();
-    prompter = scripted.get();
+    prompter = scriptPrompter();
     prompter->answer(answer);
-    api->setPrompter(std::move(scripted));
     popup->dynamicPopup();
     QPointer<CPopupItem> grid = popup->popupItem();
     ASSERT_NE(grid, nullptr);
@@ -456,9 +439,9 @@ TEST_F(PopupTest, ALabelWithPlaceholdersOrOfAnyLengthIsQuotedAsItIs) {
   bindControls(*api, window.get(), 0);
   choose(1, 1);
   ASSERT_EQ(prompter->questions().size(), 1u);
-  EXPECT_EQ(prompter->questions()[0].text, QStringLiteral("Change Patch? CH1 Insert OUT : ") +
-                                               longLabel + QStringLiteral("\nAUX1 Already Patched to ") +
-                                               longLabel + QStringLiteral("."));
+  EXPECT_EQ(prompter->questions()[0].text,
+            QStringLiteral("Change Patch? CH1 Insert OUT : ") + longLabel +
+                QStringLiteral("\nAUX1 Already Patched to ") + longLabel + QStringLiteral("."));
 }
 
 TEST_F(PopupTest, ASurroundModeChangeIsAlwaysAsked) {
@@ -466,7 +449,7 @@ TEST_F(PopupTest, ASurroundModeChangeIsAlwaysAsked) {
     for (int answer : {1, 0}) {
       bind(4, CPopup::kSurroundModeKind, 1);
       setPatchConfirmation(confirmation);
-        choose(3, answer);
+      choose(3, answer);
       EXPECT_EQ(value(), answer == 0 ? 3 : 1) << confirmation << answer;
       ASSERT_EQ(prompter->questions().size(), 1u);
       EXPECT_EQ(prompter->questions().back().text, QStringLiteral("Change Surround Mode?"));
