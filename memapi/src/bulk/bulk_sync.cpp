@@ -90,7 +90,9 @@ void TMemAPI::stopBulkTask() {
       releaseCurrentReply(memapi::kResultCancelled);
     }
   }
-  left.reset();  // joined
+  // Joined before it is freed: the run must not outlive the parts of the thread object it uses.
+  if (left) left->wait();
+  left.reset();
 }
 
 long TMemAPI::prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnly) {
