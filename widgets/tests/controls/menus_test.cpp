@@ -98,19 +98,19 @@ TEST_F(PullDownMenuTest, AValueOutsideTheEntriesChangesNothing) {
 TEST_F(PullDownMenuTest, IncAndDecStepTheEntryAndStopAtTheEnds) {
   struct Case {
     int from;
-    void (CPullDownMenu::*step)();
+    bool up;  // incMenu, else decMenu
     int to;
   };
-  const Case cases[] = {{3, &CPullDownMenu::incMenu, 4},
-                        {3, &CPullDownMenu::decMenu, 2},
-                        {8, &CPullDownMenu::incMenu, 8},
-                        {0, &CPullDownMenu::decMenu, 0}};
+  const Case cases[] = {{3, true, 4}, {3, false, 2}, {8, true, 8}, {0, false, 0}};
   for (const Case& c : cases) {
     menu->indexChanged(c.from);
     settle();
     transport->clear();
     QSignalSpy changes(menu, &CPullDownMenu::valueChanged);
-    (menu->*c.step)();
+    if (c.up)
+      menu->incMenu();
+    else
+      menu->decMenu();
     settle();
     EXPECT_EQ(menu->currentImage(), c.to) << c.from;
     EXPECT_EQ(value(), c.to) << c.from;
