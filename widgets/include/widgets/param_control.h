@@ -131,6 +131,9 @@ class TParamControl : public TMemProxy {
   // applyModelRange, with the update counter raised.
   virtual bool processSetsRange() const { return false; }
   virtual void applyModelRange(long minimum, long maximum);
+  // The value process starts from, given the stored one (a select key starts from the console's
+  // selected channel); the actions then act on it. A copy record keeps the stored value.
+  virtual long processStartValue(long stored) const { return stored; }
   // The model's value as the control shows it (a fader's reversal, a dial's table).
   virtual long modelToShown(long value) const { return value; }
   // Shows the value; action says which process action brought it.

@@ -53,7 +53,7 @@ void TParamControl::process(const UINT8* data, int action, UInt32 flags) {
                     m_memAPI->getIndParamMax(global, param, m_channel));
   }
   const long stored = m_memAPI->getIndParam(global, param, m_channel, 0);
-  long value = stored;
+  long value = processStartValue(stored);
   switch (action) {
     case kRefresh:
       break;

@@ -7,7 +7,11 @@
 #include <memapi/mem_api.h>
 #include <memapi/mem_api_task.h>
 #include <memapi/mem_proxy.h>
+#include <memapi/prompter.h>
 #include <memapi/transport.h>
+
+#include <memory/element.h>
+#include <memory/mixer_memory.h>
 
 #include <guiserver/app_server.h>
 #include <imagepack/image_server.h>
@@ -187,6 +191,22 @@ class ControlFixture : public ::testing::Test {
                                      api->dirtyAllWOmdFlags());
     });
     link.join();
+  }
+  // A value stored as a scene brings it: past the rules of the editor's own writes (patches,
+  // modes), nothing sent and nothing reported.
+  void sceneStores(int global, int param, int channel, long value) {
+    QMutexLocker guard(&api->modelLock());
+    ASSERT_EQ(api->mixerMemory()->GetElement(uint32_t(global))->SetIndParamCoreComp(
+                  uint32_t(channel), uint32_t(param), int32_t(value), false),
+              0)
+        << global << "/" << param;
+  }
+  // A new scripted prompter in the memory API, holding only the questions from now on.
+  TScriptedPrompter* scriptPrompter() {
+    auto scripted = std::make_unique<TScriptedPrompter>();
+    TScriptedPrompter* prompter = scripted.get();
+    api->setPrompter(std::move(scripted));
+    return prompter;
   }
   // A value stored from the editor's side, sent to the console.
   void editorStores(int global, int param, int channel, long value) {
