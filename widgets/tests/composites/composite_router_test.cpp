@@ -6,7 +6,9 @@
 #include <widgets/composite_router.h>
 
 #include <memapi/notifiers.h>
+#include <memory/element.h>
 #include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 
 #include <QElapsedTimer>
@@ -212,6 +214,28 @@ TEST_F(CompositeRouterTest, SurroundModesShowTheAssignedChannelsOnTheFirstButton
   EXPECT_EQ(CCompositeRouter::kSurroundTable[CCompositeRouter::k3_1][5], -5);
   EXPECT_TRUE(sameImage(router->getImage(false, false, 4), "CS_Routing5Off.png")) << "not a surround bus";
   EXPECT_TRUE(router->getImage(true, false, 0).isNull()) << "no on list for the surround set";
+}
+
+TEST_F(CompositeRouterTest, AnAssignmentOutsideTheTablesShowsThePlainImage) {
+  withImages();
+  bind();
+  editorStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 2);
+  settle();
+  // A value the model's limits keep out, as a raw read gives it when the console stored it.
+  mem::CMixerMemory& mixer = *api->mixerMemory();
+  struct RawReads {
+    mem::CMixerMemory& mixer;
+    bool old = mixer.GetRawRead();
+    ~RawReads() { mixer.SetRawRead(old); }
+  } raw{mixer};
+  mixer.SetRawRead(true);
+  mem::CElement& assign = *mixer.GetElement(mem::kSetupSurrBusAssign);
+  for (int value : {8, 200, 255}) {
+    ASSERT_EQ(assign.SetIndParamCoreComp(1, mem::kSurr51BusAssign, value, false), 0);
+    ASSERT_EQ(api->getIndParam(mem::kSetupSurrBusAssign, mem::kSurr51BusAssign, 1, 0), value);
+    EXPECT_TRUE(sameImage(router->getImage(false, false, 1), "CS_Routing2Off.png")) << value;
+    EXPECT_TRUE(sameImage(router->getImage(false, false, 0), "LY_RLOff.png")) << "its neighbour";
+  }
 }
 
 }  // namespace
