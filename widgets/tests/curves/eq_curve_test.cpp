@@ -156,7 +156,8 @@ TEST_F(EqCurveTest, ADragMovesTheFrequencyAndTheCurveFollowsThePointerByWholeDb)
     int shown;        // the curve at the band's column after the redraw
   };
   const Step steps[] = {
-      {0, -3, 64, 5, 1},       // H/50 pixels up: 1 dB shown, the smallest gain that shows it
+      {0, -2, 64, 0, 0},       // short of H/50 (2.06) pixels up: still level
+      {0, -3, 64, 5, 1},       // past it: 1 dB shown, the smallest gain that shows it
       {0, -6, 64, 15, 2},
       {0, -21, 64, 95, 10},
       {0, 3, 64, -5, -1},      // down as far: -1 dB
