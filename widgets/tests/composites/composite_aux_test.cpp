@@ -213,6 +213,26 @@ TEST_F(CompositeAuxTest, NoRangeOrNoImageDrawsNothingAndGivesTheMinimum) {
   press(&bare, QPoint(20, 5));
   release(&bare, QPoint(20, 5));
   (void)bare.grab();
+
+  // A parameter whose range is a single value (the scene format's version, 7 to 7).
+  QWidget holder;
+  CCompositeAux fixed(&holder);
+  fixed.setThumbImage(solid(kOnPost));
+  fixed.setNumChildren(1);
+  fixed.setNamedAddress(QStringLiteral("FEkSceneVersion/kVersion"));
+  bindControls(*api, &holder, 0);
+  settle();
+  CAuxChild* version = fixed.child(0);
+  ASSERT_TRUE(version->isBound());
+  ASSERT_EQ(version->minValue(), version->maxValue());
+  EXPECT_EQ(version->PositionFromValue(version->value()), 0);
+  EXPECT_EQ(version->PositionFromValue(version->value() + 1), 0);
+  EXPECT_EQ(version->ValueFromPosition(35), version->minValue());
+  press(&fixed, QPoint(30, 5));
+  move(&fixed, QPoint(45, 5));
+  release(&fixed, QPoint(45, 5));
+  EXPECT_EQ(stored(mem::kSceneVersion, mem::kVersion, 0), version->minValue());
+  EXPECT_NE(QColor(fixed.grab().toImage().pixel(10, 0)), kOnPost) << "nothing drawn";
 }
 
 }  // namespace
