@@ -2,6 +2,7 @@
 // rules, and the relative links of attenuators, delay times and balances.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "procs_fixture.h"
@@ -304,6 +305,22 @@ TEST_F(Pairing, StereoBalancesMoveInOppositeDirections) {
     Put(kStereoBalance, 1, kBalance, c.partner);
     EXPECT_EQ(Write(kStereoBalance, 0, kBalance, c.write), c.expect);
     EXPECT_EQ(Get(kStereoBalance, 0, kBalance), c.firstAfter);
+    EXPECT_EQ(Get(kStereoBalance, 1, kBalance), c.partnerAfter);
+  }
+}
+
+TEST_F(Pairing, ABalanceBeyondItsLimitsMovesThePartnerOnlyToItsLimit) {
+  // The group procs are handed values as they come; the widest ones must not overflow the
+  // differences of the link.
+  const struct {
+    int32_t value;
+    int32_t partnerAfter;
+  } cases[] = {{INT32_MIN, 63}, {INT32_MAX, -63}, {-64, 63}, {64, -63}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    Put(kStereoBalance, 0, kBalance, 0);
+    Put(kStereoBalance, 1, kBalance, 0);
+    EXPECT_TRUE(El(kStereoBalance).ExecGroupProc(0, kBalance, c.value, kDirtyAll));
     EXPECT_EQ(Get(kStereoBalance, 1, kBalance), c.partnerAfter);
   }
 }

@@ -6,6 +6,8 @@
 
 #include "procs/proc_access.h"
 
+#include <algorithm>
+
 namespace mem {
 namespace {
 
@@ -119,6 +121,8 @@ bool BalanceProcCommon(CElement** elements, ElementParams* params, uint32_t flag
   const int32_t current = e->GetIndParam(c, p);
   const int32_t partner = e->GetIndParam(c ^ 1u, p);
   const int32_t min = e->GetIndParamMin(p), max = e->GetIndParamMax(p);
+  // A value beyond the limits moves as far as the limit: the differences below stay in range.
+  *params->value = std::clamp(*params->value, min, max);
   int32_t delta = *params->value - current;
   if (delta < 0 && partner - delta > max) {
     delta = partner - max;
