@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -368,8 +369,16 @@ bool CHostWindow::startRecall(bool toConsole, bool current) {
   dialog->setAutoClose(false);
   dialog->setAutoReset(false);
   dialog->setMinimumDuration(0);
-  connect(dialog, &QProgressDialog::canceled, this, [this] {
+  // A cancel that comes before the synchronisation has begun would find nothing to end: it is
+  // repeated until the recall has ended.
+  auto* repeat = new QTimer(dialog);
+  repeat->setInterval(kCancelRepeat);
+  connect(repeat, &QTimer::timeout, this, [this] {
     if (m_services && !m_recallDone) (void)m_services->MPTerminateRecall();
+  });
+  connect(dialog, &QProgressDialog::canceled, this, [this, repeat] {
+    if (m_services && !m_recallDone) (void)m_services->MPTerminateRecall();
+    repeat->start();
   });
   m_recallDialog = dialog;
   dialog->show();

@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -79,6 +80,9 @@ class CHostWindow : public QMainWindow {
   IPropertyPage* page() const { return m_page; }
   QMenu* hostMenu() const { return m_hostMenu; }
   QProgressDialog* recallDialog() const { return m_recallDialog; }
+
+  // How often a cancelled recall is told again to end, until it has.
+  static constexpr std::chrono::milliseconds kCancelRepeat{100};
 
   static constexpr const char* kNoMidiSystemText = "No MIDI system was found: only the simulated "
                                                    "console is available.";

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -194,6 +196,95 @@ TEST_F(DeskHost, ARecallFromTheConsoleRunsBehindItsProgressDialog) {
               consoleParam(mem::kInputChannelPan, 0, ch))
         << "channel " << ch;
   EXPECT_TRUE(pumpUntil([&] { return window->recallDialog() == nullptr; }));
+}
+
+TEST_F(DeskHost, CancelInTheProgressDialogEndsARecallAtOnce) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setOnline(true);
+  ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
+  // At the wire's own rate a whole memory takes minutes.
+  link().setWireRate(console::CConsoleLink::kMidiBytesPerSecond);
+  HRESULT result = S_OK;
+  bool finished = false;
+  QObject::connect(window.get(), &CHostWindow::recallFinished, [&](HRESULT rc) {
+    result = rc;
+    finished = true;
+  });
+  ASSERT_TRUE(window->startRecall(false, false));
+  ASSERT_NE(window->recallDialog(), nullptr);
+  EXPECT_TRUE(window->recallRunning());
+  const auto cancelled = std::chrono::steady_clock::now();
+  auto* cancel = window->recallDialog()->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  ASSERT_TRUE(pumpUntil([&] { return finished; }, 10s)) << "the recall ended promptly";
+  EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 5s);
+  EXPECT_NE(result, S_OK);
+  EXPECT_FALSE(window->recallRunning());
+}
+
+TEST_F(DeskHost, TheHostsPortChoiceMovesTheEditorToThatPort) {
+  std::optional<std::optional<std::pair<QUuid, QUuid>>> nextChoice;
+  auto o = options();
+  o.prompter.choosePorts = [&](const std::vector<deskhost::HostPort>& offered,
+                               const std::optional<std::pair<QUuid, QUuid>>&) {
+    EXPECT_EQ(offered.size(), 2u);
+    return nextChoice;
+  };
+  window = std::make_unique<CHostWindow>(std::move(o));
+  ASSERT_TRUE(window->started());
+  const auto ports = window->hostObject()->ports();
+  QAction* portsAction = nullptr;
+  for (QAction* a : window->hostMenu()->actions())
+    if (a->text() == "MIDI Ports...") portsAction = a;
+  ASSERT_NE(portsAction, nullptr);
+
+  nextChoice = std::optional<std::pair<QUuid, QUuid>>{{QUuid::createUuid(), QUuid::createUuid()}};
+  portsAction->trigger();
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto now = window->hostObject()->ports();
+    return !now[0].open && !now[1].open;
+  })) << "a pair that is not there leaves the editor without ports";
+
+  nextChoice = std::optional<std::pair<QUuid, QUuid>>{{ports[0].id, ports[1].id}};
+  portsAction->trigger();
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto now = window->hostObject()->ports();
+    return now[0].open && now[1].open;
+  })) << "the chosen pair is the editor's";
+
+  nextChoice.reset();  // cancelled: nothing changes
+  portsAction->trigger();
+  EXPECT_TRUE(window->hostObject()->portChoice().has_value());
+}
+
+TEST_F(DeskHost, TheWindowClosesWhileTheConsoleSendsAndTheEditorWrites) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setOnline(true);
+  std::atomic<bool> stop{false};
+  // The console stays on after the window went (a reference of the test's own on the host).
+  CDeskHost* host = window->hostObject();
+  host->AddRef();
+  console::CConsoleLink* cable = host->consoleLink();
+  std::thread surface([&] {
+    for (int i = 0; !stop; ++i)
+      (void)cable->withConsole([&](console::CConsoleSim& c) {
+        return c.setParam(mem::kInputChannelPan, 0, i % 32, (i % 60) - 30);
+      });
+  });
+  for (int i = 0; i < 200; ++i) {
+    (void)editor->setIndParam(mem::kInputChannelPan, 0, 40 + i % 8, (i % 50) - 25,
+                              editor->dirtyAllFlags(), kPostToConsole);
+    QCoreApplication::processEvents();
+  }
+  answer = CHostWindow::UnsavedAnswer::kDiscard;
+  EXPECT_TRUE(window->quit());
+  stop = true;
+  surface.join();
+  window.reset();
+  EXPECT_EQ(host->Release(), 0u);
 }
 
 TEST_F(DeskHost, AHostDocumentBringsTheSessionBackAfterARestart) {

@@ -90,9 +90,10 @@ HRESULT CompIPropertyPage::Activate(void** parent, const tagRECT* rect, bool mod
 
   // The saved windows reopen through a posted call; without any, the mixer window opens once
   // this activation has returned.
-  if (!api->triggerSavedUILoading())
-    QCoreApplication::postEvent(CAppServer::MS(),
-                                new TMarshallEvent(api, createDefaultWindow_bridge));
+  if (!api->triggerSavedUILoading()) {
+    if (CMarshallDispatcher* dispatcher = CAppServer::MS())
+      QCoreApplication::postEvent(dispatcher, new TMarshallEvent(api, createDefaultWindow_bridge));
+  }
 
   workspace->show();
   m_mainWindow->show();
