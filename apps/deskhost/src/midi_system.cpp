@@ -4,13 +4,23 @@
 
 #include <map>
 #include <mutex>
-#include <regex>
 
 namespace deskhost {
 
 std::string stablePortName(const std::string& systemName) {
-  static const std::regex numbers(R"(\s+\d+:\d+$)");
-  return std::regex_replace(systemName, numbers, "");
+  // Walk back over "<digits>:<digits>" and the blanks before it.
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t end = systemName.size();
+  std::size_t i = end;
+  while (i > 0 && isDigit(systemName[i - 1])) --i;
+  if (i == end || i == 0 || systemName[i - 1] != ':') return systemName;
+  std::size_t j = i - 1;
+  const std::size_t colon = j;
+  while (j > 0 && isDigit(systemName[j - 1])) --j;
+  if (j == colon || j == 0 || (systemName[j - 1] != ' ' && systemName[j - 1] != '\t'))
+    return systemName;
+  while (j > 0 && (systemName[j - 1] == ' ' || systemName[j - 1] == '\t')) --j;
+  return systemName.substr(0, j);
 }
 
 namespace {

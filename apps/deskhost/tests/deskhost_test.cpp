@@ -378,7 +378,11 @@ TEST(DeskHostPorts, TheSequencersNumbersAreLeftOutOfAPortName) {
   } cases[] = {{"Sorvik USB:Sorvik USB MIDI 1 20:0", "Sorvik USB:Sorvik USB MIDI 1"},
                {"Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-0"},
                {"No numbers", "No numbers"},
-               {"Ends in 3:4 128:0", "Ends in 3:4"}};
+               {"Ends in 3:4 128:0", "Ends in 3:4"},
+               {"Client:Port 20", "Client:Port 20"},
+               {"Client:Port20:0", "Client:Port20:0"},
+               {"Client:Port  20:0", "Client:Port"},
+               {"20:0", "20:0"}};
   for (const auto& c : cases) EXPECT_EQ(deskhost::stablePortName(c.system), c.stable) << c.system;
 }
 
