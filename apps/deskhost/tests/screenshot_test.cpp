@@ -56,8 +56,16 @@ bool xServerRunning() {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  // On the X server of the test run when there is one, else offscreen.
-  qputenv("QT_QPA_PLATFORM", xServerRunning() ? "xcb" : "offscreen");
+  // On the X server of the test run when there is one, else offscreen. Under the address
+  // sanitizer offscreen always: the X keyboard library reads past its own buffers there, which
+  // says nothing of ours (the release run takes the picture on the X server).
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr bool kSanitized = true;
+#else
+  constexpr bool kSanitized = false;
+#endif
+  const bool onX = !kSanitized && xServerRunning();
+  qputenv("QT_QPA_PLATFORM", onX ? "xcb" : "offscreen");
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
