@@ -305,3 +305,61 @@ TEST_F(EventFilter, TimeFormats) {
   for (auto [format, rc] : cases)
     EXPECT_EQ(filter->MPSetTimeFormat(static_cast<_MPTIME_FORMAT>(format)), rc) << format;
 }
+
+// ---- A host that asks for its first listed ports ------------------------------------------------
+
+namespace {
+
+class FirstListedPorts : public HostFixture {
+ protected:
+  HRESULT connectAskingForPorts() {
+    ULONG flags = 0;
+    return main->MPConnect(host, output, _MPINITIALISE_MODE{}, kMPConnectSelectFirstListedPort,
+                           &flags);
+  }
+  void setPreferredPorts(const CFUUIDBytes& input, const CFUUIDBytes& out) {
+    QVariant in = idOf(input).toString(), o = idOf(out).toString();
+    ASSERT_EQ(main->memAPI()->preferences().setProperty(TSystemPreferences::kInputPortId, in), 0);
+    ASSERT_EQ(main->memAPI()->preferences().setProperty(TSystemPreferences::kOutputPortId, o), 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(FirstListedPorts, WithoutAChoiceTheFirstListedPortsAreOpened) {
+  ASSERT_EQ(connectAskingForPorts(), S_OK);
+  EXPECT_EQ(operationsOf(host->requests()), "open:" + tag(kInA) + " open:" + tag(kOutA));
+  EXPECT_TRUE(port()->port(false).open);
+  EXPECT_EQ(port()->port(true).cookie, kOutACookie);
+}
+
+TEST_F(FirstListedPorts, AChoiceNamingAListedPortHoldsAndAnUnlistedOneFallsBack) {
+  ASSERT_EQ(connectAskingForPorts(), S_OK);
+  // The connection made the memory API; the next connection asks it for its choice.
+  setPreferredPorts(kInB, kNowhere);
+  ASSERT_EQ(main->MPDisconnect(), S_OK);
+  host->clearRequests();
+  ASSERT_EQ(connectAskingForPorts(), S_OK);
+  EXPECT_EQ(port()->portIdentity(0), idOf(kInA)) << "the ports of the last connection";
+
+  host->clearRequests();
+  // As the memory API selects them after loading a session.
+  const TSystemPreferences& preferences = main->memAPI()->preferences();
+  EXPECT_EQ(port()->selectPorts(preferences.getGUID(false), preferences.getGUID(true)), 0);
+  EXPECT_EQ(port()->portIdentity(0), idOf(kInB)) << "a listed choice is taken";
+  EXPECT_EQ(port()->portIdentity(1), idOf(kOutA)) << "an unlisted choice takes the first";
+  EXPECT_EQ(operationsOf(host->requests()), "switch:" + tag(kInB));
+  EXPECT_EQ(main->memAPI()->preferences().getGUID(true), idOf(kNowhere))
+      << "the saved choice stays as it was";
+}
+
+TEST_F(FirstListedPorts, AVanishedPortGivesWayToTheFirstListed) {
+  ASSERT_EQ(connectAskingForPorts(), S_OK);
+  EXPECT_EQ(port()->selectPorts(idOf(kInB), idOf(kOutB)), 0);
+  host->setPorts(kMPPortsInput, {{kInACookie, kInA, u"USB MIDI"}});
+  host->clearRequests();
+  for (HRESULT rc : host->notifyPortsChanged()) EXPECT_EQ(rc, S_OK);
+  EXPECT_EQ(port()->portIdentity(0), idOf(kInA));
+  EXPECT_TRUE(port()->port(false).open);
+  EXPECT_EQ(port()->portIdentity(1), idOf(kOutB)) << "a port still listed stays";
+}

@@ -54,10 +54,16 @@ using MacLoaderFactoryProc = void* (*)(CFAllocatorRef allocator, CFUUIDRef typeI
 
 // ---- Interfaces the module implements ---------------------------------------------------------
 
+// MPConnect's flags: a host that sets this bit wants a port of each direction in use from the
+// start. Whenever the module selects its ports (at the connection, after loading a session, after
+// a port change), a direction whose choice names no port the host lists takes the host's first
+// listed port instead. The module's saved choice stays as it was.
+inline constexpr ULONG kMPConnectSelectFirstListedPort = 0x1;
+
 class IMPInitialise : public IUnknown {
  public:
-  // Connects the module to the host's ports; mode and flags are not used. *outFlags keeps only
-  // its bit 0x40.
+  // Connects the module to the host's ports; mode is not used, flags may hold
+  // kMPConnectSelectFirstListedPort. *outFlags keeps only its bit 0x40.
   virtual HRESULT MPConnect(IUnknown* host, IMPAsyncOutput* output, _MPINITIALISE_MODE mode,
                             ULONG flags, ULONG* outFlags) = 0;
   // Runs on the GUI thread; called elsewhere it returns only after the GUI thread ran it.

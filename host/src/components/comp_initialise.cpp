@@ -6,10 +6,15 @@
 #include "components/comp_services.h"
 #include "components/comp_specify_pages.h"
 #include "components/framework.h"
+#include "components/key_translation.h"
 #include "marshall/simple_marshaller.h"
 #include "ports/input_output.h"
 
 #include <memapi/mem_api.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QWidget>
 
 #include <new>
 
@@ -99,10 +104,22 @@ TInputOutput* CompIMPInitialise::inputOutput() const {
   return m_portObject.data();
 }
 
+bool CompIMPInitialise::key(void** message) {
+  if (!qApp || !message || !mainThreadRunning()) return false;
+  QWidget* target = QWidget::keyboardGrabber();
+  if (!target) target = QApplication::focusWidget();
+  if (!target) {
+    TMemAPIBasic* api = memAPI();
+    if (QMdiArea* workspace = api ? api->workspace() : nullptr) target = workspace->window();
+  }
+  if (!target || !target->isEnabled()) return false;
+  return SendKeyEvent(static_cast<platform::EventRef>(message[0]), target);
+}
+
 // ---- Connection -------------------------------------------------------------------------------
 
 HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPAsyncOutput* output, _MPINITIALISE_MODE,
-                                     ULONG, ULONG* outFlags) {
+                                     ULONG flags, ULONG* outFlags) {
   if (!host || !outFlags) return E_INVALIDARG;
   *outFlags &= kOutFlagsKept;
   if (m_host) {
@@ -128,11 +145,15 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPAsyncOutput* output, _MP
       m_memAPI = api;
     }
   }
+  const bool firstListed = (flags & kMPConnectSelectFirstListedPort) != 0;
+  port->setFirstListedFallback(firstListed);
   if (api) {
     api->assignTransport(port);  // the memory API's from now on
     port->connect(*api);
     if (!m_lastInput.isNull() || !m_lastOutput.isNull())
       (void)port->selectPorts(m_lastInput, m_lastOutput);
+    else if (firstListed)
+      (void)port->selectPorts(api->preferences().getGUID(false), api->preferences().getGUID(true));
   }
   m_eventFilter->setPortObject(port);
 

@@ -57,6 +57,12 @@ class CompIMPInitialise : public TComponent<CompIMPInitialise, IMPInitialise> {
   // filter, persist stream, notification sink, property-page list.
   HRESULT AggrQueryInterface(REFIID iid, LPVOID* out);
 
+  // Delivers the host's keyboard event (the message's first word) to the widget that grabs the
+  // keyboard, else the focus widget, else the window of the memory API's workspace; true when
+  // that widget took it. On the GUI thread only: elsewhere no widget may be touched, and the
+  // answer is false (the host handles the key).
+  bool key(void** message);
+
   // The memory API, null before the first connection.
   TMemAPIBasic* memAPI() const { return m_memAPI.load(); }
   // The port object while connected, else null. On the GUI thread.

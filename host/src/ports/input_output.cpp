@@ -123,9 +123,22 @@ bool TInputOutput::write(int length, const void* bytes) {
 
 long TInputOutput::selectPorts(const QUuid& input, const QUuid& output) {
   QMutexLocker guard(&m_portsLock);
-  selectPort(input, false);
-  selectPort(output, true);
+  selectPort(listedOrFirst(input, false), false);
+  selectPort(listedOrFirst(output, true), true);
   return 0;
+}
+
+void TInputOutput::setFirstListedFallback(bool on) {
+  QMutexLocker guard(&m_portsLock);
+  m_firstListedFallback = on;
+}
+
+QUuid TInputOutput::listedOrFirst(const QUuid& id, bool output) const {
+  QMutexLocker guard(&m_portsLock);
+  if (!m_firstListedFallback || referPort(id, output, nullptr)) return id;
+  const tagMPPORTDATA& list = output ? m_outputList : m_inputList;
+  if (!list.entries || list.count == 0) return id;
+  return Guid2QUuid(list.entries[0].id);
 }
 
 void TInputOutput::updatePortInformation() {

@@ -72,8 +72,11 @@ class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAcc
   // an output interface, without an output port that the host lists and has opened, or for a
   // message that does not begin with 0xF0.
   bool write(int length, const void* bytes) override;
-  // Selects the input port, then the output port, by id (selectPort); answers 0.
+  // Selects the input port, then the output port, by id (selectPort); answers 0. With the host's
+  // first listed port as the fallback, an id that the host does not list selects that port.
   long selectPorts(const QUuid& input, const QUuid& output) override;
+  // Whether selectPorts falls back to the host's first listed port (kMPConnectSelectFirstListedPort).
+  void setFirstListedFallback(bool on);
   // Reads the host's two port lists again and rebuilds the maps.
   void updatePortInformation() override;
 
@@ -110,6 +113,8 @@ class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAcc
 
  private:
   HRESULT requestPort(ULONG operation, const QUuid& id);
+  // The id itself when listed, else the first listed port's while the fallback is on.
+  QUuid listedOrFirst(const QUuid& id, bool output) const;
   void setSendCookie();
 
   // Under m_portsLock (the selection, the lists and the maps).
@@ -125,6 +130,7 @@ class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAcc
   QMap<QUuid, QString> m_outputMap;
   QMap<QString, QUuid> m_inputPlugs;  // list text → port id, the first id of a text
   QMap<QString, QUuid> m_outputPlugs;
+  bool m_firstListedFallback = false;
 
   // Under m_sendLock: what write() and read() use.
   mutable QMutex m_sendLock;

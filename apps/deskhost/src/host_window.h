@@ -1,0 +1,128 @@
+// deskhost's main window: it makes the module's main component and property page through the
+// plug-in's factory, connects the component to the host's ports, shows the page in itself (the
+// module fills the workspace and adds its menus behind the host's "Host" menu), and offers the
+// host's own commands: host documents, recalls, the host's port choice and quitting.
+//
+// Threads: the GUI thread; a recall runs on a worker thread of its own.
+#pragma once
+
+#include "host_object.h"
+
+#include <host/module_interfaces.h>
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QAction;
+class QMenu;
+
+
+namespace deskhost {
+
+class CRecallProgress;
+
+class CHostWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The answers of the question about unsaved changes.
+  enum class UnsavedAnswer { kSave, kDiscard, kCancel };
+
+  // The host's questions and file choosers, which tests answer.
+  struct Prompter {
+    std::function<UnsavedAnswer()> askUnsaved;
+    // The file to open (save false) or save to; empty when cancelled.
+    std::function<QString(bool save)> chooseFile;
+    std::function<void(const QString& text)> warn;
+    // The host's port choice: ports offered, the choice now; none cancelled, else the new
+    // choice (none inside: every port).
+    std::function<std::optional<std::optional<std::pair<QUuid, QUuid>>>(
+        const std::vector<HostPort>& ports, const std::optional<std::pair<QUuid, QUuid>>& now)>
+        choosePorts;
+  };
+
+  struct Options {
+    MacLoaderFactoryProc factory = nullptr;
+    // No MIDI port at all: neither the MIDI system nor the simulated console.
+    bool offline = false;
+    // The MIDI system; the ALSA sequencer when null.
+    std::function<std::unique_ptr<IMidiSystem>()> midiSystem;
+    Prompter prompter;  // unset members: the toolkit's own boxes and dialogs
+  };
+
+  explicit CHostWindow(Options options);
+  ~CHostWindow() override;
+
+  // False when the plug-in gave no component or the connection failed; statusText() says why.
+  bool started() const { return m_started; }
+  QString statusText() const;
+
+  // The host's commands.
+  bool openDocument(const QString& path);  // false with a warning when it failed
+  bool saveDocument();                     // Save Host Document (asks for a name when none)
+  bool saveDocumentAs(const QString& path);
+  // A recall on the worker thread: the console's data into the editor (toConsole false) or the
+  // editor's to the console; all data or the current data only. False when one runs already.
+  bool startRecall(bool toConsole, bool current);
+  bool recallRunning() const { return m_recall.joinable() && !m_recallDone; }
+  // Ends the window as Quit does: true when it closed (the user did not cancel).
+  bool quit();
+
+  const QString& documentPath() const { return m_documentPath; }
+  CDeskHost* hostObject() const { return m_host; }
+  IUnknown* mainComponent() const { return m_main; }
+  IPropertyPage* page() const { return m_page; }
+  QMenu* hostMenu() const { return m_hostMenu; }
+  QProgressDialog* recallDialog() const { return m_recallDialog; }
+
+  // How often a cancelled recall is told again to end, until it has.
+  static constexpr std::chrono::milliseconds kCancelRepeat{100};
+
+  static constexpr const char* kNoMidiSystemText = "No MIDI system was found: only the simulated "
+                                                   "console is available.";
+
+ Q_SIGNALS:
+  void recallFinished(HRESULT result);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildHostMenu();
+  void start();
+  void shutdown();
+  bool unsavedChanges();
+  void finishRecall(HRESULT result);
+  void choosePorts();
+  void showStatus();
+  template <class I>
+  I* interfaceOf(const CFUUIDBytes& iid) const;
+
+  Options m_options;
+  CDeskHost* m_host = nullptr;  // a reference
+  IUnknown* m_main = nullptr;   // a reference
+  IPropertyPage* m_page = nullptr;
+  IPersistStream* m_persist = nullptr;
+  IMPServices* m_services = nullptr;
+  bool m_started = false;
+  bool m_connected = false;
+  bool m_shutDown = false;
+  bool m_saveFailed = false;  // the module counts as saved, the file did not take it
+  QString m_problem;
+  QString m_documentPath;
+  QMenu* m_hostMenu = nullptr;
+
+  std::thread m_recall;
+  std::atomic<bool> m_recallDone{true};
+  CRecallProgress* m_progress = nullptr;  // a reference
+  QPointer<QProgressDialog> m_recallDialog;
+};
+
+}  // namespace deskhost

@@ -1,0 +1,453 @@
+// deskhost end to end: its main window with the module linked in (the plug-in's factory) and
+// the simulated console behind the host's ports; the host object's ports and records; host
+// documents; a machine without a MIDI system.
+#include "com/plugin_factory.h"
+#include "components/comp_initialise.h"
+#include "host_document.h"
+#include "host_object.h"
+#include "host_window.h"
+#include "marshall/simple_marshaller.h"
+
+#include <console/console_sim.h>
+#include <memapi/mem_api_basic.h>
+#include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <thread>
+
+using namespace std::chrono_literals;
+using deskhost::CDeskHost;
+using deskhost::CHostWindow;
+
+namespace {
+
+template <class Done>
+bool pumpUntil(Done done, std::chrono::milliseconds timeout = 20s) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+TMemAPIBasic* memAPIOf(IUnknown* main) {
+  LPVOID found = nullptr;
+  if (!main || main->QueryInterface(IID_IMPInitialise, &found) != S_OK) return nullptr;
+  auto* init = static_cast<IMPInitialise*>(found);
+  TMemAPIBasic* api = dynamic_cast<CompIMPInitialise*>(init) ? static_cast<CompIMPInitialise*>(init)->memAPI() : nullptr;
+  init->Release();
+  return api;
+}
+
+class DeskHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TSimpleMarshaller::setDeleteDelay(10ms);
+    TSimpleMarshaller::setWaitPoll(1ms);
+  }
+  void TearDown() override {
+    window.reset();
+    EXPECT_TRUE(pumpUntil([] { return TSimpleMarshaller::liveRecords() == 0; }));
+    TSimpleMarshaller::setDeleteDelay(TSimpleMarshaller::kDeleteDelay);
+    TSimpleMarshaller::setWaitPoll(TSimpleMarshaller::kWaitPoll);
+  }
+
+  CHostWindow::Options options(bool offline = false) {
+    CHostWindow::Options o;
+    o.factory = &MyFactoryFunction;
+    o.offline = offline;
+    o.midiSystem = [] { return deskhost::makeMissingMidiSystem("none in the test"); };
+    o.prompter.askUnsaved = [this] {
+      ++questions;
+      return answer;
+    };
+    o.prompter.chooseFile = [this](bool) { return chosenFile; };
+    o.prompter.warn = [this](const QString& t) { warnings.append(t); };
+    return o;
+  }
+  void start(bool offline = false) {
+    window = std::make_unique<CHostWindow>(options(offline));
+    ASSERT_TRUE(window->started()) << window->statusText().toStdString();
+    window->show();
+  }
+  TMemAPIBasic* api() const { return memAPIOf(window->mainComponent()); }
+  console::CConsoleLink& link() const { return *window->hostObject()->consoleLink(); }
+  long consoleParam(int global, int param, int channel) {
+    return link().withConsole([&](console::CConsoleSim& c) {
+      return c.memory().GetElement(global)->GetIndParam(channel, param);
+    });
+  }
+
+  std::unique_ptr<CHostWindow> window;
+  CHostWindow::UnsavedAnswer answer = CHostWindow::UnsavedAnswer::kCancel;
+  int questions = 0;
+  QString chosenFile;
+  QStringList warnings;
+};
+
+TEST_F(DeskHost, StartUpShowsThePageInTheWindowConnectedToTheSimulatedConsole) {
+  start();
+  auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_NE(workspace, nullptr);
+  EXPECT_EQ(workspace->objectName(), "Sorvik");
+  EXPECT_EQ(api()->workspace(), workspace);
+  ASSERT_FALSE(window->menuBar()->actions().isEmpty());
+  EXPECT_EQ(window->menuBar()->actions().first(), window->hostMenu()->menuAction())
+      << "the host's menu comes first";
+  EXPECT_EQ(window->statusText(), CHostWindow::kNoMidiSystemText);
+
+  const std::vector<deskhost::HostPort> ports = window->hostObject()->ports();
+  ASSERT_EQ(ports.size(), 2u) << "only the simulated console without a MIDI system";
+  for (const deskhost::HostPort& p : ports) {
+    EXPECT_EQ(p.name, "Simulated console (built-in)");
+    EXPECT_TRUE(p.open) << "the module took the first listed port of each direction";
+  }
+}
+
+TEST_F(DeskHost, NoShortcutIsGivenTwiceInTheMenuBar) {
+  start();
+  std::set<QString> seen;
+  std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+      if (a->menu()) walk(a->menu());
+      if (a->shortcut().isEmpty()) continue;
+      EXPECT_TRUE(seen.insert(a->shortcut().toString()).second)
+          << a->shortcut().toString().toStdString() << " twice (" << a->text().toStdString() << ")";
+    }
+  };
+  for (QAction* a : window->menuBar()->actions())
+    if (a->menu()) walk(a->menu());
+}
+
+TEST_F(DeskHost, OnlineTheEditorAndTheSimulatedConsoleMeetBothWays) {
+  start();
+  TMemAPIBasic* editor = api();
+  ASSERT_NE(editor, nullptr);
+  const auto before = link().counts(console::CConsoleLink::Direction::kToConsole).delivered;
+  editor->setOnline(true);
+  ASSERT_TRUE(editor->online());
+  EXPECT_TRUE(pumpUntil([&] {
+    return link().counts(console::CConsoleLink::Direction::kToConsole).delivered >= before + 2;
+  })) << "the requests of going online reach the console";
+  EXPECT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s)) << "the console's presence";
+
+  // A parameter written through the module reaches the console's model.
+  ASSERT_EQ(editor->setIndParam(mem::kInputChannelPan, 0, 5, -20, editor->dirtyAllFlags(),
+                                kPostToConsole),
+            0);
+  EXPECT_TRUE(pumpUntil([&] { return consoleParam(mem::kInputChannelPan, 0, 5) == -20; }, 5s));
+
+  // A change on the console's surface reaches the module's model.
+  EXPECT_EQ(link().withConsole([](console::CConsoleSim& c) {
+    return c.setParam(mem::kInputChannelPan, 0, 6, 31);
+  }),
+            0);
+  EXPECT_TRUE(pumpUntil(
+      [&] { return editor->getIndParam(mem::kInputChannelPan, 0, 6, 0) == 31; }, 5s));
+}
+
+TEST_F(DeskHost, ARecallFromTheConsoleRunsBehindItsProgressDialog) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setSysexInterval(0);
+  editor->setOnline(true);
+  ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
+  for (int ch = 0; ch < 8; ++ch)
+    ASSERT_EQ(link().withConsole([&](console::CConsoleSim& c) {
+      return c.setParam(mem::kInputChannelPan, 0, ch, ch * 4 - 15);
+    }),
+              0);
+  ASSERT_TRUE(pumpUntil([&] { return editor->getIndParam(mem::kInputChannelPan, 0, 7, 0) == 13; }));
+  // The editor's own values differ from the console's until the recall.
+  for (int ch = 0; ch < 8; ++ch)
+    ASSERT_EQ(editor->setIndParam(mem::kInputChannelPan, 0, ch, 0, editor->dirtyAllFlags(), kPostNone),
+              0);
+
+  HRESULT result = E_FAIL;
+  bool finished = false;
+  QObject::connect(window.get(), &CHostWindow::recallFinished, [&](HRESULT rc) {
+    result = rc;
+    finished = true;
+  });
+  ASSERT_TRUE(window->startRecall(false, false));
+  EXPECT_FALSE(window->startRecall(false, false)) << "one recall at a time";
+  EXPECT_NE(window->recallDialog(), nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return finished; }, 120s));
+  EXPECT_EQ(result, S_OK);
+  for (int ch = 0; ch < 8; ++ch)
+    EXPECT_EQ(editor->getIndParam(mem::kInputChannelPan, 0, ch, 0),
+              consoleParam(mem::kInputChannelPan, 0, ch))
+        << "channel " << ch;
+  EXPECT_TRUE(pumpUntil([&] { return window->recallDialog() == nullptr; }));
+}
+
+TEST_F(DeskHost, CancelInTheProgressDialogEndsARecallAtOnce) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setOnline(true);
+  ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
+  // At the wire's own rate a whole memory takes minutes.
+  link().setWireRate(console::CConsoleLink::kMidiBytesPerSecond);
+  HRESULT result = S_OK;
+  bool finished = false;
+  QObject::connect(window.get(), &CHostWindow::recallFinished, [&](HRESULT rc) {
+    result = rc;
+    finished = true;
+  });
+  ASSERT_TRUE(window->startRecall(false, false));
+  ASSERT_NE(window->recallDialog(), nullptr);
+  EXPECT_TRUE(window->recallRunning());
+  const auto cancelled = std::chrono::steady_clock::now();
+  auto* cancel = window->recallDialog()->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  ASSERT_TRUE(pumpUntil([&] { return finished; }, 10s)) << "the recall ended promptly";
+  EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 5s);
+  EXPECT_NE(result, S_OK);
+  EXPECT_FALSE(window->recallRunning());
+}
+
+TEST_F(DeskHost, TheHostsPortChoiceMovesTheEditorToThatPort) {
+  std::optional<std::optional<std::pair<QUuid, QUuid>>> nextChoice;
+  auto o = options();
+  o.prompter.choosePorts = [&](const std::vector<deskhost::HostPort>& offered,
+                               const std::optional<std::pair<QUuid, QUuid>>&) {
+    EXPECT_EQ(offered.size(), 2u);
+    return nextChoice;
+  };
+  window = std::make_unique<CHostWindow>(std::move(o));
+  ASSERT_TRUE(window->started());
+  const auto ports = window->hostObject()->ports();
+  QAction* portsAction = nullptr;
+  for (QAction* a : window->hostMenu()->actions())
+    if (a->text() == "MIDI Ports...") portsAction = a;
+  ASSERT_NE(portsAction, nullptr);
+
+  nextChoice = std::optional<std::pair<QUuid, QUuid>>{{QUuid::createUuid(), QUuid::createUuid()}};
+  portsAction->trigger();
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto now = window->hostObject()->ports();
+    return !now[0].open && !now[1].open;
+  })) << "a pair that is not there leaves the editor without ports";
+
+  nextChoice = std::optional<std::pair<QUuid, QUuid>>{{ports[0].id, ports[1].id}};
+  portsAction->trigger();
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto now = window->hostObject()->ports();
+    return now[0].open && now[1].open;
+  })) << "the chosen pair is the editor's";
+
+  nextChoice.reset();  // cancelled: nothing changes
+  portsAction->trigger();
+  EXPECT_TRUE(window->hostObject()->portChoice().has_value());
+}
+
+TEST_F(DeskHost, TheWindowClosesWhileTheConsoleSendsAndTheEditorWrites) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setOnline(true);
+  std::atomic<bool> stop{false};
+  // The console stays on after the window went (a reference of the test's own on the host).
+  CDeskHost* host = window->hostObject();
+  host->AddRef();
+  console::CConsoleLink* cable = host->consoleLink();
+  std::thread surface([&] {
+    for (int i = 0; !stop; ++i)
+      (void)cable->withConsole([&](console::CConsoleSim& c) {
+        return c.setParam(mem::kInputChannelPan, 0, i % 32, (i % 60) - 30);
+      });
+  });
+  for (int i = 0; i < 200; ++i) {
+    (void)editor->setIndParam(mem::kInputChannelPan, 0, 40 + i % 8, (i % 50) - 25,
+                              editor->dirtyAllFlags(), kPostToConsole);
+    QCoreApplication::processEvents();
+  }
+  answer = CHostWindow::UnsavedAnswer::kDiscard;
+  EXPECT_TRUE(window->quit());
+  stop = true;
+  surface.join();
+  window.reset();
+  EXPECT_EQ(host->Release(), 0u);
+}
+
+TEST_F(DeskHost, AHostDocumentBringsTheSessionBackAfterARestart) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.deskhost");
+  start();
+  ASSERT_EQ(api()->setIndParam(mem::kInputChannelPan, 0, 3, 17, api()->dirtyAllFlags(), kPostNone), 0);
+  ASSERT_TRUE(window->saveDocumentAs(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  ASSERT_GE(bytes.size(), 4);
+  const quint32 length = (quint8(bytes[0]) << 24) | (quint8(bytes[1]) << 16) |
+                         (quint8(bytes[2]) << 8) | quint8(bytes[3]);
+  EXPECT_EQ(length + 4, quint32(bytes.size())) << "a 4-byte length, then the session";
+  EXPECT_EQ(questions, 0);
+  EXPECT_TRUE(window->quit()) << "nothing unsaved: no question";
+  EXPECT_EQ(questions, 0);
+  window.reset();
+
+  start();
+  EXPECT_EQ(api()->getIndParam(mem::kInputChannelPan, 0, 3, 0), 0) << "a fresh session";
+  ASSERT_TRUE(window->openDocument(path));
+  EXPECT_EQ(api()->getIndParam(mem::kInputChannelPan, 0, 3, 0), 17);
+  EXPECT_EQ(window->documentPath(), path);
+}
+
+TEST_F(DeskHost, ABadHostDocumentIsRefusedWithTheSessionAsItWas) {
+  QTemporaryDir dir;
+  start();
+  ASSERT_EQ(api()->setIndParam(mem::kInputChannelPan, 0, 3, 9, api()->dirtyAllFlags(), kPostNone), 0);
+  const struct {
+    const char* what;
+    QByteArray content;
+  } cases[] = {{"empty", QByteArray()},
+               {"a length beyond the file", QByteArray("\x00\x00\x10\x00" "abc", 7)},
+               {"not a session", QByteArray("\x00\x00\x00\x04" "junk", 8)}};
+  for (const auto& c : cases) {
+    const QString path = dir.filePath(c.what);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.content);
+    f.close();
+    EXPECT_FALSE(window->openDocument(path)) << c.what;
+    EXPECT_EQ(api()->getIndParam(mem::kInputChannelPan, 0, 3, 0), 9) << c.what;
+  }
+  EXPECT_FALSE(window->openDocument(dir.filePath("missing"))) << "no such file";
+  EXPECT_EQ(warnings.size(), 4);
+  EXPECT_TRUE(window->documentPath().isEmpty());
+}
+
+TEST_F(DeskHost, QuitAsksAboutUnsavedChanges) {
+  QTemporaryDir dir;
+  start();
+  ASSERT_EQ(api()->setIndParam(mem::kInputChannelPan, 0, 3, 5, api()->dirtyAllFlags(), kPostNone), 0);
+  answer = CHostWindow::UnsavedAnswer::kCancel;
+  EXPECT_FALSE(window->quit());
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(window->isVisible());
+
+  answer = CHostWindow::UnsavedAnswer::kSave;
+  chosenFile = "/no/such/folder/x.deskhost";
+  EXPECT_FALSE(window->quit()) << "the save failed: the window stays";
+  EXPECT_EQ(warnings.size(), 1);
+  chosenFile = dir.filePath("quit.deskhost");
+  EXPECT_TRUE(window->quit());
+  EXPECT_TRUE(QFile::exists(chosenFile));
+}
+
+TEST_F(DeskHost, OfflineNoPortIsListed) {
+  start(true);
+  EXPECT_TRUE(window->hostObject()->ports().empty());
+  EXPECT_EQ(window->hostObject()->consoleLink(), nullptr);
+  EXPECT_EQ(window->statusText(), "Offline: no MIDI port is open.");
+}
+
+// ---- The host object on its own -----------------------------------------------------------------
+
+TEST(DeskHostPorts, IdsAreTheSameAtEveryStartAndDifferByDirectionAndName) {
+  EXPECT_EQ(CDeskHost::portId("USB", "Port 1", false), CDeskHost::portId("USB", "Port 1", false));
+  EXPECT_NE(CDeskHost::portId("USB", "Port 1", false), CDeskHost::portId("USB", "Port 1", true));
+  EXPECT_NE(CDeskHost::portId("USB", "Port 1", false), CDeskHost::portId("USB", "Port 2", false));
+  EXPECT_NE(CDeskHost::portId("USB", "Port 1", false), CDeskHost::portId("USC", "Port 1", false));
+  EXPECT_EQ(CDeskHost::portId("USB", "Port 1", false).version(), QUuid::Sha1);
+}
+
+TEST(DeskHostPorts, TheSequencersNumbersAreLeftOutOfAPortName) {
+  const struct {
+    const char* system;
+    const char* stable;
+  } cases[] = {{"Sorvik USB:Sorvik USB MIDI 1 20:0", "Sorvik USB:Sorvik USB MIDI 1"},
+               {"Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-0"},
+               {"No numbers", "No numbers"},
+               {"Ends in 3:4 128:0", "Ends in 3:4"},
+               {"Client:Port 20", "Client:Port 20"},
+               {"Client:Port20:0", "Client:Port20:0"},
+               {"Client:Port  20:0", "Client:Port"},
+               {"20:0", "20:0"}};
+  for (const auto& c : cases) EXPECT_EQ(deskhost::stablePortName(c.system), c.stable) << c.system;
+}
+
+TEST(DeskHostPorts, WithoutASequencerTheMidiSystemAnswersAndThrowsNothing) {
+  std::unique_ptr<deskhost::IMidiSystem> midi;
+  ASSERT_NO_THROW(midi = deskhost::makeAlsaMidiSystem());
+  if (midi->available()) GTEST_SKIP() << "this machine has a MIDI system";
+  EXPECT_FALSE(midi->reason().empty());
+  EXPECT_TRUE(midi->ports(false).empty());
+  EXPECT_FALSE(midi->openOutput("anything"));
+  const std::uint8_t m[] = {0xF0, 0x43, 0xF7};
+  EXPECT_FALSE(midi->send("anything", m, sizeof m));
+}
+
+TEST(DeskHostPorts, RecordsGoOnlyToOpenPortsAndBadOnesAreRefused) {
+  CDeskHost::Options o;
+  CDeskHost* host = CDeskHost::create(std::move(o));
+  std::uint8_t data[] = {0x43, 0x10, 0x3E, 0x7F, 0x01, 0xF7};
+  tagMPQEVENT e{};
+  e.type = kMPQEventSysEx;
+  e.cookie = CDeskHost::kSimulatedOutputCookie;
+  e.length = sizeof data;
+  e.data = data;
+  EXPECT_EQ(host->MPSendEvents(&e, 1), E_FAIL) << "the port is not open";
+
+  const CFUUIDBytes clientClass = CLSID_CompIMPInitialise;
+  CFUUIDBytes out{};
+  const QByteArray raw = host->ports()[1].id.toRfc4122();
+  std::memcpy(out.bytes, raw.constData(), 16);
+  EXPECT_EQ(host->MPConnectPort(kMPPortOpen, &out, 0, &clientClass, nullptr, 0), S_OK);
+  const auto before = host->consoleLink()->counts(console::CConsoleLink::Direction::kToConsole);
+  EXPECT_EQ(host->MPSendEvents(&e, 1), S_OK);
+  host->consoleLink()->settle();
+  EXPECT_EQ(host->consoleLink()->counts(console::CConsoleLink::Direction::kToConsole).sent,
+            before.sent + 1);
+
+  tagMPQEVENT bad[3] = {e, e, e};
+  bad[0].data = nullptr;
+  bad[1].length = 0;
+  bad[2].type = 0x90;
+  for (const tagMPQEVENT& b : bad) EXPECT_EQ(host->MPSendEvents(&b, 1), E_INVALIDARG);
+  EXPECT_EQ(host->MPConnectPort(kMPPortRelease, &out, 0, &clientClass, nullptr, 0), S_OK);
+  EXPECT_EQ(host->MPSendEvents(&e, 1), E_FAIL) << "released";
+  EXPECT_EQ(host->Release(), 0u);
+}
+
+TEST(DeskHostPorts, TheHostsPortChoiceListsOnlyThatPair) {
+  CDeskHost* host = CDeskHost::create(CDeskHost::Options{});
+  const auto ports = host->ports();
+  const auto listed = [&](ULONG direction) {
+    tagMPPORTDATA list{};
+    EXPECT_EQ(host->MPGetPorts(direction, &list), S_OK);
+    const std::uint32_t n = list.count;
+    for (std::uint32_t i = 0; i < n; ++i) std::free(list.entries[i].name);
+    std::free(list.entries);
+    return n;
+  };
+  EXPECT_EQ(listed(kMPPortsInput), 1u);
+  host->setPortChoice(std::pair{QUuid::createUuid(), QUuid::createUuid()});
+  EXPECT_EQ(listed(kMPPortsInput), 0u) << "a choice of ports that are not there lists none";
+  host->setPortChoice(std::pair{ports[0].id, ports[1].id});
+  EXPECT_EQ(listed(kMPPortsInput), 1u);
+  EXPECT_EQ(listed(kMPPortsOutput), 1u);
+  host->setPortChoice(std::nullopt);
+  EXPECT_EQ(host->Release(), 0u);
+}
+
+}  // namespace
