@@ -310,7 +310,8 @@ void openMeterRow(QObject*) {
     row->meters.push_back(meter);
   }
   row->window->show();
-  for (int i = 0; i < int(row->meters.size()); ++i) row->meters[size_t(i)]->assignServer(s_api, i % 40);
+  for (int i = 0; i < int(row->meters.size()); ++i)
+    row->meters[size_t(i)]->assignServer(s_api, i % 40);
   s_row = row;
 }
 
@@ -347,7 +348,8 @@ void BM_MeterRowFromTheConsole(benchmark::State& state) {
   console::CConsoleLink link;
   auto* transport = new TLinkTransport(link);
   s_api->assignTransport(transport);
-  link.setReceiver([&](const uint8_t* bytes, size_t length) { (void)s_api->read(int(length), bytes); });
+  link.setReceiver(
+      [&](const uint8_t* bytes, size_t length) { (void)s_api->read(int(length), bytes); });
   onGuiThread(openMeterRow);
   while (!s_row) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // requests out, data flowing

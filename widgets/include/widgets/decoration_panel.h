@@ -37,9 +37,9 @@ class CDecorationPanel : public QWidget {
   static constexpr int kUpperHeight = 8;
   static constexpr int kLowerHeight = 9;
   static constexpr int kStripWidth = 56;
-  static const QColor kLeftEdgeColor;   // "#423829"
-  static const QColor kStripDarkColor;  // "#212421"
-  static const QColor kStripLightColor; // "#C6C3CE"
+  static const QColor kLeftEdgeColor;    // "#423829"
+  static const QColor kStripDarkColor;   // "#212421"
+  static const QColor kStripLightColor;  // "#C6C3CE"
   // Where the switch guards go: x = width - 54, at these y; the first two are the store
   // switches', shown only with storeSwVisible.
   static constexpr int kGuardInset = 54;

@@ -72,10 +72,9 @@ class CMDTabWidget : public QWidget {
   Q_PROPERTY(int anchorMarginRight READ anchorMarginRight WRITE setAnchorMarginRight)
   Q_PROPERTY(int anchorMarginBottom READ anchorMarginBottom WRITE setAnchorMarginBottom)
   Q_PROPERTY(bool widgetStackAnchor READ widgetStackAnchor WRITE setWidgetStackAnchor)
-  Q_PROPERTY(int widgetStackMarginRight READ widgetStackMarginRight WRITE
-                 setWidgetStackMarginRight)
-  Q_PROPERTY(int widgetStackMarginBottom READ widgetStackMarginBottom WRITE
-                 setWidgetStackMarginBottom)
+  Q_PROPERTY(int widgetStackMarginRight READ widgetStackMarginRight WRITE setWidgetStackMarginRight)
+  Q_PROPERTY(
+      int widgetStackMarginBottom READ widgetStackMarginBottom WRITE setWidgetStackMarginBottom)
 
  public:
   // The colour of the strip and the panel's surround.

@@ -81,11 +81,21 @@ const QPixmap& CDecorationPanel::picture(Picture which) {
   QPixmap& out = m_pictures[which];
   if (out.isNull()) {
     switch (which) {
-      case kUpperDecoration: out = band(kUpperHeight, true); break;
-      case kLowerDecoration: out = band(kLowerHeight, false); break;
-      case kSwitchGuard: out = guard(); break;
-      case kUpperBound: out = cap(kUpperHeight); break;
-      case kLowerBound: out = cap(kLowerHeight); break;
+      case kUpperDecoration:
+        out = band(kUpperHeight, true);
+        break;
+      case kLowerDecoration:
+        out = band(kLowerHeight, false);
+        break;
+      case kSwitchGuard:
+        out = guard();
+        break;
+      case kUpperBound:
+        out = cap(kUpperHeight);
+        break;
+      case kLowerBound:
+        out = cap(kLowerHeight);
+        break;
     }
   }
   return out;

@@ -12,8 +12,7 @@ CMovieWidget::~CMovieWidget() {
 }
 
 QMovie* CMovieWidget::movieAt(int index) const {
-  return index >= 0 && index < movieCount() ? m_movies[static_cast<size_t>(index)].get()
-                                            : nullptr;
+  return index >= 0 && index < movieCount() ? m_movies[static_cast<size_t>(index)].get() : nullptr;
 }
 
 void CMovieWidget::init() {

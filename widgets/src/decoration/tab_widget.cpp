@@ -105,8 +105,7 @@ void CMDTabBar::paintEvent(QPaintEvent*) {
       p.fillRect(body, current ? raised : CMDTabWidget::kOtherTabColor);
       p.setPen(current ? m_owner->enblFontColor() : m_owner->disablFontColor());
       const QRect text(QPoint(body.left(), t + 4), QPoint(body.right(), body.bottom()));
-      if (i < m_titles.size())
-        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop, m_titles[i]);
+      if (i < m_titles.size()) p.drawText(text, Qt::AlignHCenter | Qt::AlignTop, m_titles[i]);
       p.setPen(outlinePen());
       const QPoint outline[] = {{x0 + 3, 19},    {x0 + 3, t + 4}, {x0 + 6, t + 1},
                                 {x1 - 6, t + 1}, {x1 - 3, t + 4}, {x1 - 3, 19}};
@@ -253,8 +252,8 @@ void CMDTabWidget::paintEvent(QPaintEvent*) {
     p.setPen(outlinePen());
     p.setBrush(palette().color(backgroundRole()));
     const int w = width(), h = height();
-    const QPoint outline[] = {{3, 19},     {w - 4, 19},    {w - 2, 21}, {w - 2, h - 4},
-                              {w - 4, h - 2}, {3, h - 2}, {1, h - 4},  {1, 21}};
+    const QPoint outline[] = {{3, 19},        {w - 4, 19}, {w - 2, 21}, {w - 2, h - 4},
+                              {w - 4, h - 2}, {3, h - 2},  {1, h - 4},  {1, 21}};
     p.drawPolygon(outline, 8);
   }
   QPainter(this).drawPixmap(0, 0, canvas);

@@ -39,10 +39,7 @@ TEST(TabWidget, EmptyTitlesGiveNoTabs) {
     const char* text;
     QStringList titles;
   };
-  const Case cases[] = {{";;", {}},
-                        {"A;;B;", {"A", "B"}},
-                        {";LIB;", {"LIB"}},
-                        {"ONE", {"ONE"}}};
+  const Case cases[] = {{";;", {}}, {"A;;B;", {"A", "B"}}, {";LIB;", {"LIB"}}, {"ONE", {"ONE"}}};
   CMDTabWidget tabs;
   for (const Case& c : cases) {
     tabs.setTitleString(QString::fromLatin1(c.text));

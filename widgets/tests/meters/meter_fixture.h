@@ -43,7 +43,8 @@ inline QString litRuns(const QPixmap& face, bool vertical, int at, const QColor&
   QStringList runs;
   int start = -1;
   for (int i = 0; i <= length; ++i) {
-    const bool on = i < length && (vertical ? image.pixelColor(at, i) : image.pixelColor(i, at)) == lit;
+    const bool on =
+        i < length && (vertical ? image.pixelColor(at, i) : image.pixelColor(i, at)) == lit;
     if (on && start < 0) start = i;
     if (!on && start >= 0) {
       runs << QStringLiteral("%1-%2").arg(start).arg(i - 1);

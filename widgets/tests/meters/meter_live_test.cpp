@@ -33,7 +33,7 @@ class TLinkTransport : public TMIDIProxyInOut {
 class MeterRowTest : public metertest::GuiFixture {
  protected:
   static constexpr int kRefresh = 100;  // the module's
-  static constexpr int kRun = 3200;  // longer than the slowest level's low half-cycle
+  static constexpr int kRun = 3200;     // longer than the slowest level's low half-cycle
 
   void SetUp() override {
     saved = TMemAPIBasic::durations();

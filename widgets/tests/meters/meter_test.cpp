@@ -96,8 +96,8 @@ TEST_F(MeterLevel, AVerticalMeterLightsFromTheBottomWithThePeakAbove) {
       {2051, 0, ""},                 // below the first threshold
       {2052, 0, "110-119"},
       {8191, 0, "0-119"},
-      {12000, 8191, "0-119"},        // the peak within the lit segments adds nothing
-      {3840, 3074, "30-119"},        // a peak below the level shows as a lit segment
+      {12000, 8191, "0-119"},  // the peak within the lit segments adds nothing
+      {3840, 3074, "30-119"},  // a peak below the level shows as a lit segment
   };
   for (const Case& c : cases) {
     auto meter = verticalMeter();
@@ -119,11 +119,11 @@ TEST_F(MeterReduction, LightsFromTheTopTheLowerTheReadingAndIgnoresThePeak) {
     const char* lit;
   };
   const Case cases[] = {
-      {0x1F * 128 + 0x7F, 0, ""},  // 4095, index 11: y 11 to 10
-      {0x1F * 128 + 0x56, 0, "11-30"},// 4054, index 9
+      {0x1F * 128 + 0x7F, 0, ""},          // 4095, index 11: y 11 to 10
+      {0x1F * 128 + 0x56, 0, "11-30"},     // 4054, index 9
       {0x1F * 128 + 0x56, 4095, "11-30"},  // the peak bytes are not read
-      {0, 0, "11-119"},             // deepest reduction
-      {8191, 0, ""},                // the console's rest
+      {0, 0, "11-119"},                    // deepest reduction
+      {8191, 0, ""},                       // the console's rest
   };
   for (const Case& c : cases) {
     auto meter = verticalMeter(true);
@@ -142,12 +142,12 @@ TEST_F(MeterHorizontal, LevelFromTheLeftReductionFromTheRight) {
     const char* lit;
   };
   const Case cases[] = {
-      {false, 3074, 0, "0-64"},          // s_db72 index 13 of 32, 5 pixels a segment
+      {false, 3074, 0, "0-64"},  // s_db72 index 13 of 32, 5 pixels a segment
       {false, 3074, 4095, "0-64,150-154"},
       {false, 1030, 0, ""},
       {false, 8191, 0, "0-159"},
-      {true, 4054, 0, "120-159"},        // index 9 of 12: position 3 x 160 / 12 = 40
-      {true, 4095, 0, "147-159"},        // index 11: the segment at the right end
+      {true, 4054, 0, "120-159"},  // index 9 of 12: position 3 x 160 / 12 = 40
+      {true, 4095, 0, "147-159"},  // index 11: the segment at the right end
   };
   for (const Case& c : cases) {
     CMeter meter;
@@ -175,8 +175,7 @@ TEST_F(MeterPictures, TheReductionPictureIsInFrontInReductionModeWhateverTheOrde
         << c.modeFirst;
     meter.setReductionMode(false);
     show(meter, 8191);
-    EXPECT_EQ(litRuns(meter.face(), true, 5, levelColour), QStringLiteral("0-119"))
-        << c.modeFirst;
+    EXPECT_EQ(litRuns(meter.face(), true, 5, levelColour), QStringLiteral("0-119")) << c.modeFirst;
     EXPECT_EQ(meter.meterImage().toImage().pixelColor(0, 0), levelColour) << "kept by role";
   }
   CMeter alone;
@@ -243,8 +242,11 @@ TEST_F(MeterBindingTest, TheChannelModesChooseTheChannelSubscribed) {
     CMeter::meterChMode mode;
     int bound, subscribed;
   };
-  const Case cases[] = {{CMeter::anyCh, 7, 7}, {CMeter::evenCh, 7, 6}, {CMeter::evenCh, 6, 6},
-                        {CMeter::oddCh, 6, 7}, {CMeter::oddCh, 7, 7}};
+  const Case cases[] = {{CMeter::anyCh, 7, 7},
+                        {CMeter::evenCh, 7, 6},
+                        {CMeter::evenCh, 6, 6},
+                        {CMeter::oddCh, 6, 7},
+                        {CMeter::oddCh, 7, 7}};
   for (const Case& c : cases) {
     auto meter = boundMeter(c.bound, c.mode);
     EXPECT_TRUE(meter->isBound());

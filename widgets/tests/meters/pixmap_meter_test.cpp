@@ -94,8 +94,7 @@ TEST_F(PixmapMeterTest, TheSubImageCountRebuildsTheBoundsAndIsAtLeastOne) {
   EXPECT_EQ(m->boundTable(), std::vector<quint16>{0x100});
   EXPECT_EQ(m->searchCount(), 0);
   m->setnSubImages(6);
-  EXPECT_EQ(m->boundTable(),
-            (std::vector<quint16>{0x100, 0x200, 0x300, 0x400, 0x500, 0xFFFF}))
+  EXPECT_EQ(m->boundTable(), (std::vector<quint16>{0x100, 0x200, 0x300, 0x400, 0x500, 0xFFFF}))
       << "bounds beyond the list stay out of reach";
   m->setBoundList(QStringLiteral("7FF"));
   EXPECT_EQ(m->boundTable()[0], 0x7FF);
@@ -111,8 +110,8 @@ TEST_F(PixmapMeterTest, TheMeterTableIsTakenAtConnectionOrTheBoundListServes) {
   ASSERT_NE(api->meterTable(1110, count), nullptr);
   const Case cases[] = {
       {0, false, 3},
-      {9999, false, 3},          // the memory API has no such table
-      {1110, true, 3},           // min(4 - 1, its count)
+      {9999, false, 3},  // the memory API has no such table
+      {1110, true, 3},   // min(4 - 1, its count)
   };
   for (const Case& c : cases) {
     auto m = meter();

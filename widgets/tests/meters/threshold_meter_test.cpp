@@ -68,7 +68,11 @@ TEST_F(ThresholdMeterTest, TheThresholdsMagnitudePicksTheTablesBoundUpToItsLast)
   struct Case {
     int threshold, entry;
   };
-  const Case cases[] = {{0, 0}, {-30, 30}, {30, 30}, {-highest, highest}, {-(highest + 20), highest},
+  const Case cases[] = {{0, 0},
+                        {-30, 30},
+                        {30, 30},
+                        {-highest, highest},
+                        {-(highest + 20), highest},
                         {std::numeric_limits<int>::min(), highest}};
   for (const Case& c : cases) {
     m->changeThreshold(c.threshold);
