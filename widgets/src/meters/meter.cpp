@@ -66,10 +66,12 @@ void CMeter::disconnectMemAPI() {
 
 void CMeter::setMeterImage(const QPixmap& image) {
   m_meterImage = image;
-  if (!image.isNull()) {
-    setFixedSize(image.size());
-    m_vertical = image.width() < image.height();
+  if (image.isNull()) {
+    redraw();
+    return;
   }
+  setFixedSize(image.size());
+  m_vertical = image.width() < image.height();
   setupMeterTable();
   updateGeometry();
 }
