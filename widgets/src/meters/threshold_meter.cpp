@@ -22,7 +22,7 @@ CThresholdMeter::CThresholdMeter(QWidget* parent, const char* name)
 
 CThresholdMeter::~CThresholdMeter() {
   m_subscription->end();
-  deleteNotifiers();
+  // The notifiers are children and go with the meter.
 }
 
 QSize CThresholdMeter::sizeHint() const {
@@ -83,8 +83,16 @@ void CThresholdMeter::disconnectMemAPI() {
 }
 
 void CThresholdMeter::deleteNotifiers() {
-  delete m_stateNotifier;
-  delete m_thresholdNotifier;
+  // A window's channel assignment may hold the notifiers among the objects it binds while it
+  // rebinds the meter: they are let go of at once and freed once the assignment is over.
+  for (QPointer<CSimpleNotifier>* notifier : {&m_stateNotifier, &m_thresholdNotifier}) {
+    if (CSimpleNotifier* n = *notifier) {
+      n->disconnectMemAPI();
+      QObject::disconnect(n, nullptr, this, nullptr);
+      n->deleteLater();
+    }
+    *notifier = nullptr;
+  }
 }
 
 // ---- Readings ---------------------------------------------------------------------------------

@@ -108,6 +108,8 @@ TEST_F(ThresholdMeterTest, ItsNotifiersFollowTheSectionsStateAndThreshold) {
   // A new connection makes new notifiers; the old ones go.
   QPointer<CSimpleNotifier> old = m->stateNotifier();
   bind(*m, channel);
+  EXPECT_NE(m->stateNotifier(), old);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(old.isNull());
   EXPECT_NE(m->stateNotifier(), nullptr);
   m->disconnectMemAPI();
