@@ -1,6 +1,7 @@
-# The meter path: the simulated console's meter data to the widgets of a full mixer view.
+# The meter path: the simulated console's meter data to the widgets of a full mixer view, and
+# the segment meters' own drawing.
 deskedit_add_benchmark(meters_bench OWN_MAIN SOURCES ${CMAKE_CURRENT_LIST_DIR}/meters_bench.cpp
-                       LIBS memapi console)
+                       LIBS memapi console widgets)
 if(TARGET meters_bench)
   # The meter proxy is the memory API's own; the memory API's headers spell the toolkit's
   # keywords out.

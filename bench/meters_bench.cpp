@@ -12,6 +12,15 @@
 //  - BM_PlaceMeterData: one meter data message of 16 readings through the receiver into
 //    subscribed slots.
 //  - BM_RefreshMixerView: one refresh of the 40 meters, every one with a new reading.
+//  - BM_MeterRowFromTheConsole: a shown window of 64 segment meters (40 input levels, 24 gate
+//    reductions, 8 x 120 pixels each) bound by their named addresses and fed by the simulated
+//    console; /0 with stand-ins that only search the level as the meter does, /1 with the
+//    meters themselves. Reported per second: the GUI thread's CPU time, the meters' renders
+//    and the paints that reached the screen; the difference of the two runs' GUI time is what
+//    the meters' drawing costs.
+//  - BM_MeterRender: one render of a vertical 120-pixel meter's face for a new segment.
+#include <widgets/meter.h>
+
 #include <memapi/mem_api.h>
 #include <memapi/mem_proxy.h>
 #include <memapi/sysex_messages.h>
@@ -28,6 +37,8 @@
 #include <memory/param_ids.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
@@ -246,12 +257,170 @@ void BM_RefreshMixerView(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshMixerView)->UseManualTime()->Iterations(2000);
 
+// ---- The segment meters themselves ------------------------------------------------------------
+
+constexpr int kRowMeters = 64;
+
+// Counts the paints a widget gets.
+class TPaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  long paints = 0;
+};
+
+struct TMeterRow {
+  std::unique_ptr<QWidget> window;
+  std::vector<CMeter*> meters;
+  std::vector<std::unique_ptr<TBenchMeter>> standIns;
+  TPaintCounter counter;
+};
+TMeterRow* s_row = nullptr;
+bool s_rowDrawn = false;
+
+bool isReductionOfRow(int i) {
+  return i >= 40;
+}
+
+void openMeterRow(QObject*) {
+  auto* row = new TMeterRow;
+  row->window = std::make_unique<QWidget>();
+  auto* layout = new QHBoxLayout(row->window.get());
+  layout->setSpacing(1);
+  QPixmap lit(8, 120);
+  lit.fill(Qt::green);
+  for (int i = 0; i < kRowMeters; ++i) {
+    const int channel = i % 40;
+    const bool reduction = isReductionOfRow(i);
+    if (!s_rowDrawn) {
+      row->standIns.push_back(std::make_unique<TBenchMeter>());
+      s_api->reqMeterData(true, row->standIns.back().get(), mem::kMeterInputRaw,
+                          reduction ? mem::kMeterGateGR : mem::kMeterChannel, channel);
+      continue;
+    }
+    auto* meter = new CMeter(row->window.get());
+    meter->setReductionMode(reduction);
+    meter->setMeterImage(lit);
+    meter->setNamedAddress(reduction ? QStringLiteral("FEkMeterInputRaw/kMeterGateGR")
+                                     : QStringLiteral("FEkMeterInputRaw/kMeterChannel"));
+    meter->installEventFilter(&row->counter);
+    layout->addWidget(meter);
+    row->meters.push_back(meter);
+  }
+  row->window->show();
+  for (int i = 0; i < int(row->meters.size()); ++i)
+    row->meters[size_t(i)]->assignServer(s_api, i % 40);
+  s_row = row;
+}
+
+void closeMeterRow(QObject*) {
+  for (size_t i = 0; i < s_row->standIns.size(); ++i)
+    s_api->reqMeterData(false, s_row->standIns[i].get(), mem::kMeterInputRaw,
+                        isReductionOfRow(int(i)) ? mem::kMeterGateGR : mem::kMeterChannel,
+                        int(i) % 40);
+  delete s_row;
+  s_row = nullptr;
+}
+
+// The row's renders and paints so far, counted on the GUI thread that makes them.
+std::binary_semaphore s_counted{0};
+std::atomic<long> s_rowRenders{0}, s_rowPaints{0};
+
+void countRow(QObject*) {
+  long n = 0;
+  for (CMeter* m : s_row->meters) n += m->renderCount();
+  for (auto& w : s_row->standIns) n += w->redraws;
+  s_rowRenders = n;
+  s_rowPaints = s_row->counter.paints;
+  s_counted.release();
+}
+
+std::pair<long, long> rowCounts() {
+  onGuiThread(countRow);
+  s_counted.acquire();
+  return {s_rowRenders.load(), s_rowPaints.load()};
+}
+
+void BM_MeterRowFromTheConsole(benchmark::State& state) {
+  s_rowDrawn = state.range(0) != 0;
+  console::CConsoleLink link;
+  auto* transport = new TLinkTransport(link);
+  s_api->assignTransport(transport);
+  link.setReceiver(
+      [&](const uint8_t* bytes, size_t length) { (void)s_api->read(int(length), bytes); });
+  onGuiThread(openMeterRow);
+  while (!s_row) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // requests out, data flowing
+
+  double wall = 0, gui = 0;
+  long renders = 0, paints = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double gui0 = cpuSeconds(s_guiClock);
+    const auto [renders0, paints0] = rowCounts();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    wall += s;
+    gui += cpuSeconds(s_guiClock) - gui0;
+    const auto [renders1, paints1] = rowCounts();
+    renders += renders1 - renders0;
+    paints += paints1 - paints0;
+    state.SetIterationTime(s);
+  }
+  onGuiThread(closeMeterRow);
+  while (s_row) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  link.setReceiver({});
+  s_api->assignTransport(nullptr);
+
+  state.counters["gui_us_per_s"] = gui / wall * 1e6;
+  state.counters["core_percent"] = gui / wall * 100;
+  state.counters["renders_per_s"] = double(renders) / wall;
+  state.counters["paints_per_s"] = double(paints) / wall;
+}
+BENCHMARK(BM_MeterRowFromTheConsole)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kSecond);
+
+std::binary_semaphore s_rendered{0};
+std::atomic<long long> s_renderNs{0};
+constexpr int kRenders = 1000;
+
+void renderOnGuiThread(QObject*) {
+  CMeter meter;
+  QPixmap lit(8, 120);
+  lit.fill(Qt::green);
+  meter.setMeterImage(lit);
+  // Two readings in two segments, with the peak, turn by turn: every one renders.
+  const UINT8 records[2][4] = {{0x18, 0x02, 0x1F, 0x7F}, {0x1E, 0x00, 0x1F, 0x7F}};
+  const double before = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  for (int i = 0; i < kRenders; ++i) meter.process(records[i & 1], 0, 0);
+  s_renderNs = (long long)((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before) * 1e9);
+  s_rendered.release();
+}
+
+void BM_MeterRender(benchmark::State& state) {
+  for (auto _ : state) {
+    onGuiThread(renderOnGuiThread);
+    s_rendered.acquire();
+    state.SetIterationTime(double(s_renderNs) / 1e9 / kRenders);
+  }
+}
+BENCHMARK(BM_MeterRender)->UseManualTime()->Iterations(20);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The meter row's window comes and goes; the loop runs until the benchmarks end.
+  QApplication::setQuitOnLastWindowClosed(false);
   CAppServer* server = CAppServer::Instance();
   pthread_getcpuclockid(pthread_self(), &s_guiClock);
   std::unique_ptr<TMemAPIBasic> api(MemAPIBasicInstance(nullptr));

@@ -3,7 +3,7 @@
 #include <memapi/mem_api.h>
 
 #include "meters/meter_observer_proxy.h"
-#include "meters/meter_tables.h"
+#include <memapi/meter_tables.h>
 
 bool TMemAPI::isMeterOn() {
   return m_meterProxy && m_meterProxy->enabled();

@@ -1,4 +1,4 @@
-#include "meters/meter_tables.h"
+#include <memapi/meter_tables.h>
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,8 @@
 // The meter value tables the meter widgets light their segments by: per table kind an ascending
 // array of 16-bit thresholds on the console's meter scale (0-4,095, 8,191 the overload step),
 // ended by 0xFFFF (-1 as a 16-bit word). A widget lights one segment per threshold a reading
-// reaches.
+// reaches. The segment meters of the widget library take their three scales from here (kinds
+// 11, 12 and 32), the image meters any kind by its table id; the tables never change.
 #pragma once
 
 #include <QtGlobal>
