@@ -1,13 +1,16 @@
 #include "form_builder.h"
 
+#include <widgets/comp_curve.h>
+#include <widgets/composite_router.h>
 #include <widgets/dial.h>
+#include <widgets/eq_curve.h>
 #include <widgets/fader.h>
+#include <widgets/gate_curve.h>
 #include <widgets/hardware_widget.h>
 #include <widgets/label_display.h>
 #include <widgets/name_editor.h>
 #include <widgets/on_off_button.h>
 #include <widgets/param_control.h>
-#include <widgets/hardware_widget.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
 #include <widgets/radio_button.h>
@@ -60,6 +63,10 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CNameEditor"), make<CNameEditor>()},
       {QStringLiteral("CHardwareWidget"), make<CHardwareWidget>()},
       {QStringLiteral("StateDisplayWidget"), make<StateDisplayWidget>()},
+      {QStringLiteral("CGateCurve"), make<CGateCurve>()},
+      {QStringLiteral("CEqCurve"), make<CEqCurve>()},
+      {QStringLiteral("CCompCurve"), make<CCompCurve>()},
+      {QStringLiteral("CCompositeRouter"), make<CCompositeRouter>()},
   };
   return table;
 }
