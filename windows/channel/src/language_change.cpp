@@ -176,7 +176,8 @@ QVector<Binding> bindings() {
   }
   for (int n = 1; n <= 11; n += 2)
     b.push_back({QStringLiteral("sc_auxPair%1").arg(n),
-                 QStringLiteral("%1kAUXPair").arg(n, 2, 16, QLatin1Char('0')).toUpper(),
+                 QString::number(n, 16).rightJustified(2, QLatin1Char('0')).toUpper() +
+                     QStringLiteral("kAUXPair"),
                  QStringLiteral("4770_CHax_1-3.png;4770_CHax_1-2.png"), {}, {}, {}});
   return b;
 }
