@@ -193,3 +193,36 @@ TEST_F(ChannelFollowing, TheConsoleSelectionMovesTheWindow) {
 
 }  // namespace
 }  // namespace channeltest
+
+namespace channeltest {
+namespace {
+
+// Records what the channel-follow widget holds when the window hears of a channel.
+class RecordingWindow : public SelectedChannel {
+ public:
+  void handleChannelChange(int channel) override {
+    if (auto* hw = widgetAs<CHardwareWidget>("HARDWARE")) ownChannels.push_back(hw->ownChannel());
+    SelectedChannel::handleChannelChange(channel);
+  }
+  std::vector<int> ownChannels;
+};
+
+using ChannelList = WindowFixture;
+
+// A channel chosen in the list reaches the window before the channel-follow widget acts on it.
+TEST_F(ChannelList, TheWindowHearsOfAChosenChannelFirst) {
+  api->setCurrentChannel(2);
+  RecordingWindow w;
+  controltest::bindControls(*api, &w, 2);
+  w.postInitialize(*api);
+  auto* hw = w.widgetAs<CHardwareWidget>("HARDWARE");
+  const int before = hw->ownChannel();
+  w.ownChannels.clear();
+  Q_EMIT w.widgetAs<CPopup>("cPopup7")->selectionChanged(8);
+  ASSERT_FALSE(w.ownChannels.empty());
+  EXPECT_EQ(w.ownChannels.front(), before);
+  EXPECT_EQ(hw->ownChannel(), 8);
+}
+
+}  // namespace
+}  // namespace channeltest
