@@ -8,6 +8,7 @@
 #include <widgets/gate_curve.h>
 #include <widgets/hardware_widget.h>
 #include <widgets/label_display.h>
+#include <widgets/meter.h>
 #include <widgets/name_editor.h>
 #include <widgets/on_off_button.h>
 #include <widgets/param_control.h>
@@ -67,6 +68,7 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CEqCurve"), make<CEqCurve>()},
       {QStringLiteral("CCompCurve"), make<CCompCurve>()},
       {QStringLiteral("CCompositeRouter"), make<CCompositeRouter>()},
+      {QStringLiteral("CMeter"), make<CMeter>()},
   };
   return table;
 }
@@ -110,21 +112,13 @@ void setBackgroundPixmap(QWidget& w, const QString& name) {
   w.setAutoFillBackground(true);
 }
 
-bool isStandIn(const QWidget& w) {
-  return w.property("formClass").isValid();
-}
-
 }  // namespace
 
 bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& value) {
   const QByteArray name = key.toLatin1();
   const QMetaObject* meta = w.metaObject();
   const int index = meta->indexOfProperty(name.constData());
-  if (index < 0) {
-    if (!isStandIn(w)) return false;
-    w.setProperty(name.constData(), value);
-    return true;
-  }
+  if (index < 0) return false;
   const QMetaProperty property = meta->property(index);
   QVariant v;
   if (property.isEnumType()) {
@@ -172,10 +166,10 @@ QWidget* FormBuilder::create(const FormRow& row, QWidget* parent) {
   if (f != factories().constEnd()) {
     w = (*f)(parent, row.name);
   } else {
-    // A class the widget library does not provide yet.
+    // A class the form does not know: a plain widget keeps its place, and the row is reported.
     w = new QWidget(parent);
     w->setObjectName(QString::fromLatin1(row.name));
-    w->setProperty("formClass", cls);
+    m_problems << QStringLiteral("%1: no class %2").arg(QLatin1String(row.name), cls);
   }
   if (cls == QLatin1String("QFrame") || cls == QLatin1String("QButtonGroup"))
     static_cast<QFrame*>(w)->setFrameShape(QFrame::NoFrame);

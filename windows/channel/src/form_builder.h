@@ -16,9 +16,7 @@
 //   policy=minimum  cursor=arrow
 //   NAME=VALUE  any other property of the widget's class, converted to the property's type
 //               (images by name for pictures, W,H for sizes, key names for enumerations).
-// Every QFrame of the form is frameless. Widgets of the classes the widget library does not yet
-// provide are plain widgets that keep their class name in the property "formClass" and their
-// settings as dynamic properties.
+// Every QFrame of the form is frameless.
 #pragma once
 
 #include "form_table.h"
@@ -42,7 +40,8 @@ class FormBuilder {
 
   QWidget* widget(const QString& name) const { return m_widgets.value(name); }
   const QHash<QString, QWidget*>& widgets() const { return m_widgets; }
-  // Settings no widget understood ("name: word"), and parents not found before their children.
+  // Settings no widget understood ("name: word"), classes the form does not know, and parents
+  // not found before their children.
   const QStringList& problems() const { return m_problems; }
 
   // Sets one property by name from its text form, converted to the property's type.

@@ -33,10 +33,7 @@ TEST_F(Bindings, AddressesAsTheFormGivesThem) {
             QStringLiteral("FEkInputComp/kCompThreshold;08FEkBusComp/kCompThreshold;"
                            "0CFEkAUXComp/kCompThreshold;08FEkMatrixComp/kCompThreshold;"
                            "02FEkStereoComp/kCompThreshold"));
-  EXPECT_EQ(proxy(w, "cMeter1_2") ? proxy(w, "cMeter1_2")->namedAddress()
-                                  : w.widget(QStringLiteral("cMeter1_2"))
-                                        ->property("namedAddress")
-                                        .toString(),
+  EXPECT_EQ(proxy(w, "cMeter1_2")->namedAddress(),
             QStringLiteral("FEkMeterInputRaw/kMeterCompGR;08FEkMeterBusRaw/kMeterCompGR;"
                            "0CFEkMeterAUXRaw/kMeterCompGR;08FEkMeterMatrixRaw/kMeterCompGR;"
                            "02FEkMeterStereoRaw/kMeterCompGR"));
@@ -81,7 +78,8 @@ TEST_F(Bindings, WhatFollowsEachKindOfChannel) {
   const KindBinding cases[] = {
       {49,
        {"g_low", "f_high", "comp_ratio", "Fader", "onButton", "inut_delay_time", "cOnOffButton7",
-        "busToStereoLevDial", "busToStereoPanDial", "onButton_2", "cOnOffButton4_2_2"},
+        "busToStereoLevDial", "busToStereoPanDial", "onButton_2", "cOnOffButton4_2_2", "channel_meter",
+        "cMeter1_2"},
        {"gate_range", "gate_threshold", "cOnOffButton4_2", "input_delay_mix", "input_delay_gain",
         "phaseOnOffButton", "cDial1_11", "stereoButton_sc", "fPanButton", "auxDial1",
         "postButton1", "matrixBalanceDial", "radioA", "radioI"}},
@@ -95,7 +93,7 @@ TEST_F(Bindings, WhatFollowsEachKindOfChannel) {
        {"busToStereoLevDial", "matrixBalanceDial", "gate_decay", "cDial1_11", "radioH"}},
       {3,
        {"gate_range", "cDial1_11", "auxDial1", "postButton8", "radioA", "radioP", "directButton",
-        "input_delay_mix", "phaseOnOffButton", "Fader"},
+        "input_delay_mix", "phaseOnOffButton", "Fader", "cMeter1", "cMeter_gateout"},
        {"busToStereoLevDial", "matrixBalanceDial", "onButton_2"}},
   };
   for (const KindBinding& c : cases) {
