@@ -6,6 +6,9 @@
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
 
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -182,6 +185,22 @@ TEST_F(ChannelFollowing, ASecondInitialisationConnectsTheTimerOnce) {
   ASSERT_TRUE(controltest::runUntil([&] { return w.assignmentCount() > before; }));
   controltest::runUntil([] { return false; }, 50);
   EXPECT_EQ(w.assignmentCount(), before + 1);
+}
+
+// The order of insert and compressor is covered while they sit at different positions.
+TEST_F(ChannelFollowing, TheOrderPopupIsCoveredWhileThePositionsDiffer) {
+  const struct {
+    long comp, insert;
+    bool covered;
+  } cases[] = {{1, 1, false}, {0, 2, true}, {2, 2, false}};
+  SelectedChannel& w = open(6);
+  for (auto c : cases) {
+    sceneStores(mem::kInputComp, mem::kCompLocComp, 6, c.comp);
+    sceneStores(mem::kInputInsert, mem::kInsertLocInsert, 6, c.insert);
+    w.updateOrderPopup();
+    EXPECT_EQ(w.widget(QStringLiteral("order_disable"))->isHidden(), !c.covered)
+        << c.comp << "/" << c.insert;
+  }
 }
 
 TEST_F(ChannelFollowing, TheConsoleSelectionMovesTheWindow) {
