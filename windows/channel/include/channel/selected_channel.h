@@ -1,0 +1,153 @@
+// The selected-channel window: every processing section of one console channel at a time,
+// following the channel chosen on the console or in the window.
+//
+// The window is built from its widget table (all of its widgets, named by their object names,
+// found with widget()), gets its captions, images and named addresses from languageChange(), and
+// is bound to a channel by the memory API's window path, which then calls postInitialize(api).
+// From then on every channel change, from the console (through the memory API or the
+// channel-follow widget HARDWARE) or from the window's own channel list and next and previous
+// keys, is coalesced for channelSettleDelay() ms and then applied: the sections are covered,
+// shown and sized for the kind of channel, and every control is bound to it.
+//
+// Threads: GUI thread. handleChannelChange may be called from any thread: off the GUI thread it
+// posts itself there and changes nothing.
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+class CPopup;
+class CSimpleNotifier;
+class TMemAPIBasic;
+
+class SelectedChannel : public QWidget {
+  Q_OBJECT
+  // For a view of its own channel (a slave channel-follow widget): that channel; otherwise none.
+  Q_PROPERTY(QVariant channelId READ channelIdProperty)
+
+ public:
+  // Channel kinds (channelType).
+  enum EChannelKind : int {
+    kKindNone = -1,
+    kKindMonoInput = 0,
+    kKindBus = 1,
+    kKindAux = 2,
+    kKindStereoOut = 4,
+    kKindRemote = 5,
+    kKindStereoInput = 6,
+  };
+  // The wait for further channel changes before one is applied.
+  static constexpr int kChannelSettleDelay = 10;
+  static int channelSettleDelay();
+  static void setChannelSettleDelay(int ms);  // for tests
+
+  explicit SelectedChannel(QWidget* parent = nullptr, const char* name = nullptr,
+                           Qt::WindowFlags flags = {});
+  ~SelectedChannel() override;
+
+  // A widget of the window by object name (null once gone, as the matrix panel after
+  // postInitialize).
+  QWidget* widget(const QString& name) const;
+  template <typename T>
+  T* widgetAs(const char* name) const {
+    return qobject_cast<T*>(widget(QString::fromLatin1(name)));
+  }
+  // What the widget table asked that the builder did not understand (empty when all is well).
+  const QStringList& buildProblems() const { return m_buildProblems; }
+
+  int channel() const { return m_channel; }
+  TMemAPIBasic* memAPI() const { return m_api; }
+  // How many times the sections were reconfigured for a new kind, and bindings applied.
+  int reconfigurationCount() const { return m_reconfigurations; }
+  int assignmentCount() const { return m_assignments; }
+  QWidget* coverOf(const QString& panel) const { return m_covers.value(panel); }
+
+  static int channelType(int channel);
+
+  QVariant channelIdProperty() const;
+
+  virtual void postInitialize(TMemAPIBasic& api);
+
+ public Q_SLOTS:
+  virtual QWidget* blankWidget(bool blank, QWidget& panel, QWidget* overlay, QColor& colour);
+  virtual void handleChannelChange(int channel);
+  virtual void handleChannelAssignment();
+  virtual void setFaderPanelSize(bool wide);
+  virtual void setSmallFaderPanel(int kind);
+  virtual void setRemote(bool on);
+  virtual void updateTitle();
+  void setFaderMuteQXEnabled(bool outputs);
+  virtual void setFaderScale(bool input);
+
+  virtual void setGatePanelEnabled(bool enabled);
+  virtual void setCompPanelEnabled(bool enabled);
+  virtual void setInsertControlsEnabled(bool blank);
+  virtual void setLink(bool blank);
+  virtual void setPair(bool blank);
+  virtual void setPairA_P(bool blank);
+  virtual void setDelayControlsEnabled(bool blank);
+  virtual void setDelayBtnControlEnabled(bool blank);
+  virtual void setDelayRoundControlEnabled(bool blank);
+  virtual void setPhaseControlsEnabled(bool blank);
+  virtual void setInputPatchEnabled(bool blank);
+  virtual void setSolo(bool blank);
+  virtual void setSmallFaderAux(bool blank);
+  virtual void setDirect(bool blank);
+  virtual void setAuto(bool blank);
+
+  virtual void doPairing(int channel);
+  virtual void doLibrary();
+  virtual void doGateLibrary();
+  virtual void doCompLibrary();
+  virtual void doEQLibrary();
+  virtual void pushUndo_InFaderGrp();
+  virtual void pushUndo_InMuteGrp();
+  virtual void pushUndo_OutFaderGrp();
+  virtual void pushUndo_OutMuteGrp();
+  virtual void adjustKeyInPopup(int) {}
+  virtual void updateOrderPopup();
+
+  // The sections' own displays, which the AUX column, patch selectors, type displays, pairing,
+  // solo and library-button logic fill; here they keep what the form shows.
+  virtual void handle_compTypeChange(int) {}
+  virtual void handle_gateTypeChange(int) {}
+  virtual void handle_gateKeyInChange(int) {}
+  virtual void handle_InsertOutChange(int) {}
+  virtual void handle_soloStatusChanged() {}
+  virtual void handle_pairModeChanged() {}
+  virtual void handle_auxSendObjChanged(int) {}
+  virtual void updateLibraryButton() {}
+  virtual void init_auxSendObj() {}
+
+ protected Q_SLOTS:
+  virtual void languageChange();
+
+ protected:
+  void init();
+  void destroy();
+
+ private:
+  void makeConnections();
+  void cover(const char* panel, bool blank, const QColor& colour);
+  void pushUndoOf(const char* const* names, int count);
+  void createSectionNotifiers(TMemAPIBasic& api);
+
+  QTimer m_channelTimer;
+  QHash<QString, QPointer<QWidget>> m_widgets;
+  QStringList m_buildProblems;
+  QHash<QString, QPointer<QWidget>> m_covers;
+  QHash<QString, CSimpleNotifier*> m_notifiers;
+  TMemAPIBasic* m_api = nullptr;
+  int m_channel = -1;
+  int m_previousKind = -1;
+  int m_reconfigurations = 0;
+  int m_assignments = 0;
+};
+
+// The marshalled call of handleChannelChange: nothing for a null object or one of another class.
+void handleChannelChange_bridge(QObject* target, int channel);

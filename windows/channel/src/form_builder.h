@@ -1,0 +1,59 @@
+// Makes the widgets of form rows (form_table.h) and applies their settings.
+//
+// Settings are space-separated words. The common groups of the form:
+//   section=IMAGE  fixed to its geometry's size, IMAGE as background, click focus
+//   blank          a panel the window's slots cover as one unit (shows its parent through)
+//   dial           image lookup with 31 sub-images
+//   display        value read-out colours and no frame line; displaycolours: the colours only
+//   popup          read-out colours, the pop-up font, flat, 44x15 labels, margin 2, spacing 1
+//   pangroup       at least 46x75
+//   library        a momentary button with the library images; cover: the label over it
+// and single settings:
+//   images=OFF/TRACKING/ON  the three state images of a button
+//   fg=R,G,B  bg=R,G,B  bgpix=IMAGE (an empty name gives no picture)
+//   font=3 (the pop-up font family)  weight=75 (bold)  size=W,H (minimum and maximum)
+//   focus=click|no  origin=ancestor|widget|parent  alignment=center|hcenter
+//   policy=minimum  cursor=arrow
+//   NAME=VALUE  any other property of the widget's class, converted to the property's type
+//               (images by name for pictures, W,H for sizes, key names for enumerations).
+// Every QFrame of the form is frameless.
+#pragma once
+
+#include "form_table.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+class QWidget;
+
+namespace channel {
+
+class FormBuilder {
+ public:
+  explicit FormBuilder(QWidget& form) : m_form(form) {}
+
+  // Creates every row's widget with its parent, object name, geometry and settings, in order.
+  void build(std::span<const FormRow> rows);
+
+  QWidget* widget(const QString& name) const { return m_widgets.value(name); }
+  const QHash<QString, QWidget*>& widgets() const { return m_widgets; }
+  // Settings no widget understood ("name: word"), classes the form does not know, and parents
+  // not found before their children.
+  const QStringList& problems() const { return m_problems; }
+
+  // Sets one property by name from its text form, converted to the property's type.
+  static bool setFromText(QWidget& w, const QString& key, const QString& value);
+
+ private:
+  QWidget* create(const FormRow& row, QWidget* parent);
+  void apply(QWidget& w, const FormRow& row, const QString& word);
+
+  QWidget& m_form;
+  QHash<QString, QWidget*> m_widgets;
+  QStringList m_problems;
+};
+
+}  // namespace channel
