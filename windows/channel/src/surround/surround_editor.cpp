@@ -25,7 +25,9 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
+#include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,6 +121,56 @@ QPixmap puckOf(const QPixmap& layer, const QSize& field) {
     for (int x = 0; x < image.width(); ++x)
       if ((image.pixel(x, y) & 0xFFFFFF) != 0) lit |= QRect(x, y, 1, 1);
   return lit.isEmpty() ? layer : layer.copy(lit);
+}
+
+// The speakers of each surround format: the label, its text and the speaker whose bus it names
+// (0 L, 1 R, then 2 C and 3 S in 3-1; 2 Ls, 3 Rs, 4 C and the LFE 5 in 5.1, or Bs 5 and the LFE 6
+// in 6.1), and the buttons that place the source on them.
+struct TSpeaker {
+  QLabel* SurroundEditor::*label;
+  const char* format;
+  int speaker;
+};
+struct TModeLayout {
+  std::vector<TSpeaker> speakers;
+  std::array<COnOffButton* SurroundEditor::*, 6> buttons;
+};
+using E = SurroundEditor;
+
+const TModeLayout* layoutOf(int mode) {
+  static const TModeLayout k31{{{&E::txt_L, "L (BUS %1)", 0},
+                                {&E::txt_C, "C (BUS %1)", 2},
+                                {&E::txt_R, "R (BUS %1)", 1},
+                                {&E::txt_Bs, "S (BUS %1)", 3}},
+                               {&E::se_TOPLEFT, &E::se_TOPCENTER, &E::se_TOPRIGHT,
+                                &E::se_BOTTOMCENTER, &E::se_BOTTOMLEFT_2, &E::se_BOTTOMRIGHT_2}};
+  static const TModeLayout k51{{{&E::txt_L, "L (BUS %1)", 0},
+                                {&E::txt_C, "C (BUS %1)", 4},
+                                {&E::txt_R, "R (BUS %1)", 1},
+                                {&E::txt_Ls, "Ls (BUS %1)", 2},
+                                {&E::txt_Rs, "Rs (BUS %1)", 3},
+                                {&E::txt_LFE, "(BUS %1)", 5}},
+                               {&E::se_TOPLEFT, &E::se_TOPCENTER, &E::se_TOPRIGHT,
+                                &E::se_BOTTOMLEFT, &E::se_BOTTOMRIGHT, &E::se_BOTTOMCENTER_2}};
+  static const TModeLayout k61{{{&E::txt_L, "L (BUS %1)", 0},
+                                {&E::txt_C, "C (BUS %1)", 4},
+                                {&E::txt_R, "R (BUS %1)", 1},
+                                {&E::txt_Ls, "Ls (BUS %1)", 2},
+                                {&E::txt_Bs, "Bs (BUS %1)", 5},
+                                {&E::txt_Rs, "Rs (BUS %1)", 3},
+                                {&E::txt_LFE, "(BUS %1)", 6}},
+                               {&E::se_TOPLEFT, &E::se_TOPCENTER, &E::se_TOPRIGHT,
+                                &E::se_BOTTOMLEFT, &E::se_BOTTOMCENTER, &E::se_BOTTOMRIGHT}};
+  switch (mode) {
+    case SurroundEditor::kSurround31:
+      return &k31;
+    case SurroundEditor::kSurround51:
+      return &k51;
+    case SurroundEditor::kSurround61:
+      return &k61;
+    default:
+      return nullptr;
+  }
 }
 
 void colour(QWidget* w, const QColor& text, const QColor& background) {
@@ -550,47 +602,13 @@ void SurroundEditor::stereoModeChange(int mode) {
                           se_BOTTOMRIGHT, se_BOTTOMLEFT_2, se_BOTTOMCENTER_2, se_BOTTOMRIGHT_2})
     b->hide();
 
-  switch (mode) {
-    case kSurround31:
-      for (QLabel* l : {txt_L, txt_C, txt_R, txt_Bs}) l->show();
-      setLabels("L (BUS %1)", *txt_L, 0);
-      setLabels("C (BUS %1)", *txt_C, 2);
-      setLabels("R (BUS %1)", *txt_R, 1);
-      setLabels("S (BUS %1)", *txt_Bs, 3);
-      for (COnOffButton* b : {se_TOPLEFT, se_TOPCENTER, se_TOPRIGHT, se_BOTTOMCENTER,
-                              se_BOTTOMLEFT_2, se_BOTTOMRIGHT_2})
-        b->show();
-      break;
-    case kSurround51:
-      for (QLabel* l : {txt_L, txt_C, txt_R, txt_Ls, txt_Rs, txt_LFE}) l->show();
-      setLabels("L (BUS %1)", *txt_L, 0);
-      setLabels("C (BUS %1)", *txt_C, 4);
-      setLabels("R (BUS %1)", *txt_R, 1);
-      setLabels("Ls (BUS %1)", *txt_Ls, 2);
-      setLabels("Rs (BUS %1)", *txt_Rs, 3);
-      setLabels("(BUS %1)", *txt_LFE, 5);
-      for (COnOffButton* b : {se_TOPLEFT, se_TOPCENTER, se_TOPRIGHT, se_BOTTOMLEFT,
-                              se_BOTTOMRIGHT, se_BOTTOMCENTER_2})
-        b->show();
-      break;
-    case kSurround61:
-      se_divr_dial->show();
-      se_divr_display->show();
-      se_div_link->show();
-      for (QLabel* l : {txt_L, txt_C, txt_R, txt_Ls, txt_Bs, txt_Rs, txt_LFE}) l->show();
-      setLabels("L (BUS %1)", *txt_L, 0);
-      setLabels("C (BUS %1)", *txt_C, 4);
-      setLabels("R (BUS %1)", *txt_R, 1);
-      setLabels("Ls (BUS %1)", *txt_Ls, 2);
-      setLabels("Bs (BUS %1)", *txt_Bs, 5);
-      setLabels("Rs (BUS %1)", *txt_Rs, 3);
-      setLabels("(BUS %1)", *txt_LFE, 6);
-      for (COnOffButton* b : {se_TOPLEFT, se_TOPCENTER, se_TOPRIGHT, se_BOTTOMLEFT,
-                              se_BOTTOMCENTER, se_BOTTOMRIGHT})
-        b->show();
-      break;
-    default:
-      break;
+  if (const TModeLayout* layout = layoutOf(mode)) {
+    for (const TSpeaker& s : layout->speakers) {
+      QLabel& label = *(this->*s.label);
+      label.show();
+      setLabels(s.format, label, s.speaker);
+    }
+    for (COnOffButton* SurroundEditor::*b : layout->buttons) (this->*b)->show();
   }
 
   if (mode == kSurround61) {
