@@ -239,6 +239,18 @@ TEST_F(SurroundEditorTest, EachSurroundModeShowsItsSpeakersAndTheBusesThatFeedTh
   }
 }
 
+TEST_F(SurroundEditorTest, ChoosingAModeInTheWindowWritesItAndLaysTheWindowOut) {
+  open(2);
+  setMode(3);
+  editor->se_stereo_mode_popup->setSelection(2);
+  settle();
+  EXPECT_EQ(stored(mem::kSceneSurroundMode, mem::kSurroundMode, 0), 2);
+  EXPECT_EQ(editor->se_surroundPanel->sorroundMode(), CSurroundPanel::T5_1Channel);
+  EXPECT_EQ(shownLabels(), (std::set<std::string>{"txt_L", "txt_C", "txt_R", "txt_Ls", "txt_Rs",
+                                                  "txt_LFE"}));
+  EXPECT_TRUE(editor->se_div_link->isHidden());
+}
+
 TEST_F(SurroundEditorTest, AnAssignmentChangeOfAnyFormatReLaysOutTheWindow) {
   open(2);
   setMode(1);
