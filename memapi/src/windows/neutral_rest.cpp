@@ -1,18 +1,7 @@
-// The menus, the event filter and the dialog flows that are not built yet: no menu is built,
-// every event passes on, no dialog is shown.
+// The event filter and the dialog flows that are not built yet: every event passes on, no
+// dialog is shown.
 #include <memapi/mem_api_basic.h>
 
-QString TMemAPIBasic::effectTypeName(int) const {
-  return QString();
-}
-void TMemAPIBasic::insertMenuBarElements(QWidget*) {}
-void TMemAPIBasic::effectMenuActivated() {}
-void TMemAPIBasic::syncMenuActivated() {}
-void TMemAPIBasic::viewMenuActivated() {}
-void TMemAPIBasic::populateViewMenu(ChannelGroup*, QMenu&) {}
-void TMemAPIBasic::changeLayer(int) {}
-void TMemAPIBasic::doAbout() {}
-void TMemAPIBasic::doHelp() {}
 ChannelGroup* TMemAPIBasic::findChannelGroup(QObject*) {
   return nullptr;
 }
