@@ -366,6 +366,10 @@ class TMemAPIBasic : public QObject,
   QTimer* blinkingTimer();
   bool blinkState() const { return m_blinkState; }
   bool automixRunning() const { return m_automixRunning.load(); }
+  // The automix sequencer status the console last reported (kAutomixSeqStatus of
+  // kAutomixInfo, an element the model has no channel to keep); -1 until it reports one.
+  int automixSeqStatus() const { return m_automixSeqStatus.load(); }
+  void setAutomixSeqStatus(int status) { m_automixSeqStatus = status; }
   void setAutomixRunning(bool on) { m_automixRunning = on; }
 
   // ---- Preferences, documents, paths -----------------------------------------------------------
@@ -733,6 +737,7 @@ class TMemAPIBasic : public QObject,
   std::atomic<bool> m_hardOnline{false};
   QTimer* m_hardOnlineTimer = nullptr;
   std::atomic<bool> m_automixRunning{false};
+  std::atomic<int> m_automixSeqStatus{-1};
   mutable int m_sessionCommands = 0;
   TSystemPreferences m_preferences;
   QByteArray m_pluginEffectCard;
