@@ -17,6 +17,8 @@
 #include <memory/param_ids.h>
 
 #include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QDockWidget>
 #include <QMdiSubWindow>
 
@@ -397,6 +399,58 @@ TEST_F(WindowCommandsTest, ADialogIsReturnedUnshown) {
   EXPECT_EQ(dialog->objectName(), QStringLiteral("Sorvik;0"));
   delete dialog;
   EXPECT_TRUE(api->m_editorList.isEmpty()) << "deleted by its caller, it leaves the list";
+}
+
+}  // namespace
+
+namespace {
+
+// A new window's own fonts of 8 and 14 points become 10 and 20; others stay.
+TEST_F(WindowCommandsTest, ANewWindowsFontsAreEnlarged) {
+  QLabel* small = nullptr;
+  QLabel* large = nullptr;
+  QLabel* plain = nullptr;
+  memapi::registerEditorWindow("SurroundEditor", [&](QWidget* parent, Qt::WindowFlags flags) {
+    auto* w = new QWidget(parent, flags);
+    const auto label = [w](int points) {
+      auto* l = new QLabel(QStringLiteral("x"), w);
+      QFont f = l->font();
+      f.setPointSize(points);
+      l->setFont(f);
+      return l;
+    };
+    small = label(8);
+    large = label(14);
+    plain = label(10);
+    return w;
+  });
+  QWidget* window = api->editor_surround_helper(-1);
+  memapi::registerEditorWindow("SurroundEditor", {});
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(small->font().pointSize(), 10);
+  EXPECT_EQ(large->font().pointSize(), 20);
+  EXPECT_EQ(plain->font().pointSize(), 10);
+  EXPECT_EQ(window->objectName(), QStringLiteral("Sorvik;26"));
+}
+
+// Refreshing every window reaches the master panel in its dock window too.
+TEST_F(WindowCommandsTest, TheRefreshOfEveryWindowReachesTheMasterPanel) {
+  QWidget* master = api->editor_stereo_helper(-1);
+  QWidget* meter = api->editor_meterWindow_helper(-1);
+  ASSERT_TRUE(master && meter);
+  std::vector<QSignalSpy*> spies;
+  std::vector<std::unique_ptr<QSignalSpy>> owned;
+  for (QWidget* w : {master, meter}) {
+    auto* n = CSimpleNotifier::Create(*api, w, QStringLiteral("FEkInputFader/kFader"), 2, nullptr);
+    owned.push_back(std::make_unique<QSignalSpy>(n, &CSimpleNotifier::valueChanged));
+  }
+  mem::CElement* fader = api->mixerMemory()->GetElement(mem::kInputFader);
+  const long now = api->getIndParam(mem::kInputFader, mem::kFader, 2, 0);
+  ASSERT_EQ(fader->SetIndParamCoreComp(2, mem::kFader, int32_t(now + 7), false), 0);
+  TMemAPI::ForceRecursiveUpdate(*api, nullptr);
+  hubtest::runPosted();
+  EXPECT_EQ(owned[0]->count(), 1) << "the master panel";
+  EXPECT_EQ(owned[1]->count(), 1) << "a window of the workspace";
 }
 
 }  // namespace
