@@ -275,3 +275,20 @@ TEST_F(EventFilterTest, CopyAndPaste) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mixer window outside its strips has no channel: its menu holds the layer and view items
+// alone, and the event ends there rather than reaching the window's filter a second time.
+TEST_F(EventFilterTest, AMenuWithoutAChannelConsumesTheEvent) {
+  windowtest::ScopedTestMixer registered;
+  QWidget* mixer = api->editor_mixer_helper(-1, nullptr);
+  ASSERT_NE(mixer, nullptr);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(1, 1), mixer->mapToGlobal(QPoint(1, 1)));
+  EXPECT_TRUE(api->doEventFilter(mixer, &e, 0));
+  ASSERT_EQ(prompter->menus().size(), 1u);
+  EXPECT_EQ(prompter->menus()[0].first(), "Layer");
+  EXPECT_FALSE(prompter->menus()[0].contains("Copy"));
+}
+
+}  // namespace

@@ -113,6 +113,8 @@ TEST_F(MenusTest, TheWindowCommandNotifiersAreMadeOnce) {
     return api->findChildren<CWexlnNotifier*>(Qt::FindDirectChildrenOnly).size();
   };
   EXPECT_EQ(all(), 11);
+  api->insertMenuBarElements(page.get());  // the page activated again
+  EXPECT_EQ(page->menuBar()->actions().size(), 6) << "its menus once";
   QMenuBar second;
   api->insertMenuBarElements(&second);
   ASSERT_NE(api->editor_mixer_helper(-1, nullptr), nullptr);

@@ -487,6 +487,9 @@ class TMemAPIBasic : public QObject,
   void updatePatchEditor();
   int effectUnitOverride() const { return m_effectUnitOverride; }
   void setEffectUnitOverride(int unit) { m_effectUnitOverride = unit; }
+  // The module's menus in the host's menu bar (a QMenuBar, or the QMainWindow that has it);
+  // the menus an earlier call put into the same bar are replaced. The first call makes the
+  // window-command notifiers. GUI thread.
   void insertMenuBarElements(QWidget* menuBar);
   bool doEventFilter(QObject* object, QEvent* event, unsigned long key);
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -688,8 +691,8 @@ class TMemAPIBasic : public QObject,
   // characters, or "Not Work !! " while the unit does not work); empty without a model.
   virtual QString effectTypeName(int unit) const;
   QWidget* openEffectEditor(EEditorIdentifier id, int command, int unit);
-  // The channel context menu of obj (Copy, Paste, Open, Layer, View); answers whether obj has a
-  // channel (a strip's, or the master panel's).
+  // The channel context menu of obj (Copy, Paste, Open, Layer, View); answers whether the event
+  // is consumed: a menu was shown, or obj has a channel (a strip's, or the master panel's).
   bool channelContextMenu(QObject* obj, QContextMenuEvent* event);
   // A channel's name in the context menu: "CH%1" in pair order while the inputs are paired,
   // "STEREO", or the channel's display name.

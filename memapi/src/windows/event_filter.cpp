@@ -90,6 +90,7 @@ bool TMemAPIBasic::channelContextMenu(QObject* obj, QContextMenuEvent* event) {
   QAction* copy = nullptr;
   QAction* paste = nullptr;
   QAction* open = nullptr;
+  bool shownMenu = false;
   if (channelItems || group) {
     if (channelItems) {
       copy = menu->addAction(tr("Copy"));
@@ -122,6 +123,7 @@ bool TMemAPIBasic::channelContextMenu(QObject* obj, QContextMenuEvent* event) {
       QMenu* view = menu->addMenu(QStringLiteral("View"));
       populateViewMenu(group, *view);
     }
+    shownMenu = true;
     menu->setMouseTracking(true);
     QAction* chosen = nullptr;
     {
@@ -153,7 +155,8 @@ bool TMemAPIBasic::channelContextMenu(QObject* obj, QContextMenuEvent* event) {
     }
   }
   delete menu.data();  // unless it went with its parent meanwhile
-  return channel != -1;
+  // A menu shown consumes the event: passed on, it would reach the window's filter again.
+  return shownMenu || channel != -1;
 }
 
 bool TMemAPIBasic::doEventFilter(QObject* obj, QEvent* e, unsigned long flags) {

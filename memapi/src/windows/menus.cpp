@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -50,6 +51,9 @@ const char* const kDisabledSections[] = {
     "Show Gate in Layer",   "Show Comp in Layer",  "Show Eq in Layer",
     "Show Delay in Layer",  "Show AUX1-4 in Layer", "Show AUX5-8 in Layer",
 };
+
+// Marks the menus the module put into a menu bar.
+constexpr char kModuleMenuProperty[] = "moduleMenu";
 
 constexpr char kManual[] = "MD_Sorvik.pdf";
 constexpr char kAboutImage[] = "sorvik_32_256.png";
@@ -89,7 +93,16 @@ QString TMemAPIBasic::effectTypeName(int) const {
 
 void TMemAPIBasic::insertMenuBarElements(QWidget* menuBarWidget) {
   auto* bar = qobject_cast<QMenuBar*>(menuBarWidget);
+  if (auto* main = qobject_cast<QMainWindow*>(menuBarWidget)) bar = main->menuBar();
   if (!bar || terminating() || !mainThreadRunning()) return;
+  // A page activated again gets its menus once: those of the last activation go.
+  for (QAction* a : bar->actions()) {
+    QMenu* menu = a->menu();
+    if (menu && menu->property(kModuleMenuProperty).toBool()) {
+      bar->removeAction(a);
+      menu->deleteLater();
+    }
+  }
   if (!m_menuNotifiersCreated) {
     for (const WexlRow& row : kWexlNotifiers)
       bindWexlNotifier(QString::fromLatin1(row.address), row.slot);
@@ -153,6 +166,8 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* menuBarWidget) {
   help->addSeparator();
   item(help, QStringLiteral("Info for Sorvik Editor"), this, &B::doAbout);
 
+  for (QMenu* menu : {file, edit, windows, sync, view, help})
+    menu->setProperty(kModuleMenuProperty, true);
   m_viewMenu = view;
   m_syncMenu = sync;
   m_effectMenu = effects;
