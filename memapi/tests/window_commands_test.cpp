@@ -4,6 +4,8 @@
 // window-command address, closing and the channel assignment.
 #include "window_fixture.h"
 
+#include "windows/stand_in_windows.h"
+
 #include "core/ui_state.h"
 
 #include <memapi/mem_proxy.h>
@@ -454,3 +456,37 @@ TEST_F(WindowCommandsTest, TheRefreshOfEveryWindowReachesTheMasterPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A library window that is asked whether its own file may be abandoned.
+class TestLibrary : public memapi::TStandInWindow {
+  Q_OBJECT
+ public:
+  TestLibrary(QWidget* parent, Qt::WindowFlags flags)
+      : TStandInWindow(*memapi::editorClass("LibraryHelper"), parent, flags) {}
+  Q_INVOKABLE bool checkForFileAbort(bool noCancel) {
+    asked.push_back(noCancel);
+    return true;
+  }
+  std::vector<bool> asked;
+};
+
+// The page going away offers the library window's unsaved file, without Cancel; the page goes
+// whatever the answer, and without a library window too.
+TEST_F(WindowCommandsTest, APageDeactivatedAsksTheLibraryWindow) {
+  EXPECT_TRUE(api->checkForPageDeactivate()) << "no library window";
+  memapi::registerEditorWindow("LibraryHelper", [](QWidget* parent, Qt::WindowFlags flags) {
+    return new TestLibrary(parent, flags);
+  });
+  auto* library = dynamic_cast<TestLibrary*>(api->editor_GateLibrary_helper(-1));
+  memapi::registerEditorWindow("LibraryHelper", {});
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library->property("currentTab").toInt(), 2);
+  EXPECT_TRUE(api->checkForPageDeactivate());
+  EXPECT_EQ(library->asked, (std::vector<bool>{true}));
+}
+
+}  // namespace
+
+#include "window_commands_test.moc"
