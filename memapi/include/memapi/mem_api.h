@@ -198,6 +198,7 @@ class TMemAPI : public TMemAPIBasic {
   // Whether the position does not exist for the unit's loaded type.
   bool isHiddenFxParam(int unit, int position) const;
   int getFxConfirm(int a, int b, int c, int d, signed char* out);
+  QString effectTypeName(int unit) const override;
   int chkHugeFxType(unsigned char unit, unsigned char type);
   // The one-touch patch set-ups: every write goes the parameter road, so each change is sent.
   void inPatchAutoSetup();

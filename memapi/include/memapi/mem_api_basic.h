@@ -38,8 +38,10 @@
 #include <vector>
 
 class IMPClientProgressHandler;
+class QAction;
 class MemAPITask;
 class QBuffer;
+class QContextMenuEvent;
 class QDataStream;
 class QMdiArea;
 class QMenu;
@@ -133,6 +135,7 @@ class TMemAPIBasic : public QObject,
     // The bulk thread's pause after an index table, protect-off or clear request (µs).
     int bulkRequestPauseUs = 10000;
     int documentFollowUp = 50;    // the mixer window and library lists after a session command
+    int pairingPause = 250;       // after a pairing change, before the undo history is cleared
   };
   static const TDurations& durations();
   static void setDurations(const TDurations& durations);
@@ -363,6 +366,10 @@ class TMemAPIBasic : public QObject,
   QTimer* blinkingTimer();
   bool blinkState() const { return m_blinkState; }
   bool automixRunning() const { return m_automixRunning.load(); }
+  // The automix sequencer status the console last reported (kAutomixSeqStatus of
+  // kAutomixInfo, an element the model has no channel to keep); -1 until it reports one.
+  int automixSeqStatus() const { return m_automixSeqStatus.load(); }
+  void setAutomixSeqStatus(int status) { m_automixSeqStatus = status; }
   void setAutomixRunning(bool on) { m_automixRunning = on; }
 
   // ---- Preferences, documents, paths -----------------------------------------------------------
@@ -416,6 +423,14 @@ class TMemAPIBasic : public QObject,
   // ---- Windows -----------------------------------------------------------------------------
   // The descendant of w named "CHardwareWidget" (the channel-follow widget); null without one.
   static QWidget* Server(QWidget* w);
+  // The first window of the list that is of the class (<memapi/editor_windows.h>); empty
+  // entries are skipped.
+  static QWidget* findEditor(const QWidgetList& list, const char* windowClass);
+  // The editor of an effect type: the special editors of types 52-60 and 62-67, else the
+  // generic editor, or, onlySpecial, kEditorSetupDialogs (none).
+  static EEditorIdentifier effectEditorForType(int effectType, bool onlySpecial);
+  // The mixer's channel group below or above obj (<memapi/channel_group.h>); null without one.
+  static ChannelGroup* findChannelGroup(QObject* obj);
   void assignContext(QMdiArea* workspace);
   QMdiArea* workspace() const;
   const QWidgetList& editorList() const { return m_editorList; }
@@ -472,6 +487,9 @@ class TMemAPIBasic : public QObject,
   void updatePatchEditor();
   int effectUnitOverride() const { return m_effectUnitOverride; }
   void setEffectUnitOverride(int unit) { m_effectUnitOverride = unit; }
+  // The module's menus in the host's menu bar (a QMenuBar, or the QMainWindow that has it);
+  // the menus an earlier call put into the same bar are replaced. The first call makes the
+  // window-command notifiers. GUI thread.
   void insertMenuBarElements(QWidget* menuBar);
   bool doEventFilter(QObject* object, QEvent* event, unsigned long key);
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -614,8 +632,14 @@ class TMemAPIBasic : public QObject,
   void viewMenuActivated();
   void changeLayer(int layer);
   void cancelSyncrohnization() { terminateBulkTask(memapi::kResultCancelled); }
+  // Asks for one channelChanged(currentChannel()) on the GUI thread: any number of requests
+  // before it is delivered give one signal. Any thread.
   void emitChannelChanged();
   void forceSurroundModeChange();
+
+ public:
+  // The delivery of emitChannelChanged's request (GUI thread).
+  void deliverChannelChanged();
 
  protected:
   // Creates the task on the GUI thread (the marshalled form of notifyTaskObject).
@@ -648,6 +672,31 @@ class TMemAPIBasic : public QObject,
   // The parent of the session commands' dialogs: the active window of the workspace, or the
   // workspace.
   QWidget* dialogParent() const;
+  // One window command for a window class (GUI thread, under the model lock): finds the main
+  // window (a tag below 0 asks for a view bound to its complement instead), and by the command
+  // and the window's state creates, raises or closes it; a window made is bound, initialised,
+  // listed, named "Sorvik;<id>" and shown. With address and slot, the one window-command
+  // notifier of that address is bound to the slot. Answers the window open afterwards, or null
+  // (closed, blocked, off the GUI thread, no workspace).
+  QWidget* handleGenericWexlActions(const char* windowClass, int* tag, EEditorIdentifier id,
+                                    int command, QWidget* parent, const QString* address,
+                                    const char* slot, bool keepHidden = false);
+  // A new window of the class in the workspace (a dialog parented to parent, or the workspace).
+  QWidget* createEditor(const char* windowClass, QWidget* parent, bool slave);
+  // The window-command notifier of an address, made once as a child of the memory API and bound
+  // with window commands blocked; its changes go to slot.
+  void bindWexlNotifier(const QString& address, const char* slot);
+  QWidget* openLibraryWindow(EEditorIdentifier id, int command);
+  // The name of the effect loaded in a unit as the menus show it (its type name's first 12
+  // characters, or "Not Work !! " while the unit does not work); empty without a model.
+  virtual QString effectTypeName(int unit) const;
+  QWidget* openEffectEditor(EEditorIdentifier id, int command, int unit);
+  // The channel context menu of obj (Copy, Paste, Open, Layer, View); answers whether the event
+  // is consumed: a menu was shown, or obj has a channel (a strip's, or the master panel's).
+  bool channelContextMenu(QObject* obj, QContextMenuEvent* event);
+  // A channel's name in the context menu: "CH%1" in pair order while the inputs are paired,
+  // "STEREO", or the channel's display name.
+  QString channelLabel(int channel) const;
   // Runs fn on the GUI thread after the follow-up delay, unless this memory API is gone.
   void later(void (TMemAPIBasic::*fn)());
   // A count read or changed under the model lock.
@@ -691,12 +740,20 @@ class TMemAPIBasic : public QObject,
   std::atomic<bool> m_hardOnline{false};
   QTimer* m_hardOnlineTimer = nullptr;
   std::atomic<bool> m_automixRunning{false};
+  std::atomic<int> m_automixSeqStatus{-1};
   mutable int m_sessionCommands = 0;
   TSystemPreferences m_preferences;
   QByteArray m_pluginEffectCard;
   QByteArray m_spareArray1, m_spareArray2;
   std::atomic<bool> m_channelChangedPending{false};
   bool m_menuNotifiersCreated = false;
+  // The popups the menu bar rebuilds or updates before each showing, and the two items of the
+  // Synchronization menu.
+  QPointer<QMenu> m_viewMenu;
+  QPointer<QMenu> m_syncMenu;
+  QPointer<QMenu> m_effectMenu;
+  QPointer<QAction> m_resyncAction;
+  QPointer<QAction> m_offlineAction;
   QPointer<QWidget> m_patchEditor;
   QTimer* m_blinkTimer = nullptr;
   bool m_blinkState = false;

@@ -11,6 +11,10 @@
 #include <functional>
 #include <vector>
 
+class QAction;
+class QDialog;
+class QMenu;
+class QPoint;
 class QProgressDialog;
 class QWidget;
 
@@ -48,6 +52,18 @@ class TPrompter {
   // itself once the work outlasts its minimum duration. The work posts an event to the GUI
   // thread when it ends, so that the wait for events wakes.
   virtual void runProgress(QProgressDialog& dialog, const std::function<bool()>& finished);
+
+  // Runs a modal dialog (a setup dialog, the About box); answers its result (QDialog::Accepted
+  // or Rejected).
+  virtual int runDialog(QDialog& dialog);
+
+  // Runs a pop-up menu at a global position; answers the item chosen, or null.
+  virtual QAction* runMenu(QMenu& menu, const QPoint& position);
+
+  // The pairing dialog "Choose a pairing mode" of two channels named first and second: answers
+  // 1 first to second, 2 second to first, 3 reset both, 0 cancelled.
+  virtual int askPairing(QWidget* parent, const QString& caption, const QString& first,
+                         const QString& second);
 };
 
 // Real message boxes (GUI thread only).
@@ -90,6 +106,31 @@ class TScriptedPrompter : public TPrompter {
   SyncChoice askSynchronization(QWidget* parent, const QString& caption) override;
   // Calls the progress hook (when set) with the dialog, then runs the dialog as the default does.
   void runProgress(QProgressDialog& dialog, const std::function<bool()>& finished) override;
+  // Records the dialog, calls the dialog hook (when set) with it and answers the next scripted
+  // dialog result, else QDialog::Rejected; the dialog is not shown.
+  int runDialog(QDialog& dialog) override;
+  // Records the question and answers the next scripted pairing choice, else 0 (cancelled).
+  int askPairing(QWidget* parent, const QString& caption, const QString& first,
+                 const QString& second) override;
+  // Records the menu's items (texts of every level, submenus as "Sub > Item", separators as
+  // "-") and chooses (triggers) the item of the next scripted text, else none.
+  QAction* runMenu(QMenu& menu, const QPoint& position) override;
+  void answerMenu(const QString& item) { m_menuAnswers.push_back(item); }
+  const std::vector<QStringList>& menus() const { return m_menus; }
+  // The items of a menu as runMenu records them; the disabled ones end in " (off)", the
+  // checked ones in " (on)".
+  static QStringList menuItems(const QMenu& menu);
+  void answerDialog(int result) { m_dialogAnswers.push_back(result); }
+  void onDialog(std::function<void(QDialog&)> hook) { m_dialogHook = std::move(hook); }
+  // The object names of the dialogs run, in order.
+  const std::vector<QString>& dialogs() const { return m_dialogs; }
+  struct PairingQuestion {
+    QString caption;
+    QString first;
+    QString second;
+  };
+  void answerPairing(int kind) { m_pairingAnswers.push_back(kind); }
+  const std::vector<PairingQuestion>& pairingQuestions() const { return m_pairingQuestions; }
 
   void answer(int button) { m_answers.push_back(button); }
   void answerSynchronization(const SyncChoice& choice) { m_syncAnswers.push_back(choice); }
@@ -118,4 +159,11 @@ class TScriptedPrompter : public TPrompter {
   std::vector<QString> m_syncQuestions;
   std::function<void(QProgressDialog&)> m_progressHook;
   int m_progressRuns = 0;
+  std::deque<QString> m_menuAnswers;
+  std::vector<QStringList> m_menus;
+  std::deque<int> m_dialogAnswers;
+  std::function<void(QDialog&)> m_dialogHook;
+  std::vector<QString> m_dialogs;
+  std::deque<int> m_pairingAnswers;
+  std::vector<PairingQuestion> m_pairingQuestions;
 };

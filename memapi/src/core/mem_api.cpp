@@ -144,6 +144,12 @@ void TMemAPI::ForceRecursiveUpdate(TMemAPI& api, QWidget* w) {
     api.assignServerChannel(kActionProcess, area, -1);
     const QList<QMdiSubWindow*> windows = area->subWindowList();
     for (QMdiSubWindow* window : windows) ForceRecursiveUpdate(api, window);
+    // The master panel lives in a dock window outside the workspace.
+    QWidget* master = findEditor(api.editorList(), "StereoTool");
+    if (master && master->isVisible()) {
+      api.assignServerChannel(kActionProcess, master, -1);
+      ForceRecursiveUpdate(api, master);
+    }
     return;
   }
   const QList<QWidget*> children = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -20,6 +20,8 @@
 #include <QBuffer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QAction>
 #include <QMutexLocker>
 #include <QPixmap>
 #include <QThread>

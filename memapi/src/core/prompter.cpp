@@ -1,5 +1,6 @@
 #include <memapi/prompter.h>
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -126,4 +129,104 @@ void TScriptedPrompter::runProgress(QProgressDialog& dialog,
   ++m_progressRuns;
   if (m_progressHook) m_progressHook(dialog);
   TPrompter::runProgress(dialog, finished);
+}
+
+int TPrompter::runDialog(QDialog& dialog) {
+  return dialog.exec();
+}
+
+int TPrompter::askPairing(QWidget* parent, const QString& caption, const QString& first,
+                          const QString& second) {
+  QDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint);
+  dialog.setObjectName(QStringLiteral("SelectedEffectUnit"));
+  dialog.setModal(true);
+  dialog.setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(QStringLiteral("Choose a pairing mode"), &dialog));
+  int kind = 0;
+  const QString texts[] = {QStringLiteral("%1 -> %2").arg(first, second),
+                           QStringLiteral("%1 -> %2").arg(second, first),
+                           QStringLiteral("Reset Both"), QStringLiteral("Cancel")};
+  for (int i = 0; i < 4; ++i) {
+    auto* button = new QPushButton(texts[i], &dialog);
+    layout->addWidget(button);
+    const int chosen = i < 3 ? i + 1 : 0;
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &kind, chosen] {
+      kind = chosen;
+      if (chosen == 0)
+        dialog.reject();
+      else
+        dialog.accept();
+    });
+  }
+  return dialog.exec() == QDialog::Accepted ? kind : 0;
+}
+
+int TScriptedPrompter::runDialog(QDialog& dialog) {
+  m_dialogs.push_back(dialog.objectName());
+  if (m_dialogHook) m_dialogHook(dialog);
+  if (m_dialogAnswers.empty()) return QDialog::Rejected;
+  const int answer = m_dialogAnswers.front();
+  m_dialogAnswers.pop_front();
+  return answer;
+}
+
+int TScriptedPrompter::askPairing(QWidget*, const QString& caption, const QString& first,
+                                  const QString& second) {
+  m_pairingQuestions.push_back({caption, first, second});
+  if (m_pairingAnswers.empty()) return 0;
+  const int answer = m_pairingAnswers.front();
+  m_pairingAnswers.pop_front();
+  return answer;
+}
+
+QAction* TPrompter::runMenu(QMenu& menu, const QPoint& position) {
+  return menu.exec(position);
+}
+
+namespace {
+
+void listItems(const QMenu& menu, const QString& prefix, QStringList& out,
+               std::vector<std::pair<QString, QAction*>>* index) {
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      out << prefix + QStringLiteral("-");
+      continue;
+    }
+    QString text = prefix + action->text();
+    if (QMenu* sub = action->menu()) {
+      out << text;
+      listItems(*sub, text + QStringLiteral(" > "), out, index);
+      continue;
+    }
+    if (index) index->emplace_back(text, action);
+    if (!action->isEnabled()) text += QStringLiteral(" (off)");
+    if (action->isChecked()) text += QStringLiteral(" (on)");
+    out << text;
+  }
+}
+
+}  // namespace
+
+QStringList TScriptedPrompter::menuItems(const QMenu& menu) {
+  QStringList out;
+  listItems(menu, QString(), out, nullptr);
+  return out;
+}
+
+QAction* TScriptedPrompter::runMenu(QMenu& menu, const QPoint&) {
+  QStringList items;
+  std::vector<std::pair<QString, QAction*>> index;
+  listItems(menu, QString(), items, &index);
+  m_menus.push_back(items);
+  if (m_menuAnswers.empty()) return nullptr;
+  const QString wanted = m_menuAnswers.front();
+  m_menuAnswers.pop_front();
+  for (const auto& [text, action] : index)
+    if (text == wanted && action->isEnabled()) {
+      action->trigger();  // as a menu run by the user does
+      return action;
+    }
+  return nullptr;
 }

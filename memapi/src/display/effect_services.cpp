@@ -86,6 +86,14 @@ int TMemAPI::getFxConfirm(int a, int b, int c, int d, signed char* out) {
   return mem::fx_getConf(a, b, c, d, reinterpret_cast<char*>(out));
 }
 
+QString TMemAPI::effectTypeName(int unit) const {
+  if (!m_mixer || unit < 0 || unit > 3) return QString();
+  QMutexLocker guard(&m_modelLock);
+  char text[16] = {};
+  if (mem::fx_getTypeName2(m_mixer->GetElementArray(), unit, text) != 1) return QString();
+  return QString::fromLatin1(text);
+}
+
 int TMemAPI::chkHugeFxType(unsigned char unit, unsigned char type) {
   QMutexLocker guard(&m_modelLock);
   if (!m_mixer) return 1;

@@ -77,6 +77,9 @@ int TMemAPI::processParamChngMsg(const memapi::ParamChangeMsg& message) {
   const int global = message.global;
   const uint8_t param = message.address.param, channel = message.address.channel;
   (void)releaseReply(TParamChangeResponeHandler::kParamChange, global, param, channel);
+  // The automix status has no channel in the model: the console's report is kept apart.
+  if (global == mem::kAutomixInfo && param == mem::kAutomixSeqStatus && message.valueCount() > 0)
+    setAutomixSeqStatus(message.value(0));
   const memapi::ValueRange range =
       memapi::valueRangeOf(param, channel, getNumParams(global), getNumChannels(global));
   // Every parameter of every channel at once is never applied.

@@ -56,7 +56,7 @@ class CHardwareWidget : public QWidget, public TMemProxy {
   int flags() const { return m_flags; }
   bool hasFlag(Flag flag) const { return (m_flags & flag) != 0; }
   // The slave flag is set by the window-creation template on an extra view's widget.
-  void setSlave(bool on) { setFlag(kSlave, on); }
+  Q_INVOKABLE void setSlave(bool on) { setFlag(kSlave, on); }
   bool onlyInputs() const { return hasFlag(kOnlyInputs); }
   // A slave's own channel when it has one, else the console's selected channel.
   int currentChannel() const;

@@ -4,6 +4,7 @@
 
 #include <widgets/hardware_widget.h>
 
+#include <memapi/editor_windows.h>
 #include <memapi/name_observer.h>
 
 #include <memory/element.h>
@@ -12,6 +13,7 @@
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
+#include <QMdiArea>
 #include <QSignalSpy>
 
 #include <thread>
@@ -165,6 +167,38 @@ TEST_F(HardwareWidgetTest, ASlaveKeepsItsChannelAndIgnoresTheConsole) {
   // Later bindings change nothing.
   hardware->assignServer(api.get(), 40);
   EXPECT_EQ(hardware->ownChannel(), 13);
+}
+
+// The memory API's window commands make a selected-channel view's widget a slave on the channel
+// the view was opened on, while the main window's follows the console.
+TEST_F(HardwareWidgetTest, AnAdditionalViewKeepsTheChannelItWasOpenedOn) {
+  QMdiArea area;
+  area.show();
+  api->assignContext(&area);
+  memapi::registerEditorWindow("SelectedChannel", [](QWidget* parent, Qt::WindowFlags flags) {
+    auto* w = new QWidget(parent, flags);
+    new CHardwareWidget(w, "HARDWARE");
+    return w;
+  });
+  api->setCurrentChannel(3);
+  runPosted();
+  int channel = 12;
+  QWidget* view = api->editor_selectedChannel_additionalView_helper(-1, &channel);
+  QWidget* main = api->editor_selectedChannel_helper(-1);
+  memapi::registerEditorWindow("SelectedChannel", {});
+  ASSERT_TRUE(view && main);
+  auto* bound = view->findChild<CHardwareWidget*>();
+  auto* following = main->findChild<CHardwareWidget*>();
+  ASSERT_TRUE(bound && following);
+  EXPECT_TRUE(bound->hasFlag(CHardwareWidget::kSlave));
+  EXPECT_FALSE(following->hasFlag(CHardwareWidget::kSlave));
+  api->setCurrentChannel(5);
+  runPosted();
+  EXPECT_EQ(bound->currentChannel(), 12);
+  EXPECT_EQ(following->currentChannel(), 5);
+  api->closeAllEditors();
+  runPosted();
+  api->assignContext(nullptr);
 }
 
 TEST_F(HardwareWidgetTest, TheWatchdogReportsTheLossAgainAndAgainUntilAPing) {

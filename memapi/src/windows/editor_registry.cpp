@@ -1,0 +1,96 @@
+// The window class table and the constructors registered for it.
+#include "windows/editor_registry.h"
+
+#include "windows/stand_in_windows.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <cstring>
+
+namespace memapi {
+
+namespace {
+
+using K = EditorKind;
+
+// One row per window class, in identifier order (the library window serves 1 to 10).
+constexpr EditorClass kEditorClasses[] = {
+    {"SystemSetup", K::kDialog, {520, 420}, "System Setup"},
+    {"consoleSetup", K::kDialog, {520, 420}, "Console Setup"},
+    {"LibraryHelper", K::kMain, {760, 560}, "Library"},
+    {"genericEditor", K::kMainOrView, {660, 430}, "Effect Editor"},
+    {"Raskel", K::kUnitEditor, {640, 400}, "Tape Deck"},
+    {"VeqHelper", K::kUnitEditor, {620, 380}, "Vintage EQ"},
+    {"GRENL160", K::kUnitEditor, {620, 380}, "GRENL160 Compressor"},
+    {"GRENL160s", K::kUnitEditor, {420, 380}, "GRENL160 Compressor"},
+    {"SSComp", K::kUnitEditor, {620, 380}, "Vintage Compressor"},
+    {"SSCompSingle", K::kUnitEditor, {420, 380}, "Vintage Compressor"},
+    {"ReverbHallHelper", K::kUnitEditor, {660, 430}, "Hall Reverb"},
+    {"ReverbRoomHelper", K::kUnitEditor, {660, 430}, "Room Reverb"},
+    {"ReverbPlateHelper", K::kUnitEditor, {660, 430}, "Plate Reverb"},
+    {"StereoTool", K::kMasterPanel, {178, 716}, "Master"},
+    {"MainMixerLayerWindow", K::kMainOrView, {996, 716}, "Mixer"},
+    {"SelectedChannel", K::kMainOrView, {1000, 656}, "Selected Channel"},
+    {"PatchMatrixHelper", K::kMain, {800, 600}, "Patch Editor"},
+    {"SurroundEditor", K::kMain, {620, 520}, "Surround Editor"},
+    {"MeterWindowHelper", K::kMain, {900, 420}, "Meter"},
+    {"RoomER", K::kUnitEditor, {660, 430}, "Early Reflections"},
+    {"AutoDoppler", K::kUnitEditor, {660, 430}, "Auto Doppler"},
+    {"FieldRotation", K::kUnitEditor, {660, 430}, "Field Rotation"},
+    {"Pelmar", K::kUnitEditor, {660, 430}, "Phaser"},
+    {"VintagePhaser", K::kUnitEditor, {660, 430}, "Vintage Phaser"},
+    {"DualPhaser", K::kUnitEditor, {660, 430}, "Dual Phaser"},
+};
+
+QHash<QByteArray, EditorFactory>& factories() {
+  static QHash<QByteArray, EditorFactory> registered;
+  return registered;
+}
+
+}  // namespace
+
+std::span<const EditorClass> editorClasses() {
+  return kEditorClasses;
+}
+
+const EditorClass* editorClass(const char* name) {
+  if (!name) return nullptr;
+  for (const EditorClass& c : kEditorClasses)
+    if (std::strcmp(c.name, name) == 0) return &c;
+  return nullptr;
+}
+
+bool registerEditorWindow(const char* windowClass, EditorFactory factory) {
+  if (!editorClass(windowClass)) return false;
+  if (factory)
+    factories().insert(QByteArray(windowClass), std::move(factory));
+  else
+    factories().remove(QByteArray(windowClass));
+  return true;
+}
+
+bool hasRegisteredEditorWindow(const char* windowClass) {
+  return windowClass && factories().contains(QByteArray(windowClass));
+}
+
+bool isEditorOfClass(const QObject* w, const char* windowClass) {
+  if (!w || !windowClass) return false;
+  return w->inherits(windowClass) ||
+         w->property(kEditorClassProperty).toByteArray() == QByteArray(windowClass);
+}
+
+QWidget* constructEditor(const EditorClass& windowClass, QWidget* parent, Qt::WindowFlags flags) {
+  QWidget* window = nullptr;
+  const auto found = factories().constFind(QByteArray(windowClass.name));
+  if (found != factories().constEnd())
+    window = (*found)(parent, flags);
+  else if (windowClass.kind == EditorKind::kDialog)
+    window = new TStandInDialog(windowClass, parent, flags);
+  else
+    window = new TStandInWindow(windowClass, parent, flags);
+  if (window) window->setProperty(kEditorClassProperty, QByteArray(windowClass.name));
+  return window;
+}
+
+}  // namespace memapi
