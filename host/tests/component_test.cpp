@@ -7,7 +7,7 @@
 #include "components/comp_persist_stream.h"
 #include "components/comp_property_page.h"
 #include "components/comp_services.h"
-#include "components/comp_specify_pages.h"
+#include "components/comp_page_classes.h"
 #include "fake_host.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "components/comp_notification_sink.h"
 #include "components/comp_persist_stream.h"
 #include "components/comp_services.h"
-#include "components/comp_specify_pages.h"
+#include "components/comp_page_classes.h"
 #include "components/framework.h"
 #include "components/key_translation.h"
 #include "marshall/simple_marshaller.h"

@@ -1,4 +1,4 @@
-#include "components/comp_specify_pages.h"
+#include "components/comp_page_classes.h"
 
 #include "components/comp_property_page.h"
 
