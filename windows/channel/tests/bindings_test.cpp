@@ -97,18 +97,20 @@ TEST_F(Bindings, WhatFollowsEachKindOfChannel) {
        {"busToStereoLevDial", "matrixBalanceDial", "onButton_2"}},
   };
   for (const KindBinding& c : cases) {
-    window.reset();
+    // Opened by the window command, which binds the window to channel 0 first: what channel 0
+    // bound and this channel does not is let go again.
+    close();
     SelectedChannel& w = open(c.channel);
-    bind(c.channel);
+    ASSERT_EQ(w.channel(), c.channel);
     for (const char* name : c.bound) {
       TMemProxy* p = proxy(w, name);
       ASSERT_NE(p, nullptr) << name;
-      EXPECT_TRUE(p->memAPIReady()) << name << " on " << c.channel;
+      EXPECT_TRUE(p->isBound() && p->memAPIReady()) << name << " on " << c.channel;
     }
     for (const char* name : c.unbound) {
       TMemProxy* p = proxy(w, name);
       ASSERT_NE(p, nullptr) << name;
-      EXPECT_FALSE(p->memAPIReady()) << name << " on " << c.channel;
+      EXPECT_FALSE(p->isBound()) << name << " on " << c.channel;
       EXPECT_TRUE(w.widget(QLatin1String(name))->isHidden()) << name << " on " << c.channel;
     }
   }

@@ -158,7 +158,7 @@ TEST_F(ChannelFollowing, AViewOfItsOwnChannel) {
   api->setCurrentChannel(20);
   controltest::runUntil([] { return false; }, 30);
   EXPECT_EQ(view.channel(), 9);
-  window.reset();
+  close();
   SelectedChannel& main = open(9);
   EXPECT_FALSE(main.property("channelId").isValid());
 }
@@ -229,10 +229,11 @@ class RecordingWindow : public SelectedChannel {
 using ChannelList = WindowFixture;
 
 // A channel chosen in the list reaches the window before the channel-follow widget acts on it.
+// (A window of a test's own class: bound and initialised as the window path does it.)
 TEST_F(ChannelList, TheWindowHearsOfAChosenChannelFirst) {
   api->setCurrentChannel(2);
   RecordingWindow w;
-  controltest::bindControls(*api, &w, 2);
+  (void)api->assignServerChannel(&w, 2);
   w.postInitialize(*api);
   auto* hw = w.widgetAs<CHardwareWidget>("HARDWARE");
   const int before = hw->ownChannel();

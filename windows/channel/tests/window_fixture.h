@@ -1,37 +1,42 @@
-// A selected-channel window over a live memory API, opened as the window path opens it: made,
-// bound to the console's current channel, initialised.
+// A selected-channel window over a live memory API, opened as the module opens it: through the
+// memory API's window command (the Windows menu's), which makes the window in the workspace,
+// binds it and initialises it.
 #pragma once
 
 #include <channel/selected_channel.h>
 
-#include "control_fixture.h"
+#include "workspace_fixture.h"
 
 #include <widgets/hardware_widget.h>
 
+#include <QPointer>
 #include <QSet>
-
-#include <memory>
 
 namespace channeltest {
 
-class WindowFixture : public controltest::ControlFixture {
+class WindowFixture : public WorkspaceFixture {
  protected:
   void TearDown() override {
-    window.reset();
-    controltest::ControlFixture::TearDown();
+    closeWindow(window);
+    WorkspaceFixture::TearDown();
   }
 
-  // Opens the window on channel (the console's current channel when it opens).
+  // Opens the window with the console on channel: its main view, or an additional view of that
+  // channel.
   SelectedChannel& open(int channel, bool slave = false) {
     api->setCurrentChannel(channel);
-    window = std::make_unique<SelectedChannel>();
-    if (slave) window->widgetAs<CHardwareWidget>("HARDWARE")->setSlave(true);
-    bind(channel);
-    window->postInitialize(*api);
+    QWidget* opened = slave ? api->editor_selectedChannel_additionalView_helper(-1, &channel)
+                            : api->editor_selectedChannel_helper(-1);
+    window = &made<SelectedChannel>(opened);
     return *window;
   }
-  // Binds every control of the window to channel, as the memory API's channel assignment does.
-  void bind(int channel) { controltest::bindControls(*api, window.get(), channel); }
+  // Closes the window the test opened.
+  void close() {
+    closeWindow(window);
+    window = nullptr;
+  }
+  // Binds every control of the window to channel through the memory API's channel assignment.
+  void bind(int channel) { (void)api->assignServerChannel(window.data(), channel); }
 
   // The panels under a cover now.
   QSet<QString> covered() const {
@@ -46,7 +51,7 @@ class WindowFixture : public controltest::ControlFixture {
     return names;
   }
 
-  std::unique_ptr<SelectedChannel> window;
+  QPointer<SelectedChannel> window;
 };
 
 }  // namespace channeltest

@@ -21,11 +21,13 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memapi/editor_windows.h>
+
 class CPopup;
 class CSimpleNotifier;
 class TMemAPIBasic;
 
-class SelectedChannel : public QWidget {
+class SelectedChannel : public QWidget, public IEditorWindow {
   Q_OBJECT
   // For a view of its own channel (a slave channel-follow widget): that channel; otherwise none.
   Q_PROPERTY(QVariant channelId READ channelIdProperty)
@@ -71,7 +73,8 @@ class SelectedChannel : public QWidget {
 
   QVariant channelIdProperty() const;
 
-  virtual void postInitialize(TMemAPIBasic& api);
+  // Called by the memory API's window path once the window is made and bound.
+  void postInitialize(TMemAPIBasic& api) override;
 
  public Q_SLOTS:
   virtual QWidget* blankWidget(bool blank, QWidget& panel, QWidget* overlay, QColor& colour);

@@ -26,7 +26,6 @@
 #include <QSignalBlocker>
 
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -103,11 +102,6 @@ constexpr char kPairAddress1[] = "01kScenePairMode/kPairMode";
 constexpr int kSurroundModeKind = CPopup::kSurroundModeKind;
 constexpr int kChannelSelectorKind = CPopup::kChannelSelectorKind;
 constexpr int kChannelColumns = 8;
-
-SurroundEditor::TBinder& binder() {
-  static SurroundEditor::TBinder own;
-  return own;
-}
 
 // The puck of the pad. The image list's puck layer is drawn at the size of the field, black but
 // for the lamp in its middle; as it is it would leave the puck no travel, so the lamp is cut out
@@ -203,10 +197,6 @@ COnOffButton* button(QWidget* parent, const char* name, const char* off, const c
 }
 
 }  // namespace
-
-void SurroundEditor::setBinder(TBinder b) {
-  binder() = std::move(b);
-}
 
 SurroundEditor::SurroundEditor(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags) {
@@ -411,10 +401,7 @@ void SurroundEditor::init() {
 
 void SurroundEditor::bind(QObject* root, int channel) {
   if (!m_memAPI || !root) return;
-  if (binder())
-    binder()(*m_memAPI, root, channel);
-  else
-    (void)m_memAPI->assignServerChannel(root, channel);
+  (void)m_memAPI->assignServerChannel(root, channel);
 }
 
 void SurroundEditor::postInitialize(TMemAPIBasic& api) {

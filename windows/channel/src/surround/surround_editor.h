@@ -21,7 +21,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
+#include <memapi/editor_windows.h>
+
 #include <vector>
 
 class CDial;
@@ -36,7 +37,7 @@ class CSurroundPanel;
 class TMemAPIBasic;
 class TNameObserver;
 
-class SurroundEditor : public QWidget {
+class SurroundEditor : public QWidget, public IEditorWindow {
   Q_OBJECT
  public:
   // The window's fixed size.
@@ -50,12 +51,6 @@ class SurroundEditor : public QWidget {
   static constexpr int kReach = 63;
   // The surround formats (kSurroundMode).
   enum ESurroundMode : int { kStereo = 0, kSurround31 = 1, kSurround51 = 2, kSurround61 = 3 };
-
-  // Binds an object tree to a server channel. The editor's own is the memory API's channel
-  // assignment (TMemAPIBasic::assignServerChannel); a test may put another in its place (an
-  // empty one brings the memory API's back).
-  using TBinder = std::function<void(TMemAPIBasic& api, QObject* root, int channel)>;
-  static void setBinder(TBinder binder);
 
   explicit SurroundEditor(QWidget* parent = nullptr, const char* name = nullptr,
                           Qt::WindowFlags flags = {});
@@ -107,8 +102,9 @@ class SurroundEditor : public QWidget {
   QLabel* txt_Rs;
 
  public Q_SLOTS:
-  // Acts once, while the editor has no memory API.
-  virtual void postInitialize(TMemAPIBasic& api);
+  // Called by the memory API's window path once the window is made and bound; acts once, while
+  // the editor has no memory API.
+  void postInitialize(TMemAPIBasic& api) override;
   // Writes the position (x: kSurroundX, left negative; y: kSurroundY, front positive) of the
   // channel the window stands on as one undo step; a channel above the inputs writes nothing.
   virtual void setCoordinate(int x, int y);

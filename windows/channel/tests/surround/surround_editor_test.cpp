@@ -2,9 +2,8 @@
 // each surround mode with the buses that feed its speakers, the presets and their undo step, the
 // divergence link, the pair-mode tables, the name, edits landing on the window's channel, and
 // pictures of the window in two modes.
-#include "control_fixture.h"
-
 #include "surround_editor.h"
+#include "workspace_fixture.h"
 
 #include <widgets/dial.h>
 #include <widgets/hardware_widget.h>
@@ -25,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -35,28 +35,19 @@ namespace {
 
 using namespace controltest;
 
-class SurroundEditorTest : public ControlFixture {
+class SurroundEditorTest : public channeltest::WorkspaceFixture {
  protected:
-  void SetUp() override {
-    ControlFixture::SetUp();
-    // The editor's bindings take the passes of the memory API's channel assignment.
-    SurroundEditor::setBinder(
-        [](TMemAPIBasic& memAPI, QObject* root, int channel) { bindControls(memAPI, root, channel); });
-  }
   void TearDown() override {
-    editor.reset();
-    SurroundEditor::setBinder({});
-    ControlFixture::TearDown();
+    closeWindow(editor);
+    channeltest::WorkspaceFixture::TearDown();
   }
 
-  // Opens the editor as the window commands do: the console on a channel, the whole window bound
-  // to channel 0, then its initialisation.
+  // Opens the editor with the console on a channel, as the Windows menu does: the window command
+  // makes it in the workspace, binds the whole window to channel 0 and initialises it.
   void open(int consoleChannel) {
     api->setCurrentChannel(consoleChannel);
     settle();
-    editor = std::make_unique<SurroundEditor>();
-    bindControls(*api, editor.get(), 0);
-    editor->postInitialize(*api);
+    editor = &made<SurroundEditor>(api->editor_surround_helper(-1));
     settle();
   }
   void setMode(int mode) {
@@ -85,7 +76,7 @@ class SurroundEditorTest : public ControlFixture {
     release(w, middle);
   }
 
-  std::unique_ptr<SurroundEditor> editor;
+  QPointer<SurroundEditor> editor;
 };
 
 TEST_F(SurroundEditorTest, TheFormIsFixedAndEveryWidgetLiesWhereItsFormPutsIt) {
@@ -184,6 +175,44 @@ TEST_F(SurroundEditorTest, TheWholeWindowStandsOnItsChannelAndTheNotifiersOnThei
   // A second initialisation changes nothing.
   editor->postInitialize(*api);
   EXPECT_EQ(editor->busAssignNotifiers().size(), 24u);
+}
+
+// A channel chosen on the console moves the whole window with its channel-follow widget: every
+// bound widget and the name go to the new input, the notifiers stay on their parameters, and a
+// bus chosen on the console leaves the window where it is.
+TEST_F(SurroundEditorTest, TheWholeWindowFollowsTheChannelChosenOnTheConsole) {
+  const char nine[] = "Nine";
+  for (int i = 0; i < 4; ++i)
+    sceneStores(mem::kInputChannelName, mem::kChannelNameLong1 + i, 9, nine[i]);
+  open(5);
+  api->setCurrentChannel(9);
+  ASSERT_TRUE(runUntil([&] { return editor->se_div_dial->channel() == 9; }));
+  settle();
+  EXPECT_EQ(editor->HARDWARE->ownChannel(), 9);
+  for (TMemProxy* p : std::initializer_list<TMemProxy*>{
+           editor->se_surround_widget, editor->nameObserver(), editor->se_lfe_dial,
+           editor->se_div_dial, editor->se_divr_dial, editor->se_div_link})
+    EXPECT_EQ(p->channel(), 9) << dynamic_cast<QObject*>(p)->objectName().toStdString();
+  EXPECT_EQ(editor->se_channelPopup->currentPosition(), 9);
+  EXPECT_TRUE(editor->chName_display->text().startsWith(QLatin1String(nine)))
+      << editor->chName_display->text();
+  EXPECT_EQ(editor->surroundModeNotifier()->channel(), 0);
+  const auto& buses = editor->busAssignNotifiers();
+  for (size_t i = 0; i < buses.size(); ++i) EXPECT_EQ(buses[i]->channel(), int(i % 8)) << i;
+  EXPECT_EQ(editor->pairNotifier(0)->channel(), 0);
+  EXPECT_EQ(editor->pairNotifier(1)->channel(), 1);
+
+  // An edit lands on the new channel only.
+  const long before = surround(mem::kSurroundDiv, 5);
+  editor->se_div_dial->setValue(30);
+  settle();
+  EXPECT_EQ(surround(mem::kSurroundDiv, 9), 30);
+  EXPECT_EQ(surround(mem::kSurroundDiv, 5), before);
+
+  api->setCurrentChannel(45);
+  settle();
+  EXPECT_EQ(editor->HARDWARE->ownChannel(), 9);
+  EXPECT_EQ(editor->se_div_dial->channel(), 9);
 }
 
 // The factory assignments: bus i + 1 feeds speaker i in every format.
@@ -339,7 +368,7 @@ TEST_F(SurroundEditorTest, ThePresetsFollowTheSelectorWhileTheConsoleIsOnABus) {
   EXPECT_EQ(surround(mem::kSurroundY, 3), 63);
   // Without an input in the selector either, nothing is written.
   SurroundEditor bare;
-  bindControls(*api, &bare, 0);
+  (void)api->assignServerChannel(&bare, 0);
   bare.postInitialize(*api);
   api->killUndo();
   runPosted();
@@ -450,7 +479,7 @@ TEST_F(SurroundEditorTest, TheLongNameIsShownAndAnEditedNameWrittenOnce) {
 
 TEST_F(SurroundEditorTest, BeforeItsInitialisationTheEditorTouchesNothing) {
   SurroundEditor form;
-  bindControls(*api, &form, 2);
+  (void)api->assignServerChannel(&form, 2);
   transport->clear();
   form.setTOPLEFT();
   form.handle_surroundModeChange(0);
