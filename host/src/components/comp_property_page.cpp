@@ -2,6 +2,7 @@
 
 #include "com/ole_string.h"
 #include "components/comp_initialise.h"
+#include "components/module_windows.h"
 #include "marshall/simple_marshaller.h"
 
 #include <guiserver/app_server.h>
@@ -63,6 +64,9 @@ HRESULT CompIPropertyPage::Activate(void** parent, const tagRECT* rect, bool mod
   TMemAPIBasic* api = memAPIOf(m_component);
   if (!api) return m_workspace ? S_OK : E_UNEXPECTED;
   if (m_workspace) return S_OK;
+  // No window can open before the memory API has a workspace: the module's own window classes
+  // take their stand-ins' places here.
+  registerModuleWindows();
 
   if (!m_mainWindow) {
     const WId handle = parent ? reinterpret_cast<WId>(*parent) : 0;

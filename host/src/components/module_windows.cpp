@@ -1,0 +1,11 @@
+#include "components/module_windows.h"
+
+#include <channel/channel_windows.h>
+
+void registerModuleWindows() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  // One line per window folder.
+  channelwindow::registerWindows();
+}
