@@ -2,7 +2,7 @@
 // at the other.
 #include <channel/selected_channel.h>
 
-#include "control_fixture.h"
+#include "workspace_fixture.h"
 
 #include <console/console_link.h>
 #include <console/console_sim.h>
@@ -11,10 +11,12 @@
 #include <widgets/hardware_widget.h>
 
 #include <imagepack/image_server.h>
+#include <memapi/system_preferences.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
 #include <QImage>
+#include <QMenuBar>
 
 namespace channeltest {
 namespace {
@@ -37,31 +39,30 @@ console::CConsoleSim::Timing quietConsole() {
   return t;
 }
 
-class LiveWindow : public controltest::ControlFixture {
+class LiveWindow : public WorkspaceFixture {
  protected:
   void SetUp() override {
-    controltest::ControlFixture::SetUp();
+    WorkspaceFixture::SetUp();
     link = std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(),
                                                    quietConsole());
     api->assignTransport(new LinkTransport(*link));
     link->setReceiver([this](const uint8_t* b, size_t n) { api->read(int(n), b); });
   }
   void TearDown() override {
-    window.reset();
+    page.reset();
+    controltest::runPosted();
     link->settle();
     link->setReceiver({});
     link->settle();
     api.reset();
     link.reset();
-    controltest::ControlFixture::TearDown();
+    WorkspaceFixture::TearDown();
   }
+  // Opens the window from the Windows menu's window command with the console on channel.
   SelectedChannel& open(int channel) {
     api->setCurrentChannel(channel);
     link->settle();
-    window = std::make_unique<SelectedChannel>();
-    controltest::bindControls(*api, window.get(), channel);
-    window->postInitialize(*api);
-    return *window;
+    return made<SelectedChannel>(api->editor_selectedChannel_helper(-1));
   }
   int32_t consoleFader(int channel) {
     int32_t v = 0;
@@ -73,7 +74,6 @@ class LiveWindow : public controltest::ControlFixture {
   }
 
   std::unique_ptr<console::CConsoleLink> link;
-  std::unique_ptr<SelectedChannel> window;
 };
 
 TEST_F(LiveWindow, TheWindowsFaderAndTheConsolesMoveEachOther) {
@@ -97,9 +97,9 @@ TEST_F(LiveWindow, TheWindowsFaderAndTheConsolesMoveEachOther) {
   EXPECT_EQ(stored(mem::kInputFader, mem::kFader, 5), 300);
 }
 
-// Waits for the memory API to report the console's own selection (its channelChanged for a
-// selection the console sends); until then the window hears only the editor's selections.
-TEST_F(LiveWindow, DISABLED_SelectingAChannelOnTheConsoleSwitchesTheWindow) {
+// A channel selected on the console's surface reaches the window through the memory API's
+// channelChanged, and the window lays itself out for that channel.
+TEST_F(LiveWindow, SelectingAChannelOnTheConsoleSwitchesTheWindow) {
   SelectedChannel& w = open(5);
   link->withConsole([](console::CConsoleSim& c) {
     EXPECT_EQ(c.setParam(mem::kBackupKeySelect, mem::kKeySelectSelCh, 0, 44), 0);
@@ -107,6 +107,32 @@ TEST_F(LiveWindow, DISABLED_SelectingAChannelOnTheConsoleSwitchesTheWindow) {
   link->settle();
   ASSERT_TRUE(controltest::runUntil([&] { return w.channel() == 44; }));
   ASSERT_TRUE(controltest::runUntil([&] { return w.minimumWidth() == 614; }));
+  EXPECT_NE(w.coverOf(QStringLiteral("gateBlankGroup")), nullptr) << "an AUX has no gate";
+  EXPECT_EQ(dynamic_cast<TMemProxy*>(w.widget(QStringLiteral("Fader")))->globalIndex(),
+            int(mem::kAUXFader));
+}
+
+// The console's window command opens the window in the workspace: the selected-channel window
+// itself, bound to the console's channel.
+TEST_F(LiveWindow, TheConsolesWindowCommandOpensTheWindow) {
+  api->setCurrentChannel(7);
+  api->insertMenuBarElements(page->menuBar());  // with the window commands' notifiers
+  QVariant on(true);
+  api->preferences().setProperty(TSystemPreferences::kWindowControlFromConsole, on);
+  link->settle();
+  link->withConsole([](console::CConsoleSim& c) {
+    EXPECT_EQ(c.setParam(mem::kWexlWindow, mem::kWexlWinSelCh, 0, 1), 0);
+  });
+  link->settle();
+  SelectedChannel* w = nullptr;
+  ASSERT_TRUE(controltest::runUntil([&] {
+    for (QMdiSubWindow* sub : area->subWindowList())
+      if ((w = qobject_cast<SelectedChannel*>(sub->widget()))) return true;
+    return false;
+  }));
+  EXPECT_EQ(w->memAPI(), api.get());
+  EXPECT_EQ(w->channel(), 7);
+  EXPECT_TRUE(w->isVisible());
 }
 
 // A picture of the window on an input channel, saved in the build folder to be looked at.
