@@ -10,6 +10,7 @@
 
 #include <console/console_sim.h>
 #include <memapi/mem_api_basic.h>
+#include <memapi/notifiers.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -257,6 +260,48 @@ TEST_F(DeskHost, TheHostsPortChoiceMovesTheEditorToThatPort) {
   nextChoice.reset();  // cancelled: nothing changes
   portsAction->trigger();
   EXPECT_TRUE(window->hostObject()->portChoice().has_value());
+}
+
+// The module's own windows open from its Windows menu, not their stand-ins: the
+// selected-channel window and the surround editor, each initialised (with the notifiers it makes
+// then) on the console's channel.
+TEST_F(DeskHost, TheWindowsMenuOpensTheChannelWindows) {
+  start();
+  auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_NE(workspace, nullptr);
+  api()->setCurrentChannel(4);
+  // The item of that text in the menu of that title, wherever the menu sits in the menu bar.
+  auto item = [&](const char* menu, const char* text) -> QAction* {
+    for (QMenu* m : window->menuBar()->findChildren<QMenu*>())
+      if (m->title() == QLatin1String(menu))
+        for (QAction* a : m->actions())
+          if (a->text() == QLatin1String(text)) return a;
+    return nullptr;
+  };
+  const struct {
+    const char* menu;
+    const char* item;
+    const char* windowClass;
+    qsizetype notifiers;
+  } cases[] = {{"Selected Channel", "Main View", "SelectedChannel", 12},
+               {"&Windows", "Surround Editor", "SurroundEditor", 27}};
+  for (const auto& c : cases) {
+    QAction* a = item(c.menu, c.item);
+    ASSERT_NE(a, nullptr) << c.windowClass;
+    a->trigger();
+    QMdiSubWindow* sub = workspace->activeSubWindow();
+    ASSERT_NE(sub, nullptr) << c.windowClass;
+    QWidget* opened = sub->widget();
+    EXPECT_TRUE(opened->inherits(c.windowClass))
+        << c.windowClass << ": " << opened->metaObject()->className();
+    EXPECT_TRUE(opened->isVisible()) << c.windowClass;
+    EXPECT_GE(opened->findChildren<CSimpleNotifier*>(Qt::FindDirectChildrenOnly).size(),
+              c.notifiers)
+        << c.windowClass;
+    auto* follower = TMemAPIBasic::Server(opened);
+    ASSERT_NE(follower, nullptr) << c.windowClass;
+    EXPECT_EQ(follower->property("currentChannel").toInt(), 4) << c.windowClass;
+  }
 }
 
 TEST_F(DeskHost, TheWindowClosesWhileTheConsoleSendsAndTheEditorWrites) {
