@@ -14,6 +14,8 @@
 #include <widgets/popup_item.h>
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QThread>
 
 namespace {
@@ -203,6 +205,14 @@ void SelectedChannel::setRemote(bool on) {
   if (!remote) return;
   remote->setVisible(on);
   if (on) setFixedWidth(remote->width());
+}
+
+void SelectedChannel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Each kind of channel has its own fixed size; the workspace's frame does not follow a fixed
+  // size of its window on its own.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->resize(event->size().grownBy(frame->contentsMargins()));
 }
 
 void SelectedChannel::updateTitle() {

@@ -118,6 +118,10 @@ TEST_F(ChannelFollowing, SectionsAndSizeForEachKind) {
     EXPECT_EQ(covered(), c.covered) << c.channel;
     EXPECT_EQ(w.minimumSize(), c.size) << c.channel;
     EXPECT_EQ(w.maximumSize(), c.size) << c.channel;
+    // The window's frame in the workspace follows.
+    auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->size(), c.size.grownBy(frame->contentsMargins())) << c.channel;
     EXPECT_EQ(!w.widget(QStringLiteral("faderPanelSmall"))->isHidden() ||
                   w.coverOf(QStringLiteral("faderPanelSmall")),
               c.bussToStereo || c.channel == 41)

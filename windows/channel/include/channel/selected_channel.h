@@ -133,6 +133,8 @@ class SelectedChannel : public QWidget, public IEditorWindow {
  protected:
   void init();
   void destroy();
+  // The window's frame in the workspace takes every new size of the window.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void makeConnections();
