@@ -84,9 +84,12 @@ TEST_F(LiveWindow, TheWindowsFaderAndTheConsolesMoveEachOther) {
   const int32_t neighbour = consoleFader(6);
   controltest::wheel(fader, 120);
   controltest::wheel(fader, 120);
-  ASSERT_TRUE(controltest::runUntil([&] { return consoleFader(5) != before; }));
+  // Both steps reach the console (one after the other: wait for the last).
+  const long edited = stored(mem::kInputFader, mem::kFader, 5);
+  ASSERT_NE(edited, before);
+  ASSERT_TRUE(controltest::runUntil([&] { return consoleFader(5) == edited; }))
+      << consoleFader(5) << " on the console, " << edited << " in the editor";
   EXPECT_EQ(consoleFader(6), neighbour) << "only the window's channel";
-  EXPECT_EQ(consoleFader(5), stored(mem::kInputFader, mem::kFader, 5));
 
   const int shown = fader->value();
   link->withConsole([](console::CConsoleSim& c) {
