@@ -61,7 +61,7 @@ TEST_F(BindingTest, AFixedChannelBindsTheSameParameterOnEveryChannel) {
       << "each new binding disconnects the old one first";
 }
 
-TEST_F(BindingTest, AnAddressThatDoesNotResolveHidesItsControlAndNoAddressKeepsIt) {
+TEST_F(BindingTest, AnAddressThatDoesNotResolveHidesItsControlWritesNothingAndNoAddressKeepsIt) {
   const int channels = api->getNumChannels(mem::kInputFader);
   BoundControl control;
   control.setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
@@ -74,6 +74,14 @@ TEST_F(BindingTest, AnAddressThatDoesNotResolveHidesItsControlAndNoAddressKeepsI
   EXPECT_TRUE(control.isHidden());
   EXPECT_EQ(api->findObserver(key(mem::kInputFader, mem::kFader, channels - 1))->observerCount(), 0)
       << "unbound: its key let go";
+  // Nothing of the earlier binding is left to read or write through.
+  EXPECT_FALSE(control.memAPIReady());
+  const long before = api->getIndParam(mem::kInputFader, mem::kFader, channels - 1, 0);
+  double value = -1, minimum = -1, maximum = -1;
+  bool valid = false;
+  EXPECT_FALSE(control.getInformation(value, minimum, maximum, valid));
+  EXPECT_FALSE(control.setInformation(static_cast<double>(before == 0 ? 700 : 0)));
+  EXPECT_EQ(api->getIndParam(mem::kInputFader, mem::kFader, channels - 1, 0), before);
 
   BoundControl plain;
   plain.show();

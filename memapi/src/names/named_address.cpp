@@ -192,13 +192,19 @@ Resolution resolveServerChannel(ProxyAddress& address, int w, const ChannelCount
       break;
     }
   }
-  if (!found) return {false, w};
+  // A channel no record serves leaves nothing of an earlier binding: the proxy is not ready, so
+  // it neither reads nor writes the channel it was bound to before.
+  const auto unresolved = [&f, w] {
+    f = AddressFields{};
+    return Resolution{false, w};
+  };
+  if (!found) return unresolved();
   f.start = found->start;
   f.element = found->element;
   f.param = found->paramCode;
   f.type = found->type;
   f.channel = found->channelCode;
-  if (f.type == 0) return {false, w};
+  if (f.type == 0) return unresolved();
 
   const int offset = w - f.start;
   if (f.channel == kRelativeCode) f.channel = offset;
@@ -221,7 +227,7 @@ Resolution resolveServerChannel(ProxyAddress& address, int w, const ChannelCount
   if (global == kSetupSoloMasterOnGlobal) {
     // Only channels 0-15 have a solo master; no other channel indexes the map.
     if (f.channel < 0 || f.channel >= static_cast<int>(kSoloMasterChannel.size()))
-      return {false, w};
+      return unresolved();
     f.channel = kSoloMasterChannel[static_cast<size_t>(f.channel)];
   }
   if (global == kMatrixModuleNameGlobal || global == kStereoOutModuleNameGlobal ||
