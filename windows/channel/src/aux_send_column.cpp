@@ -211,21 +211,9 @@ void SelectedChannel::bindAuxSendColumn() {
   }
 }
 
-void SelectedChannel::handle_auxTypeChanged(int type, CSimpleNotifier* notifier) {
-  if (!notifier) return;
-  const int i = notifier->channel();
-  if (i < 0 || i >= kAuxSends) return;
-  SELCH_AUX_SEND_OBJ& r = m_auxSendObj[i];
-  if (isEvenAux(i)) {
-    const long paired = modelValue(mem::kAUXPair, mem::kPair, i);
-    changeAUXeven(&r, i, int(paired), type);
-    return;
-  }
-  if (!r.levelDisplay || !r.panDisplay || !r.levelDial || !r.fixedDial || !r.preButton ||
-      !r.sendOnButton)
-    return;
-  const bool fixed = type != 0;
+void SelectedChannel::showSendLevel(SELCH_AUX_SEND_OBJ& r, bool fixed) {
   if (fixed) {
+    // A fixed send is only on or off.
     r.levelDisplay->hide();
     r.panDisplay->setText(tr("FIXED"));
     r.panDisplay->show();
@@ -241,6 +229,22 @@ void SelectedChannel::handle_auxTypeChanged(int type, CSimpleNotifier* notifier)
     r.sendOnButton->hide();
     r.preButton->show();
   }
+}
+
+void SelectedChannel::handle_auxTypeChanged(int type, CSimpleNotifier* notifier) {
+  if (!notifier) return;
+  const int i = notifier->channel();
+  if (i < 0 || i >= kAuxSends) return;
+  SELCH_AUX_SEND_OBJ& r = m_auxSendObj[i];
+  if (isEvenAux(i)) {
+    const long paired = modelValue(mem::kAUXPair, mem::kPair, i);
+    changeAUXeven(&r, i, int(paired), type);
+    return;
+  }
+  if (!r.levelDisplay || !r.panDisplay || !r.levelDial || !r.fixedDial || !r.preButton ||
+      !r.sendOnButton)
+    return;
+  showSendLevel(r, type != 0);
 }
 
 void SelectedChannel::handle_auxPairChanged(int paired, CSimpleNotifier* notifier) {
@@ -274,22 +278,8 @@ void SelectedChannel::changeAUXeven(SELCH_AUX_SEND_OBJ* r, int /*aux*/, int pair
   r->panDial->hide();
   r->levelDial->show();
   r->levelDial->emitValueChanges(false);
-  r->fixedDial->hide();
   r->panLabel->hide();
-  if (fixed != 0) {
-    r->levelDial->hide();
-    r->fixedDial->show();
-    r->panDisplay->setText(tr("FIXED"));
-    r->panDisplay->show();
-    r->levelDisplay->hide();
-    r->preButton->hide();
-    r->sendOnButton->show();
-  } else {
-    r->panDisplay->hide();
-    r->levelDisplay->show();
-    r->sendOnButton->hide();
-    r->preButton->show();
-  }
+  showSendLevel(*r, fixed != 0);
 }
 
 void SelectedChannel::handle_auxSendObjChanged(int /*channel*/) {

@@ -188,6 +188,8 @@ class SelectedChannel : public QWidget, public IEditorWindow {
   void createAuxNotifiers();
   // The channel assignment's share: the AUX notifiers, on buttons and pan dials bound.
   void bindAuxSendColumn();
+  // The level of a send, or its fixed state; the record holds every widget it names.
+  void showSendLevel(SELCH_AUX_SEND_OBJ& record, bool fixed);
   long modelValue(unsigned long global, unsigned long param, int channel) const;
   void returnNameFocus();
 
