@@ -231,6 +231,7 @@ TEST_F(PairingGroups, AnExtraViewShowsTheLibraryKeysDisabled) {
       EXPECT_EQ(w.widget(QLatin1String(key) + QStringLiteral("Disable"))->isHidden(), !view)
           << key;
     }
+    close();
   }
 }
 
