@@ -155,6 +155,7 @@ void SelectedChannel::handleChannelAssignment() {
       handle_compTypeChange(n->getValue());
     }
   }
+  bindAuxSendColumn();
   m_api->assignServerChannel(this, m_channel);
   handle_gateKeyInChange(0);
   handle_InsertOutChange(0);
@@ -243,6 +244,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& api) {
     selector->setButtonTextColor(QColor(255, 170, 0));
   }
   createSectionNotifiers(api);
+  postInitializeAuxAndPairing();
 
   if (QWidget* matrix = widget(QStringLiteral("channelMatrix"))) {
     const int shift = matrix->width();

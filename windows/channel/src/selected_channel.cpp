@@ -8,7 +8,11 @@
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/mem_proxy.h>
+#include <memapi/numbering.h>
 #include <memapi/prompter.h>
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
 
 #include <widgets/hardware_widget.h>
 #include <widgets/popup.h>
@@ -214,6 +218,17 @@ void SelectedChannel::doEQLibrary() {
 
 void SelectedChannel::doPairing(int ch) {
   if (!m_api || ch > 71) return;
+  // The console's window commands wait while the message or the dialog is up.
+  const TMemAPIBasic::TModalDialog busy(*m_api);
+  int local = 0;
+  // Only an AUX has a follow-surround flag: its pair follows the surround setting.
+  if (m_api->new_getChType(m_channel, &local) == memapi::kChKindAux &&
+      m_api->getIndParam(mem::kAUXPair, mem::kPairFS, local, 0) > 0) {
+    const int first = (local & ~1) + 1;
+    m_api->prompter().message(this, TPrompter::Kind::Critical, m_api->componentName(),
+                              tr("AUX%1 and AUX%2 are Follow Surround.").arg(first).arg(first + 1));
+    return;
+  }
   m_api->doPairingDialog(ch, this);
 }
 
@@ -226,7 +241,7 @@ void SelectedChannel::pushUndoOf(const char* const* names, int count) {
   if (proxies.empty()) return;
   QBuffer* entry =
       TMemAPIBasic::save4undo(proxies.data(), static_cast<int>(proxies.size()), 0);
-  if (entry) m_api->pushUndoObject(entry, true, true, true);
+  if (entry) m_api->pushUndoObject(entry, true, true, false);
 }
 
 void SelectedChannel::pushUndo_InFaderGrp() {

@@ -134,7 +134,10 @@ TEST(SelectedChannelForm, EveryValueDisplayHasOneControl) {
     }
     EXPECT_EQ(reached, 1) << row.name;
   }
-  for (CLabelDisplay* d : w.findChildren<CLabelDisplay*>()) {
+  // The form's displays; the AUX column's run-time ones are driven by its own pan dials.
+  for (const channel::FormRow& row : channel::formRows()) {
+    auto* d = qobject_cast<CLabelDisplay*>(w.widget(QLatin1String(row.name)));
+    if (!d) continue;
     const int expected = d->objectName() == QLatin1String("auxDisplay5_2") ? 0 : 1;
     EXPECT_EQ(drivers[d->objectName()], expected) << str(d->objectName());
   }

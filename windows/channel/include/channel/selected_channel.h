@@ -23,9 +23,31 @@
 
 #include <memapi/editor_windows.h>
 
+class CDial;
+class CLabelDisplay;
+class COnOffButton;
+class CPixmapSwitcher;
 class CPopup;
+class CProxyNotifier;
 class CSimpleNotifier;
+class QLabel;
 class TMemAPIBasic;
+class TNameObserver;
+
+// The widgets of one AUX send of the fader panel: the form's level dial, value display and
+// pre/post button, and the run-time widgets that show a fixed send, a paired one and its pan.
+// The pan dial, pan label and pair bar exist only for the even AUX of a pair (null otherwise).
+struct SELCH_AUX_SEND_OBJ {
+  QWidget* levelDisplay = nullptr;
+  CLabelDisplay* panDisplay = nullptr;
+  CDial* levelDial = nullptr;
+  CPixmapSwitcher* fixedDial = nullptr;
+  CDial* panDial = nullptr;
+  COnOffButton* preButton = nullptr;
+  COnOffButton* sendOnButton = nullptr;
+  QLabel* panLabel = nullptr;
+  CPixmapSwitcher* pairBack = nullptr;
+};
 
 class SelectedChannel : public QWidget, public IEditorWindow {
   Q_OBJECT
@@ -121,11 +143,11 @@ class SelectedChannel : public QWidget, public IEditorWindow {
   virtual void handle_gateTypeChange(int) {}
   virtual void handle_gateKeyInChange(int) {}
   virtual void handle_InsertOutChange(int) {}
-  virtual void handle_soloStatusChanged() {}
-  virtual void handle_pairModeChanged() {}
-  virtual void handle_auxSendObjChanged(int) {}
-  virtual void updateLibraryButton() {}
-  virtual void init_auxSendObj() {}
+  virtual void handle_soloStatusChanged();
+  virtual void handle_pairModeChanged();
+  virtual void handle_auxSendObjChanged(int channel);
+  virtual void updateLibraryButton();
+  virtual void init_auxSendObj();
 
  protected Q_SLOTS:
   virtual void languageChange();
@@ -141,6 +163,46 @@ class SelectedChannel : public QWidget, public IEditorWindow {
   void cover(const char* panel, bool blank, const QColor& colour);
   void pushUndoOf(const char* const* names, int count);
   void createSectionNotifiers(TMemAPIBasic& api);
+
+  // ---- AUX send column, pairing, solo, library buttons and channel name ---------------------
+ public:
+  static constexpr int kAuxSends = 8;
+  static constexpr int kAuxPairs = 4;
+  // The record of AUX aux (0-7); null outside.
+  const SELCH_AUX_SEND_OBJ* auxSendObj(int aux) const;
+  CProxyNotifier* auxTypeNotifier(int aux) const;
+  CProxyNotifier* auxPairNotifier(int pair) const;
+  TNameObserver* nameObserver() const { return m_nameObserver; }
+
+ public Q_SLOTS:
+  virtual void handle_auxTypeChanged(int type, CSimpleNotifier* notifier);
+  virtual void handle_auxPairChanged(int paired, CSimpleNotifier* notifier);
+  virtual void changeAUXeven(SELCH_AUX_SEND_OBJ* record, int aux, int paired, int fixed);
+  virtual void chName_bridge(bool isShort, const QString& name);
+  virtual void handle_fixNameEdit();
+  virtual void handle_abortNameEdit();
+
+ private:
+  // postInitialize's share: the AUX type and pair notifiers and the name observer.
+  void postInitializeAuxAndPairing();
+  void createAuxNotifiers();
+  // The channel assignment's share: the AUX notifiers, on buttons and pan dials bound.
+  void bindAuxSendColumn();
+  // The level of a send, or its fixed state; the record holds every widget it names.
+  void showSendLevel(SELCH_AUX_SEND_OBJ& record, bool fixed);
+  long modelValue(unsigned long global, unsigned long param, int channel) const;
+  void returnNameFocus();
+
+  COnOffButton* m_auxOn[kAuxSends] = {};
+  CLabelDisplay* m_auxStr[kAuxSends] = {};
+  CPixmapSwitcher* m_auxBack[kAuxSends] = {};
+  CDial* m_auxPan[kAuxSends] = {};
+  QLabel* m_auxPanLabel[kAuxSends] = {};
+  CPixmapSwitcher* m_auxFixDial[kAuxSends] = {};
+  SELCH_AUX_SEND_OBJ m_auxSendObj[kAuxSends];
+  CProxyNotifier* m_auxTypeNotifier[kAuxSends] = {};
+  CProxyNotifier* m_auxPairNotifier[kAuxPairs] = {};
+  TNameObserver* m_nameObserver = nullptr;
 
   QTimer m_channelTimer;
   QHash<QString, QPointer<QWidget>> m_widgets;
