@@ -20,6 +20,7 @@
 #include <memory/mixer_memory.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QDockWidget>
 #include <QFile>
 #include <QMdiArea>
@@ -139,6 +140,28 @@ TEST_F(DeskHost, TheMenuBarHoldsTheHostsMenuAndTheModulesSixWithNoShortcutTwice)
   };
   for (QAction* a : window->menuBar()->actions())
     if (a->menu()) walk(a->menu());
+}
+
+// The menus' keys reach their commands while windows are open in the workspace: Ctrl+5 opens
+// the patch editor, Ctrl+W (Windows > Close) closes the active window.
+TEST_F(DeskHost, TheMenusKeysReachTheirCommandsWithWindowsOpen) {
+  start();
+  auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_TRUE(pumpUntil([&] { return openWindows(workspace).size() == 1; }));
+  QApplication::setActiveWindow(window.get());
+  const auto press = [&](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    QTest::keyClick(target, key, Qt::ControlModifier);
+    pumpOnce();
+  };
+  press(Qt::Key_5);
+  std::vector<OpenWindow> open = openWindows(workspace);
+  ASSERT_EQ(open.size(), 2u);
+  EXPECT_EQ(open[1].windowClass, "PatchMatrixHelper");
+  press(Qt::Key_W);
+  open = openWindows(workspace);
+  ASSERT_EQ(open.size(), 1u) << "the active window closed";
+  EXPECT_EQ(open[0].windowClass, "MainMixerLayerWindow");
 }
 
 TEST_F(DeskHost, TheMixerWindowOpensAfterStartUp) {
@@ -441,6 +464,8 @@ TEST_F(DeskHost, AHostDocumentBringsTheSessionAndItsWindowsBackAfterARestart) {
   pumpOnce();
   EXPECT_EQ(openWindows(workspace()), before);
   EXPECT_TRUE(masterPanelShown(*window));
+  EXPECT_TRUE(window->quit());
+  EXPECT_EQ(questions, 0) << "the session is as it was saved";
 }
 
 TEST_F(DeskHost, ABadHostDocumentIsRefusedWithTheSessionAsItWas) {
