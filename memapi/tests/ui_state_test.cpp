@@ -72,6 +72,26 @@ long loadRecords(TEditorUIState& state, QByteArray bytes) {
 
 using UiStateTest = hubtest::HubFixture;
 
+// A host page: a main window holding the memory API's workspace.
+class UiStatePageTest : public UiStateTest {
+ protected:
+  void SetUp() override {
+    UiStateTest::SetUp();
+    area = new QMdiArea;
+    page.setCentralWidget(area);
+    page.resize(1200, 900);
+    api.assignContext(area);
+  }
+  void TearDown() override {
+    api.m_editorList.clear();
+    api.assignContext(nullptr);
+    UiStateTest::TearDown();
+  }
+  TestMemAPI api;
+  QMainWindow page;
+  QMdiArea* area = nullptr;
+};
+
 TEST_F(UiStateTest, WithoutAWorkspaceTheStateIsTheTerminatorAlone) {
   TestMemAPI api;
   EXPECT_TRUE(api.uiState().isEmpty());
@@ -83,13 +103,7 @@ TEST_F(UiStateTest, WithoutAWorkspaceTheStateIsTheTerminatorAlone) {
   EXPECT_FALSE(api.reopenSavedEditorWindows());
 }
 
-TEST_F(UiStateTest, TheWorkspacesWindowsBottomFirstThenTheStereoPanel) {
-  TestMemAPI api;
-  QMainWindow page;
-  auto* area = new QMdiArea;
-  page.setCentralWidget(area);
-  page.resize(1200, 900);
-  api.assignContext(area);
+TEST_F(UiStatePageTest, TheWorkspacesWindowsBottomFirstThenTheStereoPanel) {
 
   auto* mixer = new MainMixerLayerWindow;
   mixer->setObjectName(QStringLiteral("Sorvik;23"));
@@ -148,18 +162,11 @@ TEST_F(UiStateTest, TheWorkspacesWindowsBottomFirstThenTheStereoPanel) {
     }
   }
   EXPECT_FALSE(api.uiState().isEmpty());
-  api.assignContext(nullptr);
 }
 
 // A window the memory API made for a class without being of it (a class's stand-in) is recorded
 // as a window of that class: a mixer view with its layer, the master panel behind the workspace.
-TEST_F(UiStateTest, WindowsMadeForAClassAreRecordedAsWindowsOfIt) {
-  TestMemAPI api;
-  QMainWindow page;
-  auto* area = new QMdiArea;
-  page.setCentralWidget(area);
-  page.resize(1200, 900);
-  api.assignContext(area);
+TEST_F(UiStatePageTest, WindowsMadeForAClassAreRecordedAsWindowsOfIt) {
 
   QWidget* view = memapi::constructEditor(*memapi::editorClass("MainMixerLayerWindow"), nullptr, {});
   ASSERT_NE(view, nullptr);
@@ -185,8 +192,6 @@ TEST_F(UiStateTest, WindowsMadeForAClassAreRecordedAsWindowsOfIt) {
   EXPECT_EQ(records[0].property, 2) << "the view's layer";
   EXPECT_EQ(records[1].identifier, "22") << "the master panel";
   EXPECT_EQ(records[1].geometry.toRect().width(), 321) << "the dock window's width";
-  api.m_editorList.clear();
-  api.assignContext(nullptr);
 }
 
 TEST_F(UiStateTest, RecordsInADocument) {
