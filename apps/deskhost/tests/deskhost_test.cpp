@@ -208,40 +208,12 @@ CDial* panDialOf(const QWidget* window) {
   return nullptr;
 }
 
-// While it lives, a window class that has no constructor of its own makes a window with one
-// input-channel pan dial; the stand-in comes back when it goes.
-class TemporaryPanWindow {
- public:
-  explicit TemporaryPanWindow(const char* windowClass)
-      : m_class(windowClass), m_on(!memapi::hasRegisteredEditorWindow(windowClass)) {
-    if (!m_on) return;
-    memapi::registerEditorWindow(windowClass, [](QWidget* parent, Qt::WindowFlags flags) {
-      auto* w = new QWidget(parent, flags);
-      w->resize(300, 200);
-      auto* pan = new CDial(w, "pan");
-      pan->setNamedAddress(QStringLiteral("FEkInputChannelPan/kChannelPan"));
-      return w;
-    });
-  }
-  ~TemporaryPanWindow() {
-    if (m_on) memapi::registerEditorWindow(m_class, {});
-  }
-  TemporaryPanWindow(const TemporaryPanWindow&) = delete;
-  TemporaryPanWindow& operator=(const TemporaryPanWindow&) = delete;
-
- private:
-  const char* m_class;
-  bool m_on;
-};
-
 // A change on the console's surface reaches a control of an open window bound to that
 // parameter: the selected-channel window on the channel, whose controls the memory API binds as
 // it opens the window.
 TEST_F(DeskHost, AChangeOnTheConsoleReachesTheControlOfAnOpenWindow) {
   start();
-  // Where the selected-channel window has no constructor of its own, a window of its class
-  // with one pan dial shows the same road.
-  const TemporaryPanWindow standIn("SelectedChannel");
+  ASSERT_TRUE(memapi::hasRegisteredEditorWindow("SelectedChannel")) << "the window itself";
   TMemAPIBasic* editor = api();
   editor->setOnline(true);
   ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
