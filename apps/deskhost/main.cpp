@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     deskhost::CHostWindow::Options options;
     options.factory = factory;
     options.offline = parser.isSet(offline);
+    options.document = parser.value(document);
     deskhost::CHostWindow window(std::move(options));
-    if (parser.isSet(document)) (void)window.openDocument(parser.value(document));
     window.show();
     rc = QApplication::exec();
   }

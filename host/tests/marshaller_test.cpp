@@ -44,7 +44,8 @@ struct Call {
   Call(const char* op) : operation(op) {}  // NOLINT: recorded by name
   std::string operation;
   std::thread::id thread;
-  void** parent = nullptr;
+  bool hasParent = false;
+  void* parent = nullptr;  // the parent window the call was given
   tagRECT rect{};
   bool modal = false;
   unsigned int command = 0;
@@ -58,7 +59,8 @@ class RecordingPage : public FakeObject<IPropertyPage> {
   HRESULT SetPageSite(IPropertyPageSite*) override { return record({"SetPageSite"}); }
   HRESULT Activate(void** parent, const tagRECT* rect, bool modal) override {
     Call c{"Activate"};
-    c.parent = parent;
+    c.hasParent = parent != nullptr;
+    c.parent = parent ? *parent : nullptr;
     c.rect = *rect;
     c.modal = modal;
     return record(c);
@@ -140,11 +142,14 @@ class Marshalling : public ::testing::Test {
 
 TEST_F(Marshalling, RecordsCarryTheirCallsToTheGuiThread) {
   auto* page = new RecordingPage;
-  auto* parent = reinterpret_cast<void**>(0x5A17);
+  void* const parent = reinterpret_cast<void*>(0x5A17);
   std::vector<HRESULT> results;
   std::thread([&] {
+    // The host's own variable holds the parent window only while the host's call lasts.
+    void* window = parent;
     results.push_back(TSimpleMarshaller::post(
-        new IPropertyPage_Activate_params(page, parent, tagRECT{1, 2, 997, 718}, true)));
+        new IPropertyPage_Activate_params(page, &window, tagRECT{1, 2, 997, 718}, true)));
+    window = reinterpret_cast<void*>(0xDEAD);
     results.push_back(TSimpleMarshaller::post(new IPropertyPage_Show_params(page, 5)));
     results.push_back(
         TSimpleMarshaller::post(new IPropertyPage_Move_params(page, tagRECT{10, 20, 30, 40})));
@@ -157,7 +162,8 @@ TEST_F(Marshalling, RecordsCarryTheirCallsToTheGuiThread) {
   const auto calls = page->calls();
   for (const auto& c : calls) EXPECT_EQ(c.thread, gui) << c.operation;
   EXPECT_EQ(calls[0].operation, "Activate");
-  EXPECT_EQ(calls[0].parent, parent);
+  EXPECT_TRUE(calls[0].hasParent);
+  EXPECT_EQ(calls[0].parent, parent) << "the window the host gave, not what its variable held later";
   EXPECT_EQ(calls[0].rect.right, 997);
   EXPECT_EQ(calls[0].rect.bottom, 718);
   EXPECT_TRUE(calls[0].modal);
@@ -170,6 +176,19 @@ TEST_F(Marshalling, RecordsCarryTheirCallsToTheGuiThread) {
   ASSERT_TRUE(pumpUntil([] { return TSimpleMarshaller::liveRecords() == 0; }));
   EXPECT_EQ(page->count(), 1) << "a performed record gives its reference back";
   page->Release();
+}
+
+TEST_F(Marshalling, AnActivationWithoutAParentWindowIsPerformedWithoutOne) {
+  auto* page = new RecordingPage;
+  std::thread([&] {
+    EXPECT_EQ(TSimpleMarshaller::post(
+                  new IPropertyPage_Activate_params(page, nullptr, tagRECT{0, 0, 10, 10}, false)),
+              S_OK);
+  }).join();
+  ASSERT_TRUE(pumpUntil([&] { return page->calls().size() == 1; }));
+  EXPECT_FALSE(page->calls()[0].hasParent);
+  ASSERT_TRUE(pumpUntil([] { return TSimpleMarshaller::liveRecords() == 0; }));
+  EXPECT_EQ(page->Release(), 0u);
 }
 
 TEST_F(Marshalling, MarshallPerformsOnlyARecordOfItsOwnClass) {

@@ -3,10 +3,11 @@
 #include "com/plugin_factory.h"
 #include "components/comp_property_page.h"
 #include "host_fixture.h"
+#include "workspace_windows.h"
 
 #include <memapi/foreign_window_wrapper.h>
-#include <platform/host_events.h>
 #include <memapi/mem_api_basic.h>
+#include <platform/host_events.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -67,6 +68,7 @@ class Page : public HostFixture {
   }
 
   HRESULT activate() { return page->Activate(&handle, &kRect, false); }
+  void activateDeactivateActivate(bool wrapper);
 
   CompIPropertyPage* page = nullptr;
   std::unique_ptr<QMainWindow> window;
@@ -103,6 +105,60 @@ TEST_F(Page, DeactivationTakesTheWorkspaceAwayAndTheNextActivationBuildsItAgain)
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(api()->workspace(), second);
   EXPECT_TRUE(window->isVisible());
+}
+
+// Activate, Deactivate, Activate, in the host's main window or a wrapper window: the mixer
+// window opens after the first activation, and the second brings back the windows open at the
+// deactivation, where they were, and no default window beside them.
+void Page::activateDeactivateActivate(bool wrapper) {
+  void* none = nullptr;
+  const auto activateHere = [&] {
+    return wrapper ? page->Activate(&none, &kRect, false) : activate();
+  };
+  ASSERT_EQ(activateHere(), S_OK);
+  ASSERT_TRUE(pumpUntil([&] { return openWindows(page->workspace()).size() == 1; }));
+  EXPECT_EQ(openWindows(page->workspace())[0].windowClass, "MainMixerLayerWindow")
+      << "the default window";
+
+  QWidget* patch = api()->editor_patch_helper(-1);
+  ASSERT_NE(patch, nullptr);
+  patch->parentWidget()->setGeometry(40, 30, 500, 400);
+  const std::vector<OpenWindow> before = openWindows(page->workspace());
+  ASSERT_EQ(before.size(), 2u);
+  EXPECT_EQ(before[1].windowClass, "PatchMatrixHelper");
+
+  ASSERT_EQ(page->Deactivate(), S_OK);
+  EXPECT_EQ(page->workspace(), nullptr);
+  EXPECT_TRUE(api()->editorList().isEmpty()) << "the windows closed with the page";
+  pumpOnce();
+
+  ASSERT_EQ(activateHere(), S_OK);
+  ASSERT_TRUE(pumpUntil([&] { return openWindows(page->workspace()).size() >= 2; }));
+  pumpOnce();
+  EXPECT_EQ(openWindows(page->workspace()), before);
+}
+
+TEST_F(Page, AnotherActivationInTheHostsWindowReopensTheWindowsOpenAtTheDeactivation) {
+  activateDeactivateActivate(false);
+}
+
+TEST_F(Page, AnotherActivationInAWrapperReopensTheWindowsOpenAtTheDeactivation) {
+  activateDeactivateActivate(true);
+}
+
+// A host that activates the page from a thread of its own hands its window in a variable of
+// its own, which is gone once its call returned: the activation still finds the host's window.
+TEST_F(Page, AnActivationFromAHostThreadFindsTheHostsWindowAfterTheCallReturned) {
+  std::thread([&] {
+    void* parent = handle;
+    EXPECT_EQ(page->Activate(&parent, &kRect, false), S_OK);
+    parent = nullptr;
+  }).join();
+  EXPECT_EQ(page->workspace(), nullptr) << "nothing happened on the host's thread";
+  ASSERT_TRUE(pumpUntil([&] { return page->workspace() != nullptr; }));
+  EXPECT_EQ(page->mainWindow(), window.get());
+  EXPECT_EQ(window->centralWidget(), page->workspace());
+  EXPECT_EQ(wrapperWindows(), 0);
 }
 
 TEST_F(Page, WithoutAToolkitMainWindowAWrapperHoldsTheWorkspace) {

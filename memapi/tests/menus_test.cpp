@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using windowtest::TestMixer;
@@ -134,6 +136,30 @@ TEST_F(MenusTest, TheWindowItemsOpenTheirWindows) {
   for (QAction* a : windows->actions())
     if (a->text() == "Patch Editor") a->trigger();
   EXPECT_NE(TMemAPIBasic::findEditor(api->m_editorList, "PatchMatrixHelper"), nullptr);
+}
+
+// Every key of the page's window is given once, the frames of open windows included (their own
+// menus give none): Ctrl+W is Windows > Close's, which closes the active window.
+TEST_F(MenusTest, NoKeyIsGivenTwiceInThePageWithWindowsOpen) {
+  QWidget* patch = api->editor_patch_helper(-1);
+  QWidget* surround = api->editor_surround_helper(-1);
+  ASSERT_TRUE(patch && surround);
+  for (QMenu* menu : page->findChildren<QMenu*>()) Q_EMIT menu->aboutToShow();
+  std::map<QString, QString> given;
+  for (QAction* a : page->findChildren<QAction*>())
+    for (const QKeySequence& key : a->shortcuts())
+      EXPECT_TRUE(given.emplace(key.toString(), a->text()).second)
+          << key.toString().toStdString() << " by " << a->text().toStdString() << " and "
+          << given[key.toString()].toStdString();
+  EXPECT_EQ(given["Ctrl+W"], "Close");
+
+  QAction* close = nullptr;
+  for (QAction* a : topMenu("&Windows")->actions())
+    if (a->text() == "Close") close = a;
+  ASSERT_NE(close, nullptr);
+  close->trigger();
+  EXPECT_FALSE(windowtest::shown(surround)) << "the active window closed";
+  EXPECT_TRUE(windowtest::shown(patch));
 }
 
 TEST_F(MenusTest, TheEffectEditorMenuNamesTheUnitsEffects) {

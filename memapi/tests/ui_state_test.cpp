@@ -4,6 +4,7 @@
 #include "hub_fixture.h"
 
 #include "core/ui_state.h"
+#include "windows/editor_registry.h"
 
 #include <memapi/document_stream.h>
 #include <memapi/persist_private_data.h>
@@ -71,6 +72,26 @@ long loadRecords(TEditorUIState& state, QByteArray bytes) {
 
 using UiStateTest = hubtest::HubFixture;
 
+// A host page: a main window holding the memory API's workspace.
+class UiStatePageTest : public UiStateTest {
+ protected:
+  void SetUp() override {
+    UiStateTest::SetUp();
+    area = new QMdiArea;
+    page.setCentralWidget(area);
+    page.resize(1200, 900);
+    api.assignContext(area);
+  }
+  void TearDown() override {
+    api.m_editorList.clear();
+    api.assignContext(nullptr);
+    UiStateTest::TearDown();
+  }
+  TestMemAPI api;
+  QMainWindow page;
+  QMdiArea* area = nullptr;
+};
+
 TEST_F(UiStateTest, WithoutAWorkspaceTheStateIsTheTerminatorAlone) {
   TestMemAPI api;
   EXPECT_TRUE(api.uiState().isEmpty());
@@ -82,13 +103,7 @@ TEST_F(UiStateTest, WithoutAWorkspaceTheStateIsTheTerminatorAlone) {
   EXPECT_FALSE(api.reopenSavedEditorWindows());
 }
 
-TEST_F(UiStateTest, TheWorkspacesWindowsBottomFirstThenTheStereoPanel) {
-  TestMemAPI api;
-  QMainWindow page;
-  auto* area = new QMdiArea;
-  page.setCentralWidget(area);
-  page.resize(1200, 900);
-  api.assignContext(area);
+TEST_F(UiStatePageTest, TheWorkspacesWindowsBottomFirstThenTheStereoPanel) {
 
   auto* mixer = new MainMixerLayerWindow;
   mixer->setObjectName(QStringLiteral("Sorvik;23"));
@@ -147,7 +162,36 @@ TEST_F(UiStateTest, TheWorkspacesWindowsBottomFirstThenTheStereoPanel) {
     }
   }
   EXPECT_FALSE(api.uiState().isEmpty());
-  api.assignContext(nullptr);
+}
+
+// A window the memory API made for a class without being of it (a class's stand-in) is recorded
+// as a window of that class: a mixer view with its layer, the master panel behind the workspace.
+TEST_F(UiStatePageTest, WindowsMadeForAClassAreRecordedAsWindowsOfIt) {
+
+  QWidget* view = memapi::constructEditor(*memapi::editorClass("MainMixerLayerWindow"), nullptr, {});
+  ASSERT_NE(view, nullptr);
+  ASSERT_FALSE(view->inherits("MainMixerLayerWindow"));
+  view->setObjectName(QStringLiteral("Sorvik;23"));
+  ASSERT_TRUE(QMetaObject::invokeMethod(view, "setSlaveWindow", Q_ARG(bool, true)));
+  ASSERT_TRUE(QMetaObject::invokeMethod(view, "setLayer", Q_ARG(int, 2)));
+  area->addSubWindow(view)->setGeometry(10, 20, 400, 300);
+
+  QDockWidget dock;
+  dock.resize(321, 200);
+  QWidget* stereo = memapi::constructEditor(*memapi::editorClass("StereoTool"), &dock, {});
+  ASSERT_NE(stereo, nullptr);
+  dock.setWidget(stereo);
+  stereo->setObjectName(QStringLiteral("Sorvik;22"));
+  api.m_editorList.append(stereo);
+  page.show();
+
+  api.updateUIState();
+  const std::vector<Record> records = api.uiState().records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].identifier, "23");
+  EXPECT_EQ(records[0].property, 2) << "the view's layer";
+  EXPECT_EQ(records[1].identifier, "22") << "the master panel";
+  EXPECT_EQ(records[1].geometry.toRect().width(), 321) << "the dock window's width";
 }
 
 TEST_F(UiStateTest, RecordsInADocument) {

@@ -133,6 +133,7 @@ CHostWindow::CHostWindow(Options options) : m_options(std::move(options)) {
   buildHostMenu();
   start();
   showStatus();
+  if (m_started && !m_options.document.isEmpty()) (void)openDocument(m_options.document);
 }
 
 CHostWindow::~CHostWindow() {

@@ -53,6 +53,8 @@ class CHostWindow : public QMainWindow {
     bool offline = false;
     // The MIDI system; the ALSA sequencer when null.
     std::function<std::unique_ptr<IMidiSystem>()> midiSystem;
+    // A host document opened once the editor is shown (--document); none when empty.
+    QString document;
     Prompter prompter;  // unset members: the toolkit's own boxes and dialogs
   };
 

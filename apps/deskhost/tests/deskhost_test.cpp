@@ -3,19 +3,25 @@
 // documents; a machine without a MIDI system.
 #include "com/plugin_factory.h"
 #include "components/comp_initialise.h"
+#include "gui_pump.h"
 #include "host_document.h"
 #include "host_object.h"
 #include "host_window.h"
 #include "marshall/simple_marshaller.h"
+#include "workspace_windows.h"
 
 #include <console/console_sim.h>
+#include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>
+#include <widgets/dial.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QDockWidget>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,18 +43,6 @@ using deskhost::CDeskHost;
 using deskhost::CHostWindow;
 
 namespace {
-
-template <class Done>
-bool pumpUntil(Done done, std::chrono::milliseconds timeout = 20s) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
 
 TMemAPIBasic* memAPIOf(IUnknown* main) {
   LPVOID found = nullptr;
@@ -124,10 +118,19 @@ TEST_F(DeskHost, StartUpShowsThePageInTheWindowConnectedToTheSimulatedConsole) {
   }
 }
 
-TEST_F(DeskHost, NoShortcutIsGivenTwiceInTheMenuBar) {
+// The host's menu, then the module's six; no shortcut twice over the whole bar, the menus the
+// module fills as they show (the effect editors, View) included.
+TEST_F(DeskHost, TheMenuBarHoldsTheHostsMenuAndTheModulesSixWithNoShortcutTwice) {
   start();
+  QStringList titles;
+  for (QAction* a : window->menuBar()->actions())
+    if (a->menu()) titles << a->text().remove(QLatin1Char('&'));
+  EXPECT_EQ(titles, (QStringList{"Host", "File", "Edit", "Windows", "Synchronization", "View",
+                                 "Help"}));
+
   std::set<QString> seen;
   std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    Q_EMIT menu->aboutToShow();
     for (QAction* a : menu->actions()) {
       if (a->menu()) walk(a->menu());
       if (a->shortcut().isEmpty()) continue;
@@ -137,6 +140,38 @@ TEST_F(DeskHost, NoShortcutIsGivenTwiceInTheMenuBar) {
   };
   for (QAction* a : window->menuBar()->actions())
     if (a->menu()) walk(a->menu());
+}
+
+// The menus' keys reach their commands while windows are open in the workspace: Ctrl+5 opens
+// the patch editor, Ctrl+W (Windows > Close) closes the active window.
+TEST_F(DeskHost, TheMenusKeysReachTheirCommandsWithWindowsOpen) {
+  start();
+  auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_TRUE(pumpUntil([&] { return openWindows(workspace).size() == 1; }));
+  QApplication::setActiveWindow(window.get());
+  const auto press = [&](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    QTest::keyClick(target, key, Qt::ControlModifier);
+    pumpOnce();
+  };
+  press(Qt::Key_5);
+  std::vector<OpenWindow> open = openWindows(workspace);
+  ASSERT_EQ(open.size(), 2u);
+  EXPECT_EQ(open[1].windowClass, "PatchMatrixHelper");
+  press(Qt::Key_W);
+  open = openWindows(workspace);
+  ASSERT_EQ(open.size(), 1u) << "the active window closed";
+  EXPECT_EQ(open[0].windowClass, "MainMixerLayerWindow");
+}
+
+TEST_F(DeskHost, TheMixerWindowOpensAfterStartUp) {
+  start();
+  auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_TRUE(pumpUntil([&] { return !openWindows(workspace).empty(); }));
+  pumpOnce();
+  const std::vector<OpenWindow> open = openWindows(workspace);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].windowClass, "MainMixerLayerWindow");
 }
 
 TEST_F(DeskHost, OnlineTheEditorAndTheSimulatedConsoleMeetBothWays) {
@@ -164,6 +199,35 @@ TEST_F(DeskHost, OnlineTheEditorAndTheSimulatedConsoleMeetBothWays) {
             0);
   EXPECT_TRUE(pumpUntil(
       [&] { return editor->getIndParam(mem::kInputChannelPan, 0, 6, 0) == 31; }, 5s));
+}
+
+// The first dial of a window bound to an input channel's pan.
+CDial* panDialOf(const QWidget* window) {
+  for (CDial* dial : window->findChildren<CDial*>())
+    if (dial->namedAddress().startsWith(QLatin1String("FEkInputChannelPan"))) return dial;
+  return nullptr;
+}
+
+// A change on the console's surface reaches a control of an open window bound to that
+// parameter: the selected-channel window on the channel, whose controls the memory API binds as
+// it opens the window.
+TEST_F(DeskHost, AChangeOnTheConsoleReachesTheControlOfAnOpenWindow) {
+  start();
+  ASSERT_TRUE(memapi::hasRegisteredEditorWindow("SelectedChannel")) << "the window itself";
+  TMemAPIBasic* editor = api();
+  editor->setOnline(true);
+  ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
+
+  QWidget* selected = editor->editor_selectedChannel_helper2(6);
+  ASSERT_NE(selected, nullptr);
+  CDial* pan = panDialOf(selected);
+  ASSERT_NE(pan, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return pan->channel() == 6; }, 5s)) << "bound to the channel";
+  ASSERT_EQ(link().withConsole([](console::CConsoleSim& c) {
+    return c.setParam(mem::kInputChannelPan, 0, 6, 31);
+  }),
+            0);
+  EXPECT_TRUE(pumpUntil([&] { return pan->value() == 31; }, 5s)) << "shown " << pan->value();
 }
 
 TEST_F(DeskHost, ARecallFromTheConsoleRunsBehindItsProgressDialog) {
@@ -332,10 +396,34 @@ TEST_F(DeskHost, TheWindowClosesWhileTheConsoleSendsAndTheEditorWrites) {
   EXPECT_EQ(host->Release(), 0u);
 }
 
-TEST_F(DeskHost, AHostDocumentBringsTheSessionBackAfterARestart) {
+// Whether the master panel shows, docked beside the workspace.
+bool masterPanelShown(const QMainWindow& window) {
+  for (const QDockWidget* dock : window.findChildren<QDockWidget*>())
+    if (dock->isVisible() && dock->widget() && memapi::isEditorOfClass(dock->widget(), "StereoTool"))
+      return true;
+  return false;
+}
+
+// A host document saved, then deskhost started again with it (--document): the same model and
+// the same open windows where they were (the mixer window, an additional view of a layer, the
+// patch editor, the master panel).
+TEST_F(DeskHost, AHostDocumentBringsTheSessionAndItsWindowsBackAfterARestart) {
   QTemporaryDir dir;
   const QString path = dir.filePath("show.deskhost");
   start();
+  const auto workspace = [this] { return qobject_cast<QMdiArea*>(window->centralWidget()); };
+  ASSERT_TRUE(pumpUntil([&] { return !openWindows(workspace()).empty(); })) << "the mixer window";
+  int layer = 2;
+  QWidget* view = api()->editor_mixer_additionalView_helper(-1, &layer);
+  ASSERT_NE(view, nullptr);
+  view->parentWidget()->setGeometry(10, 20, 600, 400);
+  QWidget* patch = api()->editor_patch_helper(-1);
+  ASSERT_NE(patch, nullptr);
+  patch->parentWidget()->setGeometry(60, 50, 520, 410);
+  ASSERT_NE(api()->editor_stereo_helper(-1), nullptr);
+  ASSERT_TRUE(masterPanelShown(*window));
+  const std::vector<OpenWindow> before = openWindows(workspace());
+  ASSERT_EQ(before.size(), 3u);
   ASSERT_EQ(api()->setIndParam(mem::kInputChannelPan, 0, 3, 17, api()->dirtyAllFlags(), kPostNone), 0);
   ASSERT_TRUE(window->saveDocumentAs(path));
   QFile file(path);
@@ -352,9 +440,21 @@ TEST_F(DeskHost, AHostDocumentBringsTheSessionBackAfterARestart) {
 
   start();
   EXPECT_EQ(api()->getIndParam(mem::kInputChannelPan, 0, 3, 0), 0) << "a fresh session";
-  ASSERT_TRUE(window->openDocument(path));
-  EXPECT_EQ(api()->getIndParam(mem::kInputChannelPan, 0, 3, 0), 17);
+  window.reset();
+
+  auto o = options();
+  o.document = path;
+  window = std::make_unique<CHostWindow>(std::move(o));
+  ASSERT_TRUE(window->started());
+  window->show();
   EXPECT_EQ(window->documentPath(), path);
+  EXPECT_EQ(api()->getIndParam(mem::kInputChannelPan, 0, 3, 0), 17);
+  ASSERT_TRUE(pumpUntil([&] { return openWindows(workspace()).size() >= before.size(); }));
+  pumpOnce();
+  EXPECT_EQ(openWindows(workspace()), before);
+  EXPECT_TRUE(masterPanelShown(*window));
+  EXPECT_TRUE(window->quit());
+  EXPECT_EQ(questions, 0) << "the session is as it was saved";
 }
 
 TEST_F(DeskHost, ABadHostDocumentIsRefusedWithTheSessionAsItWas) {

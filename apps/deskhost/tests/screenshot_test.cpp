@@ -4,9 +4,14 @@
 #include "host_window.h"
 #include "marshall/simple_marshaller.h"
 
+#include <memapi/editor_windows.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -29,6 +34,19 @@ TEST(DeskHostScreenshot, TheWindowAfterStartUp) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // What the picture must show: the host's menu and the module's six in the menu bar, and the
+  // mixer window in the workspace.
+  QStringList titles;
+  for (QAction* a : window->menuBar()->actions())
+    if (a->menu() && a->isVisible()) titles << a->text().remove(QLatin1Char('&'));
+  EXPECT_EQ(titles, (QStringList{"Host", "File", "Edit", "Windows", "Synchronization", "View",
+                                 "Help"}));
+  EXPECT_TRUE(window->menuBar()->isVisible());
+  auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_NE(workspace, nullptr);
+  ASSERT_EQ(workspace->subWindowList().size(), 1);
+  EXPECT_TRUE(memapi::isEditorOfClass(workspace->subWindowList()[0]->widget(),
+                                      "MainMixerLayerWindow"));
   const QImage picture = window->grab().toImage();
   ASSERT_FALSE(picture.isNull());
   EXPECT_GE(picture.width(), 640);

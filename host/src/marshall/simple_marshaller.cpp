@@ -71,13 +71,17 @@ void TSimpleMarshaller::deleteLater_bridge(QObject* object) {
 
 IPropertyPage_Activate_params::IPropertyPage_Activate_params(IPropertyPage* page, void** parent,
                                                              const tagRECT& rect, bool modal)
-    : TSimpleMarshaller(page, true), m_parent(parent), m_rect(rect), m_modal(modal) {}
+    : TSimpleMarshaller(page, true),
+      m_hasParent(parent != nullptr),
+      m_parent(parent ? *parent : nullptr),
+      m_rect(rect),
+      m_modal(modal) {}
 
 void IPropertyPage_Activate_params::marshall(QObject* record) {
   auto* r = qobject_cast<IPropertyPage_Activate_params*>(record);
   if (!r) return;
   auto* page = static_cast<IPropertyPage*>(r->target());
-  r->performed(page->Activate(r->m_parent, &r->m_rect, r->m_modal));
+  r->performed(page->Activate(r->m_hasParent ? &r->m_parent : nullptr, &r->m_rect, r->m_modal));
 }
 
 IPropertyPage_Show_params::IPropertyPage_Show_params(IPropertyPage* page, unsigned int command)

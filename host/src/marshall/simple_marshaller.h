@@ -88,7 +88,10 @@ class TSimpleMarshaller : public QObject {
   static inline std::atomic<std::chrono::milliseconds> s_waitPoll{kWaitPoll};
 };
 
-// IPropertyPage::Activate, asynchronous.
+// IPropertyPage::Activate, asynchronous. The poster has returned before the call runs, so the
+// record keeps the parent window's value, not the poster's pointer to it (a variable of the
+// host's that may be gone by then): the call gets a pointer to the record's copy, or null when
+// the poster passed null.
 class IPropertyPage_Activate_params : public TSimpleMarshaller {
   Q_OBJECT
  public:
@@ -97,7 +100,8 @@ class IPropertyPage_Activate_params : public TSimpleMarshaller {
   static void marshall(QObject* record);
 
  private:
-  void** m_parent;
+  bool m_hasParent;
+  void* m_parent;
   tagRECT m_rect;
   bool m_modal;
 };

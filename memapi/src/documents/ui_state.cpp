@@ -2,6 +2,7 @@
 #include "core/ui_state.h"
 
 #include <memapi/document_stream.h>
+#include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
 #include <memapi/persist_private_data.h>
 
@@ -99,7 +100,7 @@ void TEditorUIState::updateUIState() {
       if (frame->widget() && !explicitlyHidden(frame)) saveEditorWindowInfo(frame->widget(), s);
     // The stereo master panel is a dock window outside the workspace.
     for (QWidget* w : m_api->editorList()) {
-      if (w && w->inherits("StereoTool")) {
+      if (w && memapi::isEditorOfClass(w, "StereoTool")) {
         saveEditorWindowInfo(w, s);
         break;
       }
@@ -118,7 +119,7 @@ void TEditorUIState::saveEditorWindowInfo(QWidget* w, QDataStream& s) const {
   r.identifier = semicolon < 0 ? QString() : name.mid(semicolon + 1);
   const QWidget* frame = w->parentWidget() ? w->parentWidget() : w;
   QRect geometry(frame->pos(), frame->size());
-  if (w->inherits("StereoTool")) {
+  if (memapi::isEditorOfClass(w, "StereoTool")) {
     const QWidget* dock = w;
     while (dock && !qobject_cast<const QDockWidget*>(dock)) dock = dock->parentWidget();
     if (dock) geometry.setWidth(dock->width());
@@ -133,7 +134,7 @@ QVariant TEditorUIState::saveEditorWindowInfoProperty(QWidget* w) const {
   if (!w) return QVariant();
   const char* property = kDefaultProperty;
   for (const PropertyRow& row : kWindowProperties)
-    if (w->inherits(row.windowClass)) property = row.property;
+    if (memapi::isEditorOfClass(w, row.windowClass)) property = row.property;
   return w->property(property);
 }
 

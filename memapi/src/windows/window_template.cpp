@@ -13,11 +13,13 @@
 
 #include <guiserver/app_server.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMetaObject>
 #include <QMutexLocker>
 
@@ -137,6 +139,11 @@ QWidget* TMemAPIBasic::createEditor(const char* windowClass, QWidget* parent, bo
   }
   const QSize size = window->size();
   auto* frame = new QMdiSubWindow(nullptr, memapi::kMainWindowFlags);
+  // The frame's own menu gives no keys: every frame's Close would give Ctrl+F4 and Ctrl+W once
+  // more in the page's window, and a key given twice there does nothing. Windows > Close closes
+  // the active window.
+  if (QMenu* system = frame->systemMenu())
+    for (QAction* action : system->actions()) action->setShortcuts({});
   frame->setWidget(window);
   if (slave) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
