@@ -243,6 +243,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& api) {
     selector->setButtonTextColor(QColor(255, 170, 0));
   }
   createSectionNotifiers(api);
+  postInitializePatchAndTypes(api);
 
   if (QWidget* matrix = widget(QStringLiteral("channelMatrix"))) {
     const int shift = matrix->width();
