@@ -218,13 +218,6 @@ void SelectedChannel::shapePatchMenus() {
     for (const channel::Renumbering& r : menu.renumbered) popup->reMapping(r.from, r.to, r.base);
     if (menu.columns > 0) popup->setColumnsCount(menu.columns);
     popup->popupKind = menu.kind;
-    // The position shown was found in the list before it was trimmed: show the entry of the
-    // stored value in the trimmed one (a reload that finds the same position keeps its text).
-    long value = -1;
-    if (m_api && popup->memAPIReady() && popup->globalIndex() >= 0)
-      value = m_api->getIndParam(static_cast<unsigned long>(popup->globalIndex()),
-                                 static_cast<unsigned long>(popup->param()), popup->channel(), 0);
-    popup->setSelectText(static_cast<int>(value));
   }
 }
 
