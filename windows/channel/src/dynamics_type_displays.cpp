@@ -53,8 +53,8 @@ DynamicsElements dynamicsOf(int c) {
 
 void SelectedChannel::handle_gateTypeChange(int type) {
   if (auto* label = widgetAs<QLabel>("sc_gate_type"))
-    label->setText(QLatin1String(kGateTypes[type >= 0 && type < kKnownGateTypes ? type
-                                                                                : kKnownGateTypes]));
+    label->setText(
+        QLatin1String(kGateTypes[type >= 0 && type < kKnownGateTypes ? type : kKnownGateTypes]));
 }
 
 void SelectedChannel::handle_compTypeChange(int type) {
@@ -73,8 +73,8 @@ void SelectedChannel::updateOrderPopup() {
   if (!m_api || !disable) return;
   auto* hw = qobject_cast<CHardwareWidget*>(widget(QStringLiteral("HARDWARE")));
   const DynamicsElements e = dynamicsOf(hw ? hw->currentChannel() : m_channel);
-  const long insert = m_api->getIndParam(static_cast<unsigned long>(e.insert),
-                                         mem::kInsertLocInsert, e.channel, 0);
+  const long insert =
+      m_api->getIndParam(static_cast<unsigned long>(e.insert), mem::kInsertLocInsert, e.channel, 0);
   const long comp =
       m_api->getIndParam(static_cast<unsigned long>(e.comp), mem::kCompLocComp, e.channel, 0);
   disable->setVisible(insert != comp);

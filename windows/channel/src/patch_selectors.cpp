@@ -20,10 +20,11 @@
 #include <cstdlib>
 #include <span>
 
-Q_LOGGING_CATEGORY(lcInsertOut, "deskedit.channel.insertout", QtWarningMsg)
-
 namespace channel {
 namespace {
+
+// The destinations the insert-out selector looks up, as debug lines (off unless enabled).
+Q_LOGGING_CATEGORY(lcInsertOut, "deskedit.channel.insertout", QtWarningMsg)
 
 // ---- The menus -------------------------------------------------------------------------------
 
@@ -47,22 +48,22 @@ struct Renumbering {
 
 // The patch sources up to the last effect output, shared by the input patch and the insert input.
 constexpr LabelRun kSourceRuns[] = {
-    {"NONE"},         {"AD%1", 1, 24},   {"ADAT%1", 1, 8},  {"S1-%1", 1, 16}, {"S2-%1", 9, 16},
-    {"S3-%1", 1, 16}, {"S4-%1", 1, 16},  {"S5-%1", 1, 16},  {"S6-%1", 1, 16}, {"FX1-%1", 1, 8},
-    {"FX2-%1", 1, 8}, {"FX3-%1", 1, 2},  {"FX4-%1", 1, 2},  {"FX5-%1", 1, 2}, {"FX6-%1", 1, 2},
+    {"NONE"},         {"AD%1", 1, 24},  {"ADAT%1", 1, 8}, {"S1-%1", 1, 16}, {"S2-%1", 9, 16},
+    {"S3-%1", 1, 16}, {"S4-%1", 1, 16}, {"S5-%1", 1, 16}, {"S6-%1", 1, 16}, {"FX1-%1", 1, 8},
+    {"FX2-%1", 1, 8}, {"FX3-%1", 1, 2}, {"FX4-%1", 1, 2}, {"FX5-%1", 1, 2}, {"FX6-%1", 1, 2},
     {"FX7-%1", 1, 2}, {"FX8-%1", 1, 2},
 };
 constexpr LabelRun kInputPatchTail[] = {{"2TD-L"}, {"2TD-R"}};
 constexpr LabelRun kInsertInputTail[] = {{"2TD1L"}, {"2TD1R"}, {"2TD2L"}, {"2TD2R"}, {"2TD3L"},
                                          {"2TD3R"}, {"2TA1L"}, {"2TA1R"}, {"2TA2L"}, {"2TA2R"}};
 constexpr LabelRun kInsertOutRuns[] = {
-    {"NONE"},          {"ADAT%1", 1, 8},  {"S1-%1", 1, 16},  {"OMNI%1", 1, 4},  {"2TDL"},
-    {"2TDR"},          {"FX1-%1", 1, 2},  {"FX2-%1", 1, 2},  {"FX3-%1", 1, 2},  {"FX4-%1", 1, 2},
+    {"NONE"}, {"ADAT%1", 1, 8}, {"S1-%1", 1, 16}, {"OMNI%1", 1, 4}, {"2TDL"},
+    {"2TDR"}, {"FX1-%1", 1, 2}, {"FX2-%1", 1, 2}, {"FX3-%1", 1, 2}, {"FX4-%1", 1, 2},
 };
 constexpr LabelRun kDirectOutRuns[] = {
-    {"NONE"},         {"ADAT-%1", 1, 8}, {"S1-%1", 1, 16}, {"S2-%1", 9, 16}, {"S3-%1", 1, 16},
-    {"S4-%1", 1, 16}, {"S5-%1", 1, 16},  {"S6-%1", 1, 16}, {"OMNI%1", 1, 8}, {"2TDL"},
-    {"2TDR"},
+    {"NONE"},         {"ADAT-%1", 1, 8}, {"S1-%1", 1, 16}, {"S2-%1", 9, 16},
+    {"S3-%1", 1, 16}, {"S4-%1", 1, 16},  {"S5-%1", 1, 16}, {"S6-%1", 1, 16},
+    {"OMNI%1", 1, 8}, {"2TDL"},          {"2TDR"},
 };
 
 // This console has 16 analogue inputs, one slot of 16 and the ADAT ports, the first two
@@ -108,14 +109,18 @@ void appendLabels(QStringList& out, std::span<const LabelRun> runs) {
 
 // The insert-out selector's notifiers: every parameter that can hold an insert output.
 constexpr const char* kInsertOutAddresses[] = {
-    "FEkSlotOutput/kSlotOut1",  "FEkSlotOutput/kSlotOut2",  "FEkSlotOutput/kSlotOut3",
-    "FEkSlotOutput/kSlotOut4",  "FEkSlotOutput/kSlotOut5",  "FEkSlotOutput/kSlotOut6",
-    "FEkSlotOutput/kSlotOut7",  "FEkSlotOutput/kSlotOut8",  "FEkSlotOutput/kSlotOut9",
-    "FEkSlotOutput/kSlotOut10", "FEkSlotOutput/kSlotOut11", "FEkSlotOutput/kSlotOut12",
-    "FEkSlotOutput/kSlotOut13", "FEkSlotOutput/kSlotOut14", "FEkSlotOutput/kSlotOut15",
-    "FEkSlotOutput/kSlotOut16", "FEkOmniOutput/kOmniOut",   "FEkDigital2trOut/kDigital2trOutIndex",
-    "FEkEffectInput/kEffectIn1", "FEkEffectInput/kEffectIn2", "FEkEffectInput/kEffectIn3",
-    "FEkEffectInput/kEffectIn4", "FEkEffectInput/kEffectIn5", "FEkEffectInput/kEffectIn6",
+    "FEkSlotOutput/kSlotOut1",   "FEkSlotOutput/kSlotOut2",
+    "FEkSlotOutput/kSlotOut3",   "FEkSlotOutput/kSlotOut4",
+    "FEkSlotOutput/kSlotOut5",   "FEkSlotOutput/kSlotOut6",
+    "FEkSlotOutput/kSlotOut7",   "FEkSlotOutput/kSlotOut8",
+    "FEkSlotOutput/kSlotOut9",   "FEkSlotOutput/kSlotOut10",
+    "FEkSlotOutput/kSlotOut11",  "FEkSlotOutput/kSlotOut12",
+    "FEkSlotOutput/kSlotOut13",  "FEkSlotOutput/kSlotOut14",
+    "FEkSlotOutput/kSlotOut15",  "FEkSlotOutput/kSlotOut16",
+    "FEkOmniOutput/kOmniOut",    "FEkDigital2trOut/kDigital2trOutIndex",
+    "FEkEffectInput/kEffectIn1", "FEkEffectInput/kEffectIn2",
+    "FEkEffectInput/kEffectIn3", "FEkEffectInput/kEffectIn4",
+    "FEkEffectInput/kEffectIn5", "FEkEffectInput/kEffectIn6",
     "FEkEffectInput/kEffectIn7", "FEkEffectInput/kEffectIn8",
 };
 
@@ -270,7 +275,8 @@ bool SelectedChannel::clearInsertOutPatch() {
 
 void SelectedChannel::handle_InsertOutChange(int) {
   if (!m_api) return;
-  if (auto* popup = widgetAs<CPopup>("popupMenu_2_3")) popup->setSelectText(std::abs(getInsertOutPatch()));
+  if (auto* popup = widgetAs<CPopup>("popupMenu_2_3"))
+    popup->setSelectText(std::abs(getInsertOutPatch()));
 }
 
 void SelectedChannel::handle_InsertOutSelect(int position, CPopup* popup) {

@@ -45,10 +45,8 @@ TEST_F(KeyIn, TheMenuOfTheChannelsGroupShowsTheSourceOfTheThreeParameters) {
     int position;
     const char* text;
   } cases[] = {
-      {30, false, {2, 0, 3}, 1002, 8 + 3 + 1, "AUX4"},
-      {5, false, {1, 4, 0}, 1000, 5, "CH5"},
-      {5, false, {2, 0, 7}, 1000, 12 + 7 + 1, "AUX8"},
-      {13, false, {0, 9, 5}, 1001, 0, "Self"},
+      {30, false, {2, 0, 3}, 1002, 8 + 3 + 1, "AUX4"}, {5, false, {1, 4, 0}, 1000, 5, "CH5"},
+      {5, false, {2, 0, 7}, 1000, 12 + 7 + 1, "AUX8"}, {13, false, {0, 9, 5}, 1001, 0, "Self"},
       {5, true, {1, 1, 0}, 1010, 2, "CH17"},  // paired inputs are listed in pair order
   };
   for (const auto& c : cases) {
@@ -89,7 +87,7 @@ TEST_F(KeyIn, ChoicesByPositionOnAChannelWithTwelveKeyChannels) {
   const struct {
     int position;
     Key key;
-  } cases[] = {{-1, {0, 2, 2}}, {0, {0, 2, 2}},  {1, {1, 0, 2}},
+  } cases[] = {{-1, {0, 2, 2}},  {0, {0, 2, 2}},  {1, {1, 0, 2}},
                {12, {1, 11, 2}}, {13, {2, 2, 0}}, {20, {2, 2, 7}}};
   for (const auto& c : cases) {
     storeKey(5, {1, 2, 2});

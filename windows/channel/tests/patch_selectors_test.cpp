@@ -81,17 +81,16 @@ class PatchSelectors : public WindowFixture {
 
 TEST_F(PatchSelectors, TheFourMenusAreTrimmedAndRenumberedForThisConsole) {
   SelectedChannel& w = open(0);
-  const Entries inputPatch =
-      expand({{"NONE", 0, 0, 0},
-              {"AD%1", 1, 16, 1},
-              {"ADAT%1", 1, 8, 41},
-              {"S1-%1", 1, 16, 25},
-              {"FX1-%1", 1, 2, 121},
-              {"FX2-%1", 1, 2, 129},
-              {"FX3-%1", 1, 2, 137},
-              {"FX4-%1", 1, 2, 139},
-              {"2TD-L", 0, 0, 149},
-              {"2TD-R", 0, 0, 150}});
+  const Entries inputPatch = expand({{"NONE", 0, 0, 0},
+                                     {"AD%1", 1, 16, 1},
+                                     {"ADAT%1", 1, 8, 41},
+                                     {"S1-%1", 1, 16, 25},
+                                     {"FX1-%1", 1, 2, 121},
+                                     {"FX2-%1", 1, 2, 129},
+                                     {"FX3-%1", 1, 2, 137},
+                                     {"FX4-%1", 1, 2, 139},
+                                     {"2TD-L", 0, 0, 149},
+                                     {"2TD-R", 0, 0, 150}});
   Entries insertInput(inputPatch.begin(), inputPatch.end() - 2);
   insertInput.emplace_back(QStringLiteral("2TD1L"), 149);
   insertInput.emplace_back(QStringLiteral("2TD1R"), 150);
@@ -183,7 +182,7 @@ TEST_F(PatchSelectors, AChoiceWritesTheChannelsSourceIntoTheDestination) {
     int position;
     long source;
   } cases[] = {
-      {5, 11, 5 + 31},        // input 6 to S1-3: slot output 3 of slot 1
+      {5, 11, 5 + 31},         // input 6 to S1-3: slot output 3 of slot 1
       {49, 33, 49 + 48 + 13},  // bus 2 to FX2-1: input 1 of effect unit 2
       {0, 3, 0 + 31},          // ADAT3: output 3 of the ADAT slot
       {42, 26, 42 + 64 + 31},  // AUX 3 to OMNI2
@@ -314,9 +313,9 @@ TEST_F(PatchSelectors, OneNotifierWatchesEachParameterThatCanHoldAnInsertOutput)
   }
   // 16 slot outputs on 2 slots, 4 omni outputs, 2 two-track outputs, 8 inputs of 4 effect units.
   EXPECT_EQ(addresses.size(), 16 * 2 + 4 + 2 + 8 * 4);
-  for (const char* a : {"00kSlotOutput/kSlotOut1", "01kSlotOutput/kSlotOut16",
-                        "03kOmniOutput/kOmniOut", "01kDigital2trOut/kDigital2trOutIndex",
-                        "03kEffectInput/kEffectIn8"})
+  for (const char* a :
+       {"00kSlotOutput/kSlotOut1", "01kSlotOutput/kSlotOut16", "03kOmniOutput/kOmniOut",
+        "01kDigital2trOut/kDigital2trOutIndex", "03kEffectInput/kEffectIn8"})
     EXPECT_TRUE(addresses.contains(QLatin1String(a))) << a;
 }
 
