@@ -245,6 +245,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& api) {
   }
   createSectionNotifiers(api);
   postInitializeAuxAndPairing();
+  postInitializePatchAndTypes(api);
 
   if (QWidget* matrix = widget(QStringLiteral("channelMatrix"))) {
     const int shift = matrix->width();

@@ -262,20 +262,3 @@ void SelectedChannel::pushUndo_OutMuteGrp() {
   static const char* const names[] = {"radioU", "radioV", "radioW", "radioX"};
   pushUndoOf(names, 4);
 }
-
-void SelectedChannel::updateOrderPopup() {
-  auto* order = widgetAs<CPopup>("popupMenu_2_2_2");
-  if (order && order->popupItem()) order->popupItem()->cancelClose();
-  if (!m_api) return;
-  auto read = [this](const char* name, long& value) {
-    auto* proxy = dynamic_cast<TMemProxy*>(widget(QString::fromLatin1(name)));
-    if (!proxy || !proxy->memAPIReady()) return false;
-    value = m_api->getIndParam(static_cast<unsigned long>(proxy->globalIndex()),
-                               static_cast<unsigned long>(proxy->param()), proxy->channel(), 0);
-    return true;
-  };
-  long comp = 0, insert = 0;
-  QWidget* disable = widget(QStringLiteral("order_disable"));
-  if (!disable || !read("popupMenu_2_2", comp) || !read("popupMenu_2_5", insert)) return;
-  disable->setVisible(comp != insert);
-}

@@ -137,17 +137,30 @@ class SelectedChannel : public QWidget, public IEditorWindow {
   virtual void adjustKeyInPopup(int) {}
   virtual void updateOrderPopup();
 
-  // The sections' own displays, which the AUX column, patch selectors, type displays, pairing,
-  // solo and library-button logic fill; here they keep what the form shows.
-  virtual void handle_compTypeChange(int) {}
-  virtual void handle_gateTypeChange(int) {}
-  virtual void handle_gateKeyInChange(int) {}
-  virtual void handle_InsertOutChange(int) {}
+  // The AUX sends, pairing, solo and library-button displays.
   virtual void handle_soloStatusChanged();
   virtual void handle_pairModeChanged();
   virtual void handle_auxSendObjChanged(int channel);
   virtual void updateLibraryButton();
   virtual void init_auxSendObj();
+
+  // Patch selectors, gate key-in and the gate and compressor type displays. The insert output
+  // is stored in the destination it feeds (a slot, omni, two-track output or effect input): the
+  // selector shows the first destination holding this channel's source and a choice clears the
+  // old destinations before writing the new one. getInsertOutPatch answers the menu value of
+  // that destination, negated when more than one holds the source; 0 for none.
+  virtual void handle_compTypeChange(int type);
+  virtual void handle_gateTypeChange(int type);
+  virtual void handle_gateKeyInChange(int);
+  virtual void handle_gateKeyInSelect(int position, CPopup* popup);
+  virtual int getInsertOutPatch();
+  virtual bool clearInsertOutPatch();
+  virtual void handle_InsertOutChange(int);
+  virtual void handle_InsertOutSelect(int position, CPopup* popup);
+  // One notifier per channel of address's element, its channel written as two hexadecimal
+  // digits over the address's first two characters; each calls slot of this window on change.
+  virtual void helpAssign(QObject* target, const char* address, const char* slot);
+  virtual void handle_sampleFreqChanged(int);
 
  protected Q_SLOTS:
   virtual void languageChange();
@@ -203,6 +216,10 @@ class SelectedChannel : public QWidget, public IEditorWindow {
   CProxyNotifier* m_auxTypeNotifier[kAuxSends] = {};
   CProxyNotifier* m_auxPairNotifier[kAuxPairs] = {};
   TNameObserver* m_nameObserver = nullptr;
+
+  // Patch selectors and type displays: the menus, confirmation kinds and notifiers they need.
+  void postInitializePatchAndTypes(TMemAPIBasic& api);
+  void shapePatchMenus();
 
   QTimer m_channelTimer;
   QHash<QString, QPointer<QWidget>> m_widgets;
