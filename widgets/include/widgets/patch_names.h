@@ -36,4 +36,9 @@ QString patchChannelName(int channel);
 // from the model; its name goes to text. 0, text untouched, for destination 0 and for values
 // that name no destination.
 int checkInsOutPatch(int destination, const TMemAPIBasic& api, QString& text);
+// The insert-out destination, as checkInsOutPatch numbers it, of a value of the insert-out
+// selector's menu, which numbers the same destinations its own way (1-8 the outputs of slot 2,
+// 9-24 those of slot 1, 25-28 omni, 29-30 two-track, then the effect inputs two per unit); 0 for
+// 0 and for a value that names no destination.
+int insertOutMenuDestination(int menuValue);
 int checkFxOutPatch(int destination, const TMemAPIBasic& api, QString& text);

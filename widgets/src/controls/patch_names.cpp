@@ -206,6 +206,24 @@ int checkInsOutPatch(int destination, const TMemAPIBasic& api, QString& text) {
   return patchedSource(kInsOutDestinations, destination, api, text);
 }
 
+int insertOutMenuDestination(int menuValue) {
+  constexpr int kSlotOutputs = 16;
+  constexpr int kFirstOmni = 97, kFirstTwoTrack = 105, kFirstEffectPort = 111;
+  if (menuValue >= 1 && menuValue <= 8) return kSlotOutputs + menuValue;  // slot 2 (channel 1)
+  if (menuValue >= 9 && menuValue <= 24) return menuValue - 8;          // slot 1 (channel 0)
+  if (menuValue >= 25 && menuValue <= 28) return kFirstOmni + menuValue - 25;
+  if (menuValue >= 29 && menuValue <= 30) return kFirstTwoTrack + menuValue - 29;
+  if (menuValue >= 31) {
+    const int unit = (menuValue - 31) / 2;
+    const int port = (menuValue - 31) % 2;
+    for (int entry = 0; entry < kEffectPorts; ++entry) {
+      const TEffectPort& p = effectPortTable[size_t(entry)];
+      if (p.unit == unit && p.port == port) return kFirstEffectPort + entry;
+    }
+  }
+  return 0;
+}
+
 int checkFxOutPatch(int destination, const TMemAPIBasic& api, QString& text) {
   return patchedSource(kFxOutDestinations, destination, api, text);
 }

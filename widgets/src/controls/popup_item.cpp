@@ -261,7 +261,7 @@ void CPopupItem::cellPressed(CPopupLabel* cell) {
 bool CPopupItem::charInsOutPatchConfirm(QString& message, int ch, CPopupLabel* cell,
                                         TMemAPIBasic& api) {
   QString source;
-  const int patched = checkInsOutPatch(destinationOf(cell), api, source);
+  const int patched = checkInsOutPatch(insertOutMenuDestination(destinationOf(cell)), api, source);
   return patchQuestion(
       message, patchChannelName(ch), cell->text(), patched, source, m_selected != 0,
       tr("Change Patch? %1 Insert OUT : %2\n%3 Already Patched to %4."),

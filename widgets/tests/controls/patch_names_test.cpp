@@ -160,3 +160,17 @@ TEST_F(PatchSourcesTest, TheSourceOfADestinationIsReadFromItsPatch) {
 }
 
 }  // namespace
+
+TEST(PatchNames, TheInsertOutSelectorsValuesNameTheirDestinationsForTheQuestion) {
+  const std::pair<int, int> cases[] = {
+      {0, 0},    {1, 17},   {8, 24},    // slot 2, outputs 1 and 8
+      {9, 1},    {24, 16},              // slot 1, outputs 1 and 16
+      {25, 97},  {28, 100},             // omni 1 and 4
+      {29, 105}, {30, 106},             // two-track L and R
+      {31, 111}, {32, 112}, {33, 119},  // FX1-1, FX1-2, FX2-1
+      {35, 127}, {38, 130}, {46, 138},  // FX3-1, FX4-2, the last effect port
+      {47, 0},   {-1, 0},
+  };
+  for (const auto& [value, destination] : cases)
+    EXPECT_EQ(insertOutMenuDestination(value), destination) << value;
+}

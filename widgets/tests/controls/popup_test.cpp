@@ -358,7 +358,9 @@ TEST_F(PopupTest, APatchChoiceAsksOnlyWithThePatchConfirmationOn) {
 }
 
 TEST_F(PopupTest, AnInsertOutChoiceNamesWhatIsPatchedAlready) {
-  // Slot output destination 19 (slot 2, output 3 counted from 1) carries BUS5, 20 nothing.
+  // The selector's value 3 (slot 2, output 3 counted from 1) carries BUS5, 4 (output 4) nothing.
+  // The question reads the destination of the selector's own numbering, not checkInsOutPatch's
+  // (where 3 would be slot 1, output 3).
   patch(mem::kSlotOutput, 2, 1, 5);
   patch(mem::kSlotOutput, 3, 1, 0);
   consoleStores(mem::kBackupKeySelect, mem::kKeySelectSelCh, 0, 11);  // the window's channel
@@ -372,16 +374,16 @@ TEST_F(PopupTest, AnInsertOutChoiceNamesWhatIsPatchedAlready) {
     long written;
   };
   const Case cases[] = {
-      {false, 0, 20, 1, nullptr, 20},
-      {false, 0, 19, 1, "Change Patch? CH12 Insert OUT : E19\nBUS5 Already Patched to E19.", 0},
-      {false, 0, 19, 0, "Change Patch? CH12 Insert OUT : E19\nBUS5 Already Patched to E19.", 19},
-      {true, 0, 20, 1, "Change Patch? CH12 Insert OUT : E20", 0},
-      {false, 7, 20, 1,
-       "Change Patch? CH12 Insert OUT : E20\n\nCancel the Existing CH12 Insert-Out Patch.", 7},
-      {false, 7, 19, 0,
-       "Change Patch? CH12 Insert OUT : E19\nBUS5 Already Patched to E19.\n\n"
+      {false, 0, 4, 1, nullptr, 4},
+      {false, 0, 3, 1, "Change Patch? CH12 Insert OUT : E3\nBUS5 Already Patched to E3.", 0},
+      {false, 0, 3, 0, "Change Patch? CH12 Insert OUT : E3\nBUS5 Already Patched to E3.", 3},
+      {true, 0, 4, 1, "Change Patch? CH12 Insert OUT : E4", 0},
+      {false, 7, 4, 1,
+       "Change Patch? CH12 Insert OUT : E4\n\nCancel the Existing CH12 Insert-Out Patch.", 7},
+      {false, 7, 3, 0,
+       "Change Patch? CH12 Insert OUT : E3\nBUS5 Already Patched to E3.\n\n"
        "Cancel the Existing CH12 Insert-Out Patch.",
-       19},
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);

@@ -280,6 +280,7 @@ TEST_F(PatchSelectors, TheGridAsksBeforeMovingAnExistingInsertOutPatch) {
   QVariant off(0);
   ASSERT_EQ(api->preferences().setProperty(TSystemPreferences::kPatchConfirmation, off), 0);
   patchAsScene(11, 5 + 31);
+  patchAsScene(25, 7 + 31);  // input 8 on OMNI1
   open(5);
   auto choose = [&](int position, int answer) {
     TScriptedPrompter* prompter = scriptPrompter();
@@ -293,9 +294,12 @@ TEST_F(PatchSelectors, TheGridAsksBeforeMovingAnExistingInsertOutPatch) {
     ASSERT_EQ(prompter->questions().size(), 1u);
     EXPECT_TRUE(prompter->questions()[0].text.contains(QStringLiteral("CH6 Insert OUT : OMNI1")))
         << prompter->questions()[0].text;
+    EXPECT_TRUE(prompter->questions()[0].text.contains(
+        QStringLiteral("Ins_Out CH8 Already Patched to OMNI1.")))
+        << prompter->questions()[0].text;
   };
   choose(25, 1);  // No
-  EXPECT_EQ(patched(), (std::vector<std::pair<int, long>>{{11, 5 + 31}}));
+  EXPECT_EQ(patched(), (std::vector<std::pair<int, long>>{{11, 5 + 31}, {25, 7 + 31}}));
   showsInsertOut(11);
   choose(25, 0);  // Yes
   EXPECT_EQ(patched(), (std::vector<std::pair<int, long>>{{25, 5 + 31}}));
