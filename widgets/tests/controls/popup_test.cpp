@@ -432,7 +432,7 @@ TEST_F(PopupTest, AnEffectOutChoiceNamesTheEffectOutputAndTheSourceOfTheDestinat
 }
 
 TEST_F(PopupTest, ALabelWithPlaceholdersOrOfAnyLengthIsQuotedAsItIs) {
-  patch(mem::kSlotOutput, 0, 0, 9);  // destination 1: AUX1
+  patch(mem::kSlotOutput, 0, 1, 9);  // the selector's value 1, slot 2 output 1: AUX1
   const QString longLabel = QString(300, QLatin1Char('x')) + QStringLiteral("%1%s");
   popup->setLabels(QStringLiteral("NONE;") + longLabel);
   popup->popupKind = CPopup::kInsertOutKind;
