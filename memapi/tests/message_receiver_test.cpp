@@ -111,6 +111,17 @@ TEST_F(MessageReceiverTest, ParameterChangesThroughThePreferenceFilters) {
   }
 }
 
+TEST_F(MessageReceiverTest, AConsoleValueEqualToTheStoredOneLeavesTheDocumentUnchanged) {
+  LinkAPI api;
+  const long held = api.value(mem::kInputFader, 0, 3);
+  api.setDocumentDirty(false);
+  api.feed(change(mem::kInputFader, 0, 3, held));
+  EXPECT_FALSE(api.documentDirty()) << "the console repeated what the session holds";
+  api.feed(change(mem::kInputFader, 0, 3, held + 1));
+  EXPECT_TRUE(api.documentDirty());
+  EXPECT_EQ(api.value(mem::kInputFader, 0, 3), held + 1);
+}
+
 TEST_F(MessageReceiverTest, ElementWideValuesInParameterMajorOrder) {
   const int32_t values[] = {100, 200, 300};
   {

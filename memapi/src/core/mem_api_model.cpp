@@ -150,7 +150,11 @@ int TMemAPI::setIndParamAndDirty(unsigned long global, unsigned long param, int 
                                  unsigned long flags) {
   const bool fromConsole = channel < 0;
   const int c = fromConsole ? ~channel : channel;
-  if (changesDocument(global)) setDocumentDirty(true);
+  // A value from the console changes the document only when it differs from the one stored:
+  // the console repeats what the editor holds (answers to its requests, echoes), and an opened
+  // session is no less saved for it.
+  const bool marksDocument = changesDocument(global);
+  if (marksDocument && !fromConsole) setDocumentDirty(true);
   int result;
   bool storedByProc = false;
   int otherWord = -1;  // the other word of a two-word effect parameter
@@ -179,6 +183,7 @@ int TMemAPI::setIndParamAndDirty(unsigned long global, unsigned long param, int 
     }
     groupPair = m_mixer->GetGroupPairEnable();
   }
+  if (marksDocument && fromConsole && (result == 0 || storedByProc)) setDocumentDirty(true);
   // A repeated window command must act again, so an unchanged one is still alerted.
   const bool repeatedCommand = result == mem::kUnchanged && global == mem::kWexlWindow;
   if (result != 0 && !storedByProc && !repeatedCommand) return result;
