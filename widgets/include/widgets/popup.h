@@ -66,9 +66,9 @@ class CPopup : public QPushButton, public TParamControl {
   std::vector<int> mapping() const { return m_mapping.value_or(std::vector<int>()); }
   bool hasMapping() const { return m_mapping.has_value(); }
   int currentPosition() const { return m_current; }
-  CHardwareWidget* hardwareProxy() const { return m_hardwareProxy; }
+  CHardwareWidget* hardwareProxy() const;
   // The grid of the last opening while it exists.
-  CPopupItem* popupItem() const { return m_grid; }
+  CPopupItem* popupItem() const;
 
   // Renumbers, walking from position 0, every value in from..to as base, base + 1 …, stopping
   // after the first value not below to; nothing without a mapping or when from >= to.

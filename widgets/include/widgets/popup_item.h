@@ -19,6 +19,8 @@
 // outside only hide it until the next opening. Closing releases the button. GUI thread only.
 #pragma once
 
+#include <widgets/popup.h>
+
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
@@ -29,7 +31,6 @@
 #include <optional>
 #include <vector>
 
-class CPopup;
 class CPopupLabel;
 class QGridLayout;
 class TMemAPIBasic;

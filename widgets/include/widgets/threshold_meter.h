@@ -61,8 +61,8 @@ class CThresholdMeter : public QWidget, public TMemProxy {
   bool isOnline() const { return m_online; }
   // The bound the level is compared with now.
   int currentBound() const;
-  CSimpleNotifier* stateNotifier() const { return m_stateNotifier; }
-  CSimpleNotifier* thresholdNotifier() const { return m_thresholdNotifier; }
+  CSimpleNotifier* stateNotifier() const;
+  CSimpleNotifier* thresholdNotifier() const;
 
   QSize sizeHint() const override;
 

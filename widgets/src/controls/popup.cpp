@@ -76,6 +76,14 @@ void CPopup::createDynamicStringList() {
   m_tableId = -m_tableId;
 }
 
+CHardwareWidget* CPopup::hardwareProxy() const {
+  return m_hardwareProxy;
+}
+
+CPopupItem* CPopup::popupItem() const {
+  return m_grid;
+}
+
 void CPopup::setHardwareProxy(CHardwareWidget* proxy) {
   if (proxy == m_hardwareProxy) return;
   if (m_hardwareProxy)

@@ -25,6 +25,14 @@ CThresholdMeter::~CThresholdMeter() {
   // The notifiers are children and go with the meter.
 }
 
+CSimpleNotifier* CThresholdMeter::stateNotifier() const {
+  return m_stateNotifier;
+}
+
+CSimpleNotifier* CThresholdMeter::thresholdNotifier() const {
+  return m_thresholdNotifier;
+}
+
 QSize CThresholdMeter::sizeHint() const {
   return m_images.empty() ? size() : m_images.front().size();
 }
