@@ -410,6 +410,10 @@ HRESULT CDeskHost::nextEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32
   if (!got || !event || !more) return E_INVALIDARG;
   std::lock_guard lock(m_queueLock);
   *got = 0;
+  *more = 0;
+  // While the receiver changes, a delivery in progress is told that nothing waits, so that it
+  // ends even when input keeps arriving; the records wait for the next receiver.
+  if (m_handingOver) return S_OK;
   for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
     if ((it->type & typeMask) == 0) continue;
     *event = *it;  // the data is the receiver's now
@@ -417,7 +421,6 @@ HRESULT CDeskHost::nextEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32
     *got = 1;
     break;
   }
-  *more = 0;
   for (const tagMPQEVENT& e : m_queue)
     if (e.type & typeMask) *more = 1;
   return S_OK;
@@ -439,7 +442,9 @@ void CDeskHost::deliverTo(IMPEventFilter* filter) {
   IMPEventFilter* old = nullptr;
   {
     std::unique_lock lock(m_queueLock);
+    m_handingOver = true;
     m_queueIdle.wait(lock, [&] { return !m_delivering; });
+    m_handingOver = false;
     old = m_filter;
     m_filter = filter;
   }

@@ -146,6 +146,7 @@ class CDeskHost final : public IMPPortList,
   std::deque<tagMPQEVENT> m_queue;  // data malloc'ed; the receiver's once handed out
   IMPEventFilter* m_filter = nullptr;  // a reference of its own
   bool m_delivering = false;
+  bool m_handingOver = false;  // deliverTo waits for the delivery in progress to end
   bool m_stop = false;
   std::uint64_t m_timeStamp = 0;
   std::thread m_reader;

@@ -595,4 +595,72 @@ TEST(DeskHostPorts, TheHostsPortChoiceListsOnlyThatPair) {
   EXPECT_EQ(host->Release(), 0u);
 }
 
+// A receiver for which the console answers every record with another: its delivery never runs
+// out of input by itself.
+class CEndlessFilter final : public IMPEventFilter {
+ public:
+  explicit CEndlessFilter(CDeskHost& host) : m_host(host) {}
+  HRESULT QueryInterface(REFIID, LPVOID* out) override {
+    if (out) *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return ++m_refs; }
+  ULONG Release() override { return --m_refs; }
+  HRESULT MPOnEvents(IMPEventQueue* queue, const tagMPQSTATUS&) override {
+    std::uint32_t got = 0, more = 0;
+    tagMPQEVENT event{};
+    for (int i = 0; !m_stop; ++i) {
+      got = more = 0;
+      if (queue->MPNextEvent(&got, &event, &more, ~0u) != S_OK || !got) break;
+      std::free(event.data);
+      ++taken;
+      // The console's answer is queued before the next request.
+      const std::size_t before = m_host.waiting();
+      (void)m_host.consoleLink()->withConsole(
+          [&](console::CConsoleSim& c) { return c.setParam(mem::kInputChannelPan, 0, 1, i % 2); });
+      for (int wait = 0; m_host.waiting() <= before && wait < 1000 && !m_stop; ++wait)
+        std::this_thread::sleep_for(1ms);
+    }
+    return S_OK;
+  }
+  HRESULT MPGetSupportedTimeFormats(_MPTIME_FORMAT*, _MPTIME_FORMAT*, ULONG*) override {
+    return S_OK;
+  }
+  HRESULT MPSetTimeFormat(_MPTIME_FORMAT) override { return S_OK; }
+
+  std::atomic<bool> m_stop{false};
+  std::atomic<int> taken{0};
+
+ private:
+  CDeskHost& m_host;
+  std::atomic<ULONG> m_refs{1};
+};
+
+TEST(DeskHostPorts, StoppingTheDeliveryEndsItWhileInputKeepsArriving) {
+  CDeskHost* host = CDeskHost::create(CDeskHost::Options{});
+  const CFUUIDBytes clientClass = CLSID_CompIMPInitialise;
+  CFUUIDBytes in{};
+  const QByteArray raw = host->ports()[0].id.toRfc4122();
+  ASSERT_FALSE(host->ports()[0].output);
+  std::memcpy(in.bytes, raw.constData(), 16);
+  ASSERT_EQ(host->MPConnectPort(kMPPortOpen, &in, 0, &clientClass, nullptr, 0), S_OK);
+  CEndlessFilter filter(*host);
+  (void)host->consoleLink()->withConsole(
+      [](console::CConsoleSim& c) { return c.setParam(mem::kInputChannelPan, 0, 1, 5); });
+  host->deliverTo(&filter);
+  ASSERT_TRUE(pumpUntil([&] { return filter.taken >= 3; })) << "the delivery runs";
+
+  std::atomic<bool> stopped{false};
+  std::thread stopper([&] {
+    host->deliverTo(nullptr);
+    stopped = true;
+  });
+  const bool inTime = pumpUntil([&] { return stopped.load(); }, 5s);
+  filter.m_stop = true;  // lets a delivery that did not end go, so the test itself ends
+  stopper.join();
+  EXPECT_TRUE(inTime) << "the delivery in progress ended when the receiver went";
+  EXPECT_EQ(host->MPConnectPort(kMPPortRelease, &in, 0, &clientClass, nullptr, 0), S_OK);
+  EXPECT_EQ(host->Release(), 0u);
+}
+
 }  // namespace
