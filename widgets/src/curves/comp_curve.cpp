@@ -113,14 +113,9 @@ QString CCompCurve::classifyState() const {
 }
 
 QPixmap CCompCurve::lookupPixmapInCache() const {
-  QPixmap face;
-  if (QPixmapCache::find(classifyState(), &face)) return face;
-  face = QPixmap(size());
-  face.fill(Qt::transparent);
-  QPainter painter(&face);
-  painter.setFont(font());
-  const_cast<CCompCurve*>(this)->repaintScreenPrimitive(painter, nullptr);
-  return face;
+  return cachedFace(*this, classifyState(), [this](QPainter& painter) {
+    const_cast<CCompCurve*>(this)->repaintScreenPrimitive(painter, nullptr);
+  });
 }
 
 void CCompCurve::updateErasePixmap() {

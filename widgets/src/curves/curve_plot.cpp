@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QWidget>
 
 #include <algorithm>
@@ -63,6 +64,18 @@ QPixmap ownBackgroundImage(const QWidget& widget) {
     if (!inherited.isNull() && inherited.cacheKey() == own.cacheKey()) return QPixmap();
   }
   return own;
+}
+
+QPixmap cachedFace(const QWidget& widget, const QString& key,
+                   const std::function<void(QPainter&)>& paint) {
+  QPixmap face;
+  if (QPixmapCache::find(key, &face)) return face;
+  face = QPixmap(widget.size());
+  face.fill(Qt::transparent);
+  QPainter painter(&face);
+  painter.setFont(widget.font());
+  paint(painter);
+  return face;
 }
 
 }  // namespace widgets::curves

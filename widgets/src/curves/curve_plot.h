@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRgb>
+#include <QString>
+
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -32,5 +35,10 @@ void plotSegment(QPainter& painter, QPoint a, QPoint b);
 // The background image the widget's own palette gives it (a texture brush for its background
 // role that it does not inherit from its parent); null when it has none.
 QPixmap ownBackgroundImage(const QWidget& widget);
+
+// A curve's face: the one the pixmap cache holds under key, or one drawn now by paint on a
+// transparent pixmap of the widget's size in the widget's font.
+QPixmap cachedFace(const QWidget& widget, const QString& key,
+                   const std::function<void(QPainter&)>& paint);
 
 }  // namespace widgets::curves

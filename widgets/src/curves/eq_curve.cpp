@@ -224,14 +224,9 @@ QString CEqCurve::classifyState() const {
 }
 
 QPixmap CEqCurve::lookupPixmapInCache() const {
-  QPixmap face;
-  if (QPixmapCache::find(classifyState(), &face)) return face;
-  face = QPixmap(size());
-  face.fill(Qt::transparent);
-  QPainter painter(&face);
-  painter.setFont(font());
-  const_cast<CEqCurve*>(this)->repaintScreenPrimitive(painter, nullptr);
-  return face;
+  return cachedFace(*this, classifyState(), [this](QPainter& painter) {
+    const_cast<CEqCurve*>(this)->repaintScreenPrimitive(painter, nullptr);
+  });
 }
 
 void CEqCurve::updateErasePixmap() {
