@@ -1,7 +1,7 @@
 // The selected-channel window's AUX send column: the widgets that show a fixed send (its on key
 // and the fixed-level picture) and a paired one (the pan of the pair in the even send's place),
 // the AUX type and pair notifiers, and the switching between those states.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>

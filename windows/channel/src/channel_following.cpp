@@ -1,7 +1,7 @@
 // The selected-channel window's channel following: the coalesced channel change, the
 // reconfiguration of its sections for each kind of channel, its sizes, and its initialisation
 // by the memory API.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>

@@ -1,7 +1,7 @@
 // The registration of the channel windows with the memory API's window commands.
 #include <channel/channel_windows.h>
 
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include "surround_editor.h"
 

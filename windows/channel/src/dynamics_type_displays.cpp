@@ -1,7 +1,7 @@
 // The selected-channel window's dynamics displays: the gate and compressor type texts with the
 // compressor's out-gain scale, whether the insert and compressor order can be chosen, and the
 // time displays that follow the sample rate.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include <memapi/mem_api_basic.h>
 

@@ -1,7 +1,7 @@
 // The selected-channel window's gate key-in selector. One menu of the channel's own key, the key
 // channels of its group and AUX 1-8 shows three parameters of the gate: the key-in source
 // (self, a channel, an AUX), the key channel and the key AUX.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>

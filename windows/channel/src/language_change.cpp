@@ -1,7 +1,7 @@
 // The selected-channel window's captions, images and named addresses. Every address has the
 // relative channel code FE, so that binding the window to a channel binds every control to it;
 // a control whose address has no segment for the channel's range stays unbound and hidden.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include "form_builder.h"
 

@@ -1,7 +1,7 @@
 // The selected-channel window's smaller states: the grey on key while solo mutes the channel,
 // the library keys of an extra view, the channel name editor and the channel list of the pair
 // mode; and postInitialize's share of them and of the AUX send column.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/mem_proxy.h>

@@ -1,7 +1,7 @@
 // The selected-channel window's patch selectors: the menus of the input patch, insert input,
 // insert output and direct out trimmed to this console, and the insert output, which lives in
 // the destination it feeds.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include "patch_selectors.h"
 

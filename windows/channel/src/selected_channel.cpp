@@ -1,6 +1,6 @@
 // The selected-channel window: construction, its initial state, the covers of its panels and the
 // library, pairing and group-undo slots.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include "form_builder.h"
 #include "form_connections.h"

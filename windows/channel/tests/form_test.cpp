@@ -1,6 +1,6 @@
 // The selected-channel window as its constructor leaves it, without a memory API: the widget
 // tree, its connections, the initial size and state.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include "form_connections.h"
 #include "form_table.h"

@@ -1,6 +1,6 @@
 // The selected-channel window online: the editor at one end of the cable, the simulated console
 // at the other.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include "workspace_fixture.h"
 

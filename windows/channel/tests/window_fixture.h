@@ -3,7 +3,7 @@
 // binds it and initialises it.
 #pragma once
 
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include "workspace_fixture.h"
 

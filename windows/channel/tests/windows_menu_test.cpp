@@ -1,6 +1,6 @@
 // The channel windows from the Windows menu: once registered, its items open the windows
 // themselves, bound and initialised, in place of their stand-ins.
-#include <channel/selected_channel.h>
+#include "selected_channel.h"
 
 #include "workspace_fixture.h"
 
