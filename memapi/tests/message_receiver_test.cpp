@@ -111,7 +111,7 @@ TEST_F(MessageReceiverTest, ParameterChangesThroughThePreferenceFilters) {
   }
 }
 
-TEST_F(MessageReceiverTest, AConsoleValueEqualToTheStoredOneLeavesTheDocumentUnchanged) {
+TEST_F(MessageReceiverTest, AConsoleValueEqualToTheStoredOneOrItsSampleRateLeavesTheDocumentUnchanged) {
   LinkAPI api;
   const long held = api.value(mem::kInputFader, 0, 3);
   api.setDocumentDirty(false);
@@ -120,6 +120,13 @@ TEST_F(MessageReceiverTest, AConsoleValueEqualToTheStoredOneLeavesTheDocumentUnc
   api.feed(change(mem::kInputFader, 0, 3, held + 1));
   EXPECT_TRUE(api.documentDirty());
   EXPECT_EQ(api.value(mem::kInputFader, 0, 3), held + 1);
+
+  // The console's sampling rate is taken, but it is no part of the session.
+  api.setDocumentDirty(false);
+  const long rate = api.value(mem::kBackupCurrentFs, mem::kCurrentFs, 0);
+  api.feed(change(mem::kBackupCurrentFs, mem::kCurrentFs, 0, rate == 0 ? 2 : 0));
+  EXPECT_EQ(api.value(mem::kBackupCurrentFs, mem::kCurrentFs, 0), rate == 0 ? 2 : 0);
+  EXPECT_FALSE(api.documentDirty());
 }
 
 TEST_F(MessageReceiverTest, ElementWideValuesInParameterMajorOrder) {

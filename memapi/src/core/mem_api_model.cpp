@@ -183,7 +183,11 @@ int TMemAPI::setIndParamAndDirty(unsigned long global, unsigned long param, int 
     }
     groupPair = m_mixer->GetGroupPairEnable();
   }
-  if (marksDocument && fromConsole && (result == 0 || storedByProc)) setDocumentDirty(true);
+  // The console's sampling rate is its own state, derived again from the word clock when a
+  // session is opened, as it is offline: reporting it changes nothing the user saved.
+  const bool sampleRate = global == mem::kBackupCurrentFs;
+  if (marksDocument && fromConsole && !sampleRate && (result == 0 || storedByProc))
+    setDocumentDirty(true);
   // A repeated window command must act again, so an unchanged one is still alerted.
   const bool repeatedCommand = result == mem::kUnchanged && global == mem::kWexlWindow;
   if (result != 0 && !storedByProc && !repeatedCommand) return result;
