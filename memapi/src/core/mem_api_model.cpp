@@ -183,8 +183,9 @@ int TMemAPI::setIndParamAndDirty(unsigned long global, unsigned long param, int 
     }
     groupPair = m_mixer->GetGroupPairEnable();
   }
-  // The console's sampling rate is its own state, derived again from the word clock when a
-  // session is opened, as it is offline: reporting it changes nothing the user saved.
+  // The sampling rate is the console's state, not the user's: offline it is derived from the
+  // word clock without marking the session, online the console reports it; neither changes
+  // anything the user saved.
   const bool sampleRate = global == mem::kBackupCurrentFs;
   if (marksDocument && fromConsole && !sampleRate && (result == 0 || storedByProc))
     setDocumentDirty(true);
