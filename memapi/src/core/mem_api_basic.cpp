@@ -175,11 +175,8 @@ void TMemAPIBasic::setupSampleFreq() {
   const long master = getIndParam(mem::kSetupDIOParam, mem::kDIOWcMaster, 0, 0);
   // Word-clock master 0, 2 and 3 run at their own rate; every other source counts as 48 kHz.
   const long fs = (master == 0 || master == 2 || master == 3) ? master : 1;
-  // The rate follows the word clock: deriving it changes nothing of the user's document.
-  QMutexLocker guard(&m_modelLock);
-  const bool dirty = documentDirty();
+  // The rate follows the word clock; it is no part of the user's document.
   setIndParam(mem::kBackupCurrentFs, mem::kCurrentFs, 0, fs, dirtyAllWOmdFlags(), kPostNone);
-  setDocumentDirty(dirty);
 }
 
 QSize TMemAPIBasic::editor_mixer_size() {

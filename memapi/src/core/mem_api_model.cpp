@@ -26,9 +26,12 @@ uint32_t magnitude(int channel) {
   return static_cast<uint32_t>(std::abs(channel));
 }
 
-// Changes of the selection and of the window commands are not part of the document.
+// Changes of the selection and of the window commands are not part of the document, nor is the
+// sampling rate: it is the console's state, not the user's (offline it is derived from the word
+// clock, online the console reports it).
 bool changesDocument(unsigned long global) {
-  return global != mem::kBackupKeySelect && global != mem::kWexlWindow;
+  return global != mem::kBackupKeySelect && global != mem::kWexlWindow &&
+         global != mem::kBackupCurrentFs;
 }
 
 bool isTransportFlag(unsigned long global, unsigned long param) {
@@ -183,12 +186,7 @@ int TMemAPI::setIndParamAndDirty(unsigned long global, unsigned long param, int 
     }
     groupPair = m_mixer->GetGroupPairEnable();
   }
-  // The sampling rate is the console's state, not the user's: offline it is derived from the
-  // word clock without marking the session, online the console reports it; neither changes
-  // anything the user saved.
-  const bool sampleRate = global == mem::kBackupCurrentFs;
-  if (marksDocument && fromConsole && !sampleRate && (result == 0 || storedByProc))
-    setDocumentDirty(true);
+  if (marksDocument && fromConsole && (result == 0 || storedByProc)) setDocumentDirty(true);
   // A repeated window command must act again, so an unchanged one is still alerted.
   const bool repeatedCommand = result == mem::kUnchanged && global == mem::kWexlWindow;
   if (result != 0 && !storedByProc && !repeatedCommand) return result;
