@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QImage>
+#include <QPixmap>
 
 namespace roomtest {
 namespace {
@@ -171,6 +173,28 @@ TEST_F(PositionView, OfflineTheViewTurnsAHeadInForwardMode) {
   press(v, View::ViewSource, {View::ViewSource});
   EXPECT_TRUE(v.moveObjectSimple(0, 10));
   EXPECT_EQ(effectValue(18), 207) << "from (63, 63) to (73, 73): 5 degrees towards the travel";
+}
+
+// The mask hides every pixel of the key colour, read at (x, y), or black when (x, y) lies
+// outside the picture.
+TEST(CreateMask, HidesTheKeyColour) {
+  QImage image(4, 2, QImage::Format_ARGB32);
+  image.fill(qRgb(200, 10, 10));
+  image.setPixel(0, 0, qRgb(255, 0, 255));
+  image.setPixel(3, 1, qRgb(255, 0, 255));
+  image.setPixel(1, 1, qRgb(0, 0, 0));
+  const auto shown = [&](int x, int y) {
+    QPixmap masked = QPixmap::fromImage(image);
+    masked.setMask(View::createMask(masked, x, y));
+    const QImage out = masked.toImage();
+    QString bits;
+    for (int row = 0; row < out.height(); ++row)
+      for (int col = 0; col < out.width(); ++col) bits += qAlpha(out.pixel(col, row)) ? '1' : '0';
+    return bits;
+  };
+  EXPECT_EQ(shown(0, 0), QStringLiteral("01111110"));
+  EXPECT_EQ(shown(9, 9), QStringLiteral("11111011")) << "outside: black is the key";
+  EXPECT_TRUE(View::createMask(QPixmap(), 0, 0).isNull());
 }
 
 }  // namespace
