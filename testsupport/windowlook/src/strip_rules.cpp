@@ -4,6 +4,7 @@
 
 #include <widgets/composite_router.h>
 #include <widgets/dial.h>
+#include <widgets/meter.h>
 #include <widgets/param_control.h>
 #include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
@@ -68,6 +69,16 @@ void surroundLooks(const QWidget& w, Looks& looks) {
                    pad.pixmapBgnd().isNull() ? w.size() : pad.pixmapBgnd().size());
 }
 
+// A meter draws one of its pictures: the reduction image in reduction mode (where it has one),
+// else the meter image.
+void meterLooks(const QWidget& w, Looks& looks) {
+  const auto& meter = static_cast<const CMeter&>(w);
+  if (meter.reductionMode() && !meter.reductionImage().isNull())
+    looks.picture(QStringLiteral("reductionImage"), meter.reductionImage());
+  else
+    looks.picture(QStringLiteral("meterImage"), meter.meterImage());
+}
+
 // A thumb that slides along its slot.
 void thumbLooks(const QWidget& w, Looks& looks) {
   const QPixmap thumb = w.property("thumbImage").value<QPixmap>();
@@ -102,6 +113,7 @@ QHash<QByteArray, StripRule>& rules() {
   static QHash<QByteArray, StripRule> table = {
       {"CDial", dialLooks},
       {"CSurround", surroundLooks},
+      {"CMeter", meterLooks},
       {"CFader", thumbLooks},
       {"CAux", thumbLooks},
       {"StateDisplayWidget", stateDisplayLooks},
