@@ -78,10 +78,16 @@ class EditorFixture : public controltest::ControlFixture {
   genericEditor& openMain(int unit) {
     editorStores(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, unit);
     settle();
-    return made(api->editor_generic_helper(-1, -1));
+    genericEditor& w = made(api->editor_generic_helper(-1, -1));
+    controltest::runPosted();  // the title observer's first reading
+    return w;
   }
   // An extra view of unit.
-  genericEditor& openView(int unit) { return made(api->editor_generic_helper(-1, unit)); }
+  genericEditor& openView(int unit) {
+    genericEditor& w = made(api->editor_generic_helper(-1, unit));
+    controltest::runPosted();
+    return w;
+  }
 
   // A unit's effect type changed as the console changes it, and the change delivered.
   void consoleLoads(int unit, int type) {
