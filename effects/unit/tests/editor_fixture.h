@@ -37,14 +37,10 @@ inline constexpr int kZenthraHall = 58;
 inline constexpr int kFieldRotation = 64;
 
 // The form alone, with the image library and the application's servers: no memory API.
-class FormFixture : public ::testing::Test {
+class FormFixture : public controltest::ControlFixture {
  protected:
-  static void SetUpTestSuite() {
-    static CAppServer* server = CAppServer::Instance();
-    static CImageServer* images = CImageServer::Instance();
-    (void)server;
-    (void)images;
-  }
+  void SetUp() override {}
+  void TearDown() override {}
 };
 
 class EditorFixture : public controltest::ControlFixture {
