@@ -258,7 +258,8 @@ TEST_F(EditorControllers, TheMainWindowFollowsTheConsolesUnit) {
 }
 
 // A library recall reaches the main window as effectLoaded; from another thread it is posted
-// and rebuilds once, on the GUI thread.
+// and rebuilds once, on the GUI thread, whether it comes as the memory API's signal or as a
+// call; a window gone before the delivery is not reached.
 TEST_F(EditorControllers, EffectLoadedOffTheGuiThreadRebuildsOnce) {
   genericEditor& w = openMain(1);
   const int builds = w.buildCount();
@@ -269,9 +270,20 @@ TEST_F(EditorControllers, EffectLoadedOffTheGuiThreadRebuildsOnce) {
   EXPECT_EQ(w.buildCount(), builds + 1);
   controltest::runPosted();
   EXPECT_EQ(w.buildCount(), builds + 1);
-  Q_EMIT api->effectLoaded(3);  // on the GUI thread: at once, for the unit in view
+  std::thread call([&] { w.effectLoaded(1); });
+  call.join();
+  EXPECT_EQ(w.buildCount(), builds + 1);
+  controltest::runPosted();
   EXPECT_EQ(w.buildCount(), builds + 2);
+  Q_EMIT api->effectLoaded(3);  // on the GUI thread: at once, for the unit in view
+  EXPECT_EQ(w.buildCount(), builds + 3);
   EXPECT_EQ(w.currentUnit(), 1);
+
+  auto* other = new genericEditor;
+  std::thread late([&] { other->effectLoaded(0); });
+  late.join();
+  delete other;
+  controltest::runPosted();  // the event went with the window
 }
 
 // Extra views: one per unit, found again by their unit; never the main window, whose unit

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace unittest {
 namespace {
@@ -94,6 +95,10 @@ TEST_F(EditorKeys, WithoutATransportNothingIsSent) {
 TEST_F(EditorKeys, TapTempo) {
   qint64 now = 10000;
   genericEditor::setTapClock([&] { return now; });
+  // The steady clock comes back on every way out of the test.
+  const std::unique_ptr<void, void (*)(void*)> steady(&now, [](void*) {
+    genericEditor::setTapClock({});
+  });
   sceneLoads(1, kPhaser);
   genericEditor& w = openMain(1);
   std::vector<int> emitted;
@@ -116,7 +121,6 @@ TEST_F(EditorKeys, TapTempo) {
   settle();
   EXPECT_EQ(stored(mem::kEffect, mem::kEffectBPM, 1), 25);
   EXPECT_EQ(consoleValue(mem::kEffect, mem::kEffectBPM, 1), 25);
-  genericEditor::setTapClock({});
 }
 
 // The freeze bar: 131,071 steps at 44.1 and 48 kHz, 262,143 at 88.2 and 96; the recording

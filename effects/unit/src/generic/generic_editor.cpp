@@ -233,7 +233,7 @@ QVariant genericEditor::effectUnitIdProperty() const {
 }
 
 bool genericEditor::event(QEvent* e) {
-  if (e->type() == QEvent::Type(kEffectLoadedEvent)) {
+  if (e->type() == effectLoadedEventType()) {
     effectLoaded(-1);
     return true;
   }

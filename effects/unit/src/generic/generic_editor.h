@@ -17,6 +17,7 @@
 // the event arrives.
 #pragma once
 
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -31,7 +32,6 @@
 
 class CSimpleNotifier;
 class QButtonGroup;
-class QEvent;
 class TMemAPIBasic;
 class TMemProxy;
 class TNameObserver;
@@ -42,8 +42,10 @@ class genericEditor : public QWidget, public IEditorWindow {
   Q_PROPERTY(QVariant effectUnitId READ effectUnitIdProperty)
 
  public:
-  // The custom event of an effect change learnt on another thread.
+  // The custom event of an effect change learnt on another thread: the type asked for, and the
+  // type registered (that one, unless another part of the program took it first).
   static constexpr int kEffectLoadedEvent = 1500;
+  static QEvent::Type effectLoadedEventType();
   // Taps further apart than this (ms) give no tempo.
   static constexpr qint64 kTapTempoMaxGap = 3000;
   // The clock of the tap tempo: milliseconds, monotonic. Tests set their own (an empty function

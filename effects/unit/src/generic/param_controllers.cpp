@@ -71,7 +71,7 @@ class ScopedFlag {
 
 class EffectLoadedEvent : public QEvent {
  public:
-  EffectLoadedEvent() : QEvent(QEvent::Type(genericEditor::kEffectLoadedEvent)) {}
+  EffectLoadedEvent() : QEvent(genericEditor::effectLoadedEventType()) {}
 };
 
 }  // namespace
@@ -100,9 +100,10 @@ void genericEditor::connectToMemAPI() {
       connect(m_unitGroup, &QButtonGroup::idClicked, this, &genericEditor::handle_radioButtonGroup,
               Qt::UniqueConnection);
   } else {
+    // A recall on another thread reaches the window as a queued call, which the toolkit drops
+    // when the window is gone before it arrives.
     disconnect(m_api, SIGNAL(effectLoaded(int)), this, SLOT(effectLoaded(int)));
-    // Direct: a recall on another thread reaches effectLoaded there, which posts itself here.
-    connect(m_api, SIGNAL(effectLoaded(int)), this, SLOT(effectLoaded(int)), Qt::DirectConnection);
+    connect(m_api, SIGNAL(effectLoaded(int)), this, SLOT(effectLoaded(int)));
     m_unitNotifier = CSimpleNotifier::Create(*m_api, this, QLatin1String(kUnitAddress), 0,
                                              SLOT(handle_unitChange(int)));
   }
@@ -249,6 +250,11 @@ void genericEditor::buildParamControllers(int unit) {
 
 void genericEditor::updateUnitStatus(int unit) {
   m_unitUsable = !m_api || m_api->getIndParam(mem::kEffect, mem::kEffectUtility, unit, 0) == kUsable;
+}
+
+QEvent::Type genericEditor::effectLoadedEventType() {
+  static const auto type = QEvent::Type(QEvent::registerEventType(kEffectLoadedEvent));
+  return type;
 }
 
 void genericEditor::effectLoaded(int) {
