@@ -320,26 +320,31 @@ void tabs(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
 }
 
-// The effect patching page: four effect units with their inputs and outputs.
+// The effect patching page: the effect units with their inputs and outputs, laid out where the
+// page puts its selectors (two input selectors at x 7-69, two output selectors from x 271, rows
+// 20 pixels apart, a unit every 60 pixels from y 49) and its name labels (x 129-219, 17 pixels
+// under a unit's first row). The selectors and labels are the page's own: the picture shows
+// only the boxes of the units and the lines that join the selectors to them.
 void patchbay(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(44, 50, 64), nameHash(s.name));
-  fitText(p, QRectF(8, 4, size.width() - 16, 16), QStringLiteral("EFFECT PATCH"),
-          QColor(230, 236, 246), 12, true, Qt::AlignLeft | Qt::AlignVCenter);
+  fitText(p, QRectF(8, 4, 200, 16), QStringLiteral("EFFECT PATCH"), QColor(230, 236, 246), 12,
+          true, Qt::AlignLeft | Qt::AlignVCenter);
   const int units = s.name.contains(QLatin1String("96")) ? 8 : 4;
-  const double top = 30, pitch = (size.height() - top - 8) / units;
+  constexpr double kFirstRow = 49, kRowGap = 20, kRowHeight = 13;
+  constexpr double kInputRight = 70, kOutputLeft = 270, kBoxLeft = 118, kBoxRight = 230;
+  const double pitch = units == 4 ? 60 : (size.height() - kFirstRow - 8) / units;
   p.setRenderHint(QPainter::Antialiasing, true);
   for (int u = 0; u < units; ++u) {
-    const QRectF box(size.width() * 0.32, top + u * pitch + 3, size.width() * 0.36, pitch - 6);
+    const double top = kFirstRow + u * pitch;
+    const QRectF box(kBoxLeft, top - 4, kBoxRight - kBoxLeft, kRowGap + kRowHeight + 8);
     groupBox(p, box, QStringLiteral("EFFECT %1").arg(u + 1), QColor(60, 68, 86));
     for (int j = 0; j < 2; ++j) {
-      const double y = box.top() + box.height() * (0.35 + 0.35 * j);
+      const double y = top + j * kRowGap + kRowHeight / 2;
       p.setPen(QPen(QColor(120, 200, 255), 1.2));
-      p.drawLine(QPointF(18, y), QPointF(box.left(), y));
+      p.drawLine(QPointF(kInputRight, y), QPointF(box.left(), y));
       p.setPen(QPen(QColor(255, 150, 60), 1.2));
-      p.drawLine(QPointF(box.right(), y), QPointF(size.width() - 18, y));
-      lamp(p, QPointF(14, y), 3, QColor(120, 200, 255), false);
-      lamp(p, QPointF(size.width() - 14, y), 3, QColor(255, 150, 60), false);
+      p.drawLine(QPointF(box.right(), y), QPointF(kOutputLeft, y));
     }
   }
 }

@@ -11,7 +11,9 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStackedWidget>
 #include <QTimerEvent>
 
@@ -180,12 +182,24 @@ void CMatrixCanvas::drawCanvas(QPainter& p) {
   }
 }
 
-void CMatrixCanvas::paintEvent(QPaintEvent*) {
+void CMatrixCanvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  p.setClipRegion(event->region());
   drawCanvas(p);
 }
 
 // ---- Line cursor ---------------------------------------------------------------------------
+
+void CMatrixCanvas::repaintCursorMove(int oldColumn, int oldRow) {
+  // Only the bands the cursor left and entered change.
+  const CPatchCommon& c = *m_common;
+  QRegion changed;
+  for (int row : {oldRow, c.rowCursor})
+    if (row >= 0) changed += QRect(0, c.cellTop(row), width(), c.cellSize + 4);
+  for (int column : {oldColumn, c.colCursor})
+    if (column >= 0) changed += QRect(c.cellLeft(column), 0, c.cellSize + 2, height());
+  repaint(changed);
+}
 
 void CMatrixCanvas::redrawTitles(int oldColumn, int newColumn, int oldRow, int newRow) {
   CPatchMatrix* grid = m_common->owner;
@@ -200,7 +214,7 @@ void CMatrixCanvas::moveLineCursor(int dx, int dy, bool redrawOldColumn) {
   const int oldColumn = c.colCursor, oldRow = c.rowCursor;
   c.colCursor = qBound(0, c.colCursor + dx, qMax(0, c.colCount - 1));
   c.rowCursor = qBound(0, c.rowCursor + dy, qMax(0, c.rowCount - 1));
-  repaint();
+  repaintCursorMove(oldColumn, oldRow);
   redrawTitles(redrawOldColumn ? oldColumn : -1, c.colCursor, oldRow, c.rowCursor);
   if (c.owner) c.owner->emitLineCursorMoveSignal(c.rowCursor);
 }
@@ -288,7 +302,7 @@ void CMatrixCanvas::hoverTick() {
     const int oldColumn = c.colCursor, oldRow = c.rowCursor;
     c.colCursor = column;
     c.rowCursor = row;
-    repaint();
+    repaintCursorMove(oldColumn, oldRow);
     redrawTitles(oldColumn, column, oldRow, row);
     grid->emitLineCursorMoveSignal(row);
   }

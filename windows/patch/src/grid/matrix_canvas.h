@@ -98,6 +98,7 @@ class CMatrixCanvas : public QWidget, public TMemProxy {
   template <typename Fn>
   void forEachKey(Fn fn) const;
   void redrawTitles(int oldColumn, int newColumn, int oldRow, int newRow);
+  void repaintCursorMove(int oldColumn, int oldRow);
 
   CPatchCommon* m_common;
   QPixmap m_ball;

@@ -321,7 +321,9 @@ void CColTitleCanvas::paintEvent(QPaintEvent* event) {
   p.save();
   p.setPen(m_fg);
   p.rotate(270);
+  const QRect dirty = event->rect();
   for (int col = 0; col < c.colCount; ++col) {
+    if (c.cellRight(col) < dirty.left() || c.cellLeft(col) > dirty.right()) continue;
     const QString name = GetColTitle(unsigned(col));
     if (name.isEmpty()) continue;
     p.save();
