@@ -192,6 +192,17 @@ TEST_F(IndicatorTest, ExposingItDrawsNothingAgain) {
   EXPECT_GT(indicator->faceRenderings(), renderings);
 }
 
+TEST_F(IndicatorTest, AChangeWhileItsWindowIsHiddenShowsWithTheWindow) {
+  panel.hide();
+  indicator->setImage(strip(4, 40, 10));
+  indicator->setnSubImages(4);
+  indicator->absDisplayBegin();
+  indicator->setValue(2);
+  panel.show();
+  (void)panel.grab();
+  EXPECT_EQ(faceOf(*indicator).pixel(30, 10), colourOf(2));
+}
+
 TEST_F(IndicatorTest, APositionIsTakenFromTheGeometrysOrigin) {
   indicator->setPosition(QPoint(5, -2));
   EXPECT_EQ(indicator->geometry(), QRect(15, 8, 60, 20));

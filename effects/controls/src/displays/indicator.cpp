@@ -34,6 +34,8 @@ void CIndicator::setValue(int value) {
 }
 
 void CIndicator::changed() {
+  // A hidden or disabled indicator draws the change when it is next shown.
+  invalidateFace();
   if (!isEnabled()) return;
   if (!m_absDisplay && !m_altDisplay && m_displayWanted) {
     ++m_counter;
