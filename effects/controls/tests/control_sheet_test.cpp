@@ -14,6 +14,8 @@
 
 #include <memory/effect_disp.h>
 
+#include <windowlook/window_look.h>
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -291,6 +293,9 @@ TEST_F(ControlSheetTest, EachControlAtSeveralValuesBoundToTheModel) {
   }
   EXPECT_TRUE(modes[0]->showsPicture());
   EXPECT_FALSE(modes[3]->showsPicture());
+  // Every picture at the size its control gives it, every text in its place.
+  const QList<windowlook::Finding> findings = windowlook::checkWindow(panel, QStringLiteral("sheet"));
+  EXPECT_TRUE(findings.isEmpty()) << windowlook::report(findings).toStdString();
 
   // The console changes every parameter: each control follows, and nothing is written back.
   for (int i = 0; i < 3; ++i) {

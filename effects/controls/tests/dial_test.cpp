@@ -6,6 +6,7 @@
 #include "image_folder.h"
 
 #include <effectcontrols/dial_high_precision.h>
+#include <effectcontrols/dial_switch.h>
 
 #include <memapi/param_info.h>
 
@@ -394,6 +395,42 @@ TEST_F(DialTest, ADragTurnsTheKnobAndShiftTurnsItFinely) {
   release(&dial, around(dial, 90, 400));
   EXPECT_EQ(dial.value(), fallback);
   EXPECT_TRUE(pressed.isEmpty());
+}
+
+// Drags over a range of one value, an arc of no length or a switch of one step change nothing.
+TEST(DialDrag, DragsOverRangesThatDivideByNothingChangeNothing) {
+  const struct {
+    int minimum, maximum;
+    double minDegree, maxDegree;
+  } cases[] = {{7, 7, -135, 135}, {0, 10, 40, 40}, {TParamControl::kUnsetMinimum,
+                                                    TParamControl::kUnsetMaximum, -135, 135}};
+  for (auto c : cases) {
+    CDialHighPrecision dial;
+    dial.resize(61, 61);
+    dial.setRange(c.minimum, c.maximum);
+    dial.setValue(c.minimum);
+    dial.setMinDegree(c.minDegree);
+    dial.setMaxDegree(c.maxDegree);
+    press(&dial, around(dial, c.minDegree, 20));
+    for (double a : {c.minDegree + 30, c.minDegree + 60, c.minDegree - 20})
+      move(&dial, around(dial, a, 400));
+    release(&dial, around(dial, c.minDegree - 20, 400));
+    EXPECT_GE(dial.value(), c.minimum);
+    EXPECT_LE(dial.value(), c.maximum);
+    if (c.minimum == c.maximum || c.minDegree == c.maxDegree) {
+      EXPECT_EQ(dial.value(), c.minimum);
+    }
+  }
+  CDialSwitch oneStep;
+  oneStep.resize(61, 61);
+  oneStep.setRange(0, 1);
+  oneStep.setValue(1);
+  press(&oneStep, around(oneStep, -135, 20));
+  move(&oneStep, around(oneStep, 0, 400));
+  move(&oneStep, around(oneStep, 120, 400));
+  release(&oneStep, around(oneStep, 120, 400));
+  EXPECT_EQ(oneStep.value(), 1) << "the arc holds one step";
+  EXPECT_EQ(oneStep.currentIndex(), 0) << "no images";
 }
 
 TEST_F(DialTest, FourClickAreasJumpToTheirIndexAndThreeAreNone) {

@@ -156,6 +156,28 @@ TEST(FaderImagesPointer, AShiftDragStepsAQuarterOfAValuePerPixelEveryMove) {
   release(fader.get(), QPoint(grip.x(), 30));
 }
 
+// Drags over ranges and tracks that divide by nothing change nothing.
+TEST(FaderImagesPointer, DragsWithoutTravelOrRangeChangeNothing) {
+  const struct {
+    int minimum, maximum, track;
+  } cases[] = {{0, 127, 17}, {0, 127, 0}, {9, 9, 159}};
+  for (auto c : cases) {
+    const auto fader = verticalFader();
+    fader->setSliderRange(QRect(0, 0, 13, c.track));
+    fader->setRange(c.minimum, c.maximum);
+    fader->setValue(c.maximum);
+    const QPoint grip = fader->sliderRect().center();
+    press(fader.get(), grip);
+    for (int dy : {-1, -30, 40}) {
+      sendMouse(fader.get(), QEvent::MouseMove, grip + QPoint(0, dy), Qt::NoButton,
+                Qt::LeftButton, Qt::ShiftModifier);
+      move(fader.get(), grip + QPoint(0, dy));
+    }
+    release(fader.get(), grip);
+    EXPECT_EQ(fader->value(), c.maximum) << "track " << c.track;
+  }
+}
+
 TEST(FaderImagesPointer, RightPressesDoNothingAndEveryCountedPressIsReleased) {
   const auto fader = verticalFader();
   fader->setRange(0, 127);

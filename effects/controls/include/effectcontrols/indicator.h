@@ -45,6 +45,9 @@ class CIndicator : public effectcontrols::TImageWidget<QFrame> {
   Q_PROPERTY(QString valueFormat READ valueFormat WRITE setValueFormat)
   Q_PROPERTY(int valueDiv READ valueDiv WRITE setValueDiv)
   Q_PROPERTY(int valueOffset READ valueOffset WRITE setValueOffset)
+  // What it shows now, for a look at it (read only).
+  Q_PROPERTY(bool showsPicture READ showsPicture)
+  Q_PROPERTY(QString valueText READ valueText)
 
  public:
   // Fills the text for a value; answers whether it did.
