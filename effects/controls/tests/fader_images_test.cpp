@@ -4,8 +4,12 @@
 
 #include <effectcontrols/fader_images.h>
 
+#include <QMutexLocker>
 #include <QPainter>
 #include <QStyle>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -329,6 +333,33 @@ TEST_F(FaderImagesTest, WhileHeldTheEditorGetsTheValuesText) {
   EXPECT_GT(effectValue(kUnit, kLevel), 40);
   ASSERT_FALSE(points.isEmpty());
   EXPECT_EQ(points.last().at(0).toPoint(), QPoint(0, fader->sliderStart()));
+}
+
+// The console's changes arrive on the link's thread while the user drags: the fader is told on
+// that thread, posts, and ends showing what the model holds.
+TEST_F(FaderImagesTest, TheConsoleChangesTheParameterWhileTheUserDrags) {
+  const auto fader = verticalFader(32);
+  fader->setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 50);
+  api->assignServerChannel(fader.get(), kUnit);
+  std::atomic<bool> done{false};
+  std::thread link([&] {
+    for (int i = 0; i < 400; ++i) {
+      QMutexLocker guard(&api->modelLock());
+      (void)api->setIndParamAndDirty(mem::kEffect, kLevel, ~kUnit, i % 101,
+                                     api->dirtyAllWOmdFlags());
+    }
+    done = true;
+  });
+  press(fader.get(), fader->sliderRect().center());
+  for (int i = 0; !done || i < 60; ++i) {
+    move(fader.get(), QPoint(6, 10 + (i * 7) % 140));
+    runPosted();
+  }
+  release(fader.get(), QPoint(6, 80));
+  link.join();
+  settle();
+  EXPECT_EQ(fader->value(), effectValue(kUnit, kLevel));
 }
 
 }  // namespace

@@ -157,7 +157,10 @@ class CDialHighPrecision : public effectcontrols::TImageWidget<QWidget>,
   void setImageLookup(bool on);
   void setnSubImages(int rows);
   void setnImageCategories(int columns);
-  void setDisabledState(const QPixmap& image) { m_disabledState = image; }
+  void setDisabledState(const QPixmap& image) {
+    m_disabledState = image;
+    invalidateFace();
+  }
   void setDisableDblBuffering(bool on) { m_disableDblBuffering = on; }
   void setMinDegree(double degrees);
   void setMaxDegree(double degrees);

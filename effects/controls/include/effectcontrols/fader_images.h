@@ -95,11 +95,12 @@ class CFaderImages : public effectcontrols::TImageWidget<CSlider>,
   void reloadMemoryAPIValues() { TParamControl::reloadMemoryAPIValues(); }
   void setUndoEnable(bool on) override { TMemProxy::setUndoEnable(on); }
   void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }
-  void setThumbImage(const QPixmap& strip) { m_strip = strip; }
+  // The strip and the thumb's rectangle and track move the thumb to its place for the value.
+  void setThumbImage(const QPixmap& strip);
   void setFlipValues(bool on);
   void setTableId(int id) { m_tableId = id; }
-  void setSlider(const QRect& rect) { m_slider = rect; }
-  void setSliderRange(const QRect& rect) { m_sliderRange = rect; }
+  void setSlider(const QRect& rect);
+  void setSliderRange(const QRect& rect);
   void setHighPrecisionFlag(bool on) { m_highPrecision = on; }
 
  Q_SIGNALS:

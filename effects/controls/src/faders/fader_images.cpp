@@ -85,6 +85,21 @@ void CFaderImages::rangeChange() {
 
 // ---- Geometry --------------------------------------------------------------------------------
 
+void CFaderImages::setThumbImage(const QPixmap& strip) {
+  m_strip = strip;
+  rangeChange();
+}
+
+void CFaderImages::setSlider(const QRect& rect) {
+  m_slider = rect;
+  rangeChange();
+}
+
+void CFaderImages::setSliderRange(const QRect& rect) {
+  m_sliderRange = rect;
+  rangeChange();
+}
+
 QRect CFaderImages::sliderRect() const {
   if (m_strip.isNull() || m_slider.width() <= 0) return CSlider::sliderRect();
   return orientation() == Qt::Horizontal ? m_slider.translated(sliderStart(), 0)
