@@ -51,14 +51,14 @@ std::string formatNumber(std::string_view format, double value) {
       out += c;
       continue;
     }
-    const std::string spec(format.substr(i, length));
+    const std::string conversion(format.substr(i, length));
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    // spec is one floating-point conversion, checked above, given its one double.
-    const int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+    // One floating-point conversion, checked above, given its one double.
+    const int size = std::snprintf(nullptr, 0, conversion.c_str(), value);
     if (size > 0) {
       std::string number(static_cast<std::size_t>(size) + 1, '\0');
-      std::snprintf(number.data(), number.size(), spec.c_str(), value);
+      std::snprintf(number.data(), number.size(), conversion.c_str(), value);
       number.resize(static_cast<std::size_t>(size));
       out += number;
     }
