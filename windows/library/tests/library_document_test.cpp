@@ -143,7 +143,8 @@ TEST(LibraryDiskData, TheStackKeepsTheTwoNewestObjects) {
   document.UndoCurrentDisk();
   document.flushUndos();
   document.UndoCurrentDisk();
-  EXPECT_EQ(log, std::vector<std::string>{"third"}) << "the newest runs; an empty stack does nothing";
+  EXPECT_EQ(log, std::vector<std::string>{"third"})
+      << "the newest runs; an empty stack does nothing";
   EXPECT_FALSE(document.hasUndo());
 }
 

@@ -77,7 +77,7 @@ uint16_t be16(const Bytes& b, size_t at) {
 
 TEST(LibraryFile, ACategoryWithoutEntriesWritesTheEmptyContainer) {
   LibraryDiskData document;
-  document.setCurrentDisk(4);  // EQ
+  document.setCurrentDisk(4);                                               // EQ
   const Bytes expected = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08,   // file record
                           0x01, 0x00, 0x31, 0x00, 0x00, 0x00, 0x03, 0x00,   // body: 0 records
                           0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};  // empty table

@@ -11,6 +11,7 @@
 #include <memory/scene_memory.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,14 @@ class RecordMaker {
 inline const RecordMaker& records() {
   static const RecordMaker maker;
   return maker;
+}
+
+// A title such as "E3" (formatted: a concatenation of literals and numbers trips a false
+// overlap warning of the compiler at -O3).
+inline std::string label(const char* prefix, int n) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%s%d", prefix, n);
+  return text;
 }
 
 // The 16 title bytes of a record.

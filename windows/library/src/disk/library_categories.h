@@ -12,10 +12,10 @@
 namespace librarywindow {
 
 struct TLibraryCategory {
-  int id;              // the console library index: 0 scene ... 8 output patch, 11 automix
-  int entries;         // entries the document keeps
-  int readOnlyCount;   // the number of entry 0; entry i is record number i + readOnlyCount
-  uint8_t dataType;    // the record container's data type of the category's files
+  int id;                      // the console library index: 0 scene ... 8 output patch, 11 automix
+  int entries;                 // entries the document keeps
+  int readOnlyCount;           // the number of entry 0; entry i is record number i + readOnlyCount
+  uint8_t dataType;            // the record container's data type of the category's files
   std::string_view extension;  // the file extension, without its dot; empty for none
 };
 

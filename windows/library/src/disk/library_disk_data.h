@@ -69,8 +69,8 @@ struct LibraryDiskReadResult {
     kNothingUsable,    // records, none of which the category can take
   };
   Refusal refusal = Refusal::kUnreadable;
-  int loaded = 0;    // records taken into entries
-  int skipped = 0;   // records numbered outside the category, or not one whole record
+  int loaded = 0;        // records taken into entries
+  int skipped = 0;       // records numbered outside the category, or not one whole record
   bool damaged = false;  // the record table ended early: records beyond were not read
   bool accepted() const { return refusal == Refusal::kNone; }
 };
