@@ -255,6 +255,49 @@ TEST(LibraryFile, AnEmptyLibraryFileOfTheCategoryIsTakenAndEntriesKeepTheirConte
   EXPECT_TRUE(document.isValidItem(7));
 }
 
+// A pipe-like device that hands out its bytes a few at a time, and a file of any size.
+class PipeDevice : public QIODevice {
+ public:
+  explicit PipeDevice(Bytes bytes) : m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char* out, qint64 max) override {
+    const qint64 n = std::min<qint64>({max, 100, qint64(m_bytes.size() - m_at)});
+    std::copy_n(m_bytes.begin() + long(m_at), n, out);
+    m_at += size_t(n);
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  Bytes m_bytes;
+  size_t m_at = 0;
+};
+class HugeFile : public QIODevice {
+ public:
+  HugeFile() { open(QIODevice::ReadOnly); }
+  qint64 size() const override { return LibraryDiskData::kMaxFileSize + 1; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+TEST(LibraryFile, AFileIsReadWholeFromAnyDeviceUpToTheLargestLibraryFile) {
+  const Bytes r = records().record(4, "Piped");
+  PipeDevice pipe(container(0x31, {{41, r}, {42, r}, {43, r}}));
+  QDataStream piped(&pipe);
+  LibraryDiskData document;
+  document.setCurrentDisk(4);
+  EXPECT_EQ(document.ReadCurrentDisk(piped).loaded, 3);
+
+  HugeFile huge;
+  QDataStream large(&huge);
+  const LibraryDiskReadResult result = document.ReadCurrentDisk(large);
+  EXPECT_EQ(result.refusal, Refusal::kTooLarge);
+}
+
 // A device that takes a number of bytes and refuses the rest, as a full disk does.
 class FullDevice : public QIODevice {
  public:

@@ -5,6 +5,7 @@
 #include "disk/record_rules.h"
 
 #include <memory/element_ids.h>
+#include <memory/param_ids.h>
 #include <memory/result_codes.h>
 
 #include <QSignalSpy>
@@ -40,6 +41,36 @@ class LibraryOperators : public LibraryFixture {
     return out;
   }
 };
+
+TEST_F(LibraryOperators, TheTargetIsTheConsolesSelectedChannelOrUnit) {
+  struct Case {
+    unsigned long kind;
+    long selectedChannel;
+    uint16_t module, index;
+  };
+  const Case cases[] = {
+      {kChannel, 5, 0, 5}, {kEQ, 39, 0, 39}, {2, 50, 1, 2}, {3, 43, 2, 3},
+      {kEQ, 57, 4, 1},     {0, 5, 0, 0},     {7, 5, 0, 0},
+  };
+  const auto select = [&](unsigned long param, long value) {
+    (void)api->setIndParam(mem::kBackupKeySelect, int(param), 0, value, api->dirtyAllWOmdFlags(),
+                           kPostNone);
+    ASSERT_EQ(api->getIndParam(mem::kBackupKeySelect, param, 0, 0), value);
+  };
+  for (const Case& c : cases) {
+    use(c.kind);
+    select(mem::kKeySelectSelCh, c.selectedChannel);
+    const CLibOperatorBasic::TTargetModule t = consoleOp->targetModule();
+    EXPECT_EQ(CLibOperatorBasic::moduleOf(t), c.module) << c.kind << " at " << c.selectedChannel;
+    EXPECT_EQ(CLibOperatorBasic::indexOf(t), c.index) << c.kind << " at " << c.selectedChannel;
+  }
+  use(6);
+  api->setEffectUnitOverride(2);
+  EXPECT_EQ(consoleOp->targetModule(), CLibOperatorBasic::makeTarget(0, 2)) << "the effect unit";
+  use(5);
+  select(mem::kKeySelectGEQUnit, 3);
+  EXPECT_EQ(consoleOp->targetModule(), CLibOperatorBasic::makeTarget(0, 3)) << "the GEQ unit";
+}
 
 TEST_F(LibraryOperators, InsertPutsTheBlockBeforeTheTargetAndOneUndoPutsItBack) {
   struct Case {

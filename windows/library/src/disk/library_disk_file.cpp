@@ -65,8 +65,23 @@ LibraryDiskReadResult LibraryDiskData::ReadCurrentDisk(QDataStream& stream) {
   LibraryDiskReadResult result;
   QIODevice* device = stream.device();
   if (!device || !device->isReadable()) return result;
-  // One byte beyond the largest file tells a file that is too large.
-  const QByteArray bytes = device->read(kMaxFileSize + 1);
+  QByteArray bytes;
+  if (!device->isSequential()) {
+    const qint64 left = device->size() - device->pos();
+    if (left > kMaxFileSize) {
+      result.refusal = Refusal::kTooLarge;
+      return result;
+    }
+    bytes = device->read(left);
+  } else {
+    // Read in pieces; one byte beyond the largest file tells a file that is too large.
+    constexpr qint64 kPiece = 64 * 1024;
+    while (bytes.size() <= kMaxFileSize) {
+      const QByteArray piece = device->read(kPiece);
+      if (piece.isEmpty()) break;
+      bytes += piece;
+    }
+  }
   if (bytes.size() > kMaxFileSize) {
     result.refusal = Refusal::kTooLarge;
     return result;
