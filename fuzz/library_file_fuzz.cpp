@@ -1,5 +1,6 @@
 // Reads any bytes as a library file of one category, the way the library window loads one.
-// Nothing may crash; a file the document refuses leaves every entry as it was; a file it takes
+// Nothing may crash; the check of a file changes nothing and says what reading it does; a file
+// the document refuses leaves every entry as it was; a file it takes
 // leaves only whole records of the category in its entries, and writing the category and reading
 // it back gives the same entries.
 //
@@ -33,11 +34,13 @@ const std::vector<Bytes>& heldRecords() {
     auto mixer = std::make_unique<mem::CMixerMemory>();
     (void)mixer->Initialize();
     for (const librarywindow::TLibraryCategory& c : librarywindow::kLibraryCategories) {
-      mem::CLibraryBase* lib = c.entries > 0 && c.id != 0 ? mixer->GetLibrary(uint32_t(c.id)) : nullptr;
+      mem::CLibraryBase* lib =
+          c.entries > 0 && c.id != 0 ? mixer->GetLibrary(uint32_t(c.id)) : nullptr;
       Bytes entry;
       if (lib) {
         entry.resize(lib->GetDataSize());
-        if (lib->GetCurrentData(0, 0, entry.data(), uint32_t(entry.size())) != mem::kOk) entry.clear();
+        if (lib->GetCurrentData(0, 0, entry.data(), uint32_t(entry.size())) != mem::kOk)
+          entry.clear();
       }
       out.push_back(entry);
     }
@@ -68,11 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<Bytes> before = entriesOf(document);
 
   QByteArray file(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+  QBuffer checked(&file);
+  checked.open(QIODevice::ReadOnly);
+  QDataStream checkStream(&checked);
+  const LibraryDiskReadResult check = document.CheckCurrentDisk(checkStream);
+  if (entriesOf(document) != before) std::abort();
+
   QBuffer buffer(&file);
   buffer.open(QIODevice::ReadOnly);
   QDataStream stream(&buffer);
   const LibraryDiskReadResult result = document.ReadCurrentDisk(stream);
   const std::vector<Bytes> after = entriesOf(document);
+  // The check says what the reading does.
+  if (check.refusal != result.refusal || check.loaded != result.loaded ||
+      check.skipped != result.skipped || check.damaged != result.damaged)
+    std::abort();
   if (!result.accepted()) {
     if (after != before || result.loaded != 0) std::abort();
     return 0;

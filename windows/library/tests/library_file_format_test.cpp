@@ -42,6 +42,15 @@ LibraryDiskReadResult readInto(LibraryDiskData& document, const Bytes& file) {
   return document.ReadCurrentDisk(stream);
 }
 
+// What the document says of the file without taking it.
+LibraryDiskReadResult checkOf(const LibraryDiskData& document, const Bytes& file) {
+  QByteArray bytes(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QDataStream stream(&buffer);
+  return document.CheckCurrentDisk(stream);
+}
+
 // A container of one data type with records of the given numbers and bytes, in that order.
 struct Record {
   uint16_t number;
@@ -128,6 +137,10 @@ TEST(LibraryFile, EveryCategoryRoundTrips) {
 
     LibraryDiskData loaded;
     loaded.setCurrentDisk(c.id);
+    const LibraryDiskReadResult check = checkOf(loaded, file);
+    EXPECT_TRUE(check.accepted()) << c.id;
+    EXPECT_EQ(check.loaded, 3) << c.id;
+    EXPECT_FALSE(loaded.isValidItem(0)) << c.id << ": a check changes nothing";
     const LibraryDiskReadResult result = readInto(loaded, file);
     EXPECT_TRUE(result.accepted()) << c.id;
     EXPECT_EQ(result.loaded, 3) << c.id;
@@ -221,6 +234,7 @@ TEST(LibraryFile, AFileThatBringsNothingUsableIsRefusedAndChangesNothing) {
     document.setCurrentDisk(2);
     ASSERT_TRUE(document.setItemData(10, kept.data(), uint32_t(kept.size())));
     const std::vector<Bytes> before = entriesOf(document);
+    EXPECT_EQ(checkOf(document, c.file).refusal, c.refusal) << c.what;
     const LibraryDiskReadResult result = readInto(document, c.file);
     EXPECT_FALSE(result.accepted()) << c.what;
     EXPECT_EQ(result.refusal, c.refusal) << c.what;

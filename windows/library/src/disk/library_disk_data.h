@@ -131,6 +131,9 @@ class LibraryDiskData : public QObject {
   LibraryDiskReadResult ReadCurrentDisk(QDataStream& stream);
   // The same on bytes in memory.
   LibraryDiskReadResult readCurrentDisk(const uint8_t* bytes, size_t size);
+  // What ReadCurrentDisk would answer for the rest of the stream, changing nothing (a document
+  // load checks the file before it empties the category).
+  LibraryDiskReadResult CheckCurrentDisk(QDataStream& stream) const;
   // The file's bytes.
   std::vector<uint8_t> encodeData() const;
 

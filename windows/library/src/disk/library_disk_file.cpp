@@ -33,6 +33,75 @@ uint32_t tableEntries(const uint8_t* bytes) {
   return length / mem::smt::kEntrySize;
 }
 
+// The rest of the stream, at most one byte beyond the largest library file.
+QByteArray readRest(QDataStream& stream, LibraryDiskReadResult& result) {
+  QIODevice* device = stream.device();
+  if (!device || !device->isReadable()) return {};
+  if (!device->isSequential()) {
+    const qint64 left = device->size() - device->pos();
+    if (left > LibraryDiskData::kMaxFileSize) {
+      result.refusal = Refusal::kTooLarge;
+      return {};
+    }
+    return device->read(left);
+  }
+  // A pipe is read in pieces.
+  constexpr qint64 kPiece = 64 * 1024;
+  QByteArray bytes;
+  while (bytes.size() <= LibraryDiskData::kMaxFileSize) {
+    const QByteArray piece = device->read(kPiece);
+    if (piece.isEmpty()) break;
+    bytes += piece;
+  }
+  if (bytes.size() > LibraryDiskData::kMaxFileSize) result.refusal = Refusal::kTooLarge;
+  return bytes;
+}
+
+// What a file would bring into a category: the result, and the records its entries would take.
+LibraryDiskReadResult examine(const LibraryDisk& disk, const uint8_t* bytes, size_t size,
+                              std::vector<TAccepted>& accepted) {
+  LibraryDiskReadResult result;
+  if (!bytes || size == 0) return result;
+  if (size > size_t(LibraryDiskData::kMaxFileSize)) {
+    result.refusal = Refusal::kTooLarge;
+    return result;
+  }
+  mem::CSmtDataDecoder decoder;
+  if (!decoder.Start(librarywindow::kLibraryFileId, bytes, static_cast<uint32_t>(size), 0) ||
+      decoder.dataType() == mem::smt::kContainerType) {
+    result.refusal = Refusal::kNotALibraryFile;
+    return result;
+  }
+  if (decoder.dataType() != disk.libCatId()) {
+    result.refusal = Refusal::kOtherCategory;
+    return result;
+  }
+  const int first = librarywindow::readOnlyCountOf(disk.id());
+  const size_t count = disk.entries().size();
+  uint32_t read = 0;
+  uint16_t type = 0, number = 0;
+  uint32_t length = 0;
+  while (const uint8_t* record = decoder.GetData(type, number, length)) {
+    ++read;
+    const int index = int(number) - first;
+    if (index < 0 || size_t(index) >= count ||
+        !librarywindow::isLibraryRecord(disk.id(), record, length)) {
+      ++result.skipped;
+      continue;
+    }
+    accepted.push_back({size_t(index), record, length});
+  }
+  result.damaged = read < tableEntries(bytes);
+  if (accepted.empty() && (read > 0 || result.damaged)) {
+    result.refusal = Refusal::kNothingUsable;
+    accepted.clear();
+    return result;
+  }
+  result.loaded = static_cast<int>(accepted.size());
+  result.refusal = Refusal::kNone;
+  return result;
+}
+
 }  // namespace
 
 std::vector<uint8_t> LibraryDiskData::encodeData() const {
@@ -63,76 +132,28 @@ bool LibraryDiskData::WriteCurrentDisk(QDataStream& stream) const {
 
 LibraryDiskReadResult LibraryDiskData::ReadCurrentDisk(QDataStream& stream) {
   LibraryDiskReadResult result;
-  QIODevice* device = stream.device();
-  if (!device || !device->isReadable()) return result;
-  QByteArray bytes;
-  if (!device->isSequential()) {
-    const qint64 left = device->size() - device->pos();
-    if (left > kMaxFileSize) {
-      result.refusal = Refusal::kTooLarge;
-      return result;
-    }
-    bytes = device->read(left);
-  } else {
-    // Read in pieces; one byte beyond the largest file tells a file that is too large.
-    constexpr qint64 kPiece = 64 * 1024;
-    while (bytes.size() <= kMaxFileSize) {
-      const QByteArray piece = device->read(kPiece);
-      if (piece.isEmpty()) break;
-      bytes += piece;
-    }
-  }
-  if (bytes.size() > kMaxFileSize) {
-    result.refusal = Refusal::kTooLarge;
-    return result;
-  }
+  const QByteArray bytes = readRest(stream, result);
+  if (result.refusal == Refusal::kTooLarge) return result;
   return readCurrentDisk(reinterpret_cast<const uint8_t*>(bytes.constData()),
                          static_cast<size_t>(bytes.size()));
 }
 
-LibraryDiskReadResult LibraryDiskData::readCurrentDisk(const uint8_t* bytes, size_t size) {
+LibraryDiskReadResult LibraryDiskData::CheckCurrentDisk(QDataStream& stream) const {
   LibraryDiskReadResult result;
-  LibraryDisk* disk = current();
-  if (!disk || !bytes || size == 0) return result;
-  if (size > size_t(kMaxFileSize)) {
-    result.refusal = Refusal::kTooLarge;
-    return result;
-  }
-  mem::CSmtDataDecoder decoder;
-  if (!decoder.Start(librarywindow::kLibraryFileId, bytes, static_cast<uint32_t>(size), 0) ||
-      decoder.dataType() == mem::smt::kContainerType) {
-    result.refusal = Refusal::kNotALibraryFile;
-    return result;
-  }
-  if (decoder.dataType() != disk->libCatId()) {
-    result.refusal = Refusal::kOtherCategory;
-    return result;
-  }
-
-  const int first = librarywindow::readOnlyCountOf(disk->id());
-  const size_t count = disk->entries().size();
+  const LibraryDisk* disk = current();
+  const QByteArray bytes = readRest(stream, result);
+  if (!disk || result.refusal == Refusal::kTooLarge) return result;
   std::vector<TAccepted> accepted;
-  uint32_t read = 0;
-  uint16_t type = 0, number = 0;
-  uint32_t length = 0;
-  while (const uint8_t* record = decoder.GetData(type, number, length)) {
-    ++read;
-    const int index = int(number) - first;
-    if (index < 0 || size_t(index) >= count ||
-        !librarywindow::isLibraryRecord(disk->id(), record, length)) {
-      ++result.skipped;
-      continue;
-    }
-    accepted.push_back({size_t(index), record, length});
-  }
-  result.damaged = read < tableEntries(bytes);
-  if (accepted.empty() && (read > 0 || result.damaged)) {
-    result.refusal = Refusal::kNothingUsable;
-    return result;
-  }
+  return examine(*disk, reinterpret_cast<const uint8_t*>(bytes.constData()),
+                 static_cast<size_t>(bytes.size()), accepted);
+}
+
+LibraryDiskReadResult LibraryDiskData::readCurrentDisk(const uint8_t* bytes, size_t size) {
+  LibraryDisk* disk = current();
+  if (!disk) return {};
+  std::vector<TAccepted> accepted;
+  const LibraryDiskReadResult result = examine(*disk, bytes, size, accepted);
   // A later record of the same number replaces an earlier one.
   for (const TAccepted& a : accepted) disk->entries()[a.entry].setData(a.bytes, a.size);
-  result.loaded = static_cast<int>(accepted.size());
-  result.refusal = Refusal::kNone;
   return result;
 }
