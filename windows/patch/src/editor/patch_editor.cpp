@@ -200,6 +200,8 @@ void PatchMatrix::init() {
   resize(minimumSizeHint().expandedTo(QSize(kMinimumWidth, kDesignedHeight)));
   m_effectPage = new SorvikPatchEffect(widget(QStringLiteral("page_4")), "patchEffect");
   m_effectPage->setGeometry(kEffectPageGeometry);
+  // A narrow window cuts off the page's empty right part.
+  m_effectPage->setProperty("lookCut", true);
   m_buildProblems << m_effectPage->buildProblems();
   if (QWidget* button = m_effectPage->widget(QStringLiteral("open_effect_library_button")))
     connect(button, SIGNAL(clicked()), this, SLOT(doLibOpen_InputPatch()));

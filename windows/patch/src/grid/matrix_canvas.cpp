@@ -47,6 +47,8 @@ CMatrixCanvas::CMatrixCanvas(CPatchCommon* common, QWidget* parent, const char* 
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
+  // Larger than the scroll view that shows a part of it.
+  setProperty("lookCut", true);
   m_numDefaultKind = 0;
   m_undoEnable = false;
   m_timerId = startTimer(g_cursorFollowInterval);

@@ -47,6 +47,8 @@ CTitleCanvasBase::CTitleCanvasBase(CPatchCommon* common, QWidget* parent, const 
     : QWidget(parent), m_common(common) {
   if (name) setObjectName(QString::fromLatin1(name));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A strip scrolls by moving inside its view, which shows a part of it.
+  setProperty("lookCut", true);
   m_numDefaultKind = 0;
   m_undoEnable = false;
 }
