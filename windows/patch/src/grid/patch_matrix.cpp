@@ -244,9 +244,7 @@ void CPatchMatrix::setBallImg(const QPixmap& ball) {
 void CPatchMatrix::setColTitles(const QString& text) {
   m_colCanvas->setColTitles(text);
   m_common->colCount = lineCount(m_colCanvas->titles());
-  layoutRowTitles();
-  layoutColTitles();
-  layoutMatrix();
+  layoutAll();
   resizeMatrixFull();
   m_colCanvas->repaint();
   m_canvas->repaint();
@@ -261,40 +259,38 @@ void CPatchMatrix::setRowTitles(const QString& text) {
   repaint();
 }
 
-void CPatchMatrix::setCellSize(int n) {
-  m_common->cellSize = n;
+void CPatchMatrix::layoutAll() {
   layoutRowTitles();
   layoutColTitles();
   layoutMatrix();
+}
+
+void CPatchMatrix::setCellSize(int n) {
+  m_common->cellSize = n;
+  layoutAll();
   repaint();
 }
 
 void CPatchMatrix::setColTitleHeight(int n) {
   m_common->colTitleHeight = n;
-  layoutRowTitles();
-  layoutColTitles();
-  layoutMatrix();
+  layoutAll();
   update();
 }
 
-void CPatchMatrix::setRowTitle1Width(int n) {
-  m_common->rowTitle1Width = n;
+void CPatchMatrix::setRowTitleWidth(int& width, int n) {
+  width = n;
   resizeMatrixFull();
-  layoutRowTitles();
-  layoutColTitles();
-  layoutMatrix();
+  layoutAll();
   m_rowCanvas->repaint();
   repaint();
 }
 
+void CPatchMatrix::setRowTitle1Width(int n) {
+  setRowTitleWidth(m_common->rowTitle1Width, n);
+}
+
 void CPatchMatrix::setRowTitle2Width(int n) {
-  m_common->rowTitle2Width = n;
-  resizeMatrixFull();
-  layoutRowTitles();
-  layoutColTitles();
-  layoutMatrix();
-  m_rowCanvas->repaint();
-  repaint();
+  setRowTitleWidth(m_common->rowTitle2Width, n);
 }
 
 CPatchMatrix::ScrollBarSwMode CPatchMatrix::vScrollBarSw() const {
@@ -343,9 +339,7 @@ void CPatchMatrix::connectMemAPI() {
   layoutRowTitles();
   layoutMatrix();
   m_common->colCount = lineCount(m_colCanvas->titles());
-  layoutRowTitles();
-  layoutColTitles();
-  layoutMatrix();
+  layoutAll();
   resizeMatrixFull();
   m_canvas->update();
   update();

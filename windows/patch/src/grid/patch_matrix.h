@@ -230,6 +230,9 @@ class CPatchMatrix : public QWidget, public TMemProxy {
   void layoutColTitles();
   void layoutRowTitles();
   void layoutMatrix();
+  // The row titles, the column titles and the cell area, in that order.
+  void layoutAll();
+  void setRowTitleWidth(int& width, int n);
   // The cell area at the grid's size less the title areas.
   void resizeMatrixFull();
   // The title views no larger than the visible cells.
