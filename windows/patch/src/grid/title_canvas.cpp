@@ -256,6 +256,10 @@ void CRowTitleCanvas::sltVerScroll(int yPos) {
 CColTitleCanvas::CColTitleCanvas(CPatchCommon* common, QWidget* parent, const char* name)
     : CTitleCanvasBase(common, parent, name) {}
 
+CColTitleCanvas::~CColTitleCanvas() {
+  disconnectMemAPI();
+}
+
 void CColTitleCanvas::setForeground(const QColor& c) {
   m_fg = c;
   repaint();

@@ -133,6 +133,7 @@ class CColTitleCanvas : public CTitleCanvasBase {
   Q_OBJECT
  public:
   CColTitleCanvas(CPatchCommon* common, QWidget* parent, const char* name);
+  ~CColTitleCanvas() override;
 
   void setColTitles(const QString& text) { setTitleText(text); }
   void setColTitlesTableId(int id) { setTitleTableId(id); }
