@@ -11,6 +11,7 @@ DESKEDIT_PACKAGES=(
   clang libclang-rt-14-dev
   zlib1g-dev liblhasa-dev
   xvfb xauth fonts-dseg fonts-dejavu-core fonts-dotgothic16 python3
+  poppler-utils
 )
 
 missing=()
