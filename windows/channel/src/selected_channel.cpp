@@ -2,7 +2,6 @@
 // library, pairing and group-undo slots.
 #include "selected_channel.h"
 
-#include "form_builder.h"
 #include "form_connections.h"
 #include "form_table.h"
 
@@ -55,7 +54,7 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, Qt::WindowFl
   f.setPointSize(8);
   setFont(f);
 
-  channel::FormBuilder builder(*this);
+  widgets::FormBuilder builder(*this);
   builder.build(channel::formRows());
   for (auto it = builder.widgets().cbegin(); it != builder.widgets().cend(); ++it)
     m_widgets.insert(it.key(), it.value());
