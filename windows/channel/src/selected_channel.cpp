@@ -14,6 +14,7 @@
 #include <memory/param_ids.h>
 
 #include <widgets/hardware_widget.h>
+#include <widgets/name_editor.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
 #include <widgets/popup_item.h>
@@ -80,16 +81,8 @@ void SelectedChannel::makeConnections() {
 }
 
 void SelectedChannel::init() {
-  if (QWidget* editor = widget(QStringLiteral("customname_display"))) {
-    QPalette p = editor->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-      p.setColor(g, QPalette::Window, QColor(57, 62, 76));
-      p.setColor(g, QPalette::Base, QColor(57, 62, 76));
-      p.setColor(g, QPalette::Highlight, QColor(145, 255, 255));
-      p.setColor(g, QPalette::HighlightedText, QColor(49, 50, 119));
-    }
-    editor->setPalette(p);
-  }
+  if (QWidget* editor = widget(QStringLiteral("customname_display")))
+    widgets::setNameFieldColours(*editor);
   setFixedSize(size());
   m_covers.clear();
   m_previousKind = -1;
