@@ -189,7 +189,12 @@ void window(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
 }
 
-// One section of a mixer channel strip, tinted by the strip's kind.
+// A section of a mixer strip (CS_, Input, Bus, AUX, Remote, StIn + the section's stem): the
+// strip kind's colour, and only what lies where the strip's form puts no control: the channel
+// number's dark field, and on the input strips (CS_, Input, StIn), which have a source pop-up and
+// AUX sends, the source caption above the pop-up, the AUX caption and the tracks of the four
+// send bars right of their switch zone. The keys, pop-ups, meters and curves of the other
+// sections fill them and carry their own names; the other strips have no source and no sends.
 void section(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   QColor base(52, 60, 78);
@@ -205,28 +210,29 @@ void section(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   panelFace(p, r, base, nameHash(s.name));
   const QString text = s.has(QStringLiteral("text")) ? caption(s) : QString();
   const QString n = s.name;
+  const bool inputStrip = n.startsWith(QLatin1String("CS_")) ||
+                          n.startsWith(QLatin1String("Input")) ||
+                          n.startsWith(QLatin1String("StIn"));
   if (n.contains(QLatin1String("CHID"))) {
     p.fillRect(r.adjusted(3, 1.5, -3, -1.5), QColor(10, 20, 22));
+  } else if (!inputStrip) {
     return;
-  }
-  if (size.height() <= 12) {
+  } else if (n.contains(QLatin1String("AUXtxt"))) {
     fitText(p, r.adjusted(1, 0, -1, 0), text, kCaption, size.height() * 0.85);
-    return;
-  }
-  fitText(p, QRectF(1, 0.5, size.width() - 2, 8), text, kCaption, 7.5);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  if (n.contains(QLatin1String("AUX0"))) {  // four send bars
+  } else if (n.contains(QLatin1String("Source"))) {
+    fitText(p, QRectF(1, 0.5, size.width() - 2, 9), text, kCaption, 7.5);
+  } else if (n.contains(QLatin1String("AUX0"))) {
+    // The send bars of the strip's CCompositeAux: from x 10, one every 7 rows from row 1, 6 rows
+    // high; the send's number in the switch zone left of its bar.
+    const int first = n.contains(QLatin1String("AUX01"))   ? 1
+                      : n.contains(QLatin1String("AUX02")) ? 5
+                                                           : 9;
     for (int i = 0; i < 4; ++i) {
-      const double y = 10 + i * (size.height() - 12) / 4;
-      p.fillRect(QRectF(4, y + 2, size.width() - 8, 2.5), QColor(10, 10, 14));
+      const QRectF bar(10, 1 + 7 * i, size.width() - 10, 6);
+      if (bar.bottom() > size.height()) break;
+      p.fillRect(bar.adjusted(0, 1, 0, -1), QColor(14, 14, 18));
+      fitText(p, QRectF(0, bar.top(), 10, bar.height()), QString::number(first + i), kCaption, 6);
     }
-  } else if (n.contains(QLatin1String("Routing"))) {  // grid of bus key slots
-    for (int row = 0; row < 4; ++row)
-      for (int col = 0; col < 2; ++col)
-        p.fillRect(QRectF(3 + col * 17, 10 + row * 9, 14, 7), QColor(24, 26, 32));
-    p.fillRect(QRectF(3, size.height() - 20, size.width() - 6, 7), QColor(24, 26, 32));
-  } else if (size.height() >= 20) {  // a recessed display or curve window
-    p.fillRect(QRectF(3, 9, size.width() - 6, size.height() - 11), QColor(16, 18, 24));
   }
 }
 

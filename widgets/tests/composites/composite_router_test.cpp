@@ -89,8 +89,8 @@ TEST_F(CompositeRouterTest, EightButtonsInTwoColumns) {
     EXPECT_EQ(router->child(i)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus%1").arg(i + 1));
   }
   withImages();
-  EXPECT_EQ(router->childSize(), QSize(14, 8)) << "the first plain image's size";
-  EXPECT_EQ(router->size(), QSize(2 * 14 + 12 + 10, 1 + 4 * 8 + 3 * 2));
+  EXPECT_EQ(router->childSize(), QSize(9, 8)) << "the first plain image's size";
+  EXPECT_EQ(router->size(), QSize(2 * 9 + 12 + 10, 1 + 4 * 8 + 3 * 2));
 }
 
 TEST_F(CompositeRouterTest, APressTogglesAndWritesAtOnceAndASecondClickWithinTheDelayIsIgnored) {
