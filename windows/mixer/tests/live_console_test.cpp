@@ -1,6 +1,6 @@
 // The mixer window online: the editor at one end of the cable, the simulated console at the
-// other. Pictures of the window on layer 0, the master layer and the remote layer are written to
-// the build folder, to be looked at.
+// other. Pictures of the window on layer 0 (in stereo and in surround), the master layer and the
+// remote layer are written to the build folder, to be looked at.
 #include "mixer_fixture.h"
 
 #include <console/console_link.h>
@@ -166,6 +166,17 @@ TEST_F(LiveMixer, PicturesOfTheLayers) {
   MainMixerLayerWindow& w = openOnline(0);
   runUntil([] { return false; }, 300);  // the meters show a level
   savePicture(w, "mixer_layer0.png");
+  // In surround (5.1) the input strips show the panner and the LFE level in place of the pan.
+  link->withConsole([](console::CConsoleSim& c) {
+    EXPECT_EQ(c.setParam(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 2), 0);
+  });
+  link->settle();
+  api->setSoundMode(kSoundSurround);
+  ASSERT_TRUE(runUntil([&] {
+    return !strip(w, 0).widget(QStringLiteral("layer_surroundLFE"))->isHidden();
+  }));
+  savePicture(w, "mixer_layer0_surround.png");
+  api->setSoundMode(kSoundStereo);
   pressLayerKey(2);
   ASSERT_TRUE(runUntil([&] { return strip(w, 0).channel() == 40; }));
   runPosted();

@@ -204,6 +204,11 @@ TEST_F(StripForm, PicturesAreTheSizeOfTheirWidgets) {
   for (int image = 0; image < 4; ++image)
     EXPECT_EQ(sends->image(image).size(), QSize(27, 6)) << image;
   EXPECT_EQ(s.widgetAs<CAux>("layer_surroundLFE")->thumbImage().size(), QSize(32, 4));
+  // The panner's puck travels over its field.
+  const QPixmap puck =
+      s.widget(QStringLiteral("surroundControl"))->property("m_imageMain").value<QPixmap>();
+  ASSERT_FALSE(puck.isNull());
+  EXPECT_LT(puck.width(), 27);
 }
 
 }  // namespace

@@ -158,11 +158,13 @@ TEST_F(DisplayRules, AStereoInputHasTwoMeterColumns) {
   EXPECT_EQ(right->chMode(), CMeter::oddCh);
   EXPECT_EQ(right->namedAddress(), left->namedAddress());
   EXPECT_TRUE(right->isBound());
+  for (CMeter* m : {left, right}) EXPECT_EQ(m->meterImage().size(), m->size());
   // The same strip on a mono channel: one column again where the form has it.
   show(0, 2);
   EXPECT_EQ(s.stInMeterRight(), nullptr);
   EXPECT_EQ(left->geometry(), s.meterRect());
   EXPECT_EQ(left->chMode(), CMeter::anyCh);
+  EXPECT_EQ(left->meterImage().size(), left->size());
 }
 
 }  // namespace

@@ -193,7 +193,10 @@ void ChannelStrip::init() {
   for (const char* name : kBelowAutomationRow)
     if (QWidget* w = widget(QLatin1String(name))) w->move(w->x(), w->y() - kAutomationRowHeight);
   if (QWidget* automation = widget(QStringLiteral("w_auto"))) automation->hide();
-  if (QWidget* meter = widget(QStringLiteral("meter"))) m_meterRect = meter->geometry();
+  if (auto* meter = widgetAs<CMeter>("meter")) {
+    m_meterRect = meter->geometry();
+    m_meterImage = meter->meterImage();
+  }
 }
 
 // ---- Double click ------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -214,6 +215,7 @@ class ChannelStrip : public QWidget, public IChannelStrip {
   int m_layouts = 0;
   QPointer<CMeter> m_stInMeterRight;
   QRect m_meterRect;
+  QPixmap m_meterImage;  // the meter's picture as the form gives it
 
   // Notifiers (toolkit children of the strip).
   QPointer<CSimpleNotifier> m_pairModeNotifier;

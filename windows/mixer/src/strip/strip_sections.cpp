@@ -297,15 +297,16 @@ CMeter* ChannelStrip::stInMeterRight() const {
 void ChannelStrip::prepareMeter(bool stereoInput) {
   auto* meter = widgetAs<CMeter>("meter");
   if (!meter || !m_meterRect.isValid()) return;
-  const QSize narrow(m_meterRect.width() - 1, m_meterRect.height());
   if (stereoInput && !m_stInMeterRight) {
+    // Two columns, each a pixel narrower than the form's: the meter's picture without its last
+    // column, so that each meter's picture is its size.
+    const QPixmap narrow = m_meterImage.copy(0, 0, m_meterRect.width() - 1, m_meterRect.height());
     meter->disconnectMemAPI();
-    meter->setFixedSize(narrow);
+    meter->setMeterImage(narrow);
     meter->move(m_meterRect.left() - 1, m_meterRect.top());
     meter->setChMode(CMeter::evenCh);
     auto* right = new CMeter(meter->parentWidget(), "stInMeterRight");
-    right->setMeterImage(meter->meterImage());
-    right->setFixedSize(narrow);
+    right->setMeterImage(narrow);
     right->move(meter->x() + meter->width() + 1, meter->y());
     right->setNamedAddress(meter->namedAddress());
     right->setChMode(CMeter::oddCh);
@@ -318,7 +319,7 @@ void ChannelStrip::prepareMeter(bool stereoInput) {
     m_widgets.remove(QStringLiteral("stInMeterRight"));
     meter->disconnectMemAPI();
     meter->setChMode(CMeter::anyCh);
-    meter->setFixedSize(m_meterRect.size());
+    meter->setMeterImage(m_meterImage);
     meter->move(m_meterRect.topLeft());
   }
 }
