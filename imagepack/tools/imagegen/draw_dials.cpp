@@ -242,22 +242,12 @@ void fader(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
 }
 
-// A fader's section: the slot, dB scale marks and the strip kind below. slot=x,top,bottom puts
-// the slot where the form's fader travels (the centre column and the travel of the thumb's
-// centre); slot=none draws the face alone, for a section whose fader is mostly hidden; without
-// the option the slot runs down the section.
+// A fader's section: the slot, dB scale marks and the strip kind below.
 void fscale(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(46, 52, 66), nameHash(s.name));
-  if (s.option(QStringLiteral("slot")) == QLatin1String("none")) return;
-  double top = 8, bottom = size.height() - (size.height() > 200 ? 22 : 8);
-  double slotX = size.width() * (size.width() > 40 ? 0.62 : 0.5);
-  const QStringList slot = s.option(QStringLiteral("slot")).split(QLatin1Char(','));
-  if (slot.size() == 3) {
-    slotX = slot[0].toDouble();
-    top = slot[1].toDouble();
-    bottom = slot[2].toDouble();
-  }
+  const double top = 8, bottom = size.height() - (size.height() > 200 ? 22 : 8);
+  const double slotX = size.width() * (size.width() > 40 ? 0.62 : 0.5);
   p.fillRect(QRectF(slotX - 1.5, top - 2, 3, bottom - top + 4), QColor(6, 6, 8));
   static const struct {
     double pos;

@@ -19,7 +19,9 @@
 //   policy=minimum  cursor=arrow
 //   NAME=VALUE  any other property of the widget's class, converted to the property's type
 //               (images by name for pictures, W,H for sizes, key names for enumerations).
-// Every QFrame of a form is frameless.
+// Every QFrame of a form is frameless. Each widget keeps the geometry its row gave it in the
+// dynamic property kFormGeometryProperty (a QRect), so that a check can compare what it shows
+// with the place the form meant, also after the widget resized itself to a picture.
 //
 // GUI thread only.
 #pragma once
@@ -46,6 +48,8 @@ struct FormRow {
   FormGeometry geometry;
   const char* settings;
 };
+
+inline constexpr char kFormGeometryProperty[] = "formGeometry";
 
 class FormBuilder {
  public:
