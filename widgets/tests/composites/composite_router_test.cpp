@@ -93,6 +93,18 @@ TEST_F(CompositeRouterTest, EightButtonsInTwoColumns) {
   EXPECT_EQ(router->size(), QSize(2 * 9 + 12 + 10, 1 + 4 * 8 + 3 * 2));
 }
 
+// A form may give the buttons' prefix before or after the base address: each button is
+// addressed with both either way.
+TEST_F(CompositeRouterTest, ThePrefixGivenAfterTheBaseAddressesTheButtons) {
+  CCompositeRouter late(&window);
+  late.setNumChildren(2);
+  late.setNamedAddress(QStringLiteral("FEkInputRouting/"));
+  late.setChildNamedAddressPrefix(QStringLiteral("kRoutingBus%1"));
+  EXPECT_EQ(late.child(0)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus1"));
+  EXPECT_EQ(late.child(1)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus2"));
+  EXPECT_EQ(router->child(7)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus8"));
+}
+
 TEST_F(CompositeRouterTest, APressTogglesAndWritesAtOnceAndASecondClickWithinTheDelayIsIgnored) {
   withImages();
   router->setClickDelay(80);

@@ -163,10 +163,6 @@ void ChannelStrip::languageChange() {
     for (const auto& l : lists)
       if (!widgets::FormBuilder::setFromText(*router, QLatin1String(l.property), l.list))
         m_buildProblems << QStringLiteral("CompositeRouter: %1").arg(QLatin1String(l.property));
-    // The keys are addressed with the prefix: the address is given again now that it is known.
-    widgets::FormBuilder::setFromText(*router, QStringLiteral("namedAddress"), QString());
-    widgets::FormBuilder::setFromText(*router, QStringLiteral("namedAddress"),
-                                      QStringLiteral("FEkInputRouting/"));
   }
 }
 
