@@ -2,6 +2,8 @@
 
 #include <channel/channel_windows.h>
 #include <effectunit/unit_windows.h>
+#include <mixer/mixer_windows.h>
+#include <patch/patch_windows.h>
 
 void registerModuleWindows() {
   static bool registered = false;
@@ -9,5 +11,7 @@ void registerModuleWindows() {
   registered = true;
   // One line per window folder.
   channelwindow::registerWindows();
+  mixerwindow::registerWindows();
+  patchwindow::registerWindows();
   effectunit::registerWindows();
 }
