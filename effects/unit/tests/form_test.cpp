@@ -38,9 +38,9 @@ TEST_F(EditorForm, EverySettingUnderstoodAndEveryConnectionMade) {
   EXPECT_TRUE(w.buildProblems().isEmpty())
       << w.buildProblems().join(QLatin1Char('\n')).toStdString();
   QSet<QString> names;
-  for (const unitform::FormRow& row : generic::formRows()) {
-    EXPECT_FALSE(names.contains(row.name)) << row.name.toStdString();
-    names.insert(row.name);
+  for (const widgets::FormRow& row : generic::formRows()) {
+    EXPECT_FALSE(names.contains(QLatin1String(row.name))) << row.name;
+    names.insert(QLatin1String(row.name));
   }
   // 19 panels, 67 of their children, 32 dial groups of 4.
   EXPECT_EQ(names.size(), 19 + 67 + 32 * 4);

@@ -2,11 +2,11 @@
 // and the custom event of an effect change learnt on another thread.
 #include "generic_editor.h"
 
-#include "form_builder.h"
 #include "generic_form.h"
 
 #include <memapi/mem_proxy.h>
 
+#include <widgets/form_builder.h>
 #include <widgets/name_editor.h>
 #include <widgets/param_control.h>
 #include <widgets/radio_button.h>
@@ -48,15 +48,6 @@ QPalette freezeBarPalette(QPalette p) {
   return p;
 }
 
-bool connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot) {
-  if (!sender || !receiver) return false;
-  const int s = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal));
-  const int r = receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot));
-  if (s < 0 || r < 0) return false;
-  return bool(QObject::connect(sender, sender->metaObject()->method(s), receiver,
-                               receiver->metaObject()->method(r)));
-}
-
 }  // namespace
 
 genericEditor::genericEditor(QWidget* parent, const char* name, Qt::WindowFlags flags)
@@ -69,22 +60,22 @@ genericEditor::genericEditor(QWidget* parent, const char* name, Qt::WindowFlags 
   f.setPointSize(generic::kFormFontSize);
   setFont(f);
 
-  unitform::FormBuilder builder(*this);
+  widgets::FormBuilder builder(*this);
   builder.build(generic::formRows());
   // The window's own background.
   {
     QPalette p = palette();
     QBrush brush = p.brush(QPalette::Window);
     brush.setTexture(widgets::loadControlPixmap(QLatin1String(generic::kFormBackground),
-                                                QLatin1String(unitform::kPathPrefix)));
+                                                QLatin1String(generic::kPathPrefix)));
     p.setBrush(QPalette::Window, brush);
     setPalette(p);
     setAutoFillBackground(true);
   }
-  m_widgets = builder.widgets();
-  for (const unitform::FormRow& row : generic::formRows())
-    if (QButtonGroup* group = builder.buttonGroup(row.name)) m_groups.insert(row.name, group);
+  for (auto it = builder.widgets().cbegin(); it != builder.widgets().cend(); ++it)
+    m_widgets.insert(it.key(), it.value());
   m_buildProblems = builder.problems();
+  makeButtonGroups();
   if (auto* bar = widgetAs<QProgressBar>("FrzprogressBar"))
     bar->setPalette(freezeBarPalette(bar->palette()));
 
@@ -122,11 +113,30 @@ void genericEditor::languageChange() {
   }
 }
 
+void genericEditor::makeButtonGroups() {
+  for (const char* name : generic::kButtonGroups) {
+    QWidget* frame = widget(QLatin1String(name));
+    if (!frame) {
+      m_buildProblems << QStringLiteral("%1: no button group").arg(QLatin1String(name));
+      continue;
+    }
+    // Not exclusive: the model says which of the buttons is on. Ids 0, 1, 2 … in form order.
+    auto* group = new QButtonGroup(frame);
+    group->setObjectName(QLatin1String(name));
+    group->setExclusive(false);
+    for (const widgets::FormRow& row : generic::formRows())
+      if (qstrcmp(row.parent, name) == 0)
+        if (auto* button = qobject_cast<QAbstractButton*>(widget(QLatin1String(row.name))))
+          group->addButton(button, int(group->buttons().size()));
+    m_groups.insert(QLatin1String(name), group);
+  }
+}
+
 void genericEditor::makeConnections() {
   for (const generic::FormLink& link : generic::formLinks()) {
     QObject* sender = *link.sender ? widget(QLatin1String(link.sender)) : this;
     QObject* receiver = *link.receiver ? widget(QLatin1String(link.receiver)) : this;
-    if (!connectByName(sender, link.signal, receiver, link.slot))
+    if (!widgets::connectByName(sender, link.signal, receiver, link.slot))
       m_buildProblems << QStringLiteral("%1 %2 -> %3 %4")
                              .arg(QLatin1String(link.sender), QLatin1String(link.signal),
                                   QLatin1String(link.receiver), QLatin1String(link.slot));
@@ -134,8 +144,8 @@ void genericEditor::makeConnections() {
   for (int n = 1; n <= generic::kDialGroups; ++n) {
     QWidget* dial = widget(QStringLiteral("dial_%1").arg(n));
     QWidget* label = widget(QStringLiteral("valueLabel_%1").arg(n));
-    if (!connectByName(dial, "pixmapValueChange(QPixmap)", label, "setPixmap(QPixmap)") ||
-        !connectByName(dial, "textualValueChange(QString)", label, "setText(QString)"))
+    if (!widgets::connectByName(dial, "pixmapValueChange(QPixmap)", label, "setPixmap(QPixmap)") ||
+        !widgets::connectByName(dial, "textualValueChange(QString)", label, "setText(QString)"))
       m_buildProblems << QStringLiteral("dialGroup_%1: dial to value label").arg(n);
   }
 }

@@ -138,6 +138,8 @@ class genericEditor : public QWidget, public IEditorWindow {
   void destroy() {}
 
  private:
+  // The toolkit button groups of the form's QButtonGroup frames.
+  void makeButtonGroups();
   void makeConnections();
   // The first buildUI with a memory API: the unit selection, the notifiers and the connections
   // to the memory API.

@@ -1,8 +1,10 @@
-// The generic effect editor's form as data: its widget rows (form_builder.h), the named
+// The generic effect editor's form as data: its widget rows (<widgets/form_builder.h>), the named
 // addresses its languageChange gives the controls, and the connections its constructor makes.
 #pragma once
 
-#include "form_builder.h"
+#include <widgets/form_builder.h>
+
+#include <QRect>
 
 #include <span>
 
@@ -12,6 +14,7 @@ namespace generic {
 inline constexpr int kFormWidth = 802;
 inline constexpr int kFormHeight = 452;
 inline constexpr char kFormBackground[] = "15000_EE_0.png";
+inline constexpr char kPathPrefix[] = "images/";
 inline constexpr char kFormFont[] = "Meridane Dot Font 1";
 inline constexpr int kFormFontSize = 8;
 
@@ -22,7 +25,11 @@ inline constexpr int kGroupsPerBank = 16;
 QRect dialGroupGeometry(int n);
 
 // Every widget of the window, in creation order: each top-level panel followed by its children.
-std::span<const unitform::FormRow> formRows();
+std::span<const widgets::FormRow> formRows();
+// The rows of class QButtonGroup: frames whose buttons the window puts in a toolkit button group.
+inline constexpr const char* kButtonGroups[] = {"radioButtonGroup", "radioButtonGroupHalvern",
+                                                "GR_51", "radioInOutMeterGroup", "PellixTypeGroup",
+                                                "FRotButtonGroup"};
 
 // A control and the named address languageChange gives it (empty: none).
 struct FormBinding {
