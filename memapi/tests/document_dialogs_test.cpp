@@ -40,7 +40,7 @@ class SmallDocument : public TDocuSaveLoad {
     s << QString::fromLatin1(mode == 0 ? "session" : "console") << content;
     return s.status() == QDataStream::Ok ? memapi::kResultOk : memapi::kResultFailure;
   }
-  long checkViaStream(QDataStream& s, int mode) override {
+  long checkViaStream(QDataStream& s, int mode, QString&) override {
     QString kind;
     QByteArray bytes;
     s >> kind >> bytes;

@@ -48,14 +48,6 @@ class SessionCommandsTest : public hubtest::HubFixture {
     auto owned = std::make_unique<WatchingPrompter>(api);
     prompter = owned.get();
     api.setPrompter(std::move(owned));
-    TMemAPIBasic::TDurations quick = TMemAPIBasic::durations();
-    saved = quick;
-    quick.documentFollowUp = 0;
-    TMemAPIBasic::setDurations(quick);
-  }
-  void TearDown() override {
-    TMemAPIBasic::setDurations(saved);
-    hubtest::HubFixture::TearDown();
   }
   QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   long fader(int channel) { return api.getIndParam(mem::kInputFader, mem::kFader, channel, 0); }
@@ -69,10 +61,10 @@ class SessionCommandsTest : public hubtest::HubFixture {
     return name.mid(9).toInt();
   }
 
+  sessiontest::TQuickFollowUps quick;
   QTemporaryDir dir;
   TestMemAPI api;
   WatchingPrompter* prompter = nullptr;
-  TMemAPIBasic::TDurations saved;
 };
 
 TEST_F(SessionCommandsTest, NewSessionsAreNumberedAndStartClean) {

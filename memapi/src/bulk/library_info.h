@@ -21,6 +21,13 @@
 #include <span>
 #include <vector>
 
+class QByteArray;
+class TMemAPIBasic;
+
+namespace mem {
+class CMixerMemory;
+}
+
 class TLibraryInfo {
  public:
   // The accessor becomes the record's.
@@ -65,3 +72,10 @@ class TLibraryInfo {
   memapi::CBulkAssembly m_receiveState;
   int m_timeout;
 };
+
+// The accessor of a category over a console model: the memory API's own, or another model (a
+// staging copy) with a plug-in card block of its own (card; null: the memory API's block).
+std::unique_ptr<TGetSetDataInterface> makeCategoryAccessor(TMemAPIBasic& api,
+                                                           mem::CMixerMemory* mixer,
+                                                           const memapi::BulkCategory& category,
+                                                           QByteArray* card);

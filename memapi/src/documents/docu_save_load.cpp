@@ -83,7 +83,7 @@ void TDocuSaveLoad::ReplaceExtension(int index, const QString& ext) {
   if (index >= 0 && index < m_extensions.size()) m_extensions[index] = ext;
 }
 
-long TDocuSaveLoad::checkViaStream(QDataStream&, int) {
+long TDocuSaveLoad::checkViaStream(QDataStream&, int, QString&) {
   return memapi::kResultOk;
 }
 
@@ -254,17 +254,23 @@ long TDocuSaveLoad::load(QWidget* parent, int kind) {
     return memapi::kResultAborted;
   }
   file.close();
+  if (bytes.isEmpty()) {
+    refuse(text("The file is empty."));
+    return memapi::kResultFailure;
+  }
 
   // The whole file is checked before the open document goes.
+  QString reason;
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);
     memapi::pinDocumentStream(stream);
-    result = checkViaStream(stream, index);
+    result = checkViaStream(stream, index, reason);
   }
   if (result != memapi::kResultOk) {
-    refuse(text("The file is damaged or is not a document of this kind."));
+    refuse(reason.isEmpty() ? text("The file is damaged or is not a document of this kind.")
+                            : reason);
     return result;
   }
 
