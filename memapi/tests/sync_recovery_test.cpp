@@ -257,4 +257,24 @@ TEST_F(SyncRecoveryTest, AFailedOpeningOrClosingRequestIsToldToTheHost) {
   }
 }
 
+// An index table that the editor cannot take answers its request at once, with a failure.
+TEST_F(SyncRecoveryTest, ARefusedIndexTableFailsTheRecallAtOnce) {
+  const TShortDurations durations(3000);
+  EditorOnCable editor;
+  Link::Faults cut;
+  cut.truncateEvery = 1;
+  cut.truncateTo = 40;
+  cut.selects = [](std::span<const uint8_t> m) {
+    const auto p = memapi::parseSysex(m, 0);
+    return p && std::holds_alternative<memapi::IndexTableMsg>(*p);
+  };
+  editor.link.setFaults(Link::Direction::kToEditor, cut);
+  TRecordingProgress progress;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(editor.api->sync(true, true, &progress, nullptr), memapi::kResultFailure);
+  EXPECT_LT(clock.elapsed(), 2500) << "no wait for a time-out";
+  EXPECT_EQ(progress.aborts, std::vector<long>{static_cast<std::int32_t>(memapi::kResultFailure)});
+}
+
 }  // namespace

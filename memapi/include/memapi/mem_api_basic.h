@@ -269,7 +269,9 @@ class TMemAPIBasic : public QObject,
   virtual void terminateBulkTask(long code) = 0;
   // Sends one parameter change message of (global, param, channel) with value through the held
   // transport; nothing for an element that never leaves the module or without a transport.
-  // Called without the model lock (the change dispatch sends from its own thread).
+  // Answers 1 when written, 0 when nothing went out, kResultFailure for a parameter or channel
+  // above 127, which no message carries. Called without the model lock (the change dispatch
+  // sends from its own thread).
   virtual long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
                                       long value) const = 0;
 
