@@ -131,8 +131,8 @@ void SelectedChannel::handleChannelAssignment() {
     if (remote)
       setFixedHeight(widget(QStringLiteral("remoteChannel"))->height() +
                      widget(QStringLiteral("channel_select"))->height());
-    else
-      setFixedHeight(widget(QStringLiteral("faderPanel"))->height());
+    else  // as high as the fader panel reaches, so that the whole panel shows
+      setFixedHeight(widget(QStringLiteral("faderPanel"))->geometry().bottom() + 1);
     setCompPanelEnabled(!stereoIn);
     setDelayBtnControlEnabled(stereoIn);
     setDelayRoundControlEnabled(stereoIn);
@@ -193,11 +193,13 @@ void SelectedChannel::setSmallFaderPanel(int kind) {
 }
 
 void SelectedChannel::setFaderPanelSize(bool wide) {
-  // The narrow window cuts off the AUX send column of the fader panel.
+  // The wide window shows the whole fader panel, which lies right of frame18; the narrow one cuts
+  // off its AUX send column (by design: the panel says so to the window-look check).
   constexpr int kAuxColumnWidth = 106;
-  const int width =
-      widget(QStringLiteral("frame18"))->width() + widget(QStringLiteral("faderPanel"))->width();
+  QWidget* panel = widget(QStringLiteral("faderPanel"));
+  const int width = panel->geometry().right() + 1;
   setFixedWidth(wide ? width : width - kAuxColumnWidth);
+  panel->setProperty("lookCut", !wide);
   updateTitle();
 }
 
