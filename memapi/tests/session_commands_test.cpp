@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <testsupport/file_size_limit.h>
+#include <fulldisk/file_size_limit.h>
 
 namespace {
 
