@@ -144,8 +144,8 @@ TEST_F(SyncRecoveryTest, AFailedOrCancelledRecallLeavesTheModelAsItWas) {
     const Bytes before = modelImage(*editor.api);
     ASSERT_NE(editorEntry(*editor.api, 'm', 2), consoleEntry(editor.link, 'm', 2));
     // The scenes, the EQ slots and more come first; the gate library's first slot ends it.
+    std::atomic<bool> once{false};
     if (c.cancel) {
-      std::atomic<bool> once{false};
       editor.transport->setHook([&](const Bytes& m) {
         if (describe(m) == "bulk G 5" && !once.exchange(true))
           editor.api->terminateBulkTask(memapi::kResultCancelled);
