@@ -24,6 +24,7 @@ class QTimer;
 class TBulkTaskThread;
 class TLibraryInfo;
 class TMeterObserverProxy;
+class TStagingModel;
 
 namespace mem {
 class CAutomixLibrary;
@@ -304,6 +305,8 @@ class TMemAPI : public TMemAPIBasic {
   mutable QRecursiveMutex m_externMutex;
   std::vector<std::unique_ptr<TSyncSelection>> m_externStack;
   QTimer* m_externTimer = nullptr;
+  // The model console data are tried on before they are applied (made on first use).
+  std::unique_ptr<TStagingModel> m_staging;
   // Held by a synchronisation for its whole run; never taken inside the model lock.
   mutable QRecursiveMutex m_syncMutex;
   // The running synchronisation's thread, under the model lock; made and freed by sync.

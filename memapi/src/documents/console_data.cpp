@@ -10,10 +10,9 @@
 #include "bulk/library_info.h"
 #include "core/model_snapshot.h"
 #include "documents/session_document.h"
+#include "documents/staging_model.h"
 #include "meters/meter_observer_proxy.h"
 
-#include <memory/effect_disp.h>
-#include <memory/mixer_memory.h>
 #include <memory/result_codes.h>
 #include <memory/smt_decoder.h>
 #include <memory/smt_encoder.h>
@@ -99,30 +98,6 @@ QMap<int, TLibraryInfo*> byRecordType(const QMap<unsigned char, TLibraryInfo*>& 
   return byType;
 }
 
-// A console model of its own at its power-on state, as an erased document leaves the memory
-// API's, with the categories over it: console data are applied to it first, to find out whether
-// the model takes every record, before anything of the open document changes.
-class TStagingModel {
- public:
-  explicit TStagingModel(TMemAPI& api) {
-    m_mixer.Initialize();
-    m_mixer.PowerOnReset();
-    (void)mem::fx_comnInit(m_mixer.GetElementArray(), m_mixer.GetLibraryArray());
-    for (const memapi::BulkCategory& category : memapi::bulkCategories()) {
-      m_categories.push_back(std::make_unique<TLibraryInfo>(
-          category, makeCategoryAccessor(api, &m_mixer, category, &m_card), 0));
-      m_byType.insert(category.recordType, m_categories.back().get());
-    }
-  }
-  const QMap<int, TLibraryInfo*>& byType() const { return m_byType; }
-
- private:
-  mem::CMixerMemory m_mixer;
-  QByteArray m_card;
-  std::vector<std::unique_ptr<TLibraryInfo>> m_categories;
-  QMap<int, TLibraryInfo*> m_byType;
-};
-
 }  // namespace
 
 long TMemAPI::applyConsoleRecords(const QByteArray& container,
@@ -168,8 +143,9 @@ long TMemAPI::applyConsoleRecords(const QByteArray& container,
 long TMemAPI::checkConsoleData(const QByteArray& container, QString* reason) {
   if (TMemAPIBasic::checkConsoleData(container, reason) != memapi::kResultOk)
     return memapi::kResultFailure;
-  const TStagingModel staging(*this);
-  return applyConsoleRecords(container, staging.byType(), reason);
+  QMutexLocker guard(&m_modelLock);
+  if (!m_staging) m_staging = std::make_unique<TStagingModel>(*this);
+  return applyConsoleRecords(container, m_staging->fresh(), reason);
 }
 
 long TMemAPI::applyConsoleData(const QByteArray& container) {
