@@ -134,6 +134,7 @@ HRESULT CompIPersistStream::Load(IStream* stream) {
     }
     if (result == S_OK) result = replaceDocument(*api, document);
   }
+  if (result == S_OK) api->adoptHostSession();
   api->setupSampleFreq();
   return result;
 }
