@@ -120,7 +120,7 @@ TEST_F(ReverbGraph, AutoZoomPicksTheSmallestRangeThatHoldsTheReverb) {
       {25, 499, 3},  // 2849.9 ms
       {0, 0, 0},     // 300 ms
       {67, 200, 7},  // 20.02 s
-      {69, 200, 8},  // 30.02 s: no range holds it in its 95 %: the largest
+      {69, 200, 8},  // 30.02 s: the 50 s range
   };
   graph->setAutoZoom(true);
   for (const Case& c : cases) {
@@ -128,6 +128,11 @@ TEST_F(ReverbGraph, AutoZoomPicksTheSmallestRangeThatHoldsTheReverb) {
     graph->SetParameter(1, c.reverbTime);
     EXPECT_EQ(graph->zoom(), c.zoom) << c.reverbTime << " / " << c.initialDelay;
   }
+  // No range holds 47.5 s or more in its 95 % (the parameters reach 31.2 s at most): the largest.
+  EXPECT_EQ(CReverbGraph::zoomFor(47499.0f), 8);
+  EXPECT_EQ(CReverbGraph::zoomFor(47500.0f), 8);
+  EXPECT_EQ(CReverbGraph::zoomFor(90000.0f), 8);
+  EXPECT_EQ(CReverbGraph::zoomFor(23749.0f), 7);
   // Off: the reverb time does not pick, the room size neither; a change of type does.
   graph->setAutoZoom(false);
   graph->SetParameter(1, 26);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace reverbtest {
 namespace {
 
@@ -221,6 +223,15 @@ TEST_F(BoundReverbKnobs, ARefreshOfTheSameValueLeavesTheGraphAlone) {
   rt->process(nullptr, TMemProxyBasic::kRefresh, 0);
   EXPECT_TRUE(graph->layerDirty(CReverbGraph::kBand0));
   EXPECT_EQ(graph->GetParameter(1), 30.0f);
+}
+
+TEST_F(BoundReverbKnobs, ARefreshOffTheGuiThreadIsPostedToIt) {
+  sceneEffect(22, 40);
+  std::thread other([&] { graph->knob(9)->process(nullptr, TMemProxyBasic::kRefresh, 0); });
+  other.join();
+  EXPECT_EQ(graph->GetParameter(9), 51.0f) << "nothing changed on the other thread";
+  runPosted();
+  EXPECT_EQ(graph->GetParameter(9), 40.0f);
 }
 
 TEST_F(BoundReverbKnobs, DraggingTheReverbTimeWritesTheLargestEntryNotAbove) {

@@ -72,6 +72,9 @@ class CReverbGraph : public QWidget, public TMemProxy {
   // The shape's value of a parameter id; 0 for other ids.
   float GetParameter(long id) const;
   void AutoZoom(long id);
+  // The zoom index AutoZoom picks for a time in ms: the first range whose 95 % exceeds it, else
+  // the largest.
+  static int zoomFor(float ms);
   // Reads the unit's reverb time, initial delay and room size from the model and picks the zoom
   // for them, whatever the flags (nothing without a memory API).
   void OpeningAutoZoom(int unit);
@@ -125,8 +128,6 @@ class CReverbGraph : public QWidget, public TMemProxy {
 
  private:
   void markDirty(std::initializer_list<Layer> layers);
-  // The zoom index for a time: the first range whose 95 % exceeds it, else the largest.
-  static int zoomFor(float ms);
   void UpdateEnvelopePoints(int band);
   void UpdateReverbTimePoints();
   void UpdateFilterPoints();
