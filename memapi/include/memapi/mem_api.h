@@ -24,6 +24,7 @@ class QTimer;
 class TBulkTaskThread;
 class TLibraryInfo;
 class TMeterObserverProxy;
+class TStagingModel;
 
 namespace mem {
 class CAutomixLibrary;
@@ -76,7 +77,7 @@ class TMemAPI : public TMemAPIBasic {
   // document: label and container); lower modes are the session document.
   long saveViaStream(QDataStream& stream, int mode) override;
   long loadViaStream(QDataStream& stream, int mode) override;
-  long checkViaStream(QDataStream& stream, int mode) override;
+  long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
   // The document's erasing, with the meters put at rest.
   void eraseCurrentDocument() override;
   mem::CAutomixLibrary* autoMixLibrary() const override;
@@ -268,7 +269,15 @@ class TMemAPI : public TMemAPIBasic {
   void deleteCategoryTable();
   // Every document entry of the category table into one record container.
   long collectConsoleData(QByteArray& container);
+  // Console data are read whole into a staging copy of the model at its power-on state before
+  // they are applied, and applied to the model whole or not at all.
+  long checkConsoleData(const QByteArray& container, QString* reason) override;
   long applyConsoleData(const QByteArray& container) override;
+  // Hands every record of the container to the category of its record type (categories by
+  // record type): 0 when the container was read to its end and every record a document range
+  // holds was taken, at least one; else kResultFailure and why. Stops at the first refusal.
+  long applyConsoleRecords(const QByteArray& container, const QMap<int, TLibraryInfo*>& byType,
+                           QString* reason);
   // Stops the bulk thread (cancelled, termination requested), releases a reply it waits for
   // and waits until the synchronisation under way (and the dialog's worker) has returned.
   // Called without the model lock, once termination has begun.
@@ -298,6 +307,8 @@ class TMemAPI : public TMemAPIBasic {
   mutable QRecursiveMutex m_externMutex;
   std::vector<std::unique_ptr<TSyncSelection>> m_externStack;
   QTimer* m_externTimer = nullptr;
+  // The model console data are tried on before they are applied (made on first use).
+  std::unique_ptr<TStagingModel> m_staging;
   // Held by a synchronisation for its whole run; never taken inside the model lock.
   mutable QRecursiveMutex m_syncMutex;
   // The running synchronisation's thread, under the model lock; made and freed by sync.

@@ -297,7 +297,9 @@ class TMemAPIBasic : public QObject,
   virtual void terminateBulkTask(long code) = 0;
   // Sends one parameter change message of (global, param, channel) with value through the held
   // transport; nothing for an element that never leaves the module or without a transport.
-  // Called without the model lock (the change dispatch sends from its own thread).
+  // Answers 1 when written, 0 when nothing went out, kResultFailure for a parameter or channel
+  // above 127, which no message carries. Called without the model lock (the change dispatch
+  // sends from its own thread).
   virtual long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
                                       long value) const = 0;
 
@@ -417,7 +419,7 @@ class TMemAPIBasic : public QObject,
   long saveLoadUIstate(QDataStream& stream, bool save, bool keepPorts);
   // While above 0 a session command runs (the console's window commands wait).
   int sessionCommandCount() const { return count(m_sessionCommands); }
-  long checkViaStream(QDataStream& stream, int mode) override;
+  long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
   TPrompter& dialogPrompter() const override { return prompter(); }
   void enterModalDialog() const override { blockWexlnCommands(); }
   void leaveModalDialog() const override { unblockWexlnCommands(); }
@@ -685,15 +687,18 @@ class TMemAPIBasic : public QObject,
   CSimpleNotifier* makeOwnNotifier(const char* address, const char* slot) const;
   // Stops the posting of new work: set first by requestTermination and by the destructors.
   void beginTermination();
-  // The session document's parts, read without changing anything, and the UI section applied;
-  // answers whether the ports of the preferences are to be selected on the transport.
-  long readSession(QDataStream& stream, memapi::TSessionParts& parts) const;
+  // The session document's parts, read without changing anything and checked (the console data
+  // too, by checkConsoleData); reason: why a document is refused. applyUiSection applies the UI
+  // section and answers whether the ports of the preferences are to be selected on the
+  // transport.
+  long readSession(QDataStream& stream, memapi::TSessionParts& parts, QString* reason);
   long readUiSection(QDataStream& stream, memapi::TUiSection& ui) const;
   bool applyUiSection(const memapi::TUiSection& ui, bool keepPorts);
   void selectPreferredPorts();
-  // The console data container: whether it would load (an empty one, or a container of the
-  // module's files), and loading it (TMemAPI).
-  virtual long checkConsoleData(const QByteArray& container) const;
+  // The console data container: whether it would load whole (0), or why not (reason, when
+  // given), changing nothing; and loading it, whole or not at all (TMemAPI). The base checks
+  // only that it is a container of the module's files.
+  virtual long checkConsoleData(const QByteArray& container, QString* reason);
   virtual long applyConsoleData(const QByteArray& container);
   // A new, empty document named "Untitled n" after the save offer; false when the user kept the
   // old one.
