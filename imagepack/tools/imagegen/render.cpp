@@ -47,6 +47,8 @@ DrawFn drawerFor(const QString& kind) {
       {"surroundpuck", draw::surroundpuck},
       {"field", draw::field},
       {"tape", draw::tape},
+      {"reverbgrid", draw::reverbgrid},
+      {"graphknob", draw::graphknob},
       {"font", draw::font},
       {"digits", draw::digits},
       {"label", draw::label},
