@@ -49,6 +49,9 @@ class TDocuSaveLoad {
   // Reads what loadViaStream would read and answers whether it would load it (0) or refuse it;
   // changes nothing. The base accepts everything.
   virtual long checkViaStream(QDataStream& stream, int mode);
+  // Why a file that checkViaStream answered with result was refused, as the load's message
+  // says it; the base gives one text for every refusal.
+  virtual QString refusalText(long result) const;
   // The message boxes and file choosers of the dialogs; the base shows real ones.
   virtual TPrompter& dialogPrompter() const;
   // Around every box and chooser the dialogs show (an owner may hold back work meanwhile).

@@ -87,6 +87,10 @@ long TDocuSaveLoad::checkViaStream(QDataStream&, int) {
   return memapi::kResultOk;
 }
 
+QString TDocuSaveLoad::refusalText(long) const {
+  return text("The file is damaged or is not a document of this kind.");
+}
+
 TPrompter& TDocuSaveLoad::dialogPrompter() const {
   static TMessageBoxPrompter boxes;
   return boxes;
@@ -264,7 +268,7 @@ long TDocuSaveLoad::load(QWidget* parent, int kind) {
     result = checkViaStream(stream, index);
   }
   if (result != memapi::kResultOk) {
-    refuse(text("The file is damaged or is not a document of this kind."));
+    refuse(refusalText(result));
     return result;
   }
 
