@@ -22,7 +22,7 @@ TEST_F(LibraryWindowLive, ASceneGoesIntoAFileAndBackToTheConsole) {
   const Bytes scene5 = records().record(0, "Scene five");
   preset(kScene, 6, scene5);
   presetConsole(kScene, 6, scene5);
-  consolePresent();
+  consoleIdle();
   Library& w = open(kSceneTab);
   ASSERT_EQ(trimmed(consoleList().lib_GetTitle(5)), "Scene five");
 
@@ -50,7 +50,7 @@ TEST_F(LibraryWindowLive, ClearingSeveralEntriesOnlineReachesTheConsole) {
     preset(kScene, n, block);
     presetConsole(kScene, n, block);
   }
-  consolePresent();
+  consoleIdle();
   Library& w = open(kSceneTab);
   select(consoleList(), {10, 11, 12});
   w.btnClearClick();

@@ -100,6 +100,16 @@ class WindowFixture : public LibraryFixture {
     return true;
   }
 
+  // The console counts as present, its automix sequencer stopped. (The simulated console keeps
+  // no automix status and answers the memory API's request with 0, which reads as playback, and
+  // during playback every library action is refused.)
+  void consoleIdle() {
+    consolePresent();
+    api->setAutomixSeqStatus(1);
+    api->toggleAutomixOnOffState();
+    ASSERT_FALSE(api->automixRunning());
+  }
+
   // Opens the window from its window command on a tab.
   Library& open(int tab = kSceneTab) {
     QWidget* made =

@@ -19,17 +19,22 @@ bool preference(const TMemAPIBasic& api, int id) {
 
 }  // namespace
 
-void Library::btnStoreClick() {
-  if (!m_api) return;
-  const TMemAPIBasic::TModalDialog modal(*m_api);
+CLibraryList* Library::commandList() {
   CLibraryPanel* panel = nullptr;
   CLibraryList* list = nullptr;
   if (!isHasFocusSelect(&panel, &list)) {
     warn(tr("Library is not Selected."));
-    return;
+    return nullptr;
   }
   list->editFocusOut();
-  if (!m_api->actionPossible()) return;
+  return m_api->actionPossible() ? list : nullptr;
+}
+
+void Library::btnStoreClick() {
+  if (!m_api) return;
+  const TMemAPIBasic::TModalDialog modal(*m_api);
+  CLibraryList* list = commandList();
+  if (!list) return;
   if (list->allOverwritableLibrary()) {
     if (preference(*m_api, TSystemPreferences::kStoreConfirmation) &&
         !askYes(tr("Storing. - Are you sure ?"), true))
@@ -42,14 +47,8 @@ void Library::btnStoreClick() {
 void Library::btnRecallClick() {
   if (!m_api) return;
   const TMemAPIBasic::TModalDialog modal(*m_api);
-  CLibraryPanel* panel = nullptr;
-  CLibraryList* list = nullptr;
-  if (!isHasFocusSelect(&panel, &list)) {
-    warn(tr("Library is not Selected."));
-    return;
-  }
-  list->editFocusOut();
-  if (!m_api->actionPossible()) return;
+  CLibraryList* list = commandList();
+  if (!list) return;
   if (list->ensureSingleSelect() && list->containsReadableLibrary()) {
     const int row = list->selectedRows().front();
     if (preference(*m_api, TSystemPreferences::kRecallConfirmation) &&
@@ -63,14 +62,8 @@ void Library::btnRecallClick() {
 void Library::btnClearClick() {
   if (!m_api) return;
   const TMemAPIBasic::TModalDialog modal(*m_api);
-  CLibraryPanel* panel = nullptr;
-  CLibraryList* list = nullptr;
-  if (!isHasFocusSelect(&panel, &list)) {
-    warn(tr("Library is not Selected."));
-    return;
-  }
-  list->editFocusOut();
-  if (!m_api->actionPossible()) return;
+  CLibraryList* list = commandList();
+  if (!list) return;
   {
     // The whole clear is one change of the model.
     const QMutexLocker guard(&m_api->modelLock());
@@ -90,14 +83,12 @@ void Library::btnProtectClick() {
   if (!m_api) return;
   const TMemAPIBasic::TModalDialog modal(*m_api);
   CLibraryPanel* panel = nullptr;
-  CLibraryList* list = nullptr;
-  if (!isHasFocusSelect(&panel, &list)) {
+  CLibraryList* focused = nullptr;
+  // Without a selection the key springs back before it says so.
+  if (!isHasFocusSelect(&panel, &focused))
     if (auto* protect = widgetAs<COnOffButton>("protect_button")) protect->setOn(!protect->isOn());
-    warn(tr("Library is not Selected."));
-    return;
-  }
-  list->editFocusOut();
-  if (!m_api->actionPossible()) return;
+  CLibraryList* list = commandList();
+  if (!list) return;
   if (list->containsReadableLibrary() && !list->containsReadOnlyLibrary())
     list->lib_SetProtect(!list->getProtectState());
 }

@@ -9,7 +9,6 @@
 #include <widgets/tab_widget.h>
 
 #include <QLabel>
-#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPalette>
 
@@ -118,17 +117,6 @@ bool apply(QWidget& w, const TFormRow& row, const QString& word) {
   return true;
 }
 
-bool connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot) {
-  if (!sender || !receiver) return false;
-  const QByteArray sig = QMetaObject::normalizedSignature(signal);
-  const QByteArray sl = QMetaObject::normalizedSignature(slot);
-  const int s = sender->metaObject()->indexOfSignal(sig.constData());
-  const int r = receiver->metaObject()->indexOfMethod(sl.constData());
-  if (s < 0 || r < 0) return false;
-  return bool(QObject::connect(sender, sender->metaObject()->method(s), receiver,
-                               receiver->metaObject()->method(r)));
-}
-
 // "" names the window itself.
 struct TLink {
   const char* sender;
@@ -198,7 +186,11 @@ QStringList makeLibraryConnections(QWidget& form,
   for (const TLink& link : kLinks) {
     QObject* sender = *link.sender ? find(QLatin1String(link.sender)) : &form;
     QObject* receiver = *link.receiver ? find(QLatin1String(link.receiver)) : &form;
-    if (!connectByName(sender, link.signal, receiver, link.slot))
+    // The toolkit's connection by signature: "2" marks a signal, "1" a slot.
+    const bool made = sender && receiver &&
+                      QObject::connect(sender, QByteArray("2") + link.signal, receiver,
+                                       QByteArray("1") + link.slot);
+    if (!made)
       failed << QStringLiteral("%1 %2 -> %3 %4")
                     .arg(QLatin1String(*link.sender ? link.sender : "window"),
                          QLatin1String(link.signal),

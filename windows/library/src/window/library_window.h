@@ -111,6 +111,9 @@ class Library : public QWidget, public IEditorWindow {
 
  private:
   void makeConnections();
+  // The focused list with a selected row for a command, its title editor closed; null (after
+  // "Library is not Selected." when there is none) when the command cannot run.
+  CLibraryList* commandList();
   // A warning or question through the memory API's prompter; the question answers Yes.
   void warn(const QString& text);
   bool askYes(const QString& text, bool yesDefault);
