@@ -2,6 +2,8 @@
 
 #include <channel/channel_windows.h>
 #include <library/library_windows.h>
+#include <mixer/mixer_windows.h>
+#include <patch/patch_windows.h>
 
 void registerModuleWindows() {
   static bool registered = false;
@@ -10,4 +12,6 @@ void registerModuleWindows() {
   // One line per window folder.
   channelwindow::registerWindows();
   librarywindow::registerWindows();
+  mixerwindow::registerWindows();
+  patchwindow::registerWindows();
 }

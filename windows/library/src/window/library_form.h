@@ -7,7 +7,8 @@
 //   push (a momentary key)  images=OFF/TRACKING/ON (a key's faces)
 //   NAME=VALUE  any property of the widget's class, converted to the property's type (a
 //               picture by its image name)
-// Every widget keeps the geometry its row gave it in the dynamic property "formGeometry".
+// Every widget keeps the geometry its row gave it in the dynamic property
+// widgets::kFormGeometryProperty.
 #pragma once
 
 #include <QHash>

@@ -4,6 +4,7 @@
 #include "window/library_panel.h"
 
 #include <widgets/decoration_panel.h>
+#include <widgets/form_builder.h>
 #include <widgets/on_off_button.h>
 #include <widgets/param_control.h>
 #include <widgets/tab_widget.h>
@@ -171,7 +172,7 @@ QHash<QString, QWidget*> buildLibraryForm(QWidget& form, std::span<const TFormRo
     made.insert(w->objectName(), w);
     const QRect geometry(row.x, row.y, row.w, row.h);
     w->setGeometry(geometry);
-    w->setProperty("formGeometry", geometry);
+    w->setProperty(widgets::kFormGeometryProperty, geometry);
     const QStringList words =
         QString::fromLatin1(row.settings).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& word : words)
@@ -186,11 +187,7 @@ QStringList makeLibraryConnections(QWidget& form,
   for (const TLink& link : kLinks) {
     QObject* sender = *link.sender ? find(QLatin1String(link.sender)) : &form;
     QObject* receiver = *link.receiver ? find(QLatin1String(link.receiver)) : &form;
-    // The toolkit's connection by signature: "2" marks a signal, "1" a slot.
-    const bool made = sender && receiver &&
-                      QObject::connect(sender, QByteArray("2") + link.signal, receiver,
-                                       QByteArray("1") + link.slot);
-    if (!made)
+    if (!widgets::connectByName(sender, link.signal, receiver, link.slot))
       failed << QStringLiteral("%1 %2 -> %3 %4")
                     .arg(QLatin1String(*link.sender ? link.sender : "window"),
                          QLatin1String(link.signal),
