@@ -1,6 +1,7 @@
 #include "components/module_windows.h"
 
 #include <channel/channel_windows.h>
+#include <effectunit/unit_windows.h>
 #include <library/library_windows.h>
 #include <mixer/mixer_windows.h>
 #include <patch/patch_windows.h>
@@ -14,4 +15,5 @@ void registerModuleWindows() {
   librarywindow::registerWindows();
   mixerwindow::registerWindows();
   patchwindow::registerWindows();
+  effectunit::registerWindows();
 }

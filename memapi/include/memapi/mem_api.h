@@ -30,7 +30,6 @@ class CAutomixLibrary;
 class CEffectDisp;
 class CElement;
 class CMixerMemory;
-struct FX_PRMINFO;
 }  // namespace mem
 
 // The console's messages as the codec parses them (<memapi/sysex_parse.h>).
@@ -192,13 +191,16 @@ class TMemAPI : public TMemAPIBasic {
   // display position for the unit's loaded type; false (nothing read or written) when the type
   // has no position for it. setFxParam also marks the document changed.
   bool getFxParam(mem::FX_PRMINFO& info, unsigned long global, unsigned long param, int unit,
-                  int mask) const;
+                  int mask) const override;
   bool setFxParam(unsigned long global, unsigned long param, int unit, long value,
                   unsigned long flags);
   // Whether the position does not exist for the unit's loaded type.
-  bool isHiddenFxParam(int unit, int position) const;
+  bool isHiddenFxParam(int unit, int position) const override;
   int getFxConfirm(int a, int b, int c, int d, signed char* out);
   QString effectTypeName(int unit) const override;
+  QString effectIOType(int type) const override;
+  int effectChannelInfo(int unit, mem::FX_CHN& channels) const override;
+  void clipFreezeSamples(int unit) override;
   int chkHugeFxType(unsigned char unit, unsigned char type);
   // The one-touch patch set-ups: every write goes the parameter road, so each change is sent.
   Q_INVOKABLE void inPatchAutoSetup();
