@@ -12,6 +12,7 @@
 #include <widgets/surround.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +208,16 @@ void popupLooks(const QWidget& w, Looks& looks) {
   looks.text(p.text(), p.rect(), Qt::AlignCenter, p.font());
 }
 
+// The library lists' drop marks stand in a row of the list: one text line of its font high (the
+// panel's font is its list's).
+void libraryMarkLooks(const QWidget& w, Looks& looks) {
+  const int line = QFontMetrics(w.font()).height();
+  for (const char* name : {"triMarkImg", "crossMarkImg"}) {
+    const QPixmap mark = w.property(name).value<QPixmap>();
+    looks.frame(QLatin1String(name), mark.size(), QSize(mark.width(), line));
+  }
+}
+
 QHash<QByteArray, StripRule>& rules() {
   static QHash<QByteArray, StripRule> table = {
       {"CDial", dialLooks},
@@ -223,6 +234,8 @@ QHash<QByteArray, StripRule>& rules() {
       {"CPixmapSwitcher", switcherLooks},
       {"CCompositeRouter", routerLooks},
       {"CPopup", popupLooks},
+      {"CLibraryPanel", libraryMarkLooks},
+      {"CLibraryList", libraryMarkLooks},
       {"CPatchMatrix", patchGridLooks},
   };
   return table;
