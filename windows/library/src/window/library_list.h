@@ -310,7 +310,6 @@ class CLibraryList : public QListWidget,
   std::unique_ptr<CLibOperatorBasic> m_operator;
   QSemaphore m_busy{1};
   QTimer m_dragTimer;
-  // Why the document refused the file last checked.
 
   static bool s_dragging;
   // The list a drag of rows started from, while it runs.
