@@ -230,7 +230,8 @@ TEST_F(LibraryList, AFileOfAnotherKindIsRefusedWithItsReason) {
       {"CHANNEL.WQM", fileOf(1, {{0, records().record(1, "Channel")}}),
        "The file is a library file of another kind."},
       {"TEXT.WQM", QByteArray("not a library file at all"), "The file is not a library file."},
-      {"EMPTY.WQM", QByteArray(), "The file is empty or cannot be read."},
+      // An empty file is refused by the document before the library looks at it.
+      {"EMPTY.WQM", QByteArray(), "The file is empty."},
   };
   for (const Case& c : cases) {
     const QString path = write(QLatin1String(c.name), c.bytes);
