@@ -83,7 +83,8 @@ class COnOffButton : public QToolButton, public TParamControl {
   void setToggleButton(bool on) { setCheckable(on); }
 
   // The console's selected channel as select keys read it: the remote layer's selection (server
-  // channels from 58) while a remote layer whose target is not 5 is selected, else kKeySelectSelCh.
+  // channels 58-73) while the remote layer (layer 3) is selected and its target is not 5, else
+  // kKeySelectSelCh.
   static int getCurrentChannel(const TMemAPIBasic& api);
 
   void connectMemAPI() override;

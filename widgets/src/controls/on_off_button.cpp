@@ -1,6 +1,6 @@
 #include <widgets/on_off_button.h>
 
-#include "question_box.h"
+#include <widgets/question_box.h>
 #include "single_shot.h"
 
 #include <memapi/mem_api_basic.h>
@@ -30,8 +30,10 @@ constexpr int kStereoLeft = 56;
 constexpr int kStereoRight = 57;
 constexpr int kFirstStereoInput = 32;
 constexpr int kLastStereoInput = 39;
+// The console has one remote layer (layer 3): its strips are the server channels 58-73, the
+// memory API's remote block. No layer above it has channels (74 on are the fader-group masters).
 constexpr int kFirstRemoteLayer = 3;
-constexpr int kLastRemoteLayer = 6;
+constexpr int kLastRemoteLayer = 3;
 // A remote layer with this target has no channel selection of its own.
 constexpr long kRemoteTargetWithoutSelection = 5;
 
