@@ -15,6 +15,7 @@
 // Threads: GUI thread only, but for process.
 #pragma once
 
+#include <widgets/on_off_rules.h>
 #include <widgets/param_control.h>
 
 #include <QPixmap>
@@ -135,8 +136,7 @@ class COnOffButton : public QToolButton, public TParamControl {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // The pair partner of the select channel (57 for 56), -1 when it has none.
-  int partnerChannel() const;
+  onoffrules::TKey keyRules() const;
   void handleSelectState(int state);
   void handleValueState(int state);
   // Blinks while the pair condition holds, stops otherwise.

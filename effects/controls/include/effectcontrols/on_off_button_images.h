@@ -27,6 +27,7 @@
 
 #include <effectcontrols/image_control.h>
 
+#include <widgets/on_off_rules.h>
 #include <widgets/param_control.h>
 
 #include <QPixmap>
@@ -44,8 +45,7 @@ namespace effectcontrols {
 class TReferList;
 }
 
-class COnOffButtonImages : public effectcontrols::TImageWidget<QToolButton>,
-                           public TParamControl {
+class COnOffButtonImages : public effectcontrols::TImageWidget<QToolButton>, public TParamControl {
   Q_OBJECT
  public:
   enum TOnOffStateTrigger { buttonRelease = 0, buttonPush = 1 };
@@ -68,8 +68,8 @@ class COnOffButtonImages : public effectcontrols::TImageWidget<QToolButton>,
   Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
   Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
   Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
-  Q_PROPERTY(QString referNamedAddressList READ referNamedAddressList WRITE
-                 setReferNamedAddressList)
+  Q_PROPERTY(
+      QString referNamedAddressList READ referNamedAddressList WRITE setReferNamedAddressList)
 
  public:
   // The toolkit's button states, as stateChanged(int) carries them.
@@ -191,10 +191,8 @@ class COnOffButtonImages : public effectcontrols::TImageWidget<QToolButton>,
 
  private:
   void init();
-  // Whether the button is on for the parameter's value.
-  bool valueIsOn(long value) const;
-  // The pair partner of the select channel (57 for 56), -1 when it has none.
-  int partnerChannel() const;
+  // The settings the console's on/off rules read.
+  onoffrules::TKey keyRules() const;
   // Select mode: the channel the key stands for, its pair notifier, the channel follow.
   void connectSelectKey();
   void handleSelectState(int state);

@@ -5,28 +5,14 @@
 #include "refer_list.h"
 
 #include <widgets/on_off_button.h>
+#include <widgets/on_off_rules.h>
 #include <widgets/question_box.h>
 
 #include <memapi/mem_api_basic.h>
-#include <memapi/param_info.h>
 
-#include <QDataStream>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-
-namespace {
-
-QDataStream* streamOf(const UINT8* data) {
-  return reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-}
-
-// The bit of a channel in a link mask.
-long ownBit(int channel) {
-  return static_cast<long>(1u << (static_cast<unsigned>(channel) & 31u));
-}
-
-}  // namespace
 
 int getCurrentChannel(const TMemAPIBasic& api) {
   return COnOffButton::getCurrentChannel(api);
@@ -215,41 +201,26 @@ void COnOffButtonImages::handleStateChangedSilent(int state) {
   handleStateChanged(state);
 }
 
+onoffrules::TKey COnOffButtonImages::keyRules() const {
+  return {m_selectMode, m_invertedLogic, m_boolClipValue, m_bitMask, m_channel, m_selectChannel};
+}
+
 void COnOffButtonImages::handleValueState(int state) {
-  const long clip = m_boolClipValue != 0 ? m_boolClipValue : 1;
-  long value = state == kOn ? clip : 0;
-  if (m_invertedLogic) value = value == 0 ? clip : 0;
   if (!memAPIReady()) return;
-  if (m_bitMask != 0) {
-    const long stored = storedValue();
-    value = (value != 0 ? stored | m_bitMask : stored & ~static_cast<long>(m_bitMask)) |
-            ownBit(m_channel);
-  }
+  const long value =
+      onoffrules::valueToWrite(keyRules(), state == kOn, m_bitMask != 0 ? storedValue() : 0);
   // The editor writes the parameters of a refer list itself.
   if (m_refer->isEmpty()) (void)writeBack(value);
 }
 
 // ---- From model to state ---------------------------------------------------------------------
 
-bool COnOffButtonImages::valueIsOn(long value) const {
-  if (m_bitMask != 0) value = ((value & m_bitMask) != 0 || m_bitMask == ownBit(m_channel)) ? 1 : 0;
-  bool on;
-  if (m_selectMode) {
-    // Lit for its own channel and for its pair partner.
-    const int partner = partnerChannel();
-    on = value == m_selectChannel || (partner >= 0 && value == partner);
-  } else {
-    on = value == (m_boolClipValue != 0 ? m_boolClipValue : 1);
-  }
-  return on != m_invertedLogic;
-}
-
 long COnOffButtonImages::processStartValue(long stored) const {
   return m_selectMode ? getCurrentChannel(*m_memAPI) : stored;
 }
 
 void COnOffButtonImages::showValue(long value, int) {
-  setOn(valueIsOn(value));
+  setOn(onoffrules::isOn(keyRules(), value));
 }
 
 void COnOffButtonImages::process(const UINT8* bytes, int action, UInt32 flags) {
@@ -263,25 +234,14 @@ void COnOffButtonImages::process(const UINT8* bytes, int action, UInt32 flags) {
     m_memAPI->postObserverEvent(this);
     return;
   }
-  switch (action) {
-    case kPaste:
-      if (bytes) {
-        const TParamInfoReader record(streamOf(bytes));
-        if (record.valid() && record.identicalElements(m_element, m_param)) {
-          TUpdateBlock block(*this);
-          setOn(valueIsOn(record.value));
-        }
-      }
-      break;
-    case kCopy:
-      if (bytes) m_refer->copyRecords(*streamOf(bytes));
-      break;
-    case kDefault:
-      Q_EMIT reset2Defaults();
-      break;
-    default:
-      break;
-  }
+  m_refer->act(
+      bytes, action, m_element, m_param,
+      [this](long v) {
+        // Shown without writing: the editor handles the parameters.
+        TUpdateBlock block(*this);
+        setOn(onoffrules::isOn(keyRules(), v));
+      },
+      [this] { Q_EMIT reset2Defaults(); });
 }
 
 // ---- Binding and the refer list --------------------------------------------------------------
