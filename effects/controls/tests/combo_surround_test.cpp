@@ -161,8 +161,8 @@ TEST(SurroundPanel, EachModeShowsItsFrameAndOtherValuesKeepThePicture) {
     int mode;
     int frame;
     bool six;
-  } cases[] = {{0, 1, false}, {1, 0, false}, {2, 1, false}, {3, 2, true}, {7, 2, false},
-               {-1, 2, false}, {1, 0, false}};
+  } cases[] = {{0, 1, false}, {1, 0, false},  {2, 1, false}, {3, 2, true},
+               {7, 2, false}, {-1, 2, false}, {1, 0, false}};
   for (const auto& c : cases) {
     panel.changeSurroundMode(c.mode);
     EXPECT_EQ(shownFrame(panel, 3), c.frame) << "mode " << c.mode;

@@ -230,9 +230,9 @@ struct PanParseCase {
 
 TEST(EditPanParse, LabelsAndSignedNumbersNameAPosition) {
   const PanParseCase cases[] = {
-      {"c", 63},   {"Center", 63}, {"l20", 43}, {"R5", 68},   {"-12", 51}, {"+7", 70},
-      {"L", 80},   {"R12.5", 80},  {"", 80},    {"x", 80},    {"L-5", 68}, {"r 3", 66},
-      {"R99999999999", 80},
+      {"c", 63},   {"Center", 63}, {"l20", 43},          {"R5", 68}, {"-12", 51},
+      {"+7", 70},  {"L", 80},      {"R12.5", 80},        {"", 80},   {"x", 80},
+      {"L-5", 68}, {"r 3", 66},    {"R99999999999", 80},
   };
   for (const PanParseCase& c : cases) {
     CEditPan field;

@@ -31,8 +31,8 @@ int dragUp(CEditSlider& field, int x, int pixels, bool fine = false) {
   const Qt::KeyboardModifiers mods = fine ? Qt::ShiftModifier : Qt::NoModifier;
   sendMouse(&field, QEvent::MouseButtonPress, {x, middle}, Qt::LeftButton, Qt::LeftButton, mods);
   sendMouse(&field, QEvent::MouseMove, {x, middle - pixels}, Qt::NoButton, Qt::LeftButton, mods);
-  sendMouse(&field, QEvent::MouseButtonRelease, {x, middle - pixels}, Qt::LeftButton,
-            Qt::NoButton, mods);
+  sendMouse(&field, QEvent::MouseButtonRelease, {x, middle - pixels}, Qt::LeftButton, Qt::NoButton,
+            mods);
   return field.value();
 }
 
@@ -57,8 +57,8 @@ struct ModeCase {
 // The mode of valueFromPoint by the press's place in a 60-pixel field.
 TEST(EditSliderDrag, WideModesStepFasterFromTheLeftOfTheField) {
   const ModeCase cases[] = {
-      {-1, 5, 501},     {99, 5, 501},    {100, 29, 510},  {100, 30, 501},  {999, 5, 510},
-      {1000, 19, 600},  {1000, 20, 510}, {1000, 39, 510}, {1000, 40, 501}, {50000, 0, 600},
+      {-1, 5, 501},    {99, 5, 501},    {100, 29, 510},  {100, 30, 501},  {999, 5, 510},
+      {1000, 19, 600}, {1000, 20, 510}, {1000, 39, 510}, {1000, 40, 501}, {50000, 0, 600},
   };
   for (const ModeCase& c : cases) {
     auto field = fieldAt(500);
@@ -146,8 +146,8 @@ TEST(EditSliderKeys, HomeEndArrowsAndPagesStepAndLeftAndRightPassOn) {
   const struct {
     Qt::Key key;
     int value;
-  } steps[] = {{Qt::Key_Up, 51},       {Qt::Key_Down, 50},     {Qt::Key_PageUp, 75},
-               {Qt::Key_PageDown, 50}, {Qt::Key_End, 1000},    {Qt::Key_Home, 0},
+  } steps[] = {{Qt::Key_Up, 51},       {Qt::Key_Down, 50},  {Qt::Key_PageUp, 75},
+               {Qt::Key_PageDown, 50}, {Qt::Key_End, 1000}, {Qt::Key_Home, 0},
                {Qt::Key_Left, 0},      {Qt::Key_Right, 0}};
   for (const auto& s : steps) {
     QKeyEvent key(QEvent::KeyPress, s.key, Qt::NoModifier);
@@ -176,11 +176,11 @@ struct NumberCase {
 
 TEST(EditSliderParse, TheNumberTest) {
   const NumberCase cases[] = {
-      {"12.34", true, "12.34"}, {"5.", false, "5."},   {"1e3", false, "1e3"},
-      {" 12 ", true, "12"},     {"-", true, "-"},      {"+", true, "+"},
-      {"", false, ""},          {"   ", false, ""},    {".5", true, ".5"},
+      {"12.34", true, "12.34"}, {"5.", false, "5."},       {"1e3", false, "1e3"},
+      {" 12 ", true, "12"},     {"-", true, "-"},          {"+", true, "+"},
+      {"", false, ""},          {"   ", false, ""},        {".5", true, ".5"},
       {"-0.25", true, "-0.25"}, {"1.2.3", false, "1.2.3"}, {"1,000", false, "1,000"},
-      {"--1", false, "--1"},    {"+-1", false, "+-1"}, {"\t7\n", true, "7"},
+      {"--1", false, "--1"},    {"+-1", false, "+-1"},     {"\t7\n", true, "7"},
   };
   for (const NumberCase& c : cases) {
     QString text = QString::fromLatin1(c.text);
@@ -198,10 +198,19 @@ struct ParseCase {
 
 TEST(EditSliderParse, ANumberTimesTheDivisorLessTheOffsetAndOtherTextsKeepTheValue) {
   const ParseCase cases[] = {
-      {10, 0, "12.34", 123},  {10, 0, " 12 ", 120},   {10, 0, "5.", 77},   {10, 0, "1e3", 77},
-      {10, 5, "-", -5},       {10, 0, "+", 0},        {1, -63, "0", 63},   {1, -63, "-12.9", 50},
-      {10, 0, "-1.25", -12},  {10, 0, "abc", 77},     {0, 0, "2.5", 2},    // no rate: divisor 1
-      {10, 0, "99999999999999999999", INT_MAX},       {10, 0, "-99999999999", INT_MIN},
+      {10, 0, "12.34", 123},
+      {10, 0, " 12 ", 120},
+      {10, 0, "5.", 77},
+      {10, 0, "1e3", 77},
+      {10, 5, "-", -5},
+      {10, 0, "+", 0},
+      {1, -63, "0", 63},
+      {1, -63, "-12.9", 50},
+      {10, 0, "-1.25", -12},
+      {10, 0, "abc", 77},
+      {0, 0, "2.5", 2},  // no rate: divisor 1
+      {10, 0, "99999999999999999999", INT_MAX},
+      {10, 0, "-99999999999", INT_MIN},
   };
   for (const ParseCase& c : cases) {
     CEditSlider field;

@@ -36,14 +36,14 @@ struct TextCase {
 // The number is formatted, the unit appended as text.
 TEST(EditSliderTexts, TheNumberInItsFormatThenTheUnit) {
   const TextCase cases[] = {
-      {"%0.1f", "ms", 10, 0, 125, "12.5ms", "12.5"},   // the defaults
-      {"%0.0f", "", 1, -63, 63, "0", "0"},             // a position around its centre
+      {"%0.1f", "ms", 10, 0, 125, "12.5ms", "12.5"},  // the defaults
+      {"%0.0f", "", 1, -63, 63, "0", "0"},            // a position around its centre
       {"%0.0f", "", 1, -63, 0, "-63", "-63"},
-      {"%0.1f", "%", 10, 0, 500, "50.0%", "50.0"},     // a "%" unit is text, not a conversion
+      {"%0.1f", "%", 10, 0, 500, "50.0%", "50.0"},  // a "%" unit is text, not a conversion
       {"%0.1f", "%d %s", 10, 0, 7, "0.7%d %s", "0.7"},
-      {"%0.1f", "%%", 10, 0, 5, "0.5%%", "0.5"},          // the unit as it stands
+      {"%0.1f", "%%", 10, 0, 5, "0.5%%", "0.5"},  // the unit as it stands
       {"%.2f dB", "", 100, 0, -150, "-1.50 dB", "-1.50 dB"},
-      {"%0.1f", "ms", 0, 0, 30, "30.0ms", "30.0"},     // no memory API: no rate to divide by
+      {"%0.1f", "ms", 0, 0, 30, "30.0ms", "30.0"},  // no memory API: no rate to divide by
   };
   for (const TextCase& c : cases) {
     CEditSlider field;
@@ -94,9 +94,9 @@ struct FoldCase {
 
 TEST(EditSliderFold, ARepeatingRangeFoldsValuesAroundIt) {
   const FoldCase cases[] = {
-      {0, 359, 360, 0},   {0, 359, -1, 359},  {0, 359, 720, 0},   {0, 359, -361, 359},
-      {0, 359, 123, 123}, {10, 19, 20, 10},   {10, 19, 9, 19},    {10, 19, 35, 15},
-      {-5, 5, 6, -5},     {-5, 5, -17, 5},    {0, 359, INT_MIN, 232},
+      {0, 359, 360, 0},   {0, 359, -1, 359}, {0, 359, 720, 0},       {0, 359, -361, 359},
+      {0, 359, 123, 123}, {10, 19, 20, 10},  {10, 19, 9, 19},        {10, 19, 35, 15},
+      {-5, 5, 6, -5},     {-5, 5, -17, 5},   {0, 359, INT_MIN, 232},
   };
   for (const FoldCase& c : cases) {
     CEditSlider field;

@@ -67,7 +67,8 @@ class OnOffButtonImagesTest : public EffectFixture {
 
   // A three-frame button on address, bound on server channel w after configure.
   std::unique_ptr<COnOffButtonImages> makeButton(
-      const QString& address, int w, const std::function<void(COnOffButtonImages&)>& configure = {}) {
+      const QString& address, int w,
+      const std::function<void(COnOffButtonImages&)>& configure = {}) {
     auto button = std::make_unique<COnOffButtonImages>(nullptr, "button");
     button->setImage(strip(3));
     button->setClickDelay(1);
@@ -180,7 +181,8 @@ TEST_F(OnOffButtonImagesTest, RefreshNeverWritesAndDefaultAndPasteWriteOnlyAChan
   button->reset2defaults(0);
   EXPECT_FALSE(button->isOn());
   button->reset2defaults(0);
-  const std::vector<TRecordingMemAPI::TWrite> once = {{mem::kEffect, mem::kEffectBypass, kUnitOfBypass, 0}};
+  const std::vector<TRecordingMemAPI::TWrite> once = {
+      {mem::kEffect, mem::kEffectBypass, kUnitOfBypass, 0}};
   EXPECT_EQ(writes(), once);
 
   // Copy records the stored value and changes nothing.
@@ -214,7 +216,8 @@ TEST_F(OnOffButtonImagesTest, ABitMaskButtonKeepsItsOwnBitAndAsksBeforeLinking) 
   constexpr int kChannel = 2;
   constexpr int kMask = 0x10;
   editorStores(mem::kInputDelay, mem::kInDelayTime, kChannel, 0x1 | (1 << kChannel));
-  auto button = makeButton(kWideAddress, kChannel, [](COnOffButtonImages& b) { b.setBitMask(kMask); });
+  auto button =
+      makeButton(kWideAddress, kChannel, [](COnOffButtonImages& b) { b.setBitMask(kMask); });
   EXPECT_FALSE(button->isOn());
 
   click(*button);  // No, the default
@@ -266,7 +269,8 @@ TEST_F(OnOffButtonImagesTest, TheSelectKeysTargetChannel) {
       {35, 0, 1, 35, 34}, {38, 0, 0, 38, 39}, {7, 0, 0, 3, 7},    {7, 0, 0, 7, 7},
   };
   for (const TargetCase& c : cases) {
-    api->setCurrentChannel(c.key >= 32 && c.key < 40 ? (c.key & ~1) + int(c.selPair) : 56 + int(c.selStereo));
+    api->setCurrentChannel(c.key >= 32 && c.key < 40 ? (c.key & ~1) + int(c.selPair)
+                                                     : 56 + int(c.selStereo));
     api->setCurrentChannel(c.current);
     settle();
     auto key = makeSelectKey(c.key);

@@ -238,13 +238,14 @@ TEST_F(RadioFocusTest, ArrowKeysMoveTheFocusToTheNearestButtonAndSwitchItOn) {
   const struct {
     Qt::Key key;
     int to;
-  } moves[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 4}, {Qt::Key_Left, 3}, {Qt::Key_Up, 0},
+  } moves[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 4},  {Qt::Key_Left, 3}, {Qt::Key_Up, 0},
                {Qt::Key_Left, 0},  {Qt::Key_Right, 1}, {Qt::Key_Right, 2}};
   for (const auto& m : moves) {
     QTest::keyClick(focused(), m.key);
     ASSERT_EQ(focused(), buttons[size_t(m.to)]) << m.key;
     EXPECT_TRUE(buttons[size_t(m.to)]->isChecked()) << "the on state moves with the focus";
-    EXPECT_TRUE(buttons[size_t(m.to)]->isClickPending() || m.key == Qt::Key_Left) << "and a click shows";
+    EXPECT_TRUE(buttons[size_t(m.to)]->isClickPending() || m.key == Qt::Key_Left)
+        << "and a click shows";
     EXPECT_EQ(effectValue(kUnit, kMode), m.to);
   }
   // A disabled button is passed over: the nearest to the left is then the one below it.

@@ -36,19 +36,31 @@ TEST(ToggleControlRegions, TheRegionOfAPointAlongTheSwitchsAxis) {
   const Mode h = CToggleControlImages::HorizontalSwitch;
   const Mode v = CToggleControlImages::VerticalSwitch;
   const RegionCase cases[] = {
-      {h, 3, 1, false, none, {0, 5}, 0},    {h, 3, 1, false, none, {9, 5}, 0},
-      {h, 3, 1, false, none, {10, 5}, 1},   {h, 3, 1, false, none, {19, 5}, 1},
-      {h, 3, 1, false, none, {20, 5}, 2},   {h, 3, 1, false, none, {29, 5}, 2},
-      {h, 3, 1, false, none, {45, 5}, 2},   {h, 3, 1, false, none, {-4, 5}, 0},
-      {h, 2, 1, false, none, {14, 5}, 0},   {h, 2, 1, false, none, {15, 5}, 1},
-      {v, 3, 1, false, none, {5, 0}, 2},    {v, 3, 1, false, none, {5, 29}, 0},
-      {v, 3, 1, false, none, {5, -3}, 2},   {h, 3, 1, true, none, {0, 5}, 2},
-      {h, 3, 1, true, none, {29, 5}, 0},    {v, 3, 1, true, none, {5, 0}, 0},
-      {h, 3, 1, false, inner, {5, 5}, 0},   {h, 3, 1, false, inner, {10, 5}, 0},
-      {h, 3, 1, false, inner, {12, 5}, 1},  {h, 3, 1, false, inner, {24, 5}, 2},
-      {v, 3, 1, false, inner, {5, 5}, 2},   {v, 3, 1, false, inner, {5, 24}, 0},
+      {h, 3, 1, false, none, {0, 5}, 0},
+      {h, 3, 1, false, none, {9, 5}, 0},
+      {h, 3, 1, false, none, {10, 5}, 1},
+      {h, 3, 1, false, none, {19, 5}, 1},
+      {h, 3, 1, false, none, {20, 5}, 2},
+      {h, 3, 1, false, none, {29, 5}, 2},
+      {h, 3, 1, false, none, {45, 5}, 2},
+      {h, 3, 1, false, none, {-4, 5}, 0},
+      {h, 2, 1, false, none, {14, 5}, 0},
+      {h, 2, 1, false, none, {15, 5}, 1},
+      {v, 3, 1, false, none, {5, 0}, 2},
+      {v, 3, 1, false, none, {5, 29}, 0},
+      {v, 3, 1, false, none, {5, -3}, 2},
+      {h, 3, 1, true, none, {0, 5}, 2},
+      {h, 3, 1, true, none, {29, 5}, 0},
+      {v, 3, 1, true, none, {5, 0}, 0},
+      {h, 3, 1, false, inner, {5, 5}, 0},
+      {h, 3, 1, false, inner, {10, 5}, 0},
+      {h, 3, 1, false, inner, {12, 5}, 1},
+      {h, 3, 1, false, inner, {24, 5}, 2},
+      {v, 3, 1, false, inner, {5, 5}, 2},
+      {v, 3, 1, false, inner, {5, 24}, 0},
       // Two categories of three frames: a reversed region stays within its category.
-      {h, 6, 2, true, none, {0, 5}, 2},     {h, 6, 2, true, none, {29, 5}, 0},
+      {h, 6, 2, true, none, {0, 5}, 2},
+      {h, 6, 2, true, none, {29, 5}, 0},
       {h, 6, 2, false, none, {29, 5}, 2},
   };
   for (const RegionCase& c : cases) {
@@ -119,8 +131,9 @@ TEST(ToggleControlAnimation, TwoFramesSwitchAfterOneTickAndThreeAfterTwo) {
 
 class ToggleControlTest : public EffectFixture {
  protected:
-  std::unique_ptr<CToggleControlImages> bound(const QString& address, int frames,
-                                              const std::function<void(CToggleControlImages&)>& configure = {}) {
+  std::unique_ptr<CToggleControlImages> bound(
+      const QString& address, int frames,
+      const std::function<void(CToggleControlImages&)>& configure = {}) {
     auto control = std::make_unique<CToggleControlImages>();
     control->setnSubImages(frames);
     control->setImage(strip(frames, QSize(30, 12)));
@@ -168,7 +181,8 @@ TEST_F(ToggleControlTest, ARefreshShowsTheModelAndNeverWrites) {
 
 TEST_F(ToggleControlTest, TurnoverOrderStoresTheInverseOfTheVisualState) {
   effectStores(kUnit, mem::kEffectBypass, 1);
-  auto control = bound(kBypassAddress, 2, [](CToggleControlImages& c) { c.setTurnoverOrder(true); });
+  auto control =
+      bound(kBypassAddress, 2, [](CToggleControlImages& c) { c.setTurnoverOrder(true); });
   EXPECT_FALSE(control->getState()) << "1 shows the off picture";
   EXPECT_EQ(control->shownFrame(), 0);
   QSignalSpy changed(control.get(), &CToggleControlImages::stateChanged);
@@ -197,9 +211,8 @@ TEST_F(ToggleControlTest, APressOutsideTheSensitiveRectangleNeitherTracksNorSwit
 
 TEST_F(ToggleControlTest, APushButtonIsOnWhileHeld) {
   effectStores(kUnit, mem::kEffectBypass, 0);
-  auto control = bound(kBypassAddress, 2, [](CToggleControlImages& c) {
-    c.setOperation(CToggleControlImages::Push);
-  });
+  auto control = bound(kBypassAddress, 2,
+                       [](CToggleControlImages& c) { c.setOperation(CToggleControlImages::Push); });
   QSignalSpy pushed(control.get(), &CToggleControlImages::pushed);
   QSignalSpy changed(control.get(), &CToggleControlImages::stateChanged);
   press(control.get(), {5, 5});

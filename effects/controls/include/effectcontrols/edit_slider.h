@@ -102,10 +102,11 @@ class CEditSlider : public effectcontrols::TImageWidget<QWidget>,
   Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
   Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
   Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
-  Q_PROPERTY(QString referNamedAddressList READ referNamedAddressList WRITE
-                 setReferNamedAddressList)
+  Q_PROPERTY(
+      QString referNamedAddressList READ referNamedAddressList WRITE setReferNamedAddressList)
   // What it shows now, for a look at it (read only).
   Q_PROPERTY(QString valueText READ valueText)
+  Q_PROPERTY(QRect textPlace READ textPlace)
   Q_PROPERTY(bool editing READ isEditing)
 
  public:
@@ -254,6 +255,13 @@ class CEditSlider : public effectcontrols::TImageWidget<QWidget>,
   bool shown() const { return m_shown; }
   // The rectangle text and editor are placed in: display when valid, else the whole field.
   QRect placeRect() const;
+
+ public:
+  // Where the value text is right-aligned: the place, narrowed by what the last glyph's ink
+  // reaches past the end of its advance, so that the ink stays within the place.
+  QRect textPlace() const;
+
+ protected:
   // The divisor between value and number: rangeDiv, or the sampling rate in kHz.
   float divisor() const;
   void setTexts(const QString& valueText, const QString& editText);

@@ -18,8 +18,7 @@
 
 class QTimer;
 
-class CRadioButtonImages : public effectcontrols::TImageWidget<QRadioButton>,
-                           public TParamControl {
+class CRadioButtonImages : public effectcontrols::TImageWidget<QRadioButton>, public TParamControl {
   Q_OBJECT
  public:
   enum TTrigger { buttonRelease = 0, buttonPush = 1 };

@@ -31,8 +31,7 @@
 
 class QTimer;
 
-class CToggleControlImages : public effectcontrols::TImageWidget<QLabel>,
-                             public TParamControl {
+class CToggleControlImages : public effectcontrols::TImageWidget<QLabel>, public TParamControl {
   Q_OBJECT
  public:
   enum operMode { HorizontalSwitch = 0, VerticalSwitch = 1, Simple = 2, Push = 3, Simple2 = 4 };

@@ -1,7 +1,10 @@
 #include "refer_list.h"
 
+#include <memapi/mem_proxy.h>
 #include <memapi/notifiers.h>
 #include <memapi/param_info.h>
+
+#include <QDataStream>
 
 namespace effectcontrols {
 
@@ -21,7 +24,30 @@ std::vector<CSimpleNotifier*> TReferList::notifiers() const {
 
 void TReferList::copyRecords(QDataStream& stream) const {
   for (CSimpleNotifier* notifier : notifiers())
-    if (notifier->memAPIReady()) (void)TParamInfoWriter(*notifier, notifier->getValue(), &stream, -1);
+    if (notifier->memAPIReady())
+      (void)TParamInfoWriter(*notifier, notifier->getValue(), &stream, -1);
+}
+
+void TReferList::act(const unsigned char* data, int action, int element, int param,
+                     const std::function<void(long)>& paste,
+                     const std::function<void()>& reset) const {
+  auto* stream = reinterpret_cast<QDataStream*>(const_cast<unsigned char*>(data));
+  switch (action) {
+    case TMemProxyBasic::kPaste:
+      if (stream) {
+        const TParamInfoReader record(stream);
+        if (record.valid() && record.identicalElements(element, param)) paste(record.value);
+      }
+      break;
+    case TMemProxyBasic::kCopy:
+      if (stream) copyRecords(*stream);
+      break;
+    case TMemProxyBasic::kDefault:
+      reset();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace effectcontrols

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class CSimpleNotifier;
@@ -28,6 +29,11 @@ class TReferList {
   std::vector<CSimpleNotifier*> notifiers() const;
   // One record per notifier that is bound, with its present value.
   void copyRecords(QDataStream& stream) const;
+  // The clipboard and default actions of the control (process actions, data their stream): a
+  // paste of a record for the control's (element, param) hands the record's value to paste, a
+  // copy writes the referred parameters' records, a default calls reset; the others do nothing.
+  void act(const unsigned char* data, int action, int element, int param,
+           const std::function<void(long)>& paste, const std::function<void()>& reset) const;
 
  private:
   QString m_text;

@@ -157,7 +157,8 @@ void CButtonGroup::moveFocus(int key) {
     }
   }
   if (!candidate) return;
-  const bool bothRadio = qobject_cast<QRadioButton*>(focus) && qobject_cast<QRadioButton*>(candidate);
+  const bool bothRadio =
+      qobject_cast<QRadioButton*>(focus) && qobject_cast<QRadioButton*>(candidate);
   if (focus->isChecked() && candidate->isCheckable() && (isExclusive() || bothRadio)) {
     if (focus->focusPolicy() & Qt::TabFocus) {
       focus->setFocusPolicy(Qt::FocusPolicy(focus->focusPolicy() & ~Qt::TabFocus));

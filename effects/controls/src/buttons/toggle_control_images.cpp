@@ -270,8 +270,7 @@ void CToggleControlImages::UpdateAnim(int position) {
 void CToggleControlImages::startAnimationToTrackingState() {
   if (trackingAnimating()) return;
   m_trackingTarget = std::clamp(m_trackingStateIndex, 0, framesPerCategory() - 1);
-  if (!m_trackingTimer)
-    m_trackingTimer = makeTimer(&CToggleControlImages::animProcToTrackingState);
+  if (!m_trackingTimer) m_trackingTimer = makeTimer(&CToggleControlImages::animProcToTrackingState);
   m_trackingTimer->start(m_frameDelay);
 }
 

@@ -170,8 +170,7 @@ void CComboBoxImages::selectedProc() {
 
 void CComboBoxImages::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, m_itemImage,
-                     0, (2 * m_currentItem + 1) * height(), width(), height());
+  painter.drawPixmap(0, 0, m_itemImage, 0, (2 * m_currentItem + 1) * height(), width(), height());
 }
 
 void CComboBoxImages::mousePressEvent(QMouseEvent* event) {

@@ -43,8 +43,8 @@ long long CEditDigit::placesLimit() const {
 }
 
 int CEditDigit::shownNumber() const {
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(value()) + rangeOffset(),
-                                                0, placesLimit() - 1));
+  return static_cast<int>(
+      std::clamp<long long>(static_cast<long long>(value()) + rangeOffset(), 0, placesLimit() - 1));
 }
 
 void CEditDigit::valueFormat(int& v) {
@@ -120,7 +120,8 @@ void CEditDigit::commitEntry(bool recordUndo) {
   // The number shown is value + rangeOffset: the value is the number less the offset.
   bool ok = false;
   const long long typed = entered.toLongLong(&ok);
-  if (ok) setValue(static_cast<int>(std::clamp<long long>(typed - rangeOffset(), INT_MIN, INT_MAX)));
+  if (ok)
+    setValue(static_cast<int>(std::clamp<long long>(typed - rangeOffset(), INT_MIN, INT_MAX)));
   int v = value();
   valueFormat(v);
 }

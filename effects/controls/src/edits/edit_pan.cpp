@@ -29,7 +29,7 @@ void CEditPan::valueFormat(int& v) {
     text = m_centerLabel;
   else if (position < 0)
     text = m_negativeLabel.isEmpty() ? QString::number(position)
-                                   : m_negativeLabel + QString::number(-position);
+                                     : m_negativeLabel + QString::number(-position);
   else
     text = m_positiveLabel + QString::number(position);
   setValueText(text);
@@ -64,7 +64,8 @@ int CEditPan::valueParse(QString& text) {
     return static_cast<int>(std::clamp<long long>(position - rangeOffset(), INT_MIN, INT_MAX));
   };
   int position = 0;
-  if (labelledPosition(text, m_negativeLabel, position)) return toValue(-static_cast<long long>(position));
+  if (labelledPosition(text, m_negativeLabel, position))
+    return toValue(-static_cast<long long>(position));
   if (labelledPosition(text, m_positiveLabel, position)) return toValue(position);
   QString plain = text;
   if (isNumeric(plain)) {

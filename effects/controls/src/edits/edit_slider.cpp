@@ -7,20 +7,13 @@
 #include "value_format.h"
 
 #include <memapi/mem_api_basic.h>
-#include <memapi/param_info.h>
 
-#include <QDataStream>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QShowEvent>
 #include <QtGlobal>
 
-namespace {
-
-QDataStream* streamOf(const UINT8* data) {
-  return reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-}
-
-}  // namespace
+#include <algorithm>
 
 CEditSlider::CEditSlider(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : CEditSlider("CEditSlider", parent, name, flags) {}
@@ -239,22 +232,9 @@ void CEditSlider::process(const UINT8* bytes, int action, UInt32 flags) {
     m_memAPI->postObserverEvent(this);
     return;
   }
-  switch (action) {
-    case kPaste:
-      if (bytes) {
-        const TParamInfoReader record(streamOf(bytes));
-        if (record.valid() && record.identicalElements(m_element, m_param)) setValue(record.value);
-      }
-      break;
-    case kCopy:
-      if (bytes) m_refer->copyRecords(*streamOf(bytes));
-      break;
-    case kDefault:
-      Q_EMIT reset2Defaults();
-      break;
-    default:
-      break;
-  }
+  m_refer->act(
+      bytes, action, m_element, m_param, [this](long v) { setValue(static_cast<int>(v)); },
+      [this] { Q_EMIT reset2Defaults(); });
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------
@@ -281,8 +261,18 @@ void CEditSlider::repaintScreenPrimitive(QPainter& painter, const QRect*) const 
     valuePaint(painter);
 }
 
+QRect CEditSlider::textPlace() const {
+  const QRect place = placeRect();
+  if (m_valueText.isEmpty()) return place;
+  const QFontMetrics metrics(font());
+  const int flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
+  const QRect line = metrics.boundingRect(place, flags, m_valueText);
+  const int inkRight = line.left() + metrics.tightBoundingRect(m_valueText).right();
+  return place.adjusted(0, 0, -std::max(0, inkRight - place.right()), 0);
+}
+
 void CEditSlider::valuePaint(QPainter& painter) const {
-  painter.drawText(placeRect(), Qt::AlignRight | Qt::AlignVCenter, m_valueText);
+  painter.drawText(textPlace(), Qt::AlignRight | Qt::AlignVCenter, m_valueText);
 }
 
 void CEditSlider::drawEditor(QPainter& painter) const {

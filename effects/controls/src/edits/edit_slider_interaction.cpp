@@ -68,9 +68,9 @@ int CEditSlider::valueFromPoint(const QPoint& p, int mode) const {
   const int half = height() / 2;
   long long displacement;
   if (m_highPrecision) {
-    displacement = static_cast<long long>(
-        std::trunc((half - p.y() - d->referenceOffset) * m_magnification +
-                   (d->referenceOffset - d->pressOffset)));
+    displacement =
+        static_cast<long long>(std::trunc((half - p.y() - d->referenceOffset) * m_magnification +
+                                          (d->referenceOffset - d->pressOffset)));
   } else {
     displacement = half - p.y() - d->pressOffset;
   }
@@ -250,9 +250,9 @@ void CEditSlider::startEditing() {
   const QRect place = placeRect();
   int width = place.width();
   if (!m_valueLabel.isEmpty())
-    width = fontMetrics().boundingRect(place, Qt::AlignRight | Qt::AlignVCenter, m_valueLabel)
-                .left() -
-            place.left();
+    width =
+        fontMetrics().boundingRect(place, Qt::AlignRight | Qt::AlignVCenter, m_valueLabel).left() -
+        place.left();
   if (m_display.isValid())
     m_editor->setGeometry(place.left(), place.top(), width, place.height());
   else
@@ -260,7 +260,8 @@ void CEditSlider::startEditing() {
   QPalette colours = m_editor->palette();
   colours.setColor(QPalette::Text, m_editForeground);
   colours.setColor(QPalette::Base, m_editBackground);
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
     colours.setColor(group, QPalette::Highlight, m_highlight);
     colours.setColor(group, QPalette::HighlightedText, m_highlightedText);
   }

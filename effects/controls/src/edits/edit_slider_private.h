@@ -13,7 +13,7 @@ class CEditSliderPrivate {
   int baseValue = 0;            // the value at the press, moved by changes from elsewhere
   int pressOffset = 0;          // half the height minus the press's y
   int pressX = 0;
-  int referenceOffset = 0;      // half the height minus the y where the fine drag is anchored
+  int referenceOffset = 0;  // half the height minus the y where the fine drag is anchored
   int pixelsPerStep = 2;
-  QPoint lastPosition;          // the last pointer position a mouse event brought
+  QPoint lastPosition;  // the last pointer position a mouse event brought
 };
