@@ -348,6 +348,17 @@ TEST_F(EditSliderEditorTest, EscapeDropsTheTextAndAClickElsewhereCommitsIt) {
   EXPECT_EQ(field->value(), 70);
 }
 
+// The editor loses the focus while the field is taken down: nothing reaches the field then.
+TEST_F(EditSliderEditorTest, AFieldDeletedWhileEditingCommitsNothing) {
+  openEditor();
+  QTest::keyClicks(field->editor(), QStringLiteral("4"));
+  QSignalSpy changed(field, &CEditSlider::valueChanged);
+  delete field;
+  field = nullptr;
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_TRUE(elsewhere->isVisible());
+}
+
 TEST_F(EditSliderEditorTest, ReturnOnTheUnchangedTextKeepsTheValue) {
   openEditor();
   QTest::keyClick(field->editor(), Qt::Key_Return);

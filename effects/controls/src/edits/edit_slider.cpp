@@ -30,6 +30,8 @@ CEditSlider::CEditSlider(const char* className, QWidget* parent, const char* nam
 }
 
 CEditSlider::~CEditSlider() {
+  // The editor may lose the focus while the toolkit takes the field down: it commits nothing.
+  if (m_editor) QObject::disconnect(m_editor, nullptr, this, nullptr);
   unregisterObserverKeys();
 }
 
