@@ -1,19 +1,27 @@
 // The document base: file kinds, filter text and extensions, captions, the header checks, and the
 // save, save-as, load and discard flows with their questions, cancel paths and failures — on a
 // small document of its own, so that every byte of a failing save can be tried.
-#include "file_size_limit.h"
 #include "hub_fixture.h"
 
 #include <memapi/docu_save_load.h>
 #include <memapi/document_stream.h>
 #include <memapi/prompter.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <fulldisk/file_size_limit.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -40,7 +48,7 @@ class SmallDocument : public TDocuSaveLoad {
     s << QString::fromLatin1(mode == 0 ? "session" : "console") << content;
     return s.status() == QDataStream::Ok ? memapi::kResultOk : memapi::kResultFailure;
   }
-  long checkViaStream(QDataStream& s, int mode) override {
+  long checkViaStream(QDataStream& s, int mode, QString&) override {
     QString kind;
     QByteArray bytes;
     s >> kind >> bytes;
@@ -326,7 +334,7 @@ TEST_F(DocumentDialogsTest, ASaveThatFailsAtAnyByteKeepsThePreviousFile) {
   for (int n = 0; n < complete.size(); ++n) {
     long result;
     {
-      hubtest::FileSizeLimit full{static_cast<rlim_t>(n)};
+      testsupport::FileSizeLimit full{static_cast<rlim_t>(n)};
       result = doc.save(nullptr, 0);
     }
     ASSERT_EQ(result, memapi::kResultFailure) << n;
@@ -334,8 +342,11 @@ TEST_F(DocumentDialogsTest, ASaveThatFailsAtAnyByteKeepsThePreviousFile) {
     ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"show.JXE"}) << n;
     EXPECT_TRUE(doc.documentDirty());
     EXPECT_FALSE(doc.documentSaved());
+    // The message says why, in the system's words (a full disk says "No space left on device").
     EXPECT_EQ(doc.prompter.questions().back().text,
-              "Document \"" + path("show.JXE") + "\" not saved.");
+              "Document \"" + path("show.JXE") + "\" not saved.\n\n" +
+                  QString::fromLocal8Bit(std::strerror(EFBIG)))
+        << n;
     // The failed save forgot the file: the next one asks for a name again.
     doc.prompter.answerFile(path("show.JXE"));
     doc.prompter.answer(0);
@@ -344,6 +355,40 @@ TEST_F(DocumentDialogsTest, ASaveThatFailsAtAnyByteKeepsThePreviousFile) {
   // With room the same save goes through.
   EXPECT_EQ(doc.save(nullptr, 0), memapi::kResultOk);
   EXPECT_EQ(fileBytes(path("show.JXE")), complete);
+}
+
+// The session dialogs' filter lists a document whatever the case of its extension: the file
+// chooser the prompter runs matches "*.JXE" in any case and leaves other files out.
+TEST(DocumentFileChooser, TheSessionFilterMatchesTheExtensionInAnyCase) {
+  QTemporaryDir dir;
+  for (const char* name : {"upper.JXE", "lower.jxe", "mixed.Jxe", "notes.txt", "desk.VZX"}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  SmallDocument document;
+  const QString editorFiles = document.prompt().section(QStringLiteral(";;"), 0, 0);
+  const std::unique_ptr<QFileDialog> chooser = TMessageBoxPrompter::makeFileChooser(
+      TPrompter::FileDialog::Open, QStringLiteral("Choose a document to load"), dir.path(),
+      document.prompt(), &editorFiles);
+  chooser->show();
+  auto* model = chooser->findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  const QModelIndex folder = model->index(dir.path());
+  const auto listed = [&] {
+    QStringList names;
+    for (int row = 0; row < model->rowCount(folder); ++row) {
+      const QModelIndex item = model->index(row, 0, folder);
+      if (model->flags(item) & Qt::ItemIsEnabled) names << model->fileName(item);
+    }
+    names.sort();
+    return names;
+  };
+  for (int i = 0; i < 200 && listed().size() < 3; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(chooser->selectedNameFilter(), editorFiles);
+  EXPECT_EQ(listed(), (QStringList{"lower.jxe", "mixed.Jxe", "upper.JXE"}));
 }
 
 }  // namespace

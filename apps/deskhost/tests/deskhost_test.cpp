@@ -1,9 +1,7 @@
 // deskhost end to end: its main window with the module linked in (the plug-in's factory) and
 // the simulated console behind the host's ports; the host object's ports and records; host
 // documents; a machine without a MIDI system.
-#include "com/plugin_factory.h"
-#include "components/comp_initialise.h"
-#include "gui_pump.h"
+#include "deskhost_fixture.h"
 #include "host_document.h"
 #include "host_object.h"
 #include "host_window.h"
@@ -11,6 +9,7 @@
 #include "workspace_windows.h"
 
 #include <console/console_sim.h>
+#include <memapi/channel_group.h>
 #include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>
@@ -33,7 +32,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fulldisk/file_size_limit.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <thread>
@@ -43,61 +46,6 @@ using deskhost::CDeskHost;
 using deskhost::CHostWindow;
 
 namespace {
-
-TMemAPIBasic* memAPIOf(IUnknown* main) {
-  LPVOID found = nullptr;
-  if (!main || main->QueryInterface(IID_IMPInitialise, &found) != S_OK) return nullptr;
-  auto* init = static_cast<IMPInitialise*>(found);
-  TMemAPIBasic* api = dynamic_cast<CompIMPInitialise*>(init) ? static_cast<CompIMPInitialise*>(init)->memAPI() : nullptr;
-  init->Release();
-  return api;
-}
-
-class DeskHost : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TSimpleMarshaller::setDeleteDelay(10ms);
-    TSimpleMarshaller::setWaitPoll(1ms);
-  }
-  void TearDown() override {
-    window.reset();
-    EXPECT_TRUE(pumpUntil([] { return TSimpleMarshaller::liveRecords() == 0; }));
-    TSimpleMarshaller::setDeleteDelay(TSimpleMarshaller::kDeleteDelay);
-    TSimpleMarshaller::setWaitPoll(TSimpleMarshaller::kWaitPoll);
-  }
-
-  CHostWindow::Options options(bool offline = false) {
-    CHostWindow::Options o;
-    o.factory = &MyFactoryFunction;
-    o.offline = offline;
-    o.midiSystem = [] { return deskhost::makeMissingMidiSystem("none in the test"); };
-    o.prompter.askUnsaved = [this] {
-      ++questions;
-      return answer;
-    };
-    o.prompter.chooseFile = [this](bool) { return chosenFile; };
-    o.prompter.warn = [this](const QString& t) { warnings.append(t); };
-    return o;
-  }
-  void start(bool offline = false) {
-    window = std::make_unique<CHostWindow>(options(offline));
-    ASSERT_TRUE(window->started()) << window->statusText().toStdString();
-    window->show();
-  }
-  TMemAPIBasic* api() const { return memAPIOf(window->mainComponent()); }
-  console::CConsoleLink& link() const { return *window->hostObject()->consoleLink(); }
-  long consoleParam(int global, int param, int channel) {
-    return link().withConsole([&](console::CConsoleSim& c) {
-      return c.memory().GetElement(global)->GetIndParam(channel, param);
-    });
-  }
-
-  std::unique_ptr<CHostWindow> window;
-  CHostWindow::UnsavedAnswer answer = CHostWindow::UnsavedAnswer::kCancel;
-  int questions = 0;
-  QString chosenFile;
-  QStringList warnings;
-};
 
 TEST_F(DeskHost, StartUpShowsThePageInTheWindowConnectedToTheSimulatedConsole) {
   start();
@@ -172,6 +120,13 @@ TEST_F(DeskHost, TheMixerWindowOpensAfterStartUp) {
   const std::vector<OpenWindow> open = openWindows(workspace);
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0].windowClass, "MainMixerLayerWindow");
+  // The mixer window itself, with its strips on the console's layer.
+  QWidget* mixer = workspace->subWindowList()[0]->widget();
+  auto* strips = mixer->findChild<ChannelGroup*>(QString::fromLatin1(ChannelGroup::kObjectName));
+  ASSERT_NE(strips, nullptr) << "a stand-in";
+  ASSERT_EQ(strips->strips().size(), 20);
+  EXPECT_EQ(strips->strips()[0]->channel(), 0);
+  EXPECT_EQ(strips->strips()[19]->channel(), 38);
 }
 
 TEST_F(DeskHost, OnlineTheEditorAndTheSimulatedConsoleMeetBothWays) {
@@ -447,7 +402,7 @@ TEST_F(DeskHost, AHostDocumentBringsTheSessionAndItsWindowsBackAfterARestart) {
   window = std::make_unique<CHostWindow>(std::move(o));
   ASSERT_TRUE(window->started());
   window->show();
-  EXPECT_EQ(window->documentPath(), path);
+  ASSERT_TRUE(pumpUntil([&] { return window->documentPath() == path; })) << "opened once shown";
   EXPECT_EQ(api()->getIndParam(mem::kInputChannelPan, 0, 3, 0), 17);
   ASSERT_TRUE(pumpUntil([&] { return openWindows(workspace()).size() >= before.size(); }));
   pumpOnce();
@@ -461,6 +416,7 @@ TEST_F(DeskHost, ABadHostDocumentIsRefusedWithTheSessionAsItWas) {
   QTemporaryDir dir;
   start();
   ASSERT_EQ(api()->setIndParam(mem::kInputChannelPan, 0, 3, 9, api()->dirtyAllFlags(), kPostNone), 0);
+  answer = CHostWindow::UnsavedAnswer::kDiscard;  // the change may go, the file is refused anyway
   const struct {
     const char* what;
     QByteArray content;
@@ -479,6 +435,43 @@ TEST_F(DeskHost, ABadHostDocumentIsRefusedWithTheSessionAsItWas) {
   EXPECT_FALSE(window->openDocument(dir.filePath("missing"))) << "no such file";
   EXPECT_EQ(warnings.size(), 4);
   EXPECT_TRUE(window->documentPath().isEmpty());
+}
+
+// The bytes of the module's session as a host document holds them (with its length).
+qsizetype sessionBytes(TMemAPIBasic& api) {
+  QByteArray bytes;
+  QDataStream s(&bytes, QIODevice::WriteOnly);
+  s.setVersion(QDataStream::Qt_3_3);
+  EXPECT_EQ(api.saveViaStream(s, -1), 0);
+  return bytes.size() + 4;
+}
+
+// A host document that does not fit on the disk is not saved, the old file stays, and the
+// warning gives the system's reason.
+TEST_F(DeskHost, AHostDocumentThatDoesNotFitSaysWhyAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.deskhost");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  start();
+  const rlim_t size = rlim_t(sessionBytes(*api()));
+  for (rlim_t room : {rlim_t{0}, rlim_t{100}, size / 2, size - 1}) {
+    warnings.clear();
+    {
+      testsupport::FileSizeLimit full{room};
+      EXPECT_FALSE(window->saveDocumentAs(path)) << room;
+    }
+    ASSERT_EQ(warnings.size(), 1) << room;
+    EXPECT_TRUE(warnings[0].endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << warnings[0].toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old")) << room;
+  }
+  EXPECT_TRUE(window->saveDocumentAs(path)) << "with room it is saved";
 }
 
 TEST_F(DeskHost, QuitAsksAboutUnsavedChanges) {

@@ -1,6 +1,9 @@
 #include "components/module_windows.h"
 
 #include <channel/channel_windows.h>
+#include <effectunit/unit_windows.h>
+#include <mixer/mixer_windows.h>
+#include <patch/patch_windows.h>
 
 void registerModuleWindows() {
   static bool registered = false;
@@ -8,4 +11,7 @@ void registerModuleWindows() {
   registered = true;
   // One line per window folder.
   channelwindow::registerWindows();
+  mixerwindow::registerWindows();
+  patchwindow::registerWindows();
+  effectunit::registerWindows();
 }

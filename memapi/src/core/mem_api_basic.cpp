@@ -12,6 +12,7 @@
 
 #include <guiserver/marshall_event.h>
 
+#include <memory/effect_types.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
@@ -138,7 +139,8 @@ QString TMemAPIBasic::componentName() const {
   QMutexLocker guard(&m_modelLock);
   QString name;
   if (QMdiArea* area = m_workspace.data()) {
-    if (QWidget* top = area->window()) name = top->windowTitle();
+    // The title as it shows: without the host's mark of unsaved changes ("[*]").
+    if (QWidget* top = area->window()) name = top->windowTitle().remove(QStringLiteral("[*]"));
   }
   return name.isEmpty() ? moduleName() : name;
 }
@@ -411,6 +413,25 @@ int TMemAPIBasic::selectedEffectUnit() const {
   const long unit = getIndParam(static_cast<unsigned long>(global), found.param, 0, 0);
   return static_cast<int>(std::clamp(unit, 0L, 3L));
 }
+
+// Without a console memory model there is no effect to ask about.
+bool TMemAPIBasic::isHiddenFxParam(int, int) const {
+  return true;
+}
+
+bool TMemAPIBasic::getFxParam(mem::FX_PRMINFO&, unsigned long, unsigned long, int, int) const {
+  return false;
+}
+
+QString TMemAPIBasic::effectIOType(int) const {
+  return QString();
+}
+
+int TMemAPIBasic::effectChannelInfo(int, mem::FX_CHN&) const {
+  return mem::kFxTypeOutOfRange;
+}
+
+void TMemAPIBasic::clipFreezeSamples(int) {}
 
 QWidget* TMemAPIBasic::Server(QWidget* w) {
   if (!w) return nullptr;

@@ -2,7 +2,9 @@
 // where it draws its texts.
 #include "strip_rules.h"
 
+#include <widgets/composite_aux.h>
 #include <widgets/composite_router.h>
+#include <widgets/meter.h>
 #include <widgets/param_control.h>
 #include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
@@ -72,11 +74,47 @@ void surroundLooks(const QWidget& w, Looks& looks) {
                    pad.pixmapBgnd().isNull() ? w.size() : pad.pixmapBgnd().size());
 }
 
+// A meter draws one of its pictures: the reduction image in reduction mode (where it has one),
+// else the meter image.
+void meterLooks(const QWidget& w, Looks& looks) {
+  const auto& meter = static_cast<const CMeter&>(w);
+  if (meter.reductionMode() && !meter.reductionImage().isNull())
+    looks.picture(QStringLiteral("reductionImage"), meter.reductionImage());
+  else
+    looks.picture(QStringLiteral("meterImage"), meter.meterImage());
+}
+
 // A thumb that slides along its slot.
 void thumbLooks(const QWidget& w, Looks& looks) {
   const QPixmap thumb = w.property("thumbImage").value<QPixmap>();
   looks.movingPart(QStringLiteral("thumbImage"), thumb.size(), w.size());
   pictureProperties(w, looks, {QStringLiteral("thumbImage")});
+}
+
+// A send bar: its picture is the whole bar, shown from the left up to the value.
+void barLooks(const QWidget& w, Looks& looks) {
+  const QPixmap bar = w.property("thumbImage").value<QPixmap>();
+  looks.frame(QStringLiteral("thumbImage"), bar.size(), formSize(w));
+  pictureProperties(w, looks, {QStringLiteral("thumbImage")});
+}
+
+// A column of send bars: each picture is one bar, right of the switch zone, within the rows one
+// bar has.
+void sendColumnLooks(const QWidget& w, Looks& looks) {
+  const auto& c = static_cast<const CCompositeAux&>(w);
+  const int width = formSize(w).width() - CCompositeAux::kSwitchZoneWidth;
+  const struct {
+    const char* name;
+    QPixmap picture;
+  } bars[] = {{"thumbImage", c.thumbImage()},
+              {"offPreFader", c.offPreFader()},
+              {"onPreFader", c.onPreFader()},
+              {"offPostFader", c.offPostFader()}};
+  for (const auto& b : bars) {
+    if (b.picture.isNull()) continue;
+    looks.frame(QLatin1String(b.name), b.picture.size(),
+                QSize(width, qMin(b.picture.height(), c.separation())));
+  }
 }
 
 // The effect editors' picture fader: its face is one frame of its film strip, frames side by side
@@ -219,6 +257,13 @@ void routerLooks(const QWidget& w, Looks& looks) {
     listedPictures(w, looks, list, QString(), 1, r.childSize());
 }
 
+// The patch grid's ball: drawn at the centre of each connected cell, inside it.
+void patchGridLooks(const QWidget& w, Looks& looks) {
+  const int cell = w.property("cellSize").toInt();
+  looks.movingPart(QStringLiteral("ballImg"), w.property("ballImg").value<QPixmap>().size(),
+                   QSize(cell, cell));
+}
+
 void popupLooks(const QWidget& w, Looks& looks) {
   const auto& p = static_cast<const CPopup&>(w);
   looks.text(p.text(), p.rect(), Qt::AlignCenter, p.font());
@@ -238,12 +283,15 @@ QHash<QByteArray, StripRule>& rules() {
       {"CSurroundPanel2", imageStripLooks},
       {"CComboBoxImages", comboLooks},
       {"CSurround", surroundLooks},
+      {"CMeter", meterLooks},
       {"CFader", thumbLooks},
-      {"CAux", thumbLooks},
+      {"CAux", barLooks},
+      {"CCompositeAux", sendColumnLooks},
       {"StateDisplayWidget", stateDisplayLooks},
       {"CPixmapSwitcher", switcherLooks},
       {"CCompositeRouter", routerLooks},
       {"CPopup", popupLooks},
+      {"CPatchMatrix", patchGridLooks},
   };
   return table;
 }
