@@ -23,6 +23,7 @@
 #include <widgets/surround.h>
 #include <widgets/text_slider.h>
 #include <widgets/threshold_meter.h>
+#include <widgets/toggle_control.h>
 
 #include <QCursor>
 #include <QFrame>
@@ -32,6 +33,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QSizePolicy>
 #include <QStackedWidget>
 
@@ -88,6 +90,8 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CSurround"), make<CSurround>()},
       {QStringLiteral("CAux"), make<CAux>()},
       {QStringLiteral("CPixmapSwitcher"), make<CPixmapSwitcher>()},
+      {QStringLiteral("CToggleControl"), make<CToggleControl>()},
+      {QStringLiteral("QProgressBar"), makePlain<QProgressBar>()},
   };
   return table;
 }
