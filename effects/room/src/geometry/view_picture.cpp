@@ -66,15 +66,19 @@ std::vector<TrajectorySegment> trajectorySegments(const RoomPositionModel& m) {
   const bool key1 = m.visible[ViewKey1], key2 = m.visible[ViewKey2];
   if (key1 != key2) {
     const int key = key1 ? ViewKey1 : ViewKey2;
-    segments.push_back({ViewStart, key, ViewStart, key, picked(ViewStart, key), ViewNone});
+    segments.push_back({ViewStart, key, ViewStart, key, false, picked(ViewStart, key), ViewNone});
   } else if (key1 && key2) {
+    const bool curved = m.smooth != 0;
+    const auto add = [&](int from, int to, int prev, int next, int other) {
+      segments.push_back({from, to, prev, next, curved, picked(from, to), other});
+    };
     if (m.playback == kPlaybackLoop) {
-      segments.push_back({ViewStart, ViewKey1, ViewKey2, ViewKey2, picked(ViewStart, ViewKey1), ViewKey2});
-      segments.push_back({ViewKey1, ViewKey2, ViewStart, ViewStart, picked(ViewKey1, ViewKey2), ViewStart});
-      segments.push_back({ViewKey2, ViewStart, ViewKey1, ViewKey1, picked(ViewKey2, ViewStart), ViewKey1});
+      add(ViewStart, ViewKey1, ViewKey2, ViewKey2, ViewKey2);
+      add(ViewKey1, ViewKey2, ViewStart, ViewStart, ViewStart);
+      add(ViewKey2, ViewStart, ViewKey1, ViewKey1, ViewKey1);
     } else {
-      segments.push_back({ViewStart, ViewKey1, ViewKey1, ViewKey2, picked(ViewStart, ViewKey1), ViewKey2});
-      segments.push_back({ViewKey1, ViewKey2, ViewStart, ViewKey1, picked(ViewKey1, ViewKey2), ViewStart});
+      add(ViewStart, ViewKey1, ViewKey1, ViewKey2, ViewKey2);
+      add(ViewKey1, ViewKey2, ViewStart, ViewKey1, ViewStart);
     }
   }
   return segments;

@@ -27,20 +27,22 @@ struct GridLine {
 std::vector<GridLine> gridLines(const GeoRect& room, float pitch);
 
 // ---- Trajectory --------------------------------------------------------------------------------
-// A segment of the drawn trajectory between two points, with the spline's neighbour points, and
-// whether its distance label is shown (beside the segment, away from labelOther, ViewNone when
-// there is no third point).
+// A segment of the drawn trajectory between two points, with the spline's neighbour points,
+// whether it may be a spline, and whether its distance label is shown (beside the segment, away
+// from labelOther, ViewNone when there is no third point).
 struct TrajectorySegment {
   int from;
   int to;
   int prev;
   int next;
+  bool curved;
   bool labelled;
   int labelOther;
 };
-// The segments the trajectory shows: start to key 2 or start to key 1 when only one key is
-// visible; start, key 1, key 2 (and back to start when it loops) when both are; none while the
-// trajectory is off. A label shows while one of its segment's ends is selected.
+// The segments the trajectory shows: start to key 2 or start to key 1, straight, when only one
+// key is visible; start, key 1, key 2 (and back to start when it loops), splines when the
+// trajectory is smooth, when both are; none while the trajectory is off. A label shows while one
+// of its segment's ends is selected.
 std::vector<TrajectorySegment> trajectorySegments(const RoomPositionModel& m);
 
 // The points of one spline segment from `from` to `to` (Catmull-Rom through prev and next):

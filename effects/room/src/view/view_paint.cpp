@@ -217,7 +217,7 @@ void CRoomERPositionView::drawTrajectories(QPainter& p) {
   m.handleCount = 0;
   for (const roomgeo::TrajectorySegment& s : roomgeo::trajectorySegments(m)) {
     QPoint handle = drawTrajectory(p, m.pixX[at(s.from)], m.pixY[at(s.from)], m.pixX[at(s.to)],
-                                   m.pixY[at(s.to)], m.smooth != 0, m.pixX[at(s.prev)],
+                                   m.pixY[at(s.to)], s.curved, m.pixX[at(s.prev)],
                                    m.pixY[at(s.prev)], m.pixX[at(s.next)], m.pixY[at(s.next)]);
     m.trajectoryHandle[at(m.handleCount++)] = {handle.x(), handle.y()};
     if (s.labelled)

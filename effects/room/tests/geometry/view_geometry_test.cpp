@@ -41,6 +41,36 @@ TEST(GridLines, OneLinePerUnitOfRoomSize) {
   }));
 }
 
+// Which segments show: one straight one to the only key, two or (looping) three splines through
+// both keys, none while the trajectory is off; labels beside a selected point's segments.
+TEST(TrajectorySegments, ByKeysPlaybackAndSelection) {
+  MirrorParams p = trajectory();
+  p.smooth = 1;
+  p.key1Time = 0;
+  std::vector<TrajectorySegment> s = trajectorySegments(read(p));
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].to, ViewKey2);
+  EXPECT_FALSE(s[0].curved) << "one key: straight however smooth";
+
+  p.key1Time = 10;
+  RoomPositionModel m = read(p);
+  m.setSelected(ViewKey2, true);
+  s = trajectorySegments(m);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_TRUE(s[0].curved);
+  EXPECT_EQ((std::array<int, 2>{s[1].prev, s[1].next}), (std::array<int, 2>{ViewStart, ViewKey1}));
+  EXPECT_FALSE(s[0].labelled);
+  EXPECT_TRUE(s[1].labelled);
+  EXPECT_EQ(s[1].labelOther, ViewStart);
+
+  p.playback = 2;
+  s = trajectorySegments(read(p));
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ((std::array<int, 2>{s[2].from, s[2].to}), (std::array<int, 2>{ViewKey2, ViewStart}));
+  p.assign = 1;
+  EXPECT_TRUE(trajectorySegments(read(p)).empty());
+}
+
 // n = trunc(length / 10) * 2, limited to 2 .. 50; the handle is point n / 2.
 TEST(SplineSegment, PointsByLength) {
   struct Case {
