@@ -15,7 +15,7 @@
 #include "midi_system.h"
 
 #include <console/console_link.h>
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <QString>
 #include <QUuid>

@@ -8,7 +8,7 @@
 #include "bulk/library_info.h"
 #include "link/reply_handler.h"
 
-#include <host/host_interfaces.h>
+#include <platform/host_interfaces.h>
 
 #include <memory/automix_library.h>
 #include <memory/result_codes.h>
