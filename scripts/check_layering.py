@@ -63,18 +63,10 @@ TESTS_ALSO = {
 }
 
 # Reaches into another folder's private headers that are allowed: (includer, reached folder).
-# deskhost's tests link the module in and look inside it (its factory, its main component's
-# memory API, the marshaller's delays).
+# deskhost's tests link the module in (host_internals) and look inside it: its factory, its main
+# component's memory API, the marshaller's delays.
 PRIVATE_REACH = [
     ("apps/deskhost/tests", "host"),
-]
-
-# Crossings that are still to move into the shared test support: (includer, included).
-STILL_TO_MOVE = [
-    ("apps/deskhost/tests/deskhost_test.cpp", "host/tests/gui_pump.h"),
-    ("apps/deskhost/tests/deskhost_test.cpp", "host/tests/workspace_windows.h"),
-    ("widgets/tests/meters/meter_fixture.h", "memapi/src/meters/meter_observer_proxy.h"),
-    ("windows/channel/tests/workspace_fixture.h", "widgets/tests/controls/control_fixture.h"),
 ]
 
 # The parts of a folder that are units of their own: unit → the paths it is made of.
@@ -171,7 +163,7 @@ def may_use(unit, tests):
 def is_test(path, unit):
     base = unit.split("/", 1)[0] if unit in PARTS else unit
     rest = path[len(base) + 1:] if path.startswith(base + "/") else path
-    return rest.startswith("tests/")
+    return "tests" in rest.split("/")[:-1]
 
 
 def is_public(path):
@@ -251,8 +243,6 @@ def check(root):
 
 def judge(includer, unit, tests, allowed, target):
     """None when the include is allowed, else why not."""
-    if (includer, target) in STILL_TO_MOVE:
-        return None
     other = unit_of(target)
     if other is None:
         return "a header in no folder of the layering table"
@@ -301,6 +291,9 @@ SELF_TEST_TREE = {
     "effects/room/src/room.cpp": "#include <controls/knob.h>\n",
     "testsupport/include/testsupport/live_model.h": "#include <memapi/mem_api.h>\n",
     "host/src/components/windows.cpp": "#include <channel/channel_windows.h>\n",
+    "host/src/components/windows.h": "",
+    "apps/deskhost/tests/deskhost_test.cpp": (
+        '#include <testsupport/live_model.h>\n#include "components/windows.h"\n'),
     "bench/hub_bench.cpp": '#include "core/hub.h"\n',
 }
 
@@ -324,6 +317,9 @@ SELF_TEST_FAULTS = [
     ("widgets/src/uses_fixture.cpp", "#include <testsupport/live_model.h>\n",
      "is not a test"),
     ("platform/src/loop.cpp", "#include <widgets/dial.h>\n", "platform may not use widgets"),
+    ("apps/deskhost/src/main.cpp", "#include <testsupport/live_model.h>\n", "is not a test"),
+    ("apps/deskhost/src/window.cpp", '#include "components/windows.h"\n',
+     "a private header of host"),
     ("newfolder/thing.cpp", "", "lies in no folder"),
 ]
 

@@ -3,12 +3,13 @@
 // documents; a machine without a MIDI system.
 #include "com/plugin_factory.h"
 #include "components/comp_initialise.h"
-#include "gui_pump.h"
 #include "host_document.h"
 #include "host_object.h"
 #include "host_window.h"
 #include "marshall/simple_marshaller.h"
-#include "workspace_windows.h"
+
+#include <testsupport/gui_pump.h>
+#include <testsupport/workspace_windows.h>
 
 #include <console/console_sim.h>
 #include <memapi/editor_windows.h>
@@ -39,6 +40,8 @@
 #include <thread>
 
 using namespace std::chrono_literals;
+using testsupport::pumpOnce;
+using testsupport::pumpUntil;
 using deskhost::CDeskHost;
 using deskhost::CHostWindow;
 

@@ -1,6 +1,6 @@
 // The text slider: its texts, the drag zones of wide ranges, keys, and a console refresh that
 // is shown without being written.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/text_slider.h>
 
