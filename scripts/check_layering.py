@@ -75,6 +75,7 @@ PARTS = {
         "memapi/src/codec/",
         "memapi/include/memapi/bulk_assembly.h",
         "memapi/include/memapi/bulk_categories.h",
+        "memapi/include/memapi/library_functions.h",
         "memapi/include/memapi/meter_placement.h",
         "memapi/include/memapi/numbering.h",
         "memapi/include/memapi/sysex.h",
