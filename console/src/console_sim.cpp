@@ -70,7 +70,7 @@ Received CConsoleSim::receive(const uint8_t* bytes, size_t length, SimTime now) 
     }
     Received operator()(const memapi::BulkRequestMsg& m) {
       if (m.model != memapi::kBulkModelName) return Received::kRefused;
-      if (!memapi::findBulkCategory(m.category) && m.category != 'a') return Received::kRefused;
+      if (!memapi::findBulkDumpFacts(m.category)) return Received::kRefused;
       c.sendEntry(m.category, m.wireIndex, m.index);
       return Received::kAnswered;
     }

@@ -129,10 +129,9 @@ void SelectedChannel::handleChannelAssignment() {
     setLink(stereoOut);
     setRemote(remote);
     if (remote)
-      setFixedHeight(widget(QStringLiteral("remoteChannel"))->height() +
-                     widget(QStringLiteral("channel_select"))->height());
+      setFixedHeight(sizeOf("remoteChannel").height() + sizeOf("channel_select").height());
     else
-      setFixedHeight(widget(QStringLiteral("faderPanel"))->height());
+      setFixedHeight(sizeOf("faderPanel").height());
     setCompPanelEnabled(!stereoIn);
     setDelayBtnControlEnabled(stereoIn);
     setDelayRoundControlEnabled(stereoIn);
@@ -195,8 +194,7 @@ void SelectedChannel::setSmallFaderPanel(int kind) {
 void SelectedChannel::setFaderPanelSize(bool wide) {
   // The narrow window cuts off the AUX send column of the fader panel.
   constexpr int kAuxColumnWidth = 106;
-  const int width =
-      widget(QStringLiteral("frame18"))->width() + widget(QStringLiteral("faderPanel"))->width();
+  const int width = sizeOf("frame18").width() + sizeOf("faderPanel").width();
   setFixedWidth(wide ? width : width - kAuxColumnWidth);
   updateTitle();
 }

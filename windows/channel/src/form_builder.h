@@ -19,12 +19,14 @@
 // Every QFrame of the form is frameless.
 #pragma once
 
+#include "form_bindings.h"
 #include "form_table.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -46,6 +48,15 @@ class FormBuilder {
 
   // Sets one property by name from its text form, converted to the property's type.
   static bool setFromText(QWidget& w, const QString& key, const QString& value);
+
+  // Applies the bindings and then the properties to the widgets find() answers: named address,
+  // images (under images/), caption (a label's text, else the text property), labels and
+  // companion address, the texts through translate. Answers the rows it could not apply ("name:
+  // no widget", "name: property not taken"); empty when every row was.
+  static QStringList bind(std::span<const FormBinding> bindings,
+                          std::span<const FormProperty> properties,
+                          const std::function<QWidget*(const QString&)>& find,
+                          const std::function<QString(const QString&)>& translate);
 
  private:
   QWidget* create(const FormRow& row, QWidget* parent);
