@@ -45,6 +45,8 @@ BUILDS_ON = {
     # The helpers that several folders' tests share: the GUI pump, printers, the live-model
     # fixture, the workspace's windows.
     "testsupport": ["memapi", "console"],
+    # The window-look check, which walks a window's controls.
+    "testsupport/windowlook": ["widgets"],
     # Benchmarks and fuzz targets may reach everything they measure, private headers included.
     "bench": ["host", "console", "testsupport"],
     "fuzz": ["host", "console", "testsupport"],
@@ -257,8 +259,13 @@ def judge(includer, unit, tests, allowed, target):
         return f"{role} may not use {other}"
     if unit in REACH_EVERYTHING:
         return None
-    if other == "testsupport":
-        return None if tests else f"{role} is not a test and may not use the test support"
+    if other.startswith("testsupport"):
+        if not tests:
+            return f"{role} is not a test and may not use the test support"
+        # A test support piece brings what it builds on: the tests must be allowed all of it.
+        above = [u for u in may_use(other, False)
+                 if u != unit and not any(matches(a, u) or matches(u, a) for a in allowed)]
+        return f"{role} may not use {other}, which uses {above[0]}" if above else None
     if is_test(target, other):
         return f"another folder's tests ({other}); shared helpers belong in testsupport/"
     if not is_public(target):
@@ -291,6 +298,7 @@ SELF_TEST_TREE = {
     "effects/controls/include/controls/knob.h": "",
     "effects/room/src/room.cpp": "#include <controls/knob.h>\n",
     "testsupport/include/testsupport/live_model.h": "#include <memapi/mem_api.h>\n",
+    "testsupport/windowlook/include/windowlook/window_look.h": "#include <widgets/dial.h>\n",
     "host/src/components/windows.cpp": "#include <channel/channel_windows.h>\n",
     "host/src/components/windows.h": "",
     "apps/deskhost/tests/deskhost_test.cpp": (
@@ -318,6 +326,9 @@ SELF_TEST_FAULTS = [
     ("widgets/src/uses_fixture.cpp", "#include <testsupport/live_model.h>\n",
      "is not a test"),
     ("platform/src/loop.cpp", "#include <widgets/dial.h>\n", "platform may not use widgets"),
+    ("memapi/tests/look_test.cpp", "#include <windowlook/window_look.h>\n",
+     "memapi tests may not use testsupport/windowlook, which uses widgets"),
+    ("windows/mixer/tests/look_test.cpp", "#include <windowlook/window_look.h>\n", None),
     ("apps/deskhost/src/main.cpp", "#include <testsupport/live_model.h>\n", "is not a test"),
     ("apps/deskhost/src/window.cpp", '#include "components/windows.h"\n',
      "a private header of host"),

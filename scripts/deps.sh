@@ -10,7 +10,7 @@ DESKEDIT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   zlib1g-dev liblhasa-dev
-  xvfb xauth fonts-dseg fonts-dejavu-core fonts-dotgothic16 python3
+  xvfb xauth fonts-dseg fonts-dejavu-core python3
 )
 
 missing=()

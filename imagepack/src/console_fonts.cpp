@@ -1,5 +1,8 @@
 #include <imagepack/console_fonts.h>
 
+#include "embed_font.h"
+
+#include <QByteArray>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -10,19 +13,16 @@ namespace imagepack {
 
 namespace {
 
-// Form family, installed font file, family that file provides. The files come with the Debian
-// packages fonts-dotgothic16 and fonts-dseg (scripts/deps.sh installs them).
-struct ConsoleFont {
+// A form family served by a font installed on the machine: the font file and the family it
+// provides. The seven-segment face comes with the Debian package fonts-dseg (scripts/deps.sh
+// installs it). The dot fonts are the library's own (embedded, see embed_font.h).
+struct InstalledFont {
   const char* formFamily;
   const char* file;
   const char* face;
 };
 
-constexpr ConsoleFont kConsoleFonts[] = {
-    {"Meridane Dot Font 1", "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf",
-     "DotGothic16"},
-    {"Meridane Dot Font 3", "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf",
-     "DotGothic16"},
+constexpr InstalledFont kInstalledFonts[] = {
     {"Meridane Big Font", "/usr/share/fonts/truetype/dseg/DSEG7Classic-Bold.ttf", "DSEG7 Classic"},
 };
 
@@ -33,12 +33,32 @@ QHash<QString, QString>& resolvedFaces() {
   return faces;
 }
 
+// The embedded dot fonts, registered once per application under their own family names.
+int registerEmbeddedFonts() {
+  int registered = 0;
+  for (const EmbedFont* f = embed_font_vec; f->family; ++f) {
+    const QString family = QString::fromLatin1(f->family);
+    bool ok = QFontDatabase::families().contains(family);
+    if (!ok) {
+      const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(f->data),
+                                                      qsizetype(f->size));
+      const int id = QFontDatabase::addApplicationFontFromData(data);
+      ok = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
+    }
+    QFont::removeSubstitutions(family);
+    resolvedFaces().insert(family, ok ? family : QString::fromLatin1(kFallbackFace));
+    if (!ok) QFont::insertSubstitution(family, QString::fromLatin1(kFallbackFace));
+    registered += ok ? 1 : 0;
+  }
+  return registered;
+}
+
 }  // namespace
 
 int registerConsoleFonts() {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return 0;
-  int resolved = 0;
-  for (const ConsoleFont& f : kConsoleFonts) {
+  int resolved = registerEmbeddedFonts();
+  for (const InstalledFont& f : kInstalledFonts) {
     QString face = QString::fromLatin1(f.face);
     bool ok = QFontDatabase::hasFamily(face);
     if (!ok && QFile::exists(QString::fromLatin1(f.file))) {
@@ -57,7 +77,9 @@ int registerConsoleFonts() {
 
 QStringList consoleFontFamilies() {
   QStringList families;
-  for (const ConsoleFont& f : kConsoleFonts) families.append(QString::fromLatin1(f.formFamily));
+  for (const EmbedFont* f = embed_font_vec; f->family; ++f)
+    families.append(QString::fromLatin1(f->family));
+  for (const InstalledFont& f : kInstalledFonts) families.append(QString::fromLatin1(f.formFamily));
   return families;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QSet>
 
 #include <imagepack/console_fonts.h>
@@ -135,8 +136,8 @@ TEST_F(ImageServerUse, ConsoleFontFamiliesResolveToInstalledFaces) {
     const char* family;
     const char* face;
   };
-  const Face cases[] = {{"Meridane Dot Font 1", "DotGothic16"},
-                        {"Meridane Dot Font 3", "DotGothic16"},
+  const Face cases[] = {{"Meridane Dot Font 1", "Meridane Dot Font 1"},
+                        {"Meridane Dot Font 3", "Meridane Dot Font 3"},
                         {"Meridane Big Font", "DSEG7 Classic"}};
   EXPECT_EQ(imagepack::registerConsoleFonts(), 3);  // repeatable
   EXPECT_EQ(imagepack::consoleFontFamilies().size(), 3);
@@ -145,6 +146,38 @@ TEST_F(ImageServerUse, ConsoleFontFamiliesResolveToInstalledFaces) {
     EXPECT_EQ(imagepack::consoleFontFace(family), QString::fromLatin1(c.face)) << c.family;
     QFont font(family, 10);
     EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.face)) << c.family;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The dot fonts draw every character the value displays show (printable ASCII, and U+20AC, the
+// sign a display shows for "INF") inside one 9-pixel line at any point size the forms ask for,
+// so the 9-pixel displays show their texts whole.
+TEST_F(ImageServerUse, DotFontsFitTheNinePixelDisplays) {
+  ASSERT_GE(imagepack::registerConsoleFonts(), 2);
+  QString shown;
+  for (char16_t c = 0x20; c < 0x7F; ++c) shown += QChar(c);
+  shown += QChar(u'\u20AC');
+  for (const char* family : {"Meridane Dot Font 1", "Meridane Dot Font 3"}) {
+    for (int points : {8, 10}) {
+      QFont font(QString::fromLatin1(family), points);
+      const QFontMetrics fm(font);
+      EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(family));
+      EXPECT_EQ(fm.height(), 9) << family << " " << points;
+      EXPECT_EQ(fm.ascent(), 7) << family;
+      for (QChar c : shown) {
+        EXPECT_TRUE(fm.inFont(c)) << family << " lacks U+" << std::hex << int(c.unicode());
+        const QRect ink = fm.tightBoundingRect(QString(c));
+        EXPECT_GE(ink.top(), -fm.ascent()) << family << " '" << QString(c).toStdString() << "'";
+        EXPECT_LE(ink.bottom(), fm.descent() - 1) << family << " '" << QString(c).toStdString() << "'";
+      }
+      // The widest texts of the 32-pixel displays.
+      for (const char* text : {"-26.0dB", "L.SHELF", "20.0kHz", "0.02ms", "-\u20AC"})
+        EXPECT_LE(fm.horizontalAdvance(QString::fromUtf8(text)), 32) << text;
+    }
   }
 }
 

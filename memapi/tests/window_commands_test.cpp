@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -261,6 +262,24 @@ TEST_F(WindowCommandsTest, OpeningByIdentifierWithAGeometry) {
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view, mixer) << "a value opens an additional view";
   EXPECT_EQ(view->property("layerId").toInt(), 2);
+}
+
+// Every class's identifier opens a window of that class; a dialog class, which no command
+// opens, is made alone, marked with its class and not listed.
+TEST_F(WindowCommandsTest, EachClassOpensByItsIdentifier) {
+  for (const memapi::EditorClass& c : memapi::editorClasses()) {
+    if (c.kind == memapi::EditorKind::kDialog) {
+      std::unique_ptr<QWidget> dialog(memapi::makeEditorWindow(c.name));
+      ASSERT_NE(dialog, nullptr) << c.name;
+      EXPECT_TRUE(memapi::isEditorOfClass(dialog.get(), c.name)) << c.name;
+      EXPECT_FALSE(api->m_editorList.contains(dialog.get())) << c.name;
+      continue;
+    }
+    QWidget* w = api->open_any_editor(Api::EEditorIdentifier(c.identifier), nullptr, -1);
+    ASSERT_NE(w, nullptr) << c.name;
+    EXPECT_TRUE(memapi::isEditorOfClass(w, c.name)) << c.name << " opened by " << c.identifier;
+  }
+  EXPECT_EQ(memapi::makeEditorWindow("NoSuchWindow"), nullptr);
 }
 
 // A window with private data, standing in for the meter window: its page.

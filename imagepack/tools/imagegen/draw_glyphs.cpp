@@ -317,9 +317,16 @@ void point(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   fitText(p, QRectF(0, 0, size.width(), size.height()), letter, QColor(10, 12, 16), rad * 1.3);
 }
 
-// Drag handles of the scopes; "highlighted" and "normal" frames, on the key colour.
+// Drag handles of the scopes; "highlighted" and "normal" frames, on the key colour. The frame
+// named by solid= fills its whole cell: a widget shows it without a mask.
 void handle(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   keyBackground(p, size);
+  if (s.has(QStringLiteral("solid")) && s.option(QStringLiteral("solid")).toInt() == frame) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(QPointF(0, 0), size), QColor(10, 10, 14));
+    p.fillRect(QRectF(1, 1, size.width() - 2, size.height() - 2), QColor(120, 220, 255));
+    return;
+  }
   p.setRenderHint(QPainter::Antialiasing, false);
   const bool first = frame == 0;
   const bool highlightFirst =

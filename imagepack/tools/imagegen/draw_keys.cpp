@@ -110,7 +110,6 @@ void pushkey(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
                                                 {"nar", "NARR"},
                                                 {"ccle", QString::fromUtf8("\u25CB")},
                                                 {"pth", "PATH"},
-                                                {"mkx", "10"},
                                                 {"mon", QString::fromUtf8("\u25CF")}};
   QString stem = s.name;
   stem.chop(4);
@@ -118,7 +117,6 @@ void pushkey(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   if (!parts.isEmpty() && parts.last() == QLatin1String("dis")) parts.removeLast();
   QString key = parts.isEmpty() ? QString() : parts.last();
   QString text = words.value(key);
-  if (text.isEmpty() && key.startsWith(QLatin1String("mk"))) text = key.mid(2);
   if (text.isEmpty() && parts.size() >= 2) text = words.value(parts[parts.size() - 2]);
   if (text.isEmpty()) text = key.toUpper();
   QString state = stateOf(s);
@@ -154,6 +152,42 @@ void pushkey(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
     fitText(p, cap.adjusted(1, lr * 2 + 1, -1, -1), text,
             dis ? QColor(120, 120, 126) : QColor(20, 22, 28), cap.height() * 0.5);
   }
+  p.restore();
+}
+
+// The room editor's position mark keys: a dark map screen (x and y 3 .. 19, where the editor
+// draws the mark's points) with the key's number behind the points, and a lamp strip at the
+// right. Frames: 0 unlit, 1 lit and pressed, 2 lit, 3 unlit and pressed; pressed moves the face
+// one pixel down, as the points move.
+void markkey(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
+  const bool lit = frame == 1 || frame == 2;
+  const bool down = frame == 1 || frame == 3;
+  QString stem = s.name;
+  stem.chop(4);
+  const QString key = stem.section(QLatin1Char('_'), -1);
+  const QString number = key == QLatin1String("mkx") ? QStringLiteral("10") : key.mid(2);
+  const QRectF r(QPointF(0, 0), size);
+  p.save();
+  p.fillRect(r, QColor(16, 18, 24));
+  QRectF cap = r.adjusted(1, 1, -1, -1);
+  if (down) cap.translate(0, 1);
+  QLinearGradient g(cap.topLeft(), cap.bottomLeft());
+  const QColor metal = down ? QColor(96, 102, 116) : QColor(120, 128, 142);
+  g.setColorAt(0, metal.lighter(140));
+  g.setColorAt(1, metal.darker(150));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawRect(cap);
+  const QRectF map(3, down ? 4 : 3, 17, 17);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillRect(map, lit ? QColor(38, 104, 150) : QColor(18, 22, 30));
+  p.setPen(QColor(8, 9, 12));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(map.adjusted(-1, -1, 0, 0));
+  p.setRenderHint(QPainter::Antialiasing, true);
+  fitText(p, map, number, lit ? QColor(80, 140, 186) : QColor(58, 66, 82), map.height() * 0.8);
+  const QRectF strip(21, down ? 5 : 4, 2, 15);
+  p.fillRect(strip, lit ? QColor(255, 176, 64) : QColor(70, 54, 40));
   p.restore();
 }
 

@@ -86,38 +86,8 @@ void surroundField(QPainter& p, const QRectF& r, const QString& name, bool speak
 
 namespace draw {
 
-// Recessed wells for the knobs of a control panel, in rows under the caption band.
-void knobWells(QPainter& p, const QRectF& area, quint32 seed) {
-  const double pitch = qBound(30.0, qMin(area.width(), area.height()) / 3.0, 46.0);
-  const int cols = qMax(1, int(area.width() / pitch));
-  const int rows = qMax(1, int(area.height() / (pitch * 1.25)));
-  const double dx = area.width() / cols, dy = area.height() / rows;
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      if (((seed >> ((r * cols + c) % 29)) & 3) == 0) continue;  // some places stay empty
-      const QPointF centre(area.left() + dx * (c + 0.5), area.top() + dy * (r + 0.42));
-      const double rad = pitch * 0.3;
-      QRadialGradient g(centre + QPointF(0, 1), rad * 1.3);
-      g.setColorAt(0, QColor(10, 12, 16));
-      g.setColorAt(0.8, QColor(18, 20, 26));
-      g.setColorAt(1, QColor(0, 0, 0, 0));
-      p.setPen(Qt::NoPen);
-      p.setBrush(g);
-      p.drawEllipse(centre, rad * 1.3, rad * 1.3);
-      p.setPen(QPen(QColor(150, 162, 184), 0.8));
-      for (int k = 0; k <= 6; ++k) {
-        const double a = qDegreesToRadians(-150.0 + 50.0 * k);
-        p.drawLine(centre + QPointF(qSin(a), -qCos(a)) * rad * 1.35,
-                   centre + QPointF(qSin(a), -qCos(a)) * rad * 1.6);
-      }
-      p.fillRect(QRectF(centre.x() - rad, centre.y() + rad * 1.75, rad * 2, 5),
-                 QColor(120, 132, 156, 120));
-    }
-  }
-  p.restore();
-}
+// Backgrounds carry no marks of controls (wells, slots, scales, lamps): a window whose
+// controls want such marks draws them itself at the places its form gives (README, Artwork).
 
 void panel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
@@ -128,16 +98,14 @@ void panel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
     const QRectF box = r.adjusted(4, 4, -4, -4);
     groupBox(p, box, QString(), kPanel);
     if (!title.isEmpty()) {
-      const double band = qMin(14.0, box.height() * 0.3);
+      // The caption band holds the 12-pixel type displays the sections show at its right end.
+      const double band = qMin(16.0, box.height() * 0.3);
       QLinearGradient g(box.topLeft(), box.topLeft() + QPointF(0, band));
       g.setColorAt(0, QColor(92, 106, 136));
       g.setColorAt(1, QColor(60, 70, 92));
       p.fillRect(QRectF(box.left() + 1, box.top() + 1, box.width() - 2, band), g);
       fitText(p, QRectF(box.left() + 6, box.top() + 1, box.width() - 12, band), title,
               QColor(236, 242, 252), band * 0.8, true, Qt::AlignLeft | Qt::AlignVCenter);
-      if (box.height() > 70 && box.width() > 90) {
-        knobWells(p, box.adjusted(4, band + 4, -4, -4), h);
-      }
     }
     if (size.width() > 120 && size.height() > 60) {
       const double sr = 2.5;
@@ -165,22 +133,6 @@ void window(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   p.fillRect(QRectF(0, 0, size.width(), band), g);
   fitText(p, QRectF(8, 0, size.width() * 0.6, band), caption(s), QColor(230, 236, 246), band * 0.7,
           true, Qt::AlignLeft | Qt::AlignVCenter);
-  // Recessed groups: two to four columns, one or two rows.
-  const int cols = 2 + int(h % 3);
-  const int rows = size.height() > 150 ? 1 + int((h >> 4) % 2) : 1;
-  const double gap = 8;
-  const double gw = (size.width() - gap * (cols + 1)) / cols;
-  const double gh = (size.height() - band - gap * (rows + 1)) / rows;
-  for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < cols; ++col) {
-      const QRectF box(gap + col * (gw + gap), band + gap + row * (gh + gap), gw, gh);
-      if (box.width() > 20 && box.height() > 16) {
-        groupBox(p, box, QString(), base);
-        if (box.width() > 60 && box.height() > 50)
-          knobWells(p, box.adjusted(4, 6, -4, -4), h + quint32(row * 7 + col));
-      }
-    }
-  }
   if (size.width() > 100 && size.height() > 60) {
     screw(p, QPointF(6, band + 6), 3);
     screw(p, QPointF(size.width() - 6, band + 6), 3);
@@ -214,23 +166,9 @@ void section(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
     return;
   }
   fitText(p, QRectF(1, 0.5, size.width() - 2, 8), text, kCaption, 7.5);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  if (n.contains(QLatin1String("AUX0"))) {  // four send bars
-    for (int i = 0; i < 4; ++i) {
-      const double y = 10 + i * (size.height() - 12) / 4;
-      p.fillRect(QRectF(4, y + 2, size.width() - 8, 2.5), QColor(10, 10, 14));
-    }
-  } else if (n.contains(QLatin1String("Routing"))) {  // grid of bus key slots
-    for (int row = 0; row < 4; ++row)
-      for (int col = 0; col < 2; ++col)
-        p.fillRect(QRectF(3 + col * 17, 10 + row * 9, 14, 7), QColor(24, 26, 32));
-    p.fillRect(QRectF(3, size.height() - 20, size.width() - 6, 7), QColor(24, 26, 32));
-  } else if (size.height() >= 20) {  // a recessed display or curve window
-    p.fillRect(QRectF(3, 9, size.width() - 6, size.height() - 11), QColor(16, 18, 24));
-  }
 }
 
-// The stereo master panel: layer keys, meters, select and on keys, the master fader slot.
+// The stereo master panel: its face and caption, under the layer keys, meters and fader.
 void master(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(54, 60, 76), nameHash(s.name));
@@ -239,63 +177,19 @@ void master(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   fitText(p, QRectF(2, 2, w - 4, 12),
           model.isEmpty() ? QStringLiteral("MASTER") : QStringLiteral("MASTER ") + model, kCaption,
           9);
-  p.fillRect(QRectF(5, 22, w - 10, 262), QColor(14, 16, 20));  // meter set window
-  for (int i = 0; i < 8; ++i) p.fillRect(QRectF(10 + i * 7.5, 30, 4, 224), QColor(30, 34, 40));
-  p.fillRect(QRectF(20, 300, w - 40, 48), QColor(40, 46, 58));
-  fitText(p, QRectF(2, 395, w - 4, 12), QStringLiteral("STEREO"), kCaption, 9);
-  p.fillRect(QRectF(w / 2 - 2, 454, 4, 186), QColor(6, 6, 8));  // fader slot
-  p.setPen(QPen(QColor(170, 180, 198), 0.8));
-  for (int i = 0; i <= 10; ++i) {
-    const double y = 458 + i * 17.8;
-    p.drawLine(QPointF(w / 2 - 12, y), QPointF(w / 2 - 6, y));
-    p.drawLine(QPointF(w / 2 + 6, y), QPointF(w / 2 + 12, y));
-  }
 }
 
-// A meter window page: rows of meter slots with channel numbers and a dB scale.
+// A meter window page: its face and title, under the meters.
 void meterpage(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(40, 46, 60), nameHash(s.name));
   fitText(p, QRectF(8, 2, size.width() - 16, 14), caption(s), kCaption, 10, true,
           Qt::AlignLeft | Qt::AlignVCenter);
-  const bool gr = s.name.contains(QLatin1String("GR"));
-  const int count = s.name.contains(QLatin1String("Effect"))   ? 8
-                    : s.name.contains(QLatin1String("Stereo")) ? 2
-                    : s.name.contains(QLatin1String("Master")) ? 16
-                                                               : 32;
-  const double left = 30, right = size.width() - 8, top = 22, bottom = size.height() - 16;
-  const double pitch = (right - left) / count;
-  p.setPen(QPen(QColor(120, 130, 150), 0.6));
-  static const char* db[] = {"0", "-6", "-12", "-24", "-36", "-48"};
-  for (int i = 0; i < 6; ++i) {
-    const double y = top + (bottom - top) * i / 5.0;
-    p.drawLine(QPointF(left - 3, y), QPointF(right, y));
-    fitText(p, QRectF(2, y - 4, left - 6, 8), QString::fromLatin1(db[i]), QColor(150, 160, 180), 7,
-            false, Qt::AlignRight | Qt::AlignVCenter);
-  }
-  for (int i = 0; i < count; ++i) {
-    const double x = left + i * pitch + pitch * 0.3;
-    const double w = qMax(2.0, pitch * 0.4);
-    p.fillRect(QRectF(x, top, w, bottom - top), QColor(8, 9, 12));
-    if (gr) p.fillRect(QRectF(x, top, w, 2), QColor(255, 120, 40));
-    if (pitch > 9 || i % 2 == 0)
-      fitText(p, QRectF(x - pitch * 0.3, bottom + 2, pitch, 10), QString::number(i + 1),
-              QColor(170, 180, 198), 7, false);
-  }
 }
 
-void meterset(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
+void meterset(QPainter& p, const ImageSpec&, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(16, 18, 24));
-  const QStringList channels = captionList(s);
-  const double pitch = (size.width() - 4) / qMax<qsizetype>(1, channels.size());
-  for (int i = 0; i < channels.size(); ++i) {
-    const double x = 2 + i * pitch;
-    p.fillRect(QRectF(x + pitch / 2 - 2, 7, 4, 224), QColor(34, 38, 46));
-    fitText(p, QRectF(x, 236, pitch, 12), channels[i], kCaption, 8, true);
-  }
-  p.setPen(QPen(QColor(90, 100, 120), 0.6));
-  for (int i = 0; i <= 8; ++i) p.drawLine(QPointF(0, 7 + i * 28), QPointF(2, 7 + i * 28));
 }
 
 // The meter window's tab strip; the page named by "sel" is in front.
@@ -320,28 +214,12 @@ void tabs(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
 }
 
-// The effect patching page: four effect units with their inputs and outputs.
+// The effect patching page: its face and title, under the units' selectors.
 void patchbay(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(44, 50, 64), nameHash(s.name));
   fitText(p, QRectF(8, 4, size.width() - 16, 16), QStringLiteral("EFFECT PATCH"),
           QColor(230, 236, 246), 12, true, Qt::AlignLeft | Qt::AlignVCenter);
-  const int units = s.name.contains(QLatin1String("96")) ? 8 : 4;
-  const double top = 30, pitch = (size.height() - top - 8) / units;
-  p.setRenderHint(QPainter::Antialiasing, true);
-  for (int u = 0; u < units; ++u) {
-    const QRectF box(size.width() * 0.32, top + u * pitch + 3, size.width() * 0.36, pitch - 6);
-    groupBox(p, box, QStringLiteral("EFFECT %1").arg(u + 1), QColor(60, 68, 86));
-    for (int j = 0; j < 2; ++j) {
-      const double y = box.top() + box.height() * (0.35 + 0.35 * j);
-      p.setPen(QPen(QColor(120, 200, 255), 1.2));
-      p.drawLine(QPointF(18, y), QPointF(box.left(), y));
-      p.setPen(QPen(QColor(255, 150, 60), 1.2));
-      p.drawLine(QPointF(box.right(), y), QPointF(size.width() - 18, y));
-      lamp(p, QPointF(14, y), 3, QColor(120, 200, 255), false);
-      lamp(p, QPointF(size.width() - 14, y), 3, QColor(255, 150, 60), false);
-    }
-  }
 }
 
 void about(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
@@ -392,17 +270,22 @@ void graph(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
 }
 
+// The surround editor's pictures: the pad ("pad": the field the position moves on, filling the
+// pad) and the window's panel of each surround mode (its face and the mode's caption; the pad,
+// the speaker keys and their labels are the window's own widgets).
 void surround(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
-  panelFace(p, r, QColor(36, 42, 56), nameHash(s.name));
-  surroundField(p, r.adjusted(10, 10, -10, -10), s.name, true);
-  if (s.has(QStringLiteral("text")) || size.width() > 300) {
-    const QString mode = s.name.contains(QLatin1String("_31"))   ? QStringLiteral("3-1")
-                         : s.name.contains(QLatin1String("_51")) ? QStringLiteral("5.1")
-                         : s.name.contains(QLatin1String("_61")) ? QStringLiteral("6.1")
-                                                                 : QStringLiteral("STEREO");
-    fitText(p, QRectF(8, 4, 120, 14), mode, kCaption, 11, true, Qt::AlignLeft | Qt::AlignVCenter);
+  if (s.has(QStringLiteral("pad"))) {
+    p.fillRect(r, QColor(20, 24, 32));
+    surroundField(p, r.adjusted(2, 2, -2, -2), s.name, false);
+    return;
   }
+  panelFace(p, r, QColor(36, 42, 56), nameHash(s.name));
+  const QString mode = s.name.contains(QLatin1String("_31"))   ? QStringLiteral("3-1")
+                       : s.name.contains(QLatin1String("_51")) ? QStringLiteral("5.1")
+                       : s.name.contains(QLatin1String("_61")) ? QStringLiteral("6.1")
+                                                               : QStringLiteral("STEREO");
+  fitText(p, QRectF(8, 4, 120, 14), mode, kCaption, 11, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void surroundsmall(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
@@ -411,11 +294,12 @@ void surroundsmall(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   surroundField(p, r, s.name, size.width() >= 40);
 }
 
+// The puck: a lamp on black, which the pad ORs onto its field (black leaves the field as it is).
 void surroundpuck(QPainter& p, const ImageSpec&, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(0, 0, 0));
   p.setRenderHint(QPainter::Antialiasing, true);
-  const double rad = qMax(2.5, qMin(size.width(), size.height()) * 0.06);
+  const double rad = qMax(2.0, qMin(size.width(), size.height()) * 0.22);
   lamp(p, r.center(), rad, QColor(255, 210, 60), true);
 }
 

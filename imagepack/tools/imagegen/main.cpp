@@ -1,10 +1,13 @@
 // Draws every image of the manifest and writes the image library's table of records:
 //
 //   imagegen IMAGES.tsv OUT_DIR [--png DIR]
+//   imagegen --fonts DOT_FONT.txt OUT.cpp [--otf DIR]
 //
 // OUT_DIR/images.bin holds the compressed pixel data of all images, back to back;
 // OUT_DIR/image_table.cpp embeds it and lists one record per image. With --png every image is
-// also written as a PNG file, to look at.
+// also written as a PNG file, to look at. With --fonts the dot font's table is drawn into one font
+// file per family it names, embedded in OUT.cpp as the table of fonts the library registers;
+// --otf writes the font files too.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "dot_font.h"
 #include "manifest_entry.h"
 #include "render.h"
 
@@ -106,12 +110,53 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return f.commit();
 }
 
+// The fonts of the dot font table as the library's table of embedded fonts.
+int writeFonts(const QString& table, const QString& out, const QString& otfDir) {
+  DotFont font;
+  QString error;
+  if (!readDotFont(table, &font, &error)) {
+    std::fprintf(stderr, "imagegen: %s\n", qPrintable(error));
+    return 1;
+  }
+  QByteArray code = "// Written by imagegen from the dot font table; do not edit.\n";
+  code += "#include \"embed_font.h\"\n\n";
+  QByteArray rows = "const EmbedFont embed_font_vec[] = {\n";
+  for (qsizetype i = 0; i < font.families.size(); ++i) {
+    const QByteArray file = dotFontFile(font, font.families[i]);
+    if (!otfDir.isEmpty()) {
+      QDir().mkpath(otfDir);
+      QString fileName = font.families[i];
+      writeFile(QDir(otfDir).absoluteFilePath(fileName.remove(QLatin1Char(' ')) + ".otb"), file);
+    }
+    const QByteArray id = "font_" + QByteArray::number(i);
+    code += "static const unsigned char " + id + "[] = {";
+    for (qsizetype k = 0; k < file.size(); ++k) {
+      if (k % 16 == 0) code += "\n   ";
+      code += " " + QByteArray::number(quint8(file[k])) + ",";
+    }
+    code += "\n};\n";
+    rows += "    {\"" + cString(font.families[i]).toUtf8() + "\", " + id + ", sizeof " + id + "},\n";
+  }
+  rows += "    {nullptr, nullptr, 0},\n};\n";
+  if (!writeFile(out, code + "\n" + rows)) {
+    std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(out));
+    return 1;
+  }
+  std::printf("imagegen: %lld fonts of %lld glyphs\n", static_cast<long long>(font.families.size()),
+              static_cast<long long>(font.glyphs.size()));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   QStringList args = app.arguments();
+  if (args.size() >= 4 && args[1] == QLatin1String("--fonts")) {
+    const int otf = int(args.indexOf(QStringLiteral("--otf")));
+    return writeFonts(args[2], args[3], otf > 0 && otf + 1 < args.size() ? args[otf + 1] : QString());
+  }
   QString pngDir;
   const int png = int(args.indexOf(QStringLiteral("--png")));
   if (png > 0 && png + 1 < args.size()) {

@@ -8,6 +8,7 @@ DrawFn drawerFor(const QString& kind) {
   static const QHash<QString, DrawFn> table = {
       {"button", draw::button},
       {"pushkey", draw::pushkey},
+      {"markkey", draw::markkey},
       {"led", draw::led},
       {"roundkey", draw::roundkey},
       {"lever", draw::lever},
@@ -88,8 +89,11 @@ void applyColourKey(QImage* image, const ImageSpec& s) {
       }
     }
   }
-  // The widgets read the key colour at one pixel of the image, and in each frame at that offset.
+  // The widgets read the key colour at one pixel of the image, and in each frame at that offset
+  // (but for a frame drawn solid, which is shown without a mask).
+  const int solid = s.has(QStringLiteral("solid")) ? s.option(QStringLiteral("solid")).toInt() : -1;
   for (int f = 0; f < s.frames; ++f) {
+    if (f == solid) continue;
     const int ox = s.layout == 'h' ? f * s.frameWidth : 0;
     const int oy = s.layout == 'v' ? f * s.frameHeight : 0;
     const int px = ox + kx % s.frameWidth, py = oy + ky % s.frameHeight;

@@ -21,6 +21,7 @@ namespace draw {
 // Keys, lamps and switches (draw_keys.cpp).
 void button(QPainter&, const ImageSpec&, int, const QSizeF&);
 void pushkey(QPainter&, const ImageSpec&, int, const QSizeF&);
+void markkey(QPainter&, const ImageSpec&, int, const QSizeF&);
 void led(QPainter&, const ImageSpec&, int, const QSizeF&);
 void roundkey(QPainter&, const ImageSpec&, int, const QSizeF&);
 void lever(QPainter&, const ImageSpec&, int, const QSizeF&);

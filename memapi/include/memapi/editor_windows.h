@@ -70,6 +70,7 @@ struct EditorClass {
   EditorKind kind;
   QSize size;         // the stand-in's size
   const char* title;  // the stand-in's caption
+  int identifier;     // the window identifier that opens it (the library window: its first)
 };
 
 // Every window class, in identifier order.
@@ -85,6 +86,11 @@ using EditorFactory = std::function<QWidget*(QWidget* parent, Qt::WindowFlags fl
 bool registerEditorWindow(const char* windowClass, EditorFactory factory);
 // Whether the class has a constructor of its own registered (not the stand-in).
 bool hasRegisteredEditorWindow(const char* windowClass);
+// A new window of the class from its registered constructor (or its stand-in), marked with its
+// class as the window commands mark theirs, but neither bound, initialised nor shown: for a
+// dialog class, which no window command opens, and for tools that look at a window alone. Null
+// for a class the table does not hold. GUI thread.
+QWidget* makeEditorWindow(const char* windowClass, QWidget* parent = nullptr);
 
 // Whether w is a window of the class: of the class itself or derived from it, or made by the
 // memory API for it (a stand-in among them).

@@ -16,31 +16,31 @@ using K = EditorKind;
 
 // One row per window class, in identifier order (the library window serves 1 to 10).
 constexpr EditorClass kEditorClasses[] = {
-    {"SystemSetup", K::kDialog, {520, 420}, "System Setup"},
-    {"consoleSetup", K::kDialog, {520, 420}, "Console Setup"},
-    {"LibraryHelper", K::kMain, {760, 560}, "Library"},
-    {"genericEditor", K::kMainOrView, {660, 430}, "Effect Editor"},
-    {"Raskel", K::kUnitEditor, {640, 400}, "Tape Deck"},
-    {"VeqHelper", K::kUnitEditor, {620, 380}, "Vintage EQ"},
-    {"GRENL160", K::kUnitEditor, {620, 380}, "GRENL160 Compressor"},
-    {"GRENL160s", K::kUnitEditor, {420, 380}, "GRENL160 Compressor"},
-    {"SSComp", K::kUnitEditor, {620, 380}, "Vintage Compressor"},
-    {"SSCompSingle", K::kUnitEditor, {420, 380}, "Vintage Compressor"},
-    {"ReverbHallHelper", K::kUnitEditor, {660, 430}, "Hall Reverb"},
-    {"ReverbRoomHelper", K::kUnitEditor, {660, 430}, "Room Reverb"},
-    {"ReverbPlateHelper", K::kUnitEditor, {660, 430}, "Plate Reverb"},
-    {"StereoTool", K::kMasterPanel, {178, 716}, "Master"},
-    {"MainMixerLayerWindow", K::kMainOrView, {996, 716}, "Mixer"},
-    {"SelectedChannel", K::kMainOrView, {1000, 656}, "Selected Channel"},
-    {"PatchMatrixHelper", K::kMain, {800, 600}, "Patch Editor"},
-    {"SurroundEditor", K::kMain, {620, 520}, "Surround Editor"},
-    {"MeterWindowHelper", K::kMain, {900, 420}, "Meter"},
-    {"RoomER", K::kUnitEditor, {660, 430}, "Early Reflections"},
-    {"AutoDoppler", K::kUnitEditor, {660, 430}, "Auto Doppler"},
-    {"FieldRotation", K::kUnitEditor, {660, 430}, "Field Rotation"},
-    {"Pelmar", K::kUnitEditor, {660, 430}, "Phaser"},
-    {"VintagePhaser", K::kUnitEditor, {660, 430}, "Vintage Phaser"},
-    {"DualPhaser", K::kUnitEditor, {660, 430}, "Dual Phaser"},
+    {"SystemSetup", K::kDialog, {520, 420}, "System Setup", 0},
+    {"consoleSetup", K::kDialog, {520, 420}, "Console Setup", 0},
+    {"LibraryHelper", K::kMain, {760, 560}, "Library", 1},
+    {"genericEditor", K::kMainOrView, {660, 430}, "Effect Editor", 11},
+    {"Raskel", K::kUnitEditor, {640, 400}, "Tape Deck", 12},
+    {"VeqHelper", K::kUnitEditor, {620, 380}, "Vintage EQ", 13},
+    {"GRENL160", K::kUnitEditor, {620, 380}, "GRENL160 Compressor", 14},
+    {"GRENL160s", K::kUnitEditor, {420, 380}, "GRENL160 Compressor", 15},
+    {"SSComp", K::kUnitEditor, {620, 380}, "Vintage Compressor", 16},
+    {"SSCompSingle", K::kUnitEditor, {420, 380}, "Vintage Compressor", 17},
+    {"ReverbHallHelper", K::kUnitEditor, {660, 430}, "Hall Reverb", 18},
+    {"ReverbRoomHelper", K::kUnitEditor, {660, 430}, "Room Reverb", 19},
+    {"ReverbPlateHelper", K::kUnitEditor, {660, 430}, "Plate Reverb", 20},
+    {"StereoTool", K::kMasterPanel, {178, 716}, "Master", 22},
+    {"MainMixerLayerWindow", K::kMainOrView, {996, 716}, "Mixer", 23},
+    {"SelectedChannel", K::kMainOrView, {1000, 656}, "Selected Channel", 24},
+    {"PatchMatrixHelper", K::kMain, {800, 600}, "Patch Editor", 25},
+    {"SurroundEditor", K::kMain, {620, 520}, "Surround Editor", 26},
+    {"MeterWindowHelper", K::kMain, {900, 420}, "Meter", 29},
+    {"RoomER", K::kUnitEditor, {660, 430}, "Early Reflections", 30},
+    {"AutoDoppler", K::kUnitEditor, {660, 430}, "Auto Doppler", 31},
+    {"FieldRotation", K::kUnitEditor, {660, 430}, "Field Rotation", 32},
+    {"Pelmar", K::kUnitEditor, {660, 430}, "Phaser", 33},
+    {"VintagePhaser", K::kUnitEditor, {660, 430}, "Vintage Phaser", 34},
+    {"DualPhaser", K::kUnitEditor, {660, 430}, "Dual Phaser", 35},
 };
 
 QHash<QByteArray, EditorFactory>& factories() {
@@ -72,6 +72,11 @@ bool registerEditorWindow(const char* windowClass, EditorFactory factory) {
 
 bool hasRegisteredEditorWindow(const char* windowClass) {
   return windowClass && factories().contains(QByteArray(windowClass));
+}
+
+QWidget* makeEditorWindow(const char* windowClass, QWidget* parent) {
+  const EditorClass* c = editorClass(windowClass);
+  return c ? constructEditor(*c, parent, {}) : nullptr;
 }
 
 bool isEditorOfClass(const QObject* w, const char* windowClass) {

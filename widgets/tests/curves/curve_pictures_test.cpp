@@ -49,14 +49,6 @@ class CurvePicturesTest : public ControlFixture {
     EXPECT_GT(QFileInfo(path).size(), 0);
     return look;
   }
-  // The smallest rectangle that holds every pixel of an image that is not black.
-  static QRect litPart(const QImage& image) {
-    QRect lit;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if ((image.pixel(x, y) & 0xFFFFFF) != 0) lit |= QRect(x, y, 1, 1);
-    return lit;
-  }
   static QRgb cornerOf(const char* name) {
     return widgets::loadControlPixmap(QString::fromLatin1(name)).toImage().pixel(0, 0);
   }
@@ -147,12 +139,10 @@ TEST_F(CurvePicturesTest, EqCurves) {
 TEST_F(CurvePicturesTest, SurroundPad) {
   CSurround pad;
   pad.setPixmapBgnd(widgets::loadControlPixmap(QStringLiteral("6710_SE_5-1.png")));
-  // The library's puck layer is drawn at the field's size, black but for the lamp in its middle:
-  // as the pad's puck it would leave no travel, so the lamp is cut out of it, whole with its halo.
-  const QPixmap layer = widgets::loadControlPixmap(QStringLiteral("6711_SE_5-2.png"));
-  ASSERT_FALSE(layer.isNull());
-  const QPixmap puck = layer.copy(litPart(layer.toImage()));
-  ASSERT_LT(puck.width(), layer.width() / 2);
+  // The library's puck is the lamp on black, far smaller than the field it travels over.
+  const QPixmap puck = widgets::loadControlPixmap(QStringLiteral("6711_SE_5-2.png"));
+  ASSERT_FALSE(puck.isNull());
+  ASSERT_LT(puck.width(), pad.width() / 8);
   pad.setPixmapMain(puck);
   const QPoint hotSpot(puck.width() / 2, puck.height() / 2);
   pad.setNamedAddress(QStringLiteral("FEkInputSurround"));

@@ -129,9 +129,10 @@ void SelectedChannel::handleChannelAssignment() {
     setLink(stereoOut);
     setRemote(remote);
     if (remote)
-      setFixedHeight(sizeOf("remoteChannel").height() + sizeOf("channel_select").height());
-    else
-      setFixedHeight(sizeOf("faderPanel").height());
+      setFixedHeight(geometryOf("remoteChannel").height() +
+                     geometryOf("channel_select").height());
+    else  // as high as the fader panel reaches, so that the whole panel shows
+      setFixedHeight(geometryOf("faderPanel").bottom() + 1);
     setCompPanelEnabled(!stereoIn);
     setDelayBtnControlEnabled(stereoIn);
     setDelayRoundControlEnabled(stereoIn);
@@ -192,10 +193,14 @@ void SelectedChannel::setSmallFaderPanel(int kind) {
 }
 
 void SelectedChannel::setFaderPanelSize(bool wide) {
-  // The narrow window cuts off the AUX send column of the fader panel.
+  // The wide window shows the whole fader panel, which lies right of frame18; the narrow one cuts
+  // off its AUX send column (by design: the panel says so to the window-look check).
   constexpr int kAuxColumnWidth = 106;
-  const int width = sizeOf("frame18").width() + sizeOf("faderPanel").width();
+  QWidget* panel = widget(QStringLiteral("faderPanel"));
+  if (!panel) return;  // the construction reported it
+  const int width = panel->geometry().right() + 1;
   setFixedWidth(wide ? width : width - kAuxColumnWidth);
+  panel->setProperty("lookCut", !wide);
   updateTitle();
 }
 

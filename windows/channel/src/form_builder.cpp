@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPalette>
+#include <QRect>
 #include <QPixmap>
 #include <QSizePolicy>
 
@@ -189,7 +190,9 @@ void FormBuilder::build(std::span<const FormRow> rows) {
     }
     QWidget* w = create(row, parent);
     m_widgets.insert(w->objectName(), w);
-    w->setGeometry(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h);
+    const QRect geometry(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h);
+    w->setGeometry(geometry);
+    w->setProperty(kFormGeometryProperty, geometry);
     const QStringList words =
         QString::fromLatin1(row.settings).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& word : words) apply(*w, row, word);

@@ -16,7 +16,9 @@
 //   policy=minimum  cursor=arrow
 //   NAME=VALUE  any other property of the widget's class, converted to the property's type
 //               (images by name for pictures, W,H for sizes, key names for enumerations).
-// Every QFrame of the form is frameless.
+// Every QFrame of the form is frameless. Each widget keeps the geometry its row gave it in the
+// dynamic property kFormGeometryProperty (a QRect), so that a check can compare what it shows
+// with the place the form meant, also after the widget resized itself to a picture.
 #pragma once
 
 #include "form_bindings.h"
@@ -32,6 +34,8 @@
 class QWidget;
 
 namespace channel {
+
+inline constexpr char kFormGeometryProperty[] = "formGeometry";
 
 class FormBuilder {
  public:

@@ -33,8 +33,7 @@ constexpr int kDesignedWidth = 1050;
 constexpr int kDesignedHeight = 1214;
 
 // The widgets whose sizes the window takes for its own.
-constexpr const char* kSizedBy[] = {"frame18", "frame21", "faderPanel", "remoteChannel",
-                                    "channel_select"};
+constexpr const char* kSizedBy[] = {"frame21", "faderPanel", "remoteChannel", "channel_select"};
 
 const QColor kCoverColourA(83, 94, 116);
 const QColor kCoverColourB(100, 100, 100);
@@ -84,9 +83,9 @@ QWidget* SelectedChannel::widget(const QString& name) const {
   return m_widgets.value(name).data();
 }
 
-QSize SelectedChannel::sizeOf(const char* name) const {
+QRect SelectedChannel::geometryOf(const char* name) const {
   const QWidget* w = widget(QLatin1String(name));
-  return w ? w->size() : QSize(0, 0);
+  return w ? w->geometry() : QRect();
 }
 
 void SelectedChannel::makeConnections() {
@@ -109,8 +108,8 @@ void SelectedChannel::init() {
   m_covers.clear();
   m_previousKind = -1;
   m_notifiers.clear();
-  setFixedSize(sizeOf("frame21").width() + sizeOf("faderPanel").width(),
-               sizeOf("faderPanel").height());
+  setFixedSize(geometryOf("frame21").width() + geometryOf("faderPanel").width(),
+               geometryOf("faderPanel").height());
   if (auto* scale = widgetAs<StateDisplayWidget>("faderScaleState")) scale->setValue(0);
   cover("auxBlankGroup", true, kCoverColourB);
   setFaderMuteQXEnabled(false);

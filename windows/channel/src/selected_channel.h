@@ -81,9 +81,9 @@ class SelectedChannel : public QWidget, public IEditorWindow {
   T* widgetAs(const char* name) const {
     return qobject_cast<T*>(widget(QString::fromLatin1(name)));
   }
-  // The size of a widget of the window; 0 by 0 once it is gone (the construction reports a
-  // missing one among the build problems).
-  QSize sizeOf(const char* name) const;
+  // The geometry of a widget of the window; an empty rectangle at 0, 0 once it is gone (the
+  // construction reports a missing one among the build problems).
+  QRect geometryOf(const char* name) const;
   // What the widget, binding and connection tables asked that the builder could not do, and the
   // widgets the window sizes itself by that the tree lacks (empty when all is well).
   const QStringList& buildProblems() const { return m_buildProblems; }

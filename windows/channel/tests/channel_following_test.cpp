@@ -91,19 +91,19 @@ TEST_F(ChannelFollowing, SectionsAndSizeForEachKind) {
     return n;
   };
   const KindCase cases[] = {
-      {3, with({}), QSize(720, 578), false, false, true, false, false},
+      {3, with({}), QSize(721, 580), false, false, true, false, false},
       {33,
        with({"gateBlankGroup", "compBlankGroup", "insBlankGroup", "delayBlankGroup",
              "delayTimeGroup", "gainMixGroup", "pairBlank01", "pairBlank", "directBlankGroup"}),
-       QSize(720, 578), false, false, false, false, false},
+       QSize(721, 580), false, false, false, false, false},
       {41, with({"gateBlankGroup", "gainMixGroup", "phaseBlankGroup", "inputPatchBlank",
                  "faderPanelSmall"}),
-       QSize(614, 578), false, false, false, true, false},
+       QSize(615, 580), false, false, false, true, false},
       {49, with({"gateBlankGroup", "gainMixGroup", "phaseBlankGroup", "inputPatchBlank"}),
-       QSize(614, 578), true, false, false, true, false},
+       QSize(615, 580), true, false, false, true, false},
       {56, with({"gateBlankGroup", "gainMixGroup", "phaseBlankGroup", "inputPatchBlank",
                  "blankSoloGroup", "pairBlank", "linkGroup"}),
-       QSize(614, 578), false, true, false, true, false},
+       QSize(615, 580), false, true, false, true, false},
       {60, with({"gateBlankGroup", "gainMixGroup", "phaseBlankGroup", "inputPatchBlank"}),
        QSize(193, 561), false, false, false, true, true},
   };
@@ -138,7 +138,7 @@ TEST_F(ChannelFollowing, SectionsAndSizeForEachKind) {
   // Back on a mono input every cover of the other kinds is gone.
   EXPECT_EQ(w.channel(), 60);
   w.handleChannelChange(3);
-  ASSERT_TRUE(controltest::runUntil([&] { return w.channel() == 3 && w.minimumWidth() == 720; }));
+  ASSERT_TRUE(controltest::runUntil([&] { return w.channel() == 3 && w.minimumWidth() == 721; }));
   EXPECT_EQ(covered(), always);
 }
 

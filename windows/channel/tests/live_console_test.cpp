@@ -109,7 +109,7 @@ TEST_F(LiveWindow, SelectingAChannelOnTheConsoleSwitchesTheWindow) {
   });
   link->settle();
   ASSERT_TRUE(controltest::runUntil([&] { return w.channel() == 44; }));
-  ASSERT_TRUE(controltest::runUntil([&] { return w.minimumWidth() == 614; }));
+  ASSERT_TRUE(controltest::runUntil([&] { return w.minimumWidth() == 615; }));
   EXPECT_NE(w.coverOf(QStringLiteral("gateBlankGroup")), nullptr) << "an AUX has no gate";
   EXPECT_EQ(dynamic_cast<TMemProxy*>(w.widget(QStringLiteral("Fader")))->globalIndex(),
             int(mem::kAUXFader));
@@ -144,7 +144,7 @@ TEST_F(LiveWindow, PictureOnAnInputChannel) {
   w.show();
   controltest::runPosted();
   const QImage image = w.grab().toImage();
-  EXPECT_EQ(image.size(), QSize(720, 578));
+  EXPECT_EQ(image.size(), QSize(721, 580));
   EXPECT_TRUE(image.save(QStringLiteral(CHANNEL_WINDOW_SHOT_PATH)));
 }
 

@@ -80,7 +80,7 @@ TEST_F(WindowsMenu, TheSurroundEditorItemOpensTheEditor) {
   ASSERT_NE(follower, nullptr);
   EXPECT_EQ(follower->memAPI(), api.get());
   EXPECT_EQ(follower->ownChannel(), 6);
-  EXPECT_EQ(editor->size(), QSize(430, 482));
+  EXPECT_EQ(editor->size(), QSize(431, 483));
 }
 
 }  // namespace

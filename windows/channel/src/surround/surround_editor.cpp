@@ -23,6 +23,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 #include <QSignalBlocker>
 
 #include <array>
@@ -102,20 +103,6 @@ constexpr char kPairAddress1[] = "01kScenePairMode/kPairMode";
 constexpr int kSurroundModeKind = CPopup::kSurroundModeKind;
 constexpr int kChannelSelectorKind = CPopup::kChannelSelectorKind;
 constexpr int kChannelColumns = 8;
-
-// The puck of the pad. The image list's puck layer is drawn at the size of the field, black but
-// for the lamp in its middle; as it is it would leave the puck no travel, so the lamp is cut out
-// of it, whole with its halo. A layer smaller than the field is the puck itself.
-QPixmap puckOf(const QPixmap& layer, const QSize& field) {
-  if (layer.isNull() || layer.width() < field.width() || layer.height() < field.height())
-    return layer;
-  const QImage image = layer.toImage();
-  QRect lit;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) != 0) lit |= QRect(x, y, 1, 1);
-  return lit.isEmpty() ? layer : layer.copy(lit);
-}
 
 // The speakers of each surround format: the label, its text and the speaker whose bus it names
 // (0 L, 1 R, then 2 C and 3 S in 3-1; 2 Ls, 3 Rs, 4 C and the LFE 5 in 5.1, or Bs 5 and the LFE 6
@@ -206,7 +193,9 @@ SurroundEditor::SurroundEditor(QWidget* parent, const char* name, Qt::WindowFlag
   setFont(font);
   buildForm();
   languageChange();
-  resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
+  // The window holds the whole panel, which the form places one pixel in from its corner.
+  const QRect panel = se_surroundPanel->geometry();
+  resize(QSize(kWidth, kHeight).expandedTo(QSize(panel.right() + 1, panel.bottom() + 1)));
   makeConnections();
   init();
 }
@@ -268,10 +257,8 @@ void SurroundEditor::buildForm() {
   se_stereo_mode_popup->setNamedAddress(QString::fromLatin1(kSurroundModeAddress));
 
   se_surround_widget = new CSurround(panel, "se_surround_widget");
-  const QPixmap field = widgets::loadControlPixmap(QStringLiteral("6710_SE_5-1.png"));
-  se_surround_widget->setPixmapBgnd(field);
-  se_surround_widget->setPixmapMain(
-      puckOf(widgets::loadControlPixmap(QStringLiteral("6711_SE_5-2.png")), field.size()));
+  se_surround_widget->setPixmapBgnd(widgets::loadControlPixmap(QStringLiteral("6710_SE_5-1.png")));
+  se_surround_widget->setPixmapMain(widgets::loadControlPixmap(QStringLiteral("6711_SE_5-2.png")));
   se_surround_widget->setSurroundKind(CSurround::InChSurr);
   se_surround_widget->setNamedAddress(QStringLiteral("FEkInputSurround"));
 
@@ -327,7 +314,9 @@ void SurroundEditor::buildForm() {
   for (const TPlace& p : kPlaces) {
     const QString name = QString::fromLatin1(p.name);
     QWidget* w = objectName() == name ? this : findChild<QWidget*>(name);
-    if (w) w->setGeometry(p.x, p.y, p.w, p.h);
+    if (!w) continue;
+    w->setGeometry(p.x, p.y, p.w, p.h);
+    w->setProperty("formGeometry", QRect(p.x, p.y, p.w, p.h));  // what the form meant
   }
 }
 
@@ -346,14 +335,17 @@ void SurroundEditor::languageChange() {
   se_channelPopup->setText(tr("CH1"));
   const QString images = QStringLiteral("images/");
   se_lfe_dial->setPathPrefix(images);
+  se_lfe_dial->setImageLookup(true);  // the list is one strip of the dial's positions
   se_lfe_dial->setImageList(QStringLiteral("SE_LFE_strip.png"));
   se_lfe_dial->setAltNamedAddress(QString());
   se_lfe_dial->setNamedAddress(QStringLiteral("FEkInputSurround/kSurroundLFE"));
   se_div_dial->setPathPrefix(images);
+  se_div_dial->setImageLookup(true);  // the list is one strip of the dial's positions
   se_div_dial->setImageList(QStringLiteral("CH_19_strip.png"));
   se_div_dial->setAltNamedAddress(QString());
   se_div_dial->setNamedAddress(QStringLiteral("FEkInputSurround/kSurroundDiv"));
   se_divr_dial->setPathPrefix(images);
+  se_divr_dial->setImageLookup(true);  // the list is one strip of the dial's positions
   se_divr_dial->setImageList(QStringLiteral("CH_19_strip.png"));
   se_divr_dial->setAltNamedAddress(QString());
   se_divr_dial->setNamedAddress(QStringLiteral("FEkInputSurround/kSurroundDivRear"));

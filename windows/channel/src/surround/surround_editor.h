@@ -2,7 +2,8 @@
 // (mono inputs 0-31, stereo inputs 32-39), sets its divergence, rear divergence and LFE level and
 // sees which bus feeds which speaker in the console's surround mode (stereo, 3-1, 5.1, 6.1).
 //
-// The form is fixed at 430 x 482: the surround-mode picture (se_surroundPanel) holds every other
+// The form is fixed at 430 x 482 and grows by the pixel its panel is placed in from the window's
+// corner (431 x 483), so that the whole panel shows: the surround-mode picture (se_surroundPanel) holds every other
 // widget: the pad, the dials with their displays, the speaker buttons that place the source on a
 // speaker, the speaker labels with the bus that feeds each, the channel selector and the channel's
 // name. The window follows the console's selected channel through its channel-follow widget
@@ -40,7 +41,7 @@ class TNameObserver;
 class SurroundEditor : public QWidget, public IEditorWindow {
   Q_OBJECT
  public:
-  // The window's fixed size.
+  // The form's size; the window is one pixel larger each way (the panel sits at 1, 1).
   static constexpr int kWidth = 430;
   static constexpr int kHeight = 482;
   // The channel selector's tables: the inputs in order, then in the pair orders.

@@ -81,7 +81,7 @@ class SurroundEditorTest : public channeltest::WorkspaceFixture {
 
 TEST_F(SurroundEditorTest, TheFormIsFixedAndEveryWidgetLiesWhereItsFormPutsIt) {
   SurroundEditor form;
-  EXPECT_EQ(form.size(), QSize(430, 482));
+  EXPECT_EQ(form.size(), QSize(431, 483)) << "the form and the pixel its panel is placed in by";
   EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "a fixed window";
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Surround Editor"));
   EXPECT_EQ(form.font().family(), QStringLiteral("Meridane Dot Font 1"));
@@ -509,7 +509,7 @@ TEST_F(SurroundEditorTest, PicturesOfTheWindowInTwoModes) {
     editor->show();
     runPosted();
     const QImage look = editor->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(look.size(), QSize(430, 482)) << s.name;
+    EXPECT_EQ(look.size(), QSize(431, 483)) << s.name;
     const QString path = folder + QLatin1Char('/') + QString::fromLatin1(s.name) + ".png";
     EXPECT_TRUE(look.save(path, "PNG")) << path.toStdString();
     EXPECT_GT(QFileInfo(path).size(), 0);

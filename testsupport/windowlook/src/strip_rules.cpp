@@ -1,0 +1,158 @@
+// The strip rules: which pictures a widget of each class shows, as frames of which size, and
+// where it draws its texts.
+#include "strip_rules.h"
+
+#include <widgets/composite_router.h>
+#include <widgets/dial.h>
+#include <widgets/param_control.h>
+#include <widgets/pixmap_switcher.h>
+#include <widgets/popup.h>
+#include <widgets/state_display.h>
+#include <widgets/surround.h>
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QStyle>
+
+namespace windowlook {
+
+namespace {
+
+// The size the window's form gave a widget, which the form builders record on it; the widget's
+// own size without one. A widget that sizes itself to its picture (a dial) is measured by it.
+QSize formSize(const QWidget& w) {
+  const QRect g = w.property("formGeometry").toRect();
+  return g.isValid() ? g.size() : w.size();
+}
+
+void pictureProperties(const QWidget& w, Looks& looks, const QStringList& skip = {}) {
+  const QMetaObject* meta = w.metaObject();
+  for (int i = 0; i < meta->propertyCount(); ++i) {
+    const QMetaProperty p = meta->property(i);
+    if (p.metaType().id() != QMetaType::QPixmap) continue;
+    const QString name = QString::fromLatin1(p.name());
+    if (skip.contains(name)) continue;
+    looks.picture(name, p.read(&w).value<QPixmap>());
+  }
+}
+
+// Each picture of a list that names one picture per state or value.
+void listedPictures(const QWidget& w, Looks& looks, const QString& list, const QString& prefix,
+                    int rows, const QSize& expected) {
+  for (const QString& name : widgets::splitImageList(list))
+    looks.frame(name, stripCell(widgets::loadControlPixmap(name, prefix), 1, rows), expected);
+  (void)w;
+}
+
+void dialLooks(const QWidget& w, Looks& looks) {
+  const auto& dial = static_cast<const CDial&>(w);
+  const std::vector<QPixmap> images = widgets::loadImageList(dial.imageList(), dial.pathPrefix());
+  const QStringList names = widgets::splitImageList(dial.imageList());
+  if (dial.imageLookup() && !images.empty()) {
+    looks.frame(names.value(0) + QLatin1String(" (strip)"),
+                stripCell(images.front(), dial.nImageCategories(), dial.nSubImages()), formSize(w));
+  } else {
+    for (size_t i = 0; i < images.size(); ++i)
+      looks.frame(names.value(qsizetype(i)), images[i].size(), formSize(w));
+  }
+  looks.picture(QStringLiteral("disabledState"), dial.disabledState());
+}
+
+void surroundLooks(const QWidget& w, Looks& looks) {
+  const auto& pad = static_cast<const CSurround&>(w);
+  looks.frame(QStringLiteral("m_imageBgnd"), pad.pixmapBgnd().size(), formSize(w));
+  looks.movingPart(QStringLiteral("m_imageMain"), pad.pixmapMain().size(),
+                   pad.pixmapBgnd().isNull() ? w.size() : pad.pixmapBgnd().size());
+}
+
+// A thumb that slides along its slot.
+void thumbLooks(const QWidget& w, Looks& looks) {
+  const QPixmap thumb = w.property("thumbImage").value<QPixmap>();
+  looks.movingPart(QStringLiteral("thumbImage"), thumb.size(), w.size());
+  pictureProperties(w, looks, {QStringLiteral("thumbImage")});
+}
+
+void stateDisplayLooks(const QWidget& w, Looks& looks) {
+  const auto& d = static_cast<const StateDisplayWidget&>(w);
+  listedPictures(w, looks, d.imageList(), d.pathPrefix(), 1, w.size());
+  pictureProperties(w, looks);
+}
+
+void switcherLooks(const QWidget& w, Looks& looks) {
+  const auto& s = static_cast<const CPixmapSwitcher&>(w);
+  listedPictures(w, looks, s.imageList(), s.pathPrefix(), qMax(1, s.nSubImages()), w.size());
+}
+
+void routerLooks(const QWidget& w, Looks& looks) {
+  const auto& r = static_cast<const CCompositeRouter&>(w);
+  for (const QString& list : {r.offImageList(), r.onImageList(), r.trackingImageList(),
+                              r.offImageList2(), r.onImageList2(), r.trackingImageList2()})
+    listedPictures(w, looks, list, QString(), 1, r.childSize());
+}
+
+void popupLooks(const QWidget& w, Looks& looks) {
+  const auto& p = static_cast<const CPopup&>(w);
+  looks.text(p.text(), p.rect(), Qt::AlignCenter, p.font());
+}
+
+QHash<QByteArray, StripRule>& rules() {
+  static QHash<QByteArray, StripRule> table = {
+      {"CDial", dialLooks},
+      {"CSurround", surroundLooks},
+      {"CFader", thumbLooks},
+      {"CAux", thumbLooks},
+      {"StateDisplayWidget", stateDisplayLooks},
+      {"CPixmapSwitcher", switcherLooks},
+      {"CCompositeRouter", routerLooks},
+      {"CPopup", popupLooks},
+  };
+  return table;
+}
+
+}  // namespace
+
+void defaultLooks(const QWidget& w, Looks& looks) {
+  const auto* label = qobject_cast<const QLabel*>(&w);
+  // A label's picture is measured against its contents, below.
+  pictureProperties(w, looks, label ? QStringList{QStringLiteral("pixmap")} : QStringList{});
+  if (label) {
+    const int m = label->margin();
+    const QRect box = label->contentsRect().adjusted(m, m, -m, -m);
+    const QPixmap picture = label->pixmap();
+    if (!picture.isNull()) {
+      if (!label->hasScaledContents()) looks.picture(QStringLiteral("pixmap"), picture, box.size());
+    } else if (!label->wordWrap() && label->textFormat() != Qt::RichText) {
+      looks.text(label->text(), box, int(label->alignment()), label->font());
+    }
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
+    // The line editor's text margins: its frame, two pixels either side and one above and below.
+    const int f = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins t = edit->textMargins();
+    const QRect box = edit->contentsRect().adjusted(f + 2 + t.left(), f + 1 + t.top(),
+                                                    -f - 2 - t.right(), -f - 1 - t.bottom());
+    looks.text(edit->displayText(), box, int(edit->alignment()), edit->font());
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+    looks.text(button->text(), button->contentsRect(), Qt::AlignCenter, button->font());
+  }
+}
+
+void setStripRule(const char* className, StripRule rule) {
+  if (rule)
+    rules().insert(QByteArray(className), std::move(rule));
+  else
+    rules().remove(QByteArray(className));
+}
+
+const StripRule& lookRuleOf(const QWidget& w) {
+  static const StripRule fallback = defaultLooks;
+  for (const QMetaObject* m = w.metaObject(); m; m = m->superClass()) {
+    const auto found = rules().constFind(QByteArray(m->className()));
+    if (found != rules().constEnd()) return *found;
+  }
+  return fallback;
+}
+
+}  // namespace windowlook

@@ -1,0 +1,186 @@
+// The window-look check against small windows with one fault each: it reports the fault, names
+// the widget, and reports nothing for the same window without it.
+#include <windowlook/window_look.h>
+
+#include <widgets/dial.h>
+#include <widgets/surround.h>
+
+#include <guiserver/app_server.h>
+#include <imagepack/image_server.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class WindowLookCheck : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    (void)CAppServer::Instance();
+    (void)CImageServer::Instance();
+  }
+};
+
+QFont dotFont() {
+  QFont f(QStringLiteral("Meridane Dot Font 1"));
+  f.setPointSize(10);
+  return f;
+}
+
+QPixmap filled(int w, int h) {
+  QPixmap p(w, h);
+  p.fill(Qt::darkGray);
+  return p;
+}
+
+struct Case {
+  const char* what;
+  std::function<void(QWidget& window)> build;
+  const char* fault;  // a part of the one finding expected; null for none
+};
+
+TEST_F(WindowLookCheck, FindsEachFaultAndNothingElse) {
+  const Case cases[] = {
+      {"a text that fits its display",
+       [](QWidget& win) {
+         auto* l = new QLabel(QStringLiteral("-26.0dB"), &win);
+         l->setGeometry(10, 10, 32, 9);
+         l->setFont(dotFont());
+         l->setAlignment(Qt::AlignCenter);
+       },
+       nullptr},
+      {"a text taller than its display",
+       [](QWidget& win) {
+         auto* l = new QLabel(QStringLiteral("-26.0dB"), &win);
+         l->setObjectName(QStringLiteral("tall"));
+         l->setGeometry(10, 10, 60, 9);
+         QFont big(QStringLiteral("DejaVu Sans"));
+         big.setPixelSize(14);
+         l->setFont(big);
+       },
+       "text \"-26.0dB\""},
+      {"a text wider than its display",
+       [](QWidget& win) {
+         auto* l = new QLabel(QStringLiteral("Ls (BUS 3) and more"), &win);
+         l->setGeometry(10, 10, 55, 16);
+         l->setFont(dotFont());
+         l->setAlignment(Qt::AlignCenter);
+       },
+       "outside its place"},
+      {"a picture of another size than its label",
+       [](QWidget& win) {
+         auto* l = new QLabel(&win);
+         l->setGeometry(0, 0, 20, 13);
+         l->setPixmap(filled(26, 24));
+       },
+       "picture pixmap: frame 26x24, the widget gives 20x13"},
+      {"a section background of another size",
+       [](QWidget& win) {
+         auto* f = new QFrame(&win);
+         f->setGeometry(0, 0, 100, 50);
+         QPalette p = f->palette();
+         p.setBrush(QPalette::Window, QBrush(filled(120, 50)));
+         f->setPalette(p);
+         f->setAutoFillBackground(true);
+       },
+       "picture background: frame 120x50"},
+      {"a strip of three frames that says so",
+       [](QWidget& win) {
+         auto* l = new QLabel(&win);
+         l->setGeometry(0, 0, 20, 10);
+         l->setPixmap(filled(20, 30));
+         l->setProperty(windowlook::kFramesProperty, QStringLiteral("v3"));
+       },
+       nullptr},
+      {"a child outside its parent",
+       [](QWidget& win) {
+         auto* l = new QLabel(QStringLiteral("x"), &win);
+         l->setObjectName(QStringLiteral("over"));
+         l->setGeometry(190, 10, 20, 10);
+       },
+       "reaches outside"},
+      {"a child its parent cuts off by design",
+       [](QWidget& win) {
+         auto* l = new QLabel(QStringLiteral("x"), &win);
+         l->setGeometry(190, 10, 20, 10);
+         l->setProperty(windowlook::kCutProperty, true);
+       },
+       nullptr},
+      {"a plain container that overhangs, its children inside the window",
+       [](QWidget& win) {
+         auto* group = new QFrame(&win);
+         group->setGeometry(150, -3, 130, 60);
+         auto* l = new QLabel(QStringLiteral("1"), group);
+         l->setGeometry(6, 24, 13, 12);
+         l->setFont(dotFont());
+       },
+       nullptr},
+      {"a dial whose strip cell is not its form's size",
+       [](QWidget& win) {
+         auto* d = new CDial(&win, "dial");
+         d->setProperty("formGeometry", QRect(0, 0, 27, 27));
+         d->setImageLookup(true);
+         d->setnSubImages(31);
+         d->setImageList(QStringLiteral("CH_19_strip.png"));
+       },
+       "CH_19_strip.png (strip): frame 37x37, the widget gives 27x27"},
+      {"a dial drawing a strip without the strip form",
+       [](QWidget& win) {
+         auto* d = new CDial(&win, "dial");
+         d->setGeometry(0, 0, 37, 37);
+         d->setnSubImages(31);
+         d->setImageList(QStringLiteral("CH_19_strip.png"));
+       },
+       "frame 37x1147"},
+      {"a puck as large as its pad",
+       [](QWidget& win) {
+         auto* pad = new CSurround(&win, "pad");
+         pad->setPixmapBgnd(filled(60, 60));
+         pad->setPixmapMain(filled(60, 60));
+       },
+       "leaves it no travel"},
+  };
+  for (const Case& c : cases) {
+    auto window = std::make_unique<QWidget>();
+    window->resize(200, 100);
+    c.build(*window);
+    window->show();
+    const QList<windowlook::Finding> found = windowlook::checkWindow(*window, QString());
+    if (!c.fault) {
+      EXPECT_TRUE(found.isEmpty()) << c.what << ":\n" << windowlook::report(found).toStdString();
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1) << c.what << ":\n" << windowlook::report(found).toStdString();
+    EXPECT_NE(found[0].fault.indexOf(QLatin1String(c.fault)), -1)
+        << c.what << ": " << found[0].toString().toStdString();
+  }
+}
+
+// A class's own rule replaces the default for it and the classes derived from it.
+class CStrip : public QLabel {
+ public:
+  using QLabel::QLabel;
+};
+
+TEST_F(WindowLookCheck, AClassRuleDecidesForItsWidgets) {
+  QWidget window;
+  window.resize(100, 100);
+  auto* strip = new CStrip(&window);
+  strip->setGeometry(0, 0, 10, 10);
+  strip->setPixmap(filled(10, 40));  // four frames stacked
+  windowlook::setStripRule("QLabel", [](const QWidget& w, windowlook::Looks& looks) {
+    const auto& l = static_cast<const QLabel&>(w);
+    looks.frame(QStringLiteral("strip"), windowlook::stripCell(l.pixmap(), 1, 4), w.size());
+  });
+  EXPECT_TRUE(windowlook::checkWindow(window, QString()).isEmpty());
+  windowlook::setStripRule("QLabel", {});
+  EXPECT_EQ(windowlook::checkWindow(window, QString()).size(), 1) << "the default rule again";
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// What the library operators send the simulated console: single changes as one library
+// function, written entries as one bulk job, a recall from the file as one current-data
+// transfer, moves inside the scene list as the index table alone; nothing at all while the
+// console is away, and the console ends up holding what the editor holds.
+#include "library_fixture.h"
+
+#include "disk/record_rules.h"
+
+#include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+#include <memory/result_codes.h>
+#include <memory/smt_decoder.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace librarytest;
+
+constexpr unsigned long kScene = 0, kChannel = 1, kEQ = 4;
+
+using LibraryConsole = LibraryFixture;
+
+TEST_F(LibraryConsole, ClearingSendsTheClearAndAnEmptyNumberSendsNothing) {
+  use(kEQ);
+  const Bytes stored = records().record(int(kEQ), "Stored");
+  preset(kEQ, 60, stored);
+  presetConsole(kEQ, 60, stored);
+  consolePresent();
+  EXPECT_EQ(consoleOp->clearLibrary(61, false), 0);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_FALSE(document.hasUndo()) << "nothing recorded";
+
+  ASSERT_EQ(consoleOp->clearLibrary(60, false), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1060 4 60"});
+  EXPECT_TRUE(consoleSlot(kEQ, 60).empty());
+}
+
+TEST_F(LibraryConsole, SwappingScenesInTheListSendsOnlyTheIndexTable) {
+  use(kScene);
+  for (unsigned short n : {3, 7}) {
+    const Bytes block = records().record(0, label("Scene ", n));
+    preset(kScene, n, block);
+    presetConsole(kScene, n, block);
+  }
+  consolePresent();
+  QSignalSpy changed(consoleOp.get(), &CLibOperatorBasic::libraryChanged);
+  ASSERT_EQ(consoleOp->swapLibrary(consoleOp.get(), 3, 7), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"index table 0"});
+  std::set<int> rows;
+  for (const QList<QVariant>& args : changed) rows.insert(args.at(0).toInt());
+  EXPECT_EQ(rows, (std::set<int>{2, 6})) << "both rows redrawn";
+  EXPECT_EQ(trimmed(consoleOp->getTitle(3)), "Scene 7");
+  EXPECT_EQ(consoleSlot(kScene, 3), slot(kScene, 3)) << "the console follows the table";
+  EXPECT_EQ(consoleSlot(kScene, 7), slot(kScene, 7));
+
+  transport->clear();
+  document.UndoCurrentDisk();
+  EXPECT_EQ(sent(), std::vector<std::string>{"index table 0"});
+  EXPECT_EQ(trimmed(consoleOp->getTitle(3)), "Scene 3");
+  EXPECT_EQ(consoleSlot(kScene, 3), slot(kScene, 3));
+}
+
+TEST_F(LibraryConsole, StoringTwoRowsSendsOneStoreAndOneBulkJob) {
+  use(kEQ);
+  consolePresent();
+  ASSERT_EQ(storeRows({48, 49}), 0);  // numbers 49 and 50
+  const std::vector<std::string> messages = sent();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), "function 1020 4 49") << "the first number: the console stores it";
+  for (size_t i = 1; i < messages.size(); ++i)
+    EXPECT_EQ(messages[i].rfind("dump Q 50", 0), 0u) << messages[i];
+  EXPECT_EQ(prompter->progressRuns(), 1) << "one bulk job";
+  EXPECT_FALSE(consoleSlot(kEQ, 49).empty());
+  EXPECT_EQ(consoleSlot(kEQ, 50), slot(kEQ, 50));
+}
+
+TEST_F(LibraryConsole, MovesWhileTheConsoleIsAwayChangeTheEditorAndSendNothing) {
+  use(kChannel);
+  for (unsigned short n : {3, 4, 5})
+    preset(kChannel, n, records().record(int(kChannel), label("Ch ", n)));
+  QVector<int> three{3, 4, 5};
+  ASSERT_EQ(consoleOp->copyLibrary(consoleOp.get(), three, 10), 0);
+  for (unsigned short k = 0; k < 3; ++k)
+    EXPECT_EQ(slot(kChannel, uint16_t(10 + k)), slot(kChannel, uint16_t(3 + k)));
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(prompter->progressRuns(), 0);
+
+  // The user's offline switch holds the jobs back even with the console there.
+  consolePresent();
+  api->setOnline(false);
+  transport->clear();
+  ASSERT_EQ(consoleOp->insertLibrary(3, 6, 1), 0);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(LibraryConsole, ATitleChangeIsSentOnceTheEditorHoldsIt) {
+  use(kScene);
+  const Bytes block = records().record(0, "Scene 10");
+  preset(kScene, 10, block);
+  presetConsole(kScene, 10, block);
+  consolePresent();
+  std::vector<std::string> titlesWhenSent;
+  transport->setHook([&](const Bytes& m) {
+    if (describe(m).rfind("function 1040", 0) == 0)
+      titlesWhenSent.push_back(trimmed(consoleOp->getTitle(10)));
+  });
+  ASSERT_EQ(consoleOp->setTitle(10, QStringLiteral("Encore")), 0);
+  transport->setHook({});
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1040 0 10"});
+  EXPECT_EQ(titlesWhenSent, std::vector<std::string>{"Encore"});
+  char title[mem::kTitleBufferSize] = {};
+  link->withConsole(
+      [&](console::CConsoleSim& c) { (void)c.memory().GetSceneMemory()->GetTitle(10, title); });
+  EXPECT_EQ(trimmed(QString::fromLatin1(title)), "Encore");
+}
+
+TEST_F(LibraryConsole, ARecallFromTheFileReachesTheConsoleAsOneTransfer) {
+  use(kEQ);
+  const CLibOperatorBasic::TTargetModule channel5 = CLibOperatorBasic::makeTarget(0, 5);
+  const long low = api->getIndParamMin(mem::kInputEQ, mem::kEQLowMidG, 5);
+  const auto setGain = [&](long v) {
+    (void)api->setIndParam(mem::kInputEQ, mem::kEQLowMidG, 5, v, api->dirtyAllWOmdFlags(),
+                           kPostNone);
+  };
+  setGain(low + 5);
+  ASSERT_EQ(fileOp->storeLibraryFromModule(channel5, 0), 0);
+  EXPECT_TRUE(document.isValidItem(0));
+  EXPECT_EQ(document.getItemSize(0), library(kEQ).GetDataSize());
+  setGain(low + 9);
+  consolePresent();
+
+  ASSERT_EQ(fileOp->recallLibraryToModule(channel5, 0, api->dirtyAllFlags()), 0);
+  EXPECT_EQ(api->getIndParam(mem::kInputEQ, mem::kEQLowMidG, 5, 0), low + 5);
+  const std::vector<std::string> messages = sent();
+  ASSERT_FALSE(messages.empty());
+  for (const std::string& m : messages) EXPECT_EQ(m.rfind("dump Q", 0), 0u) << m;
+  link->settle();
+  const int32_t consoleGain = link->withConsole([](console::CConsoleSim& c) {
+    return c.memory().GetElement(mem::kInputEQ)->GetIndParam(5, mem::kEQLowMidG);
+  });
+  EXPECT_EQ(consoleGain, low + 5);
+  EXPECT_EQ(document.popUndo()->name(), "Recall") << "the partner records the undo";
+}
+
+TEST_F(LibraryConsole, RecallingAnEmptyFileEntryChangesNothing) {
+  use(kEQ);
+  consolePresent();
+  const long before = api->getIndParam(mem::kInputEQ, mem::kEQLowMidG, 0, 0);
+  EXPECT_EQ(fileOp->recallLibrary(3, api->dirtyAllFlags()), mem::kNoData);
+  EXPECT_EQ(api->getIndParam(mem::kInputEQ, mem::kEQLowMidG, 0, 0), before);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_FALSE(document.hasUndo());
+}
+
+TEST_F(LibraryConsole, AFileScenesOutputLinkReachesTheSavedFileWithItsChecksum) {
+  use(kScene);
+  presetFile(2, records().record(0, "Linked"));
+  ASSERT_EQ(fileOp->setPatchLinkOut(2, 17), 0);
+  EXPECT_EQ(fileOp->getPatchLinkOut(2), 17);
+  EXPECT_EQ(fileOp->getPatchLinkIn(2), 0);
+  const std::vector<uint8_t> file = document.encodeData();
+  mem::CSmtDataDecoder decoder;
+  ASSERT_TRUE(decoder.Start(768, file.data(), uint32_t(file.size())));
+  uint16_t type = 0, number = 0;
+  uint32_t length = 0;
+  const uint8_t* record = decoder.GetData(type, number, length);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(number, 3) << "entry 2 of the scenes";
+  EXPECT_EQ(record[19] & 0x7F, 17);
+  EXPECT_TRUE(librarywindow::isLibraryRecord(0, record, length)) << "its checksum renewed";
+  document.UndoCurrentDisk();
+  EXPECT_EQ(fileOp->getPatchLinkOut(2), 0);
+}
+
+}  // namespace

@@ -1,0 +1,339 @@
+// The moves every library operator carries out (insert, copy, duplicate, swap) with their checks,
+// on the file side and between the two sides, and what a move that fails part-way leaves.
+#include "library_fixture.h"
+
+#include "disk/record_rules.h"
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+#include <memory/result_codes.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace librarytest;
+
+constexpr unsigned long kChannel = 1, kEQ = 4;
+
+class LibraryOperators : public LibraryFixture {
+ protected:
+  // File entries 0 .. count - 1 titled "E0", "E1" ...
+  void fillFile(unsigned long kind, int count) {
+    for (int i = 0; i < count; ++i) presetFile(i, records().record(int(kind), label("E", i)));
+  }
+  std::vector<std::string> fileTitles(int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i)
+      out.push_back(fileOp->hasValidData(uint16_t(i)) ? trimmed(fileOp->getTitle(uint16_t(i)))
+                                                      : "-");
+    return out;
+  }
+  static std::set<int> rows(const QSignalSpy& spy) {
+    std::set<int> out;
+    for (const QList<QVariant>& args : spy) out.insert(args.at(0).toInt());
+    return out;
+  }
+};
+
+TEST_F(LibraryOperators, TheTargetIsTheConsolesSelectedChannelOrUnit) {
+  struct Case {
+    unsigned long kind;
+    long selectedChannel;
+    uint16_t module, index;
+  };
+  const Case cases[] = {
+      {kChannel, 5, 0, 5}, {kEQ, 39, 0, 39}, {2, 50, 1, 2}, {3, 43, 2, 3},
+      {kEQ, 57, 4, 1},     {0, 5, 0, 0},     {7, 5, 0, 0},
+  };
+  const auto select = [&](unsigned long param, long value) {
+    (void)api->setIndParam(mem::kBackupKeySelect, int(param), 0, value, api->dirtyAllWOmdFlags(),
+                           kPostNone);
+    ASSERT_EQ(api->getIndParam(mem::kBackupKeySelect, param, 0, 0), value);
+  };
+  for (const Case& c : cases) {
+    use(c.kind);
+    select(mem::kKeySelectSelCh, c.selectedChannel);
+    const CLibOperatorBasic::TTargetModule t = consoleOp->targetModule();
+    EXPECT_EQ(CLibOperatorBasic::moduleOf(t), c.module) << c.kind << " at " << c.selectedChannel;
+    EXPECT_EQ(CLibOperatorBasic::indexOf(t), c.index) << c.kind << " at " << c.selectedChannel;
+  }
+  use(6);
+  api->setEffectUnitOverride(2);
+  EXPECT_EQ(consoleOp->targetModule(), CLibOperatorBasic::makeTarget(0, 2)) << "the effect unit";
+  use(5);
+  select(mem::kKeySelectGEQUnit, 3);
+  EXPECT_EQ(consoleOp->targetModule(), CLibOperatorBasic::makeTarget(0, 3)) << "the GEQ unit";
+}
+
+TEST_F(LibraryOperators, InsertPutsTheBlockBeforeTheTargetAndOneUndoPutsItBack) {
+  struct Case {
+    int from, count, to;
+    std::vector<std::string> rows3to7;
+    int movedTo;
+  };
+  const Case cases[] = {
+      {3, 2, 8, {"E5", "E6", "E7", "E3", "E4"}, 6},  // down: 5-7 close up, the block lands at 6-7
+      {6, 2, 3, {"E6", "E7", "E3", "E4", "E5"}, 3},  // up: 3-5 move to 5-7, the block at 3-4
+  };
+  use(kEQ);
+  for (const Case& c : cases) {
+    document.eraseCurrentDisk();
+    fillFile(kEQ, 10);
+    QSignalSpy moved(fileOp.get(), &CLibOperatorBasic::libraryMoved);
+    QSignalSpy changed(fileOp.get(), &CLibOperatorBasic::libraryChanged);
+    ASSERT_EQ(fileOp->insertLibrary(c.from, c.to, c.count), 0);
+    EXPECT_EQ(fileTitles(3, 7), c.rows3to7);
+    EXPECT_EQ(fileTitles(0, 2), (std::vector<std::string>{"E0", "E1", "E2"}));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toInt(), c.movedTo);
+    EXPECT_EQ(moved.at(0).at(1).toInt(), c.count);
+    EXPECT_EQ(rows(changed), (std::set<int>{3, 4, 5, 6, 7})) << "the rows redrawn";
+    ASSERT_EQ(document.undoCount(), 1u);
+    document.UndoCurrentDisk();
+    EXPECT_EQ(fileTitles(3, 7), (std::vector<std::string>{"E3", "E4", "E5", "E6", "E7"}));
+  }
+}
+
+TEST_F(LibraryOperators, AnInsertThatMovesNothingSensibleIsRefusedBeforeAnyWrite) {
+  struct Case {
+    const char* what;
+    bool console;
+    int from, count, to;
+    short code;
+  };
+  const Case cases[] = {
+      {"a target inside the block", false, 3, 3, 4, mem::kOutOfRange},
+      {"a block beyond the library", false, 158, 5, 0, mem::kOutOfRange},
+      {"a target beyond the library", false, 0, 1, 161, mem::kOutOfRange},
+      {"no entries", false, 3, 0, 8, mem::kOutOfRange},
+      {"a console range that takes in a preset", true, 41, 2, 40, mem::kReadOnly},
+  };
+  use(kEQ);
+  fillFile(kEQ, 10);
+  for (const Case& c : cases) {
+    CLibOperatorBasic& op = c.console ? *consoleOp : *fileOp;
+    QSignalSpy moved(&op, &CLibOperatorBasic::libraryMoved);
+    EXPECT_EQ(op.insertLibrary(c.from, c.to, c.count), c.code) << c.what;
+    EXPECT_EQ(moved.count(), 0) << c.what;
+  }
+  EXPECT_EQ(fileTitles(0, 9).front(), "E0");
+  EXPECT_FALSE(document.hasUndo());
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(LibraryOperators, ACopyBeyondTheLastNumberIsRefusedUntilItIsCutToFit) {
+  const int entries[] = {100};
+  const int ids[] = {int(kChannel)};
+  LibraryDiskData hundred(1, entries, ids);
+  ListSide side;
+  std::unique_ptr<CLibOperatorBasic> op = createLibOperator(&side, kChannel, true);
+  op->setMemAPI(api.get());
+  op->setDiskData(&hundred);
+  for (int i = 0; i < 3; ++i) {
+    const Bytes r = records().record(int(kChannel), label("C", i));
+    ASSERT_TRUE(hundred.setItemData(i, r.data(), uint32_t(r.size())));
+  }
+  QVector<int> nos{0, 1, 2};
+  EXPECT_EQ(op->checkCopyLibrary(nos, 98), mem::kOutOfRange);
+  op->limitNumCopyLibrary(nos, 98);
+  ASSERT_EQ(nos, (QVector<int>{0, 1}));
+  QSignalSpy moved(op.get(), &CLibOperatorBasic::libraryMoved);
+  ASSERT_EQ(op->copyLibrary(op.get(), nos, 98), 0);
+  EXPECT_EQ(trimmed(op->getTitle(98)), "C0");
+  EXPECT_EQ(trimmed(op->getTitle(99)), "C1");
+  ASSERT_EQ(moved.count(), 1);
+  EXPECT_EQ(moved.at(0).at(0).toInt(), 98);
+  EXPECT_EQ(moved.at(0).at(1).toInt(), 2);
+}
+
+TEST_F(LibraryOperators, DuplicatingAnEmptyEntryClearsEveryTarget) {
+  use(kEQ);
+  fillFile(kEQ, 4);
+  document.setItemData(0, nullptr, 0);
+  QVector<int> targets{1, 3};
+  ASSERT_EQ(fileOp->duplicateLibrary(fileOp.get(), 0, targets), 0);
+  EXPECT_EQ(fileTitles(0, 3), (std::vector<std::string>{"-", "-", "E2", "-"}));
+}
+
+TEST_F(LibraryOperators, SwapsWithAProtectedOrReadOnlyEntryAreRefused) {
+  use(kChannel);
+  preset(kChannel, 3, records().record(int(kChannel), "Protected"));
+  preset(kChannel, 4, records().record(int(kChannel), "Console"));
+  ASSERT_EQ(consoleOp->setProtect(3, true), 0);
+  fillFile(kChannel, 2);
+  ASSERT_EQ(fileOp->setProtect(1, true), 0);
+  document.flushUndos();
+  struct Case {
+    const char* what;
+    CLibOperatorBasic* destination;
+    CLibOperatorBasic* source;
+    int sourceNo, no;
+    short code;
+  };
+  const Case cases[] = {
+      {"a protected console entry onto a file entry", fileOp.get(), consoleOp.get(), 3, 0,
+       mem::kProtected},
+      {"a protected file entry onto a console entry", consoleOp.get(), fileOp.get(), 1, 4,
+       mem::kProtected},
+      {"a console preset with a file entry", fileOp.get(), consoleOp.get(), 1, 0, mem::kReadOnly},
+      {"a console preset within the console list", consoleOp.get(), consoleOp.get(), 1, 4,
+       mem::kReadOnly},
+  };
+  const Bytes console3 = slot(kChannel, 3), console4 = slot(kChannel, 4);
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.destination->checkSwapLibrary(c.source, c.sourceNo, c.no), c.code) << c.what;
+    EXPECT_EQ(c.destination->swapLibrary(c.source, c.sourceNo, c.no), c.code) << c.what;
+  }
+  EXPECT_EQ(slot(kChannel, 3), console3);
+  EXPECT_EQ(slot(kChannel, 4), console4);
+  EXPECT_EQ(fileTitles(0, 1), (std::vector<std::string>{"E0", "E1"}));
+  EXPECT_FALSE(document.hasUndo());
+  EXPECT_EQ(consoleOp->swapLibrary(nullptr, 3, 4), mem::kOutOfRange) << "no operator";
+}
+
+TEST_F(LibraryOperators, ProtectedScenesChangePlacesInsideTheConsoleList) {
+  use(0);
+  preset(0, 2, records().record(0, "Second"));
+  preset(0, 3, records().record(0, "Third"));
+  ASSERT_EQ(consoleOp->setProtect(2, true), 0);
+  ASSERT_EQ(consoleOp->setProtect(3, true), 0);
+  ASSERT_EQ(consoleOp->swapLibrary(consoleOp.get(), 2, 3), 0);
+  EXPECT_EQ(trimmed(consoleOp->getTitle(2)), "Third");
+  EXPECT_EQ(trimmed(consoleOp->getTitle(3)), "Second");
+  EXPECT_TRUE(consoleOp->getProtect(2));
+}
+
+// The second write of a swap fails (the file has no entry of that number): the first side gets
+// its entry back and no undo step is left behind.
+TEST_F(LibraryOperators, ASwapWhoseSecondWriteFailsPutsTheFirstSideBack) {
+  use(kChannel);
+  preset(kChannel, 4, records().record(int(kChannel), "Console"));
+  const Bytes before = slot(kChannel, 4);
+  ASSERT_FALSE(before.empty());
+  const int beyond = document.getItemCount();
+  EXPECT_EQ(fileOp->swapLibrary(consoleOp.get(), 4, beyond), mem::kOutOfRange);
+  EXPECT_EQ(slot(kChannel, 4), before);
+  EXPECT_FALSE(document.hasUndo()) << "the refused swap is no undo step";
+}
+
+// Inside the console list a protected entry may be moved by the check, but the library refuses
+// to overwrite it: the insert says so.
+TEST_F(LibraryOperators, AnInsertReportsAWriteTheLibraryRefused) {
+  use(kChannel);
+  for (unsigned short n = 3; n <= 6; ++n)
+    preset(kChannel, n, records().record(int(kChannel), label("N", n)));
+  ASSERT_EQ(consoleOp->setProtect(5, true), 0);
+  const Bytes protectedEntry = slot(kChannel, 5);
+  QSignalSpy moved(consoleOp.get(), &CLibOperatorBasic::libraryMoved);
+  EXPECT_EQ(consoleOp->insertLibrary(3, 7, 2), mem::kProtected);
+  EXPECT_EQ(slot(kChannel, 5), protectedEntry);
+  EXPECT_EQ(moved.count(), 0);
+}
+
+TEST_F(LibraryOperators, AChangeTheConsoleLibraryRefusesLeavesTheUndoStepInPlace) {
+  use(kChannel);
+  preset(kChannel, 3, records().record(int(kChannel), "Protected"));
+  ASSERT_EQ(consoleOp->setProtect(3, true), 0);
+  const undoObject* step = document.popUndo();
+  ASSERT_NE(step, nullptr);
+  struct Case {
+    const char* what;
+    std::function<short()> change;
+    short code;
+  };
+  const Case cases[] = {
+      {"a title on a protected entry", [&] { return consoleOp->setTitle(3, "New"); },
+       mem::kProtected},
+      {"a store onto a protected entry", [&] { return consoleOp->storeLibrary(3); },
+       mem::kProtected},
+      {"a store onto a preset", [&] { return consoleOp->storeLibrary(1); }, mem::kReadOnly},
+      {"data onto a protected entry",
+       [&] {
+         const Bytes r = records().record(int(kChannel), "Other");
+         return consoleOp->setLibData(3, r.data(), r.size(), false);
+       },
+       mem::kProtected},
+      {"a clear of a preset", [&] { return consoleOp->clearLibrary(1, false); }, mem::kReadOnly},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.change(), c.code) << c.what;
+    EXPECT_EQ(document.popUndo(), step) << c.what;
+    EXPECT_EQ(document.undoCount(), 1u) << c.what;
+  }
+}
+
+TEST_F(LibraryOperators, FileEntriesBeyondTheCategoryTakeNoWrite) {
+  use(6);  // effect: 72 file entries, while the window shows rows up to 128
+  EXPECT_EQ(fileOp->getNumLibrary(), 72u);
+  const Bytes r = records().record(6, "Effect");
+  EXPECT_EQ(fileOp->setLibData(72, r.data(), r.size(), false), mem::kOutOfRange);
+  EXPECT_EQ(fileOp->storeLibrary(80), mem::kOutOfRange);
+  QVector<int> two{0, 1};
+  EXPECT_EQ(fileOp->checkCopyLibrary(two, 71), mem::kOutOfRange) << "so the copy is cut to fit";
+  EXPECT_FALSE(document.hasUndo());
+}
+
+TEST_F(LibraryOperators, FileEntriesAreReadAndChangedWithinTheirBytes) {
+  use(kEQ);
+  const Bytes original = records().record(int(kEQ), "Original");
+  presetFile(0, original);
+
+  Bytes buffer(original.size() * 2, 0xAB);
+  ASSERT_EQ(fileOp->getLibData(0, buffer.data(), buffer.size()), 0);
+  EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + long(original.size())), original);
+  EXPECT_EQ(buffer[original.size()], 0xAB) << "nothing beyond the entry";
+  EXPECT_EQ(fileOp->getLibData(1, buffer.data(), buffer.size()), mem::kNoData);
+
+  ASSERT_EQ(fileOp->setProtect(0, true), 0);
+  EXPECT_TRUE(fileOp->getProtect(0));
+  ASSERT_EQ(fileOp->setTitle(0, QStringLiteral("Renamed")), 0);
+  EXPECT_EQ(trimmed(fileOp->getTitle(0)), "Renamed");
+  const Bytes changed = fileEntry(0);
+  EXPECT_TRUE(librarywindow::isLibraryRecord(int(kEQ), changed.data(), uint32_t(changed.size())))
+      << "the checksum follows every change";
+  EXPECT_EQ(changed[18], original[18] | 1) << "only the protect bit of the attribute";
+  EXPECT_TRUE(std::equal(original.begin() + 19, original.end() - 2, changed.begin() + 19));
+  EXPECT_FALSE(fileOp->isReadOnly(0));
+  EXPECT_EQ(fileOp->clearLibrary(5, false), mem::kNoData);
+}
+
+TEST_F(LibraryOperators, AFileSceneIsReadExpanded) {
+  use(0);
+  preset(0, 5, records().record(0, "Stored"));
+  QVector<int> one{5};
+  ASSERT_EQ(fileOp->copyLibrary(consoleOp.get(), one, 0), 0);
+  // A value of the stored scene, from the console's slot and from the file's copy of it.
+  long fromConsole = -1, fromFile = -1;
+  ASSERT_EQ(consoleOp->extractIndParam(&fromConsole, 5, mem::kInputFader, 0, 3), 0);
+  ASSERT_EQ(fileOp->extractIndParam(&fromFile, 0, mem::kInputFader, 0, 3), 0);
+  EXPECT_EQ(fromFile, fromConsole);
+  EXPECT_EQ(fileOp->extractIndParam(&fromFile, 1, mem::kInputFader, 0, 3), mem::kNoData);
+  EXPECT_EQ(fromFile, 0);
+}
+
+TEST_F(LibraryOperators, AnAutomixStoreWhoseFetchFailsStoresNothing) {
+  const int entries[] = {2};
+  const int ids[] = {11};
+  LibraryDiskData automixDocument(1, entries, ids);
+  ListSide consoleList, fileList;
+  std::unique_ptr<CLibOperatorBasic> console = createLibOperator(&consoleList, 11, false);
+  std::unique_ptr<CLibOperatorBasic> file = createLibOperator(&fileList, 11, true);
+  for (CLibOperatorBasic* op : {console.get(), file.get()}) {
+    op->setMemAPI(api.get());
+    op->setDiskData(&automixDocument);
+  }
+  fileList.partner = console.get();
+  api->assignTransport(nullptr);  // the fetch cannot run
+  EXPECT_EQ(file->storeLibrary(0), mem::kNotAvailable);
+  EXPECT_FALSE(automixDocument.isValidItem(0));
+  EXPECT_FALSE(automixDocument.hasUndo());
+}
+
+}  // namespace
