@@ -45,14 +45,17 @@ void dotGlyph(QPainter& p, const QRectF& cell, char c, const QColor& on, const Q
   for (const Glyph& x : kGlyphs)
     if (x.c == c) g = &x;
   if (g == nullptr) return;
-  const double dx = cell.width() / 5.5, dy = cell.height() / 7.5;
-  const double dot = qMax(0.8, qMin(dx, dy) * 0.85);
+  // Whole pixels: dots of step pixels (with a gap once they are larger than two), the glyph
+  // centred in the cell, so that a glyph of 5 x 7 dots stays whole in a frame of 6 x 9.
+  const int step = qMax(1, int(qMin(cell.width() / 5, cell.height() / 7)));
+  const int dot = step > 2 ? step - 1 : step;
+  const int left = qRound(cell.center().x() - 5 * step / 2.0);
+  const int top = qRound(cell.center().y() - 7 * step / 2.0);
   for (int row = 0; row < 7; ++row) {
     for (int col = 0; col < 5; ++col) {
       const bool lit = g->rows[row] & (0x10 >> col);
       if (!lit && !off.isValid()) continue;
-      p.fillRect(QRectF(cell.left() + dx * (col + 0.25), cell.top() + dy * (row + 0.25), dot, dot),
-                 lit ? on : off);
+      p.fillRect(QRect(left + col * step, top + row * step, dot, dot), lit ? on : off);
     }
   }
 }

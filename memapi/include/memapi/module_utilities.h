@@ -2,7 +2,7 @@
 // library first, then the images folder on disk), pixmaps scaled to a reference with caching, the
 // pale "disabled" look of a window, font sizes over a widget tree, closing pop-ups, the keyboard
 // modifiers, a millisecond sleep, the module's folder and opening files and help documents with
-// the desktop's services.
+// the desktop's services; the state counter a class derives from.
 //
 // Threads: everything but modifierState, milisecondDelay, moduleLocation and FinderLaunch is for
 // the GUI thread; cancelPopupWidgets called elsewhere closes nothing and only reports.
@@ -80,5 +80,19 @@ bool LaunchHelpSystem(const QString& path, QWidget* parent, TPrompter* prompter 
 // Opens fileName from the module's folder, with a warning when that fails.
 void ShowHelpDocumentation(QWidget* parent, const QString& fileName, QString* bundleId,
                            TPrompter* prompter = nullptr);
+
+// A count a class keeps of its own open states (an image fader's presses held): 0 at
+// construction, raised and lowered by the class itself.
+class TStateCounter {
+ public:
+  int stateCounter() const { return m_stateCounter; }
+
+ protected:
+  void raiseStateCounter() { ++m_stateCounter; }
+  void lowerStateCounter() { --m_stateCounter; }
+
+ private:
+  int m_stateCounter = 0;
+};
 
 }  // namespace NS_Utilities

@@ -3,7 +3,6 @@
 #include "strip_rules.h"
 
 #include <widgets/composite_router.h>
-#include <widgets/dial.h>
 #include <widgets/param_control.h>
 #include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
@@ -47,18 +46,23 @@ void listedPictures(const QWidget& w, Looks& looks, const QString& list, const Q
   (void)w;
 }
 
+// A knob drawn from its strip (the widget library's and the effect editors'): read through its
+// properties, which both kinds of knob share.
 void dialLooks(const QWidget& w, Looks& looks) {
-  const auto& dial = static_cast<const CDial&>(w);
-  const std::vector<QPixmap> images = widgets::loadImageList(dial.imageList(), dial.pathPrefix());
-  const QStringList names = widgets::splitImageList(dial.imageList());
-  if (dial.imageLookup() && !images.empty()) {
+  const QString list = w.property("imageList").toString();
+  const std::vector<QPixmap> images =
+      widgets::loadImageList(list, w.property("pathPrefix").toString());
+  const QStringList names = widgets::splitImageList(list);
+  if (w.property("imageLookup").toBool() && !images.empty()) {
     looks.frame(names.value(0) + QLatin1String(" (strip)"),
-                stripCell(images.front(), dial.nImageCategories(), dial.nSubImages()), formSize(w));
+                stripCell(images.front(), w.property("nImageCategories").toInt(),
+                          w.property("nSubImages").toInt()),
+                formSize(w));
   } else {
     for (size_t i = 0; i < images.size(); ++i)
       looks.frame(names.value(qsizetype(i)), images[i].size(), formSize(w));
   }
-  looks.picture(QStringLiteral("disabledState"), dial.disabledState());
+  looks.picture(QStringLiteral("disabledState"), w.property("disabledState").value<QPixmap>());
 }
 
 void surroundLooks(const QWidget& w, Looks& looks) {
@@ -73,6 +77,66 @@ void thumbLooks(const QWidget& w, Looks& looks) {
   const QPixmap thumb = w.property("thumbImage").value<QPixmap>();
   looks.movingPart(QStringLiteral("thumbImage"), thumb.size(), w.size());
   pictureProperties(w, looks, {QStringLiteral("thumbImage")});
+}
+
+// The effect editors' picture fader: its face is one frame of its film strip, frames side by side
+// for a vertical fader and stacked for a horizontal one.
+void filmStripLooks(const QWidget& w, Looks& looks) {
+  const QPixmap strip = w.property("thumbImage").value<QPixmap>();
+  const bool vertical = w.property("orientation").value<Qt::Orientation>() == Qt::Vertical;
+  const QSize size = formSize(w);
+  if (!strip.isNull() && !size.isEmpty()) {
+    const int frames = vertical ? strip.width() / size.width() : strip.height() / size.height();
+    looks.frame(QStringLiteral("thumbImage (film strip)"),
+                stripCell(strip, vertical ? frames : 1, vertical ? 1 : frames), size);
+  }
+  pictureProperties(w, looks, {QStringLiteral("thumbImage")});
+}
+
+// The effect editors' value indicator: a frame of its picture centred, or its text from the text
+// offset, in its bitmap font (one glyph cell a character) or in the widget's font.
+void indicatorLooks(const QWidget& w, Looks& looks) {
+  const QPixmap image = w.property("image").value<QPixmap>();
+  const QSize frame = stripCell(image, 1, w.property("nSubImages").toInt());
+  if (!frame.isEmpty() && (frame.width() > w.width() || frame.height() > w.height()))
+    looks.faults << QStringLiteral("picture image: frame %1x%2, the widget gives %3x%4")
+                        .arg(frame.width()).arg(frame.height()).arg(w.width()).arg(w.height());
+  if (w.property("showsPicture").toBool()) return;
+  const QString text = w.property("valueText").toString();
+  const QPoint offset = w.property("fontOffset").toPoint();
+  const QPixmap font = w.property("fontImage").value<QPixmap>();
+  const QString letters = w.property("fontLetter").toString();
+  if (font.isNull() || letters.isEmpty()) {
+    const bool right = w.property("fontOffsetRight").toBool();
+    looks.text(text,
+               QRect(right ? 0 : offset.x(), offset.y(), w.width() - offset.x(),
+                     w.height() - offset.y()),
+               (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, w.font());
+    return;
+  }
+  const QSize cell = stripCell(font, 1, int(letters.size()));
+  const QRect box(offset, QSize(cell.width() * int(text.size()), cell.height()));
+  if (!text.isEmpty() && !w.rect().contains(box))
+    looks.faults << QStringLiteral("text \"%1\" in its bitmap font: %2x%3 at %4,%5 outside the widget")
+                        .arg(text).arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y());
+}
+
+// The effect editors' digit display: its places of glyphs, right-aligned and centred.
+void digitLooks(const QWidget& w, Looks& looks) {
+  const QPixmap glyphs = w.property("digitImage").value<QPixmap>();
+  const int digits = w.property("digits").toInt();
+  if (glyphs.isNull()) {
+    looks.text(QString::number(qMax(0, w.property("value").toInt())).rightJustified(qMax(0, digits)),
+               w.rect(), Qt::AlignRight | Qt::AlignVCenter, w.font());
+    return;
+  }
+  const QSize glyph = stripCell(glyphs, 1, 10);
+  const int interval = w.property("digitInterval").toInt();
+  const QSize places(digits * glyph.width() + qMax(0, digits - 1) * interval, glyph.height());
+  if (places.width() > w.width() || places.height() > w.height())
+    looks.faults << QStringLiteral("picture digitImage: %1 places of %2x%3 need %4x%5, the widget gives %6x%7")
+                        .arg(digits).arg(glyph.width()).arg(glyph.height()).arg(places.width())
+                        .arg(places.height()).arg(w.width()).arg(w.height());
 }
 
 void stateDisplayLooks(const QWidget& w, Looks& looks) {
@@ -101,6 +165,10 @@ void popupLooks(const QWidget& w, Looks& looks) {
 QHash<QByteArray, StripRule>& rules() {
   static QHash<QByteArray, StripRule> table = {
       {"CDial", dialLooks},
+      {"CDialHighPrecision", dialLooks},
+      {"CFaderImages", filmStripLooks},
+      {"CIndicator", indicatorLooks},
+      {"CShowDigit", digitLooks},
       {"CSurround", surroundLooks},
       {"CFader", thumbLooks},
       {"CAux", thumbLooks},

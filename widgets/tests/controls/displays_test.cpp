@@ -1,6 +1,6 @@
 // The name editor's character set, trimming and keys; the value label's alternative display;
 // the state display's images, repaints, clicks and writes.
-#include "image_folder.h"
+#include <testsupport/image_folder.h>
 
 #include <testsupport/control_fixture.h>
 

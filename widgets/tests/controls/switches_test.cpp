@@ -1,5 +1,5 @@
 // The radio button, the animated toggle control and the image switcher.
-#include "image_folder.h"
+#include <testsupport/image_folder.h>
 
 #include <testsupport/control_fixture.h>
 

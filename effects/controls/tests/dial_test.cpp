@@ -1,0 +1,483 @@
+// The high-precision knob: its angles and frames, its images, and bound to a live model its
+// refresh, the process actions, the EQ tables, the value texts, the companion and the
+// alternative parameter.
+#include "dial_angles.h"
+#include "effect_fixture.h"
+
+#include <testsupport/image_folder.h>
+
+#include <effectcontrols/dial_high_precision.h>
+#include <effectcontrols/dial_switch.h>
+
+#include <memapi/param_info.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QImage>
+
+#include <thread>
+
+namespace {
+
+using namespace controltest;
+using namespace effecttest;
+
+constexpr const char* kStrip = "CH_19_strip.png";  // 37 x 37, 31 frames stacked
+constexpr int kUnit = 1;
+// An effect parameter of 0..100 (the unit's default type).
+const QString kLevelAddress = QStringLiteral("FEkEffect/kEffectParam6");
+constexpr int kLevel = effectParam(6);
+
+std::unique_ptr<CDialHighPrecision> stripDial() {
+  auto dial = std::make_unique<CDialHighPrecision>();
+  dial->setImageList(QString::fromLatin1(kStrip));
+  dial->setnSubImages(31);
+  dial->setImageLookup(true);
+  return dial;
+}
+
+TEST(DialSettings, TheAnglesAreStoredNormalised) {
+  CDialHighPrecision dial;
+  EXPECT_EQ(dial.minDegree(), -135.0);
+  EXPECT_EQ(dial.maxDegree(), 135.0);
+  const struct {
+    double in, stored;
+  } cases[] = {{-180, 180}, {180, 180}, {190, -170}, {540, 180}, {-30, -30}};
+  for (auto c : cases) {
+    dial.setMinDegree(c.in);
+    dial.setMaxDegree(c.in);
+    EXPECT_EQ(dial.minDegree(), c.stored) << c.in;
+    EXPECT_EQ(dial.maxDegree(), c.stored) << c.in;
+  }
+}
+
+TEST(DialSettings, UntilItsFirstRefreshTheKnobHoldsTheUnsetRange) {
+  CDialHighPrecision dial;
+  EXPECT_EQ(dial.minValue(), TParamControl::kUnsetMinimum);
+  EXPECT_EQ(dial.maxValue(), TParamControl::kUnsetMaximum);
+  EXPECT_EQ(dial.value(), TParamControl::kUnsetMinimum);
+  EXPECT_EQ(dial.pageStep(), 10);
+  EXPECT_EQ(dial.focusPolicy(), Qt::ClickFocus);
+  EXPECT_DOUBLE_EQ(dial.angleOfValue(dial.value()), -135.0);
+  // Without images: the plain size, and nothing drawn.
+  EXPECT_EQ(dial.sizeHint(), QSize(40, 30));
+  EXPECT_EQ(dial.currentIndex(), -1);
+  dial.resize(40, 30);
+  const QImage face = dial.lookupPixmapInCache().toImage();
+  EXPECT_EQ(face.pixelColor(20, 15).alpha(), 0);
+}
+
+TEST(DialSettings, AGridImageFixesTheKnobToOneCell) {
+  ImageFolder folder;
+  const QString grid = folder.add(QStringLiteral("grid.png"), Qt::red, QSize(100, 250));
+  CDialHighPrecision dial;
+  dial.setPathPrefix(folder.prefix());
+  dial.setnImageCategories(2);
+  dial.setnSubImages(5);
+  dial.setImageLookup(true);
+  dial.setImageList(grid);
+  EXPECT_EQ(dial.size(), QSize(50, 50));
+  EXPECT_EQ(dial.currentImage(), -1) << "two columns: none chosen yet";
+  dial.setCurrentImage(2);
+  EXPECT_EQ(dial.currentImage(), -1) << "past the columns";
+  dial.setCurrentImage(1);
+  EXPECT_EQ(dial.currentImage(), 1);
+  dial.setnImageCategories(9);
+  EXPECT_EQ(dial.nImageCategories(), 1) << "kept in three bits";
+  EXPECT_EQ(dial.currentImage(), 0) << "one column is chosen by itself";
+}
+
+// The frame of a value: its share of the strip, the last one at the maximum; the attenuator's
+// scale with tblLookup 4; nothing to divide by in an empty range or strip.
+TEST(DialSettings, TheFrameIsTheValuesShareOfTheStrip) {
+  const auto dial = stripDial();
+  const struct {
+    int minimum, maximum, value, frame;
+  } plain[] = {{0, 100, 0, 0},   {0, 100, 50, 15}, {0, 100, 99, 30}, {0, 100, 100, 30},
+               {-63, 63, 0, 15}, {5, 5, 5, 0},     {0, 1, 1, 30},    {0, 30, 30, 30}};
+  for (auto c : plain) {
+    dial->setRange(c.minimum, c.maximum);
+    dial->setValue(c.value);
+    EXPECT_EQ(dial->currentIndex(), c.frame) << c.minimum << ".." << c.maximum << " @" << c.value;
+  }
+  dial->setTblLookup(CDialHighPrecision::kAttenuator);
+  const struct {
+    int minimum, maximum, value, frame;
+  } attenuator[] = {{-960, 120, -960, 0}, {-960, 120, -300, 15}, {-960, 120, -150, 20},
+                    {-960, 120, 0, 24},   {-960, 120, 60, 27},   {-960, 120, 120, 30},
+                    {-960, 5, 3, 27},     {-300, 0, -300, 15}};
+  for (auto c : attenuator) {
+    dial->setRange(c.minimum, c.maximum);
+    dial->setValue(c.value);
+    EXPECT_EQ(dial->currentIndex(), c.frame) << "attenuator " << c.maximum << " @" << c.value;
+  }
+  CDialHighPrecision empty;
+  empty.setImageLookup(true);
+  empty.setRange(0, 10);
+  EXPECT_EQ(empty.currentIndex(), -1) << "no rows";
+}
+
+TEST(DialSettings, TheFaceIsTheValuesCellAndTheDisabledPictureWhenDisabled) {
+  const auto dial = stripDial();
+  dial->setRange(0, 30);
+  dial->setValue(12);
+  const QImage strip = widgets::loadControlPixmap(QString::fromLatin1(kStrip)).toImage();
+  ASSERT_EQ(dial->size(), QSize(37, 37));
+  const QImage face = dial->lookupPixmapInCache().toImage().convertToFormat(strip.format());
+  EXPECT_EQ(face, strip.copy(0, 37 * 12, 37, 37));
+
+  QPixmap grey(37, 37);
+  grey.fill(Qt::darkGray);
+  dial->setDisabledState(grey);
+  dial->setEnabled(false);
+  EXPECT_EQ(dial->lookupPixmapInCache().toImage().pixelColor(18, 18), QColor(Qt::darkGray));
+}
+
+class DialTest : public EffectFixture {
+ protected:
+  QString consoleText(int w, int table, int value) const {
+    QString text;
+    QPixmap image;
+    (void)api->getDisplayStringForValue(w, table, text, image, value, 0);
+    return text;
+  }
+};
+
+TEST_F(DialTest, ARefreshFollowsTheModelAndWritesNothing) {
+  CDialHighPrecision dial;
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 70);
+  QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
+  QSignalSpy stored(&dial, &CDialHighPrecision::memoryAPIValueChange);
+  api->assignServerChannel(&dial, kUnit);
+  EXPECT_EQ(dial.minValue(), 0);
+  EXPECT_EQ(dial.maxValue(), 100);
+  EXPECT_EQ(dial.value(), 70);
+  ASSERT_FALSE(stored.isEmpty());
+  EXPECT_EQ(stored.last().at(0).toInt(), 70);
+  EXPECT_EQ(lastText(texts), consoleText(kUnit, dial.tableId(), 70));
+
+  consoleStores(mem::kEffect, kLevel, kUnit, 20);
+  settle();
+  EXPECT_EQ(dial.value(), 20);
+  // The same value again emits nothing; a reload emits it once more.
+  texts.clear();
+  dial.process(nullptr, TMemProxyBasic::kRefresh, 0);
+  EXPECT_TRUE(texts.isEmpty());
+  dial.reloadMemoryAPIValues();
+  EXPECT_EQ(texts.count(), 1);
+  EXPECT_TRUE(writes().empty()) << writes().front();
+}
+
+TEST_F(DialTest, OffTheGuiThreadARefreshIsOnlyPosted) {
+  CDialHighPrecision dial;
+  dial.setNamedAddress(kLevelAddress);
+  api->assignServerChannel(&dial, kUnit);
+  sceneStores(mem::kEffect, kLevel, kUnit, 33);
+  std::thread other([&] { dial.process(nullptr, TMemProxyBasic::kRefresh, 0); });
+  other.join();
+  EXPECT_NE(dial.value(), 33);
+  runPosted();
+  EXPECT_EQ(dial.value(), 33);
+}
+
+TEST_F(DialTest, DefaultsPasteAndCopyGoThroughTheModel) {
+  CDialHighPrecision dial;
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 80);
+  api->assignServerChannel(&dial, kUnit);
+  const long fallback = api->getIndParamDefault(mem::kEffect, kLevel, kUnit);
+
+  // Copy: a record of the stored value, nothing written.
+  QBuffer buffer;
+  buffer.open(QIODevice::ReadWrite);
+  QDataStream out(&buffer);
+  dial.process(reinterpret_cast<const UINT8*>(&out), TMemProxyBasic::kCopy, 0);
+  EXPECT_TRUE(writes().empty());
+
+  dial.process(nullptr, TMemProxyBasic::kDefault, 0);
+  EXPECT_EQ(effectValue(kUnit, kLevel), fallback);
+  // Without an alternative default the default is taken.
+  effectStores(kUnit, kLevel, 80);
+  dial.process(nullptr, TMemProxyBasic::kAltDefault, 0);
+  EXPECT_EQ(effectValue(kUnit, kLevel), fallback);
+
+  buffer.seek(0);
+  QDataStream in(&buffer);
+  dial.process(reinterpret_cast<const UINT8*>(&in), TMemProxyBasic::kPaste, 0);
+  EXPECT_EQ(effectValue(kUnit, kLevel), 80) << "the copied value pasted back";
+  EXPECT_EQ(dial.value(), 80);
+}
+
+TEST_F(DialTest, TheLowEqTableShowsTheLastQAtPositionZeroAndWritesItBack) {
+  CDialHighPrecision dial;
+  dial.setTblLookup(CDialHighPrecision::kLowEq);
+  dial.setNamedAddress(QStringLiteral("FEkInputEQ/kEQLowQ"));
+  consoleStores(mem::kInputEQ, mem::kEQLowQ, 2, 44);
+  api->assignServerChannel(&dial, 2);
+  EXPECT_EQ(dial.maxValue(), CDialHighPrecision::kEqPositions);
+  EXPECT_EQ(dial.value(), 0);
+  EXPECT_TRUE(writes().empty());
+  dial.setValue(1);
+  EXPECT_EQ(stored(mem::kInputEQ, mem::kEQLowQ, 2), 0);
+  dial.setValue(0);
+  EXPECT_EQ(stored(mem::kInputEQ, mem::kEQLowQ, 2), 44);
+}
+
+TEST_F(DialTest, ATableOnAWiderRangeStaysInsideTheTable) {
+  // An EQ table on a parameter of 0..100: values past the table's end read its last entry.
+  CDialHighPrecision dial;
+  dial.setTblLookup(CDialHighPrecision::kHighEq);
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 100);
+  api->assignServerChannel(&dial, kUnit);
+  EXPECT_EQ(dial.maxValue(), CDialHighPrecision::kEqPositions);
+  EXPECT_GE(dial.value(), 0);
+  EXPECT_LE(dial.value(), CDialHighPrecision::kEqPositions);
+  EXPECT_TRUE(writes().empty());
+}
+
+TEST_F(DialTest, ALookupTableFromZeroGetsTheValueAboveTheMinimum) {
+  CDialHighPrecision dial;
+  dial.setTableId(4);
+  dial.setNamedAddress(QStringLiteral("FEkInputChannelPan/kChannelPan"));
+  editorStores(mem::kInputChannelPan, mem::kChannelPan, 3, -20);
+  QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
+  api->assignServerChannel(&dial, 3);
+  ASSERT_EQ(dial.minValue(), -63);
+  EXPECT_EQ(lastText(texts), consoleText(3, 4, -20 + 63));
+  ASSERT_NE(consoleText(3, 4, -20 + 63), consoleText(3, 4, -20));
+  dial.setTableId(-1);
+  dial.reloadMemoryAPIValues();
+  EXPECT_EQ(lastText(texts), consoleText(3, -1, -20)) << "a negative table gets the value itself";
+}
+
+TEST_F(DialTest, ACompanionAtZeroReadsOffAndAClickTogglesIt) {
+  CDialHighPrecision dial;
+  dial.resize(41, 41);
+  dial.setNamedAddress(kLevelAddress);
+  dial.setAltNamedAddress(QStringLiteral("FEkInputAUX/kAUX1On"));
+  effectStores(kUnit, kLevel, 40);
+  QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
+  QSignalSpy released(&dial, &CDialHighPrecision::dialReleased);
+  api->assignServerChannel(&dial, kUnit);
+  ASSERT_NE(dial.companion(), nullptr);
+  const int selected = api->currentChannel();
+  ASSERT_EQ(dial.companion()->getValue(), 1);
+
+  press(&dial, QPoint(20, 5));
+  release(&dial, QPoint(20, 5));
+  settle();
+  EXPECT_EQ(stored(mem::kInputAUX, mem::kAUX1On, selected), 0);
+  EXPECT_EQ(effectValue(kUnit, kLevel), 40) << "the knob's own value stays";
+  EXPECT_EQ(lastText(texts), QStringLiteral("Off"));
+  EXPECT_EQ(released.count(), 1);
+  press(&dial, QPoint(20, 5));
+  release(&dial, QPoint(20, 5));
+  settle();
+  EXPECT_EQ(stored(mem::kInputAUX, mem::kAUX1On, selected), 1);
+  EXPECT_EQ(lastText(texts), consoleText(kUnit, dial.tableId(), 40));
+  dial.setAltNamedAddress(QString());
+  EXPECT_EQ(dial.companion(), nullptr);
+}
+
+TEST_F(DialTest, TheAlternativeParameterReadsOnAndOff) {
+  CDialHighPrecision dial;
+  dial.setNamedAddress(kLevelAddress);
+  dial.setAltAddress(mem::kEffectBypass);
+  effectStores(kUnit, kLevel, 60);
+  effectStores(kUnit, mem::kEffectBypass, 0);
+  api->assignServerChannel(&dial, kUnit);
+  QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
+  QSignalSpy modes(&dial, &CDialHighPrecision::altAddressMode);
+
+  dial.changeAltAddressMode(true);
+  EXPECT_EQ(dial.maxValue(), 1);
+  EXPECT_EQ(dial.value(), 0);
+  EXPECT_EQ(lastText(texts), QStringLiteral("OFF"));
+  ASSERT_FALSE(modes.isEmpty());
+  EXPECT_TRUE(modes.last().at(0).toBool());
+  dial.addLine();
+  EXPECT_EQ(lastText(texts), QStringLiteral("ON"));
+  EXPECT_EQ(effectValue(kUnit, mem::kEffectBypass), 1);
+  EXPECT_EQ(effectValue(kUnit, kLevel), 60);
+
+  dial.changeAltAddressMode(false);
+  EXPECT_EQ(dial.value(), 60);
+  EXPECT_EQ(lastText(texts), consoleText(kUnit, dial.tableId(), 60));
+}
+
+TEST_F(DialTest, WheelAndKeysStepTheValue) {
+  CDialHighPrecision dial;
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 50);
+  api->assignServerChannel(&dial, kUnit);
+  const struct {
+    int delta, value;
+  } turns[] = {{-240, 48}, {100, 48}, {120, 49}, {-119, 49}, {360, 52}};
+  for (auto t : turns) {
+    wheel(&dial, t.delta);
+    EXPECT_EQ(dial.value(), t.value) << t.delta;
+  }
+  const struct {
+    int key, value;
+  } keys[] = {{Qt::Key_Left, 51},    {Qt::Key_Down, 50}, {Qt::Key_Right, 51},
+              {Qt::Key_Up, 52},      {Qt::Key_PageUp, 62}, {Qt::Key_PageDown, 52},
+              {Qt::Key_End, 100},    {Qt::Key_Home, 0}};
+  for (auto k : keys) {
+    QKeyEvent key(QEvent::KeyPress, k.key, Qt::NoModifier);
+    QApplication::sendEvent(&dial, &key);
+    EXPECT_EQ(dial.value(), k.value) << k.key;
+  }
+  EXPECT_EQ(effectValue(kUnit, kLevel), 0);
+}
+
+TEST_F(DialTest, ADelayKnobStepsInTenthsOfAMillisecond) {
+  CDialHighPrecision dial;
+  dial.setTableId(CDialHighPrecision::kDelaySamplesTable);
+  dial.setNamedAddress(QStringLiteral("FEkInputDelay/kInDelayTime"));
+  editorStores(mem::kInputDelay, mem::kInDelayTime, 0, 480);
+  api->assignServerChannel(&dial, 0);
+  ASSERT_EQ(api->frequency(), 48.0);
+  dial.addLine();
+  EXPECT_EQ(dial.value(), 484);
+  dial.setValue(480);
+  dial.subtractLine();
+  EXPECT_EQ(dial.value(), 475);
+  editorStores(mem::kBackupCurrentFs, mem::kCurrentFs, 0, 0);
+  ASSERT_EQ(api->frequency(), 44.1);
+  dial.setValue(441);
+  dial.addLine();
+  EXPECT_EQ(dial.value(), 445);
+}
+
+// A point at clock angle degrees (0 up, clockwise) and radius r around the knob's centre.
+QPoint around(const QWidget& w, double degrees, double r) {
+  const double a = degrees * dialangles::kPi / 180.0;
+  return QPoint(w.width() / 2 + int(std::lround(r * std::sin(a))),
+                w.height() / 2 - int(std::lround(r * std::cos(a))));
+}
+
+TEST_F(DialTest, ADragTurnsTheKnobAndShiftTurnsItFinely) {
+  CDialHighPrecision dial;
+  dial.resize(61, 61);
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 50);  // 0 degrees
+  api->assignServerChannel(&dial, kUnit);
+  QSignalSpy pressed(&dial, &CDialHighPrecision::dialPressed);
+  QSignalSpy moved(&dial, &CDialHighPrecision::dialMoved);
+
+  press(&dial, around(dial, 0, 20));
+  EXPECT_EQ(pressed.count(), 1);
+  move(&dial, around(dial, 40, 400));
+  release(&dial, around(dial, 40, 400));
+  EXPECT_EQ(dial.value(), 50 + 15) << "40 degrees of 270 over 100 values";
+  EXPECT_EQ(effectValue(kUnit, kLevel), 65);
+  EXPECT_FALSE(moved.isEmpty());
+
+  // Shift without highPrecision is a normal drag; with it, a quarter of the turn.
+  dial.setValue(50);
+  dial.setHighPrecision(true);
+  press(&dial, around(dial, 0, 20), Qt::LeftButton, Qt::ShiftModifier);
+  sendMouse(&dial, QEvent::MouseMove, around(dial, 40, 400), Qt::NoButton, Qt::LeftButton,
+            Qt::ShiftModifier);
+  EXPECT_EQ(dial.value(), 50 + 4) << "10 degrees";
+  // Releasing Shift puts the knob under the pointer as it was grabbed.
+  QKeyEvent shift(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(&dial, &shift);
+  EXPECT_EQ(dial.value(), 65);
+  release(&dial, around(dial, 40, 400));
+
+  // A Control-press belongs to the memory API's default reset: the knob does not follow it.
+  pressed.clear();
+  const long fallback = api->getIndParamDefault(mem::kEffect, kLevel, kUnit);
+  press(&dial, around(dial, 0, 20), Qt::LeftButton, Qt::ControlModifier);
+  move(&dial, around(dial, 90, 400));
+  release(&dial, around(dial, 90, 400));
+  EXPECT_EQ(dial.value(), fallback);
+  EXPECT_TRUE(pressed.isEmpty());
+}
+
+// Drags over a range of one value, an arc of no length or a switch of one step change nothing.
+TEST(DialDrag, DragsOverRangesThatDivideByNothingChangeNothing) {
+  const struct {
+    int minimum, maximum;
+    double minDegree, maxDegree;
+  } cases[] = {{7, 7, -135, 135}, {0, 10, 40, 40}, {TParamControl::kUnsetMinimum,
+                                                    TParamControl::kUnsetMaximum, -135, 135}};
+  for (auto c : cases) {
+    CDialHighPrecision dial;
+    dial.resize(61, 61);
+    dial.setRange(c.minimum, c.maximum);
+    dial.setValue(c.minimum);
+    dial.setMinDegree(c.minDegree);
+    dial.setMaxDegree(c.maxDegree);
+    press(&dial, around(dial, c.minDegree, 20));
+    for (double a : {c.minDegree + 30, c.minDegree + 60, c.minDegree - 20})
+      move(&dial, around(dial, a, 400));
+    release(&dial, around(dial, c.minDegree - 20, 400));
+    EXPECT_GE(dial.value(), c.minimum);
+    EXPECT_LE(dial.value(), c.maximum);
+    if (c.minimum == c.maximum || c.minDegree == c.maxDegree) {
+      EXPECT_EQ(dial.value(), c.minimum);
+    }
+  }
+  CDialSwitch oneStep;
+  oneStep.resize(61, 61);
+  oneStep.setRange(0, 1);
+  oneStep.setValue(1);
+  press(&oneStep, around(oneStep, -135, 20));
+  move(&oneStep, around(oneStep, 0, 400));
+  move(&oneStep, around(oneStep, 120, 400));
+  release(&oneStep, around(oneStep, 120, 400));
+  EXPECT_EQ(oneStep.value(), 1) << "the arc holds one step";
+  EXPECT_EQ(oneStep.currentIndex(), 0) << "no images";
+}
+
+TEST_F(DialTest, FourClickAreasJumpToTheirIndexAndThreeAreNone) {
+  QWidget panel;
+  panel.resize(200, 100);
+  auto* dial = new CDialHighPrecision(&panel);
+  dial->setGeometry(50, 20, 40, 40);
+  dial->setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 50);
+  api->assignServerChannel(dial, kUnit);
+  // The areas are in the panel's coordinates: the knob's four quarters.
+  dial->setEffectiveScope1(QRect(50, 20, 20, 20));
+  dial->setEffectiveScope2(QRect(70, 20, 20, 20));
+  dial->setEffectiveScope3(QRect(50, 40, 20, 20));
+  QSignalSpy pressed(dial, &CDialHighPrecision::dialPressed);
+  press(dial, QPoint(5, 25));
+  release(dial, QPoint(5, 25));
+  EXPECT_EQ(dial->value(), 50) << "three areas: a normal press";
+  EXPECT_EQ(pressed.count(), 1);
+
+  dial->setEffectiveScope4(QRect(70, 40, 20, 20));
+  press(dial, QPoint(5, 25));
+  release(dial, QPoint(5, 25));
+  EXPECT_EQ(dial->value(), 2);
+  EXPECT_EQ(effectValue(kUnit, kLevel), 2);
+  EXPECT_EQ(pressed.count(), 1) << "a jump is no press";
+}
+
+TEST_F(DialTest, HoverIsToldWithMouseTracking) {
+  CDialHighPrecision dial;
+  dial.resize(40, 40);
+  dial.setEffective(QRect(10, 10, 20, 20));
+  QSignalSpy entered(&dial, &CDialHighPrecision::mouseEnter);
+  QSignalSpy left(&dial, &CDialHighPrecision::mouseLeave);
+  move(&dial, QPoint(15, 15), Qt::NoButton);
+  EXPECT_TRUE(entered.isEmpty()) << "no tracking";
+  dial.setMouseTracking(true);
+  move(&dial, QPoint(15, 15), Qt::NoButton);
+  move(&dial, QPoint(20, 20), Qt::NoButton);
+  EXPECT_EQ(entered.count(), 1);
+  move(&dial, QPoint(2, 2), Qt::NoButton);
+  EXPECT_EQ(left.count(), 1);
+  move(&dial, QPoint(15, 15), Qt::NoButton);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&dial, &leave);
+  EXPECT_EQ(left.count(), 2);
+}
+
+}  // namespace
