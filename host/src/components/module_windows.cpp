@@ -1,6 +1,7 @@
 #include "components/module_windows.h"
 
 #include <channel/channel_windows.h>
+#include <patch/patch_windows.h>
 
 void registerModuleWindows() {
   static bool registered = false;
@@ -8,4 +9,5 @@ void registerModuleWindows() {
   registered = true;
   // One line per window folder.
   channelwindow::registerWindows();
+  patchwindow::registerWindows();
 }

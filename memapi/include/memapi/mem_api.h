@@ -207,8 +207,8 @@ class TMemAPI : public TMemAPIBasic {
   QString effectTypeName(int unit) const override;
   int chkHugeFxType(unsigned char unit, unsigned char type);
   // The one-touch patch set-ups: every write goes the parameter road, so each change is sent.
-  void inPatchAutoSetup();
-  void outPatchAutoSetup();
+  Q_INVOKABLE void inPatchAutoSetup();
+  Q_INVOKABLE void outPatchAutoSetup();
   // The default held by a factory preset of a library for the pan, gate and compressor
   // elements; false (value 0) for the others.
   bool getIndParamDefaultFromPreset(unsigned long global, unsigned long param, int channel,

@@ -157,6 +157,13 @@ void routerLooks(const QWidget& w, Looks& looks) {
     listedPictures(w, looks, list, QString(), 1, r.childSize());
 }
 
+// The patch grid's ball: drawn at the centre of each connected cell, inside it.
+void patchGridLooks(const QWidget& w, Looks& looks) {
+  const int cell = w.property("cellSize").toInt();
+  looks.movingPart(QStringLiteral("ballImg"), w.property("ballImg").value<QPixmap>().size(),
+                   QSize(cell, cell));
+}
+
 void popupLooks(const QWidget& w, Looks& looks) {
   const auto& p = static_cast<const CPopup&>(w);
   looks.text(p.text(), p.rect(), Qt::AlignCenter, p.font());
@@ -176,6 +183,7 @@ QHash<QByteArray, StripRule>& rules() {
       {"CPixmapSwitcher", switcherLooks},
       {"CCompositeRouter", routerLooks},
       {"CPopup", popupLooks},
+      {"CPatchMatrix", patchGridLooks},
   };
   return table;
 }

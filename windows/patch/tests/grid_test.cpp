@@ -1,0 +1,241 @@
+// The patch grid in the patch editor: clicks, keys, the question, the balls and the layout.
+#include "matrix_canvas.h"
+#include "patch_fixture.h"
+#include "title_canvas.h"
+
+#include <memapi/system_preferences.h>
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace patchtest {
+namespace {
+
+using controltest::press;
+using controltest::release;
+using controltest::runPosted;
+
+class PatchGrid : public PatchFixture {
+ protected:
+  void SetUp() override {
+    PatchFixture::SetUp();
+    open();
+  }
+  CMatrixCanvas& canvas(int n) { return *grid(n).matrixCanvas(); }
+  QPoint centre(int n, int column, int row) {
+    const CPatchCommon& c = grid(n).common();
+    return QPoint((c.cellLeft(column) + c.cellRight(column)) / 2,
+                  (c.cellTop(row) + c.cellBottom(row)) / 2);
+  }
+  void click(int n, int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+    press(&canvas(n), centre(n, column, row), button);
+    release(&canvas(n), centre(n, column, row), button);
+    runPosted();
+  }
+  void key(QWidget* w, int k, bool autoRepeat = false) {
+    QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(w, &down);
+    runPosted();
+  }
+  long inputPatch(int channel) { return stored(mem::kChannelInput, mem::kChannelIn, channel); }
+  void confirmPatches(bool on) {
+    QVariant v(on ? 1 : 0);
+    api->preferences().setProperty(TSystemPreferences::kPatchConfirmation, v);
+  }
+};
+
+TEST_F(PatchGrid, TheDefaultLayoutPlacesTheCellsBesideTheTitles) {
+  CPatchMatrix& g = grid(1);
+  EXPECT_EQ(g.matrixView()->pos(), QPoint(164, 134));
+  EXPECT_EQ(g.common().rowCount, 60);
+  EXPECT_EQ(g.common().colCount, 50);
+  EXPECT_EQ(canvas(1).size(), QSize(g.common().matrixWidth(), g.common().matrixHeight()));
+}
+
+TEST_F(PatchGrid, AClickConnectsThroughTheCellTable) {
+  click(1, 17, 0);  // row 0 is channel 1, column 17 ADAT 2
+  EXPECT_EQ(inputPatch(0), 42);
+  click(1, 40, 3);  // FX1, first column
+  EXPECT_EQ(inputPatch(3), 121);
+}
+
+TEST_F(PatchGrid, ClickingTheBallDisconnectsAndAgainReconnects) {
+  editorStores(mem::kChannelInput, mem::kChannelIn, 2, 31);  // value 30: cell 30
+  settle();
+  EXPECT_EQ(canvas(1).cellOfDestination(2), 30);
+  click(1, 30, 2);
+  EXPECT_EQ(inputPatch(2), 0);
+  EXPECT_EQ(canvas(1).cellOfDestination(2), -1);
+  click(1, 30, 2);
+  EXPECT_EQ(inputPatch(2), 31);
+}
+
+TEST_F(PatchGrid, ClicksThatAreNoClicksChangeNothing) {
+  const long before = inputPatch(0);
+  press(&canvas(1), centre(1, 3, 0));
+  release(&canvas(1), centre(1, 4, 0));  // released on another cell
+  click(1, 3, 0, Qt::RightButton);
+  click(1, 44, 45);  // a cascade row's FX column: a disabled cell
+  const QPoint beyond(canvas(1).width() - 1, canvas(1).height() - 1);
+  press(&canvas(1), beyond + QPoint(5, 5));
+  release(&canvas(1), beyond + QPoint(5, 5));  // no cell there
+  EXPECT_EQ(inputPatch(0), before);
+  EXPECT_EQ(stored(mem::kBusCascadeInput, 0, 5), api->getIndParamDefault(mem::kBusCascadeInput, 0, 5));
+}
+
+TEST_F(PatchGrid, TheQuestionGuardsClicksAndKeys) {
+  confirmPatches(true);
+  TScriptedPrompter* prompter = scriptPrompter();
+  prompter->answer(1);  // No
+  click(1, 5, 0);
+  EXPECT_EQ(inputPatch(0), api->getIndParamDefault(mem::kChannelInput, mem::kChannelIn, 0));
+  ASSERT_EQ(prompter->questions().size(), 1u);
+  EXPECT_EQ(prompter->questions()[0].text, QStringLiteral("Change Patch?"));
+  EXPECT_EQ(prompter->questions()[0].caption, api->componentName());
+  EXPECT_TRUE(canvas(1).timerEnabled()) << "tracking runs again after the question";
+  prompter->answer(0);  // Yes
+  click(1, 5, 0);
+  EXPECT_EQ(inputPatch(0), 6);
+
+  // A key answered No changes nothing but still gives the grid the focus.
+  grid(2).setFocus();
+  prompter->answer(1);
+  grid(1).common().colCursor = 7;
+  grid(1).common().rowCursor = 1;
+  const long before = inputPatch(1);
+  key(&grid(1), Qt::Key_Return);
+  EXPECT_EQ(inputPatch(1), before);
+  EXPECT_EQ(prompter->questions().size(), 3u);
+}
+
+TEST_F(PatchGrid, AHeldReturnConnectsOnce) {
+  grid(1).setFocus();
+  runPosted();
+  grid(1).common().colCursor = 9;
+  grid(1).common().rowCursor = 4;
+  key(&grid(1), Qt::Key_Return);
+  EXPECT_EQ(inputPatch(4), 10);
+  key(&grid(1), Qt::Key_Return, true);
+  key(&grid(1), Qt::Key_Return, true);
+  EXPECT_EQ(inputPatch(4), 10) << "repeated key events do nothing";
+  key(&grid(1), Qt::Key_Space);
+  EXPECT_EQ(inputPatch(4), 0) << "a second press disconnects";
+}
+
+TEST_F(PatchGrid, ArrowsMoveTheCursorWithinTheGrid) {
+  grid(1).setFocus();
+  runPosted();
+  CPatchCommon& c = grid(1).common();
+  c.colCursor = 0;
+  c.rowCursor = 0;
+  int moves = 0;
+  QObject::connect(&grid(1), &CPatchMatrix::lineCursorMoveSignal, [&](int) { ++moves; });
+  key(&grid(1), Qt::Key_Left);
+  key(&grid(1), Qt::Key_Up);
+  EXPECT_EQ(c.colCursor, 0);
+  EXPECT_EQ(c.rowCursor, 0);
+  key(&grid(1), Qt::Key_Right);
+  key(&grid(1), Qt::Key_Down);
+  EXPECT_EQ(c.colCursor, 1);
+  EXPECT_EQ(c.rowCursor, 1);
+  EXPECT_EQ(moves, 4);
+  EXPECT_TRUE(canvas(1).hoverLocked());
+  for (int i = 0; i < 70; ++i) key(&grid(1), Qt::Key_Down);
+  EXPECT_EQ(c.rowCursor, 59);
+  EXPECT_GT(grid(1).matrixView()->verticalScrollBar()->value(), 0) << "the cursor is kept visible";
+}
+
+TEST_F(PatchGrid, TabTogglesOnlyBetweenTheInsertGrids) {
+  showPage(2);
+  grid(3).setFocus();
+  runPosted();
+  key(&grid(3), Qt::Key_Tab);
+  EXPECT_TRUE(grid(4).hasFocus());
+  key(&grid(4), Qt::Key_Tab);
+  EXPECT_TRUE(grid(3).hasFocus());
+  showPage(0);
+  grid(1).setFocus();
+  runPosted();
+  key(&grid(1), Qt::Key_Tab);
+  EXPECT_TRUE(grid(1).hasFocus()) << "Tab in another grid moves no focus";
+}
+
+TEST_F(PatchGrid, ClearPatchAlwaysAsksAndClearsTheTablesDestinations) {
+  editorStores(mem::kChannelInput, mem::kChannelIn, 0, 5);
+  editorStores(mem::kChannelInsertInput, 0, 0, 7);  // another grid's destination
+  TScriptedPrompter* prompter = scriptPrompter();
+  prompter->answer(1);
+  grid(1).clearPatch();
+  EXPECT_EQ(inputPatch(0), 5);
+  prompter->answer(0);
+  grid(1).clearPatch();
+  EXPECT_EQ(prompter->questions().size(), 2u) << "asked with the preference off";
+  for (int ch = 0; ch < 40; ++ch) EXPECT_EQ(inputPatch(ch), 0) << ch;
+  EXPECT_EQ(stored(mem::kChannelInsertInput, 0, 0), 7);
+  EXPECT_EQ(stored(mem::kSoloCascadeInput, 0, 1), 0);
+}
+
+TEST_F(PatchGrid, AnchoredGridsKeepTheirMargins) {
+  CPatchMatrix& g = grid(1);
+  QWidget* parent = g.parentWidget();
+  parent->resize(900, 700);
+  runPosted();
+  EXPECT_EQ(g.geometry().right() + 1, 900 - 1);
+  EXPECT_EQ(g.geometry().bottom() + 1, 700 - 1);
+  g.setAnchor(false);
+  const QSize kept = g.size();
+  parent->resize(800, 600);
+  EXPECT_EQ(g.size(), kept);
+  // A resize leaves 3 pixels right and 2 below the cell area.
+  g.resize(600, 500);
+  EXPECT_EQ(g.matrixView()->size(), QSize(600 - 164 - 3, 500 - 134 - 2));
+}
+
+TEST_F(PatchGrid, ScrollingMovesTheTitleStrips) {
+  CPatchMatrix& g = grid(1);
+  g.parentWidget()->resize(500, 400);
+  runPosted();
+  g.setVScroll(40);
+  g.setHScroll(30);
+  runPosted();
+  EXPECT_EQ(g.rowTitleCanvas()->y(), -40);
+  EXPECT_EQ(g.colTitleCanvas()->x(), -30);
+}
+
+// What the cells show, read from the pixels of the canvas.
+TEST_F(PatchGrid, PixelsShowGreyCellsAndBalls) {
+  editorStores(mem::kChannelInput, mem::kChannelIn, 0, 4);  // value 3: cell 3
+  settle();
+  QImage shot = canvas(1).grab().toImage();
+  const CPatchCommon& c = grid(1).common();
+  // A disabled cell: grey, crossed by a black line from its top right to its bottom left.
+  const QPoint grey(c.cellLeft(44) + 2, c.cellTop(45) + 2);
+  EXPECT_EQ(QColor(shot.pixel(grey)), QColor(190, 190, 190));
+  EXPECT_EQ(QColor(shot.pixel(c.cellRight(44) - 1, c.cellTop(45))), QColor(Qt::black));
+  // The ball's blue at the cell's centre; an empty cell white.
+  const QColor ball(shot.pixel(centre(1, 3, 0)));
+  EXPECT_GT(ball.blue(), ball.red() + 40) << "a blue ball";
+  EXPECT_EQ(QColor(shot.pixel(centre(1, 6, 10))), QColor(Qt::white));
+}
+
+TEST_F(PatchGrid, HoverMovesTheCursorUnlessTheKeyboardJustDid) {
+  CMatrixCanvas& cells = canvas(1);
+  const CPatchCommon& c = grid(1).common();
+  QCursor::setPos(cells.mapToGlobal(centre(1, 6, 5)));
+  cells.hoverTick();
+  EXPECT_EQ(c.colCursor, 6);
+  EXPECT_EQ(c.rowCursor, 5);
+  cells.moveLineCursor(1, 0, true);  // a key
+  QCursor::setPos(cells.mapToGlobal(centre(1, 6, 5) + QPoint(2, 1)));
+  cells.hoverTick();
+  EXPECT_EQ(c.colCursor, 7) << "a movement of 2 pixels keeps the keyboard's cursor";
+  QCursor::setPos(cells.mapToGlobal(centre(1, 2, 1)));
+  cells.hoverTick();
+  EXPECT_EQ(c.colCursor, 2);
+  EXPECT_EQ(c.rowCursor, 1);
+}
+
+}  // namespace
+}  // namespace patchtest

@@ -1,0 +1,119 @@
+// The title strips: line labels, console names read and written, pairing numbers, the name edit
+// box and the observer registrations.
+#include "patch_fixture.h"
+#include "title_canvas.h"
+
+#include <memapi/named_address.h>
+#include <memory/element_ids.h>
+
+#include <widgets/name_editor.h>
+
+namespace patchtest {
+namespace {
+
+using controltest::runPosted;
+
+class PatchTitles : public PatchFixture {
+ protected:
+  MatrixTitleList parse(const QString& text) {
+    MatrixTitleList out;
+    parseTitleStringList(api.get(), text.split(QStringLiteral(";;"), Qt::SkipEmptyParts), out);
+    return out;
+  }
+  QStringList labels(const MatrixTitleList& t, int pair0 = 0, int pair1 = 0, bool columns = false) {
+    QStringList out;
+    for (const MatrixTitleElement& e : t)
+      for (int i = 0; i < e.count; ++i) out << e.label + lineLabel(api.get(), e, i, pair0, pair1, columns);
+    return out;
+  }
+  int observers(int element, int param, int channel) {
+    return api->observerCount(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
+  }
+};
+
+TEST_F(PatchTitles, LineLabelsByKind) {
+  EXPECT_EQ(labels(parse(QStringLiteral("STEREO;8;NUMLR"))),
+            QStringList({"STEREO1L", "STEREO1R", "STEREO2L", "STEREO2R", "STEREO3L", "STEREO3R",
+                         "STEREO4L", "STEREO4R"}));
+  EXPECT_EQ(labels(parse(QStringLiteral("CAS ST;2;LR"))), QStringList({"CAS STL", "CAS STR"}));
+  EXPECT_EQ(labels(parse(QStringLiteral("S;9;SURR8;;M;8;MMX7"))).mid(6, 10),
+            QStringList({"SLs2", "SRs2", "SL", "ML", "MR", "MLs", "MRs", "MC", "MBs", "MLFE"}));
+  // The column strip numbers the row-only kinds.
+  EXPECT_EQ(labels(parse(QStringLiteral("X;3;NUMLR")), 0, 0, true), QStringList({"X1", "X2", "X3"}));
+  EXPECT_EQ(labels(parse(QStringLiteral("FX1;2;NUM;;junk;;BUS;2;ODD"))), QStringList({"FX11", "FX12", "BUS1", "BUS2"}));
+}
+
+TEST_F(PatchTitles, PairingNumbersFollowTheFlag) {
+  const MatrixTitleList t = parse(QStringLiteral(
+      "CH;6;NUM;\t\t00;FEkInputChannelName/kChannelNameLong1;16;1;;AUX;3;NUM;\t\t00;FEkAUXModuleName/kAUXModuleNameLong1;16;0"));
+  EXPECT_EQ(labels(t, 1, 0), QStringList({"CH1", "CH17", "CH2", "CH18", "CH3", "CH19", "AUX1", "AUX2", "AUX3"}));
+  EXPECT_EQ(labels(t, 0, 0).mid(0, 3), QStringList({"CH1", "CH2", "CH3"}));
+}
+
+TEST_F(PatchTitles, NamesArePaddedAndTrimmed) {
+  const int element = mem::kInputChannelName;
+  const MatrixTitleList t = parse(QStringLiteral("CH;32;NUM;\t\t00;FEkInputChannelName/kChannelNameLong1;16;1"));
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_EQ(t[0].element, element);
+  EXPECT_EQ(t[0].length, 16);
+  SetChannelName(api.get(), t[0].element, t[0].paramStart, 16, 3, QStringLiteral("Kick"));
+  for (int k = 4; k < 16; ++k) EXPECT_EQ(stored(element, t[0].paramStart + k, 3), 32) << k;
+  EXPECT_EQ(stored(element, t[0].paramStart, 3), 'K');
+  EXPECT_EQ(GetChannelName(api.get(), element, t[0].paramStart, 16, 3), QStringLiteral("Kick"));
+  EXPECT_TRUE(GetChannelName(nullptr, element, t[0].paramStart, 16, 3).isNull());
+}
+
+TEST_F(PatchTitles, BothLinesOfAStereoInputShareOneName) {
+  open();
+  CRowTitleCanvas& rows = *grid(1).rowTitleCanvas();
+  rows.SetRowTitle(33, QStringLiteral("Keys"));  // STEREO1R
+  EXPECT_EQ(rows.GetRowTitle(32), QStringLiteral("Keys"));
+  EXPECT_EQ(rows.GetRowTitle(33), QStringLiteral("Keys"));
+  EXPECT_TRUE(rows.GetRowTitle(45).isNull()) << "a cascade line has no name";
+}
+
+TEST_F(PatchTitles, TheEditBoxWritesOnAcceptAndNotOnEscape) {
+  open();
+  CRowTitleCanvas& rows = *grid(1).rowTitleCanvas();
+  const CPatchCommon& c = grid(1).common();
+  rows.SetRowTitle(2, QStringLiteral("Snare"));
+  // A click in the number column opens nothing.
+  controltest::press(&rows, QPoint(10, c.cellTop(2) + 3));
+  EXPECT_FALSE(rows.editing());
+  controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(2) + 3));
+  ASSERT_TRUE(rows.editing());
+  EXPECT_EQ(rows.editBox()->editor()->text(), QStringLiteral("Snare"));
+  EXPECT_EQ(c.rowCursor, 2);
+  rows.editBox()->editor()->setText(QStringLiteral("Tom"));
+  rows.editBox()->editor()->forceAbort();
+  EXPECT_FALSE(rows.editing());
+  EXPECT_EQ(rows.GetRowTitle(2), QStringLiteral("Snare"));
+  controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(2) + 3));
+  rows.editBox()->editor()->setText(QStringLiteral("Tom"));
+  Q_EMIT rows.editBox()->editor()->acceptEdit();
+  EXPECT_EQ(rows.GetRowTitle(2), QStringLiteral("Tom"));
+  // Scrolling closes the box without writing.
+  controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(2) + 3));
+  rows.editBox()->editor()->setText(QStringLiteral("Hat"));
+  rows.sltVerScroll(13);
+  EXPECT_FALSE(rows.editing());
+  EXPECT_EQ(rows.GetRowTitle(2), QStringLiteral("Tom"));
+}
+
+TEST_F(PatchTitles, NoRegistrationIsLeftAfterDisconnect) {
+  open();
+  CRowTitleCanvas& rows = *grid(1).rowTitleCanvas();
+  CColTitleCanvas& cols = *grid(1).colTitleCanvas();
+  const int before = observers(mem::kInputChannelName, 5, 3);
+  ASSERT_GE(before, 1);
+  const int portBefore = observers(mem::kSetupPortNameAD, 0, 0);
+  ASSERT_GE(portBefore, 1);
+  rows.disconnectMemAPI();
+  cols.disconnectMemAPI();
+  EXPECT_EQ(observers(mem::kInputChannelName, 5, 3), before - 1);
+  EXPECT_EQ(observers(mem::kSetupPortNameAD, 0, 0), portBefore - 1);
+  EXPECT_FALSE(rows.isBound());
+}
+
+}  // namespace
+}  // namespace patchtest
