@@ -11,6 +11,7 @@
 #include <testsupport/workspace_windows.h>
 
 #include <console/console_sim.h>
+#include <memapi/channel_group.h>
 #include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>
@@ -117,6 +118,13 @@ TEST_F(DeskHost, TheMixerWindowOpensAfterStartUp) {
   const std::vector<OpenWindow> open = openWindows(workspace);
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0].windowClass, "MainMixerLayerWindow");
+  // The mixer window itself, with its strips on the console's layer.
+  QWidget* mixer = workspace->subWindowList()[0]->widget();
+  auto* strips = mixer->findChild<ChannelGroup*>(QString::fromLatin1(ChannelGroup::kObjectName));
+  ASSERT_NE(strips, nullptr) << "a stand-in";
+  ASSERT_EQ(strips->strips().size(), 20);
+  EXPECT_EQ(strips->strips()[0]->channel(), 0);
+  EXPECT_EQ(strips->strips()[19]->channel(), 38);
 }
 
 TEST_F(DeskHost, OnlineTheEditorAndTheSimulatedConsoleMeetBothWays) {

@@ -5,6 +5,7 @@
 #include "host_window.h"
 #include "marshall/simple_marshaller.h"
 
+#include <memapi/channel_group.h>
 #include <memapi/editor_windows.h>
 
 #include <QApplication>
@@ -71,7 +72,7 @@ TEST(DeskHostScreenshot, TheWindowAfterStartUp) {
   auto window = startedWindow();
   ASSERT_NE(window, nullptr);
   // What the picture must show: the host's menu and the module's six in the menu bar, and the
-  // mixer window in the workspace.
+  // mixer window with its strips in the workspace.
   QStringList titles;
   for (QAction* a : window->menuBar()->actions())
     if (a->menu() && a->isVisible()) titles << a->text().remove(QLatin1Char('&'));
@@ -81,8 +82,13 @@ TEST(DeskHostScreenshot, TheWindowAfterStartUp) {
   auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
   ASSERT_NE(workspace, nullptr);
   ASSERT_EQ(workspace->subWindowList().size(), 1);
-  EXPECT_TRUE(
-      memapi::isEditorOfClass(workspace->subWindowList()[0]->widget(), "MainMixerLayerWindow"));
+  QWidget* mixer = workspace->subWindowList()[0]->widget();
+  EXPECT_TRUE(memapi::isEditorOfClass(mixer, "MainMixerLayerWindow"));
+  // The mixer window itself, not its stand-in: its row of 20 strips, shown.
+  auto* strips = mixer->findChild<ChannelGroup*>(QString::fromLatin1(ChannelGroup::kObjectName));
+  ASSERT_NE(strips, nullptr);
+  EXPECT_EQ(strips->strips().size(), 20);
+  EXPECT_TRUE(strips->isVisible());
   const QImage picture = window->grab().toImage();
   ASSERT_FALSE(picture.isNull());
   EXPECT_GE(picture.width(), 640);

@@ -179,6 +179,9 @@ bool TMemAPIBasic::doEventFilter(QObject* obj, QEvent* e, unsigned long flags) {
     auto* menuEvent = dynamic_cast<QContextMenuEvent*>(e);
     return menuEvent ? channelContextMenu(obj, menuEvent) : false;
   }
+  // Only keys, the wheel and mouse buttons make checkpoints or defaults: every other event of a
+  // bound widget (its paints, moves, resizes …) passes at once.
+  if (type != QEvent::KeyPress && type != QEvent::Wheel && !isMouse(type)) return false;
   TMemProxy* control = obj->inherits("StateDisplayWidget") ? nullptr : dynamic_cast<TMemProxy*>(obj);
   auto* mouse = isMouse(type) ? dynamic_cast<QMouseEvent*>(e) : nullptr;
   if (control && mouse) control = control->realMemoryProxy(mouse);

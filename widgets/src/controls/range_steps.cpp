@@ -1,6 +1,6 @@
 #include "range_steps.h"
 
-#include "dial_maths.h"
+#include <widgets/dial_maths.h>
 
 #include <memapi/mem_api_basic.h>
 

@@ -9,6 +9,9 @@
 
 namespace channel {
 
+using widgets::FormBinding;
+using widgets::FormProperty;
+
 namespace {
 
 // The five-segment form: inputs, buses, AUX, matrix outputs and the stereo out, each with the

@@ -3,7 +3,8 @@
 #include "selected_channel.h"
 
 #include "form_bindings.h"
-#include "form_builder.h"
+
+#include <widgets/form_builder.h>
 
 #include <QAbstractButton>
 
@@ -13,7 +14,7 @@ void SelectedChannel::languageChange() {
   for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
     if (auto* button = qobject_cast<QAbstractButton*>(it.value().data()))
       if (it.value()->inherits("COnOffButton")) button->setText(QString());
-  m_bindingProblems = channel::FormBuilder::bind(
+  m_bindingProblems = widgets::FormBuilder::bind(
       channel::formBindings(), channel::formProperties(),
       [this](const QString& name) { return widget(name); },
       [](const QString& text) { return tr(text.toUtf8()); });

@@ -3,7 +3,6 @@
 #include "selected_channel.h"
 
 #include "form_bindings.h"
-#include "form_builder.h"
 #include "form_connections.h"
 #include "form_table.h"
 
@@ -40,17 +39,17 @@ TEST(SelectedChannelForm, ABindingTheBuilderCannotApplyIsReported) {
   auto* knob = new CDial(&form, "knob");
   auto* caption = new QLabel(&form);
   caption->setObjectName(QStringLiteral("caption"));
-  const std::vector<channel::FormBinding> bindings = {
+  const std::vector<widgets::FormBinding> bindings = {
       {"knob", "FEkInputChannelPan", "CH_19_strip.png", {}, {}, {}},
       {"gone", "FEkInputChannelPan", {}, {}, {}, {}},
       {"caption", {}, {}, "PAN", {}, {}},
       {"caption", "FEkInputChannelPan", {}, {}, {}, {}},  // a label binds to nothing
   };
-  const channel::FormProperty properties[] = {{"knob", "tableId", "7"},
+  const widgets::FormProperty properties[] = {{"knob", "tableId", "7"},
                                               {"knob", "tableId", "seven"},
                                               {"router", "onImageList", "a.png"}};
   const auto find = [&](const QString& name) { return form.findChild<QWidget*>(name); };
-  const QStringList problems = channel::FormBuilder::bind(
+  const QStringList problems = widgets::FormBuilder::bind(
       bindings, properties, find, [](const QString& text) { return text + QStringLiteral("!"); });
   EXPECT_EQ(problems, (QStringList{"gone: no widget", "caption: namedAddress not taken",
                                    "knob: tableId not taken", "router: no widget"}));
