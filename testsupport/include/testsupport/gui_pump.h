@@ -12,16 +12,21 @@
 
 namespace testsupport {
 
-// Delivers what is due on the calling (GUI) thread once.
-inline void pumpOnce() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+// Delivers what was posted to the calling (GUI) thread so far, deferred deletions included, three
+// times, so that what a delivery posts in its turn runs as well; each round passes over the
+// pending events once, so a timer that falls due meanwhile waits for the next call.
+inline void runPosted() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
 }
 
-// Three rounds, so that what a delivery posts in its turn runs as well.
-inline void runPosted() {
-  for (int i = 0; i < 3; ++i) pumpOnce();
+// One turn of a host's loop: what is due for up to 10 ms, then the deferred deletions.
+inline void pumpOnce() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Runs posted work until done() holds; false when it still does not after the timeout.
