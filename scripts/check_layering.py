@@ -198,19 +198,21 @@ def public_prefixes(files):
 
 
 def resolve(includer, kind, name, files, by_suffix, prefixes):
-    """The file of the tree an include names, or None (system and generated headers)."""
+    """The file of the tree an include names and whether it was named by its folder's public
+    prefix or beside the includer (True) or found through some include path (False); None for
+    system and generated headers."""
     first = name.split("/", 1)[0]
     if kind == "<" and "/" in name and first in prefixes:
-        return prefixes[first] + name[len(first):]
+        return prefixes[first] + name[len(first):], True
     if kind == '"':
         here = os.path.normpath(os.path.join(os.path.dirname(includer), name)).replace(os.sep, "/")
         if here in files:
-            return here
+            return here, True
     candidates = by_suffix.get(name, [])
     if not candidates or (kind == "<" and "/" not in name):
-        return None
+        return None, False
     own = [c for c in candidates if folder_of(c) == folder_of(includer)]
-    return (own or candidates)[0]
+    return (own or candidates)[0], False
 
 
 def check(root):
@@ -235,17 +237,18 @@ def check(root):
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                target = resolve(f, m.group(1), m.group(2), file_set, by_suffix, prefixes)
+                target, named = resolve(f, m.group(1), m.group(2), file_set, by_suffix, prefixes)
                 if target is None:
                     continue
-                verdict = judge(f, unit, tests, allowed, target)
+                verdict = judge(f, unit, tests, allowed, target, named)
                 if verdict:
                     problems.append(f"{f}:{number}: includes {target}: {verdict}")
     return problems
 
 
-def judge(includer, unit, tests, allowed, target):
-    """None when the include is allowed, else why not."""
+def judge(includer, unit, tests, allowed, target, named=True):
+    """None when the include is allowed, else why not. named: the include names the header by
+    its folder's public prefix (or beside the includer), not through another folder's path."""
     other = unit_of(target)
     if other is None:
         return "a header in no folder of the layering table"
@@ -259,6 +262,9 @@ def judge(includer, unit, tests, allowed, target):
         return f"{role} may not use {other}"
     if unit in REACH_EVERYTHING:
         return None
+    if is_public(target) and not named:
+        prefix = target.split("/include/", 1)[1].split("/", 1)[0]
+        return f"names {other}'s header without its prefix <{prefix}/...> (an include path into it)"
     if other.startswith("testsupport"):
         if not tests:
             return f"{role} is not a test and may not use the test support"
@@ -333,6 +339,7 @@ SELF_TEST_FAULTS = [
     ("apps/deskhost/src/window.cpp", '#include "components/windows.h"\n',
      "a private header of host"),
     ("newfolder/thing.cpp", "", "lies in no folder"),
+    ("windows/mixer/tests/fixture_test.cpp", '#include "live_model.h"\n', "without its prefix"),
 ]
 
 

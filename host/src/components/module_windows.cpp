@@ -1,6 +1,7 @@
 #include "components/module_windows.h"
 
 #include <channel/channel_windows.h>
+#include <effectunit/unit_windows.h>
 #include <mixer/mixer_windows.h>
 #include <patch/patch_windows.h>
 
@@ -12,4 +13,5 @@ void registerModuleWindows() {
   channelwindow::registerWindows();
   mixerwindow::registerWindows();
   patchwindow::registerWindows();
+  effectunit::registerWindows();
 }

@@ -4,6 +4,7 @@
 
 #include <widgets/composite_aux.h>
 #include <widgets/composite_router.h>
+#include <widgets/meter.h>
 #include <widgets/param_control.h>
 #include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
@@ -71,6 +72,16 @@ void surroundLooks(const QWidget& w, Looks& looks) {
   looks.frame(QStringLiteral("m_imageBgnd"), pad.pixmapBgnd().size(), formSize(w));
   looks.movingPart(QStringLiteral("m_imageMain"), pad.pixmapMain().size(),
                    pad.pixmapBgnd().isNull() ? w.size() : pad.pixmapBgnd().size());
+}
+
+// A meter draws one of its pictures: the reduction image in reduction mode (where it has one),
+// else the meter image.
+void meterLooks(const QWidget& w, Looks& looks) {
+  const auto& meter = static_cast<const CMeter&>(w);
+  if (meter.reductionMode() && !meter.reductionImage().isNull())
+    looks.picture(QStringLiteral("reductionImage"), meter.reductionImage());
+  else
+    looks.picture(QStringLiteral("meterImage"), meter.meterImage());
 }
 
 // A thumb that slides along its slot.
@@ -204,6 +215,7 @@ QHash<QByteArray, StripRule>& rules() {
       {"CIndicator", indicatorLooks},
       {"CShowDigit", digitLooks},
       {"CSurround", surroundLooks},
+      {"CMeter", meterLooks},
       {"CFader", thumbLooks},
       {"CAux", barLooks},
       {"CCompositeAux", sendColumnLooks},

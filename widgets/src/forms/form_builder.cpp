@@ -22,6 +22,7 @@
 #include <widgets/surround.h>
 #include <widgets/text_slider.h>
 #include <widgets/threshold_meter.h>
+#include <widgets/toggle_control.h>
 
 #include <QCursor>
 #include <QFrame>
@@ -31,6 +32,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QSizePolicy>
 
 #include <functional>
@@ -82,6 +84,8 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CTextSlider"), make<CTextSlider>()},
       {QStringLiteral("CSurround"), make<CSurround>()},
       {QStringLiteral("CAux"), make<CAux>()},
+      {QStringLiteral("CToggleControl"), make<CToggleControl>()},
+      {QStringLiteral("QProgressBar"), makePlain<QProgressBar>()},
   };
   return table;
 }
