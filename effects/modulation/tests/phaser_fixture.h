@@ -3,7 +3,7 @@
 // API's window commands (made, bound to the unit, initialised, shown, told the unit's state).
 #pragma once
 
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <effectcontrols/editor_form.h>
 #include <modulation/modulation_windows.h>
