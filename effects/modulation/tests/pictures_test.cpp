@@ -34,5 +34,32 @@ TEST_F(PhaserPictures, EachEditorOnline) {
   shoot(open<Pelmar>(2), "pelmar.png");
 }
 
+TEST_F(PhaserPictures, AGreyedEditor) {
+  consoleLoads(3, kVintageType);
+  VintagePhaser* w = open<VintagePhaser>(3);
+  ASSERT_NE(w, nullptr);
+  const QImage normal = w->grab().toImage();
+  consoleStores(mem::kEffect, mem::kEffectUtility, 3, 0);
+  settle();
+  ASSERT_TRUE(w->greyed());
+  shoot(w, "vintage_phaser_greyed.png");
+  // Paler all over: no pixel of the cover is more saturated or darker than the form's own.
+  const QImage greyed = w->grab().toImage();
+  ASSERT_EQ(greyed.size(), normal.size());
+  int paler = 0, darkerOrMoreColourful = 0, samples = 0;
+  for (int y = 0; y < greyed.height(); y += 3) {
+    for (int x = 0; x < greyed.width(); x += 3) {
+      const QColor before = normal.pixelColor(x, y).toHsv();
+      const QColor after = greyed.pixelColor(x, y).toHsv();
+      ++samples;
+      if (after.hsvSaturation() > before.hsvSaturation() || after.value() < before.value())
+        ++darkerOrMoreColourful;
+      paler += after.value() > before.value() ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(darkerOrMoreColourful, 0);
+  EXPECT_GT(paler, samples / 2) << "most of the form is paler";
+}
+
 }  // namespace
 }  // namespace phasertest
