@@ -22,26 +22,23 @@ class DualPhaserEditor : public PhaserFixture {
 };
 
 TEST_F(DualPhaserEditor, EveryControlIsBoundToItsParameterOfTheUnit) {
-  const struct {
-    const char* widget;
-    int param;
-  } cases[] = {
-      {"LFO1_RATE", 1},          {"LFO1_SHAPE", 2},         {"LFO2_RATE", 3},
-      {"LFO2_SHAPE", 4},         {"Phaser_A_DEPTH", 5},     {"Phaser_A_FEEDBACK", 6},
-      {"Phaser_A_ON_OFF", 7},    {"Phaser_B_DEPTH", 8},     {"Phaser_B_FEEDBACK", 9},
-      {"Phaser_B_ON_OFF", 10},   {"Phaser_B_SWEEP_LFO_LFO2", 11},
-      {"Phaser_B_SWEEP_NORM_REV", 12}, {"ModeDial", 13},
-  };
   DualPhaser* w = openOnUnit(3);
   ASSERT_NE(w, nullptr);
-  for (const auto& c : cases) {
-    auto* proxy = dynamic_cast<TMemProxy*>(w->widget(QLatin1String(c.widget)));
-    ASSERT_NE(proxy, nullptr) << c.widget;
-    EXPECT_TRUE(proxy->memAPIReady()) << c.widget;
-    EXPECT_EQ(proxy->globalIndex(), mem::kEffect) << c.widget;
-    EXPECT_EQ(proxy->param(), effectParam(c.param)) << c.widget;
-    EXPECT_EQ(proxy->channel(), 3) << c.widget;
-  }
+  expectBound(*w,
+              {{"LFO1_RATE", effectParam(1)},
+               {"LFO1_SHAPE", effectParam(2)},
+               {"LFO2_RATE", effectParam(3)},
+               {"LFO2_SHAPE", effectParam(4)},
+               {"Phaser_A_DEPTH", effectParam(5)},
+               {"Phaser_A_FEEDBACK", effectParam(6)},
+               {"Phaser_A_ON_OFF", effectParam(7)},
+               {"Phaser_B_DEPTH", effectParam(8)},
+               {"Phaser_B_FEEDBACK", effectParam(9)},
+               {"Phaser_B_ON_OFF", effectParam(10)},
+               {"Phaser_B_SWEEP_LFO_LFO2", effectParam(11)},
+               {"Phaser_B_SWEEP_NORM_REV", effectParam(12)},
+               {"ModeDial", effectParam(13)}},
+              3);
   for (const char* indicator :
        {"cIndicator_LFO1_RATE", "cIndicator_LFO2_RATE", "cIndicator_Phaser_A_DEPTH",
         "cIndicator_Phaser_B_DEPTH", "cIndicator_Phaser_A_FEEDBACK", "cIndicator_Phaser_B_FEEDBACK"})

@@ -24,23 +24,13 @@ class PelmarEditor : public PhaserFixture {
 };
 
 TEST_F(PelmarEditor, EveryControlIsBoundToItsParameterOfTheUnit) {
-  const struct {
-    const char* widget;
-    int param;
-  } cases[] = {
-      {"cDialHighPrecision_MODE", kMode},
-      {"cDialSwitch_SPEED", kSpeed},
-      {"cOnOffButtonImages_Foot", mem::kEffectBypass},
-  };
   Pelmar* w = openOnUnit(2);
   ASSERT_NE(w, nullptr);
-  for (const auto& c : cases) {
-    auto* proxy = dynamic_cast<TMemProxy*>(w->widget(QLatin1String(c.widget)));
-    ASSERT_NE(proxy, nullptr) << c.widget;
-    EXPECT_EQ(proxy->globalIndex(), mem::kEffect) << c.widget;
-    EXPECT_EQ(proxy->param(), c.param) << c.widget;
-    EXPECT_EQ(proxy->channel(), 2) << c.widget;
-  }
+  expectBound(*w,
+              {{"cDialHighPrecision_MODE", kMode},
+               {"cDialSwitch_SPEED", kSpeed},
+               {"cOnOffButtonImages_Foot", mem::kEffectBypass}},
+              2);
 }
 
 TEST_F(PelmarEditor, TheModeIndicatorShowsTheFrameOfTheMode) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <testsupport/control_fixture.h>
+#include <testsupport/link_transport.h>
 
 #include <effectcontrols/editor_form.h>
 #include <modulation/modulation_windows.h>
@@ -22,6 +23,7 @@
 #include <QMdiArea>
 #include <QPointer>
 
+#include <initializer_list>
 #include <memory>
 
 namespace phasertest {
@@ -56,18 +58,6 @@ inline QString picturePath(const char* name) {
   return QStringLiteral(MODULATION_PICTURES_DIR "/%1").arg(QLatin1String(name));
 }
 
-// The memory API's transport over the cable to the simulated console.
-class LinkTransport : public TMIDIProxyInOut {
- public:
-  explicit LinkTransport(console::CConsoleLink& link) : m_link(link) {}
-  bool write(int length, const void* bytes) override {
-    return length > 0 && m_link.write(static_cast<const uint8_t*>(bytes), size_t(length));
-  }
-
- private:
-  console::CConsoleLink& m_link;
-};
-
 class PhaserFixture : public controltest::ControlFixture {
  protected:
   static void SetUpTestSuite() {
@@ -86,7 +76,7 @@ class PhaserFixture : public controltest::ControlFixture {
     timing.pingInterval = console::SimDuration::zero();
     link = std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(),
                                                    timing);
-    api->assignTransport(new LinkTransport(*link));
+    api->assignTransport(new testsupport::LinkTransport(*link));
     link->setReceiver([this](const uint8_t* b, size_t n) { api->read(int(n), b); });
   }
   void TearDown() override {
@@ -156,6 +146,23 @@ class PhaserFixture : public controltest::ControlFixture {
     QPointer<QWidget> alive = w;
     pump();
     return qobject_cast<Editor*>(alive.data());
+  }
+
+  // Each control of the form is bound to its parameter of kEffect on the unit's channel.
+  struct Binding {
+    const char* widget;
+    int param;
+  };
+  static void expectBound(const effectcontrols::TEffectEditorForm& form,
+                          std::initializer_list<Binding> bindings, int unit) {
+    for (const Binding& b : bindings) {
+      auto* proxy = dynamic_cast<TMemProxy*>(form.widget(QLatin1String(b.widget)));
+      ASSERT_NE(proxy, nullptr) << b.widget;
+      EXPECT_TRUE(proxy->memAPIReady()) << b.widget;
+      EXPECT_EQ(proxy->globalIndex(), mem::kEffect) << b.widget;
+      EXPECT_EQ(proxy->param(), b.param) << b.widget;
+      EXPECT_EQ(proxy->channel(), unit) << b.widget;
+    }
   }
 
   // Delivers what was posted to the GUI thread, the deferred deletions too (as the GUI server's

@@ -46,28 +46,18 @@ class VintagePhaserEditor : public PhaserFixture {
 };
 
 TEST_F(VintagePhaserEditor, EveryControlIsBoundToItsParameterOfTheUnit) {
-  const struct {
-    const char* widget;
-    int param;
-  } cases[] = {
-      {"cDialSwitch_SPEED", effectParam(1)},
-      {"cDialHighPrecision_MANUAL", effectParam(2)},
-      {"cDialHighPrecision1_DEPTH", effectParam(3)},
-      {"cDialHighPrecision_FEEDBACK", effectParam(4)},
-      {"cDialHighPrecision_COLOR", effectParam(5)},
-      {"cToggleControlImages_MODE", effectParam(6)},
-      {"cDialHighPrecision_STAGE", effectParam(7)},
-      {"cOnOffButtonImages_FOOT", mem::kEffectBypass},
-  };
   VintagePhaser* w = openOnUnit(1);
   ASSERT_NE(w, nullptr);
-  for (const auto& c : cases) {
-    auto* proxy = dynamic_cast<TMemProxy*>(w->widget(QLatin1String(c.widget)));
-    ASSERT_NE(proxy, nullptr) << c.widget;
-    EXPECT_EQ(proxy->globalIndex(), mem::kEffect) << c.widget;
-    EXPECT_EQ(proxy->param(), c.param) << c.widget;
-    EXPECT_EQ(proxy->channel(), 1) << c.widget;
-  }
+  expectBound(*w,
+              {{"cDialSwitch_SPEED", effectParam(1)},
+               {"cDialHighPrecision_MANUAL", effectParam(2)},
+               {"cDialHighPrecision1_DEPTH", effectParam(3)},
+               {"cDialHighPrecision_FEEDBACK", effectParam(4)},
+               {"cDialHighPrecision_COLOR", effectParam(5)},
+               {"cToggleControlImages_MODE", effectParam(6)},
+               {"cDialHighPrecision_STAGE", effectParam(7)},
+               {"cOnOffButtonImages_FOOT", mem::kEffectBypass}},
+              1);
 }
 
 TEST_F(VintagePhaserEditor, TheColourLookFollowsModeAndStage) {
