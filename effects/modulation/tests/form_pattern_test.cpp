@@ -96,6 +96,33 @@ TEST_F(EditorForm, EachEditorOpensOncePerUnitWithItsCaptionSizeAndUnit) {
   }
 }
 
+TEST_F(EditorForm, TheUnitsMenuCommandOpensTheEditorOfItsLoadedType) {
+  const struct {
+    int unit;
+    int type;
+    void (TMemAPIBasic::*command)();
+    const char* windowClass;
+  } cases[] = {
+      {0, kDualType, &TMemAPIBasic::editor_open_unit1, "DualPhaser"},
+      {1, kVintageType, &TMemAPIBasic::editor_open_unit2, "VintagePhaser"},
+      {2, kPelmarType, &TMemAPIBasic::editor_open_unit3, "Pelmar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.windowClass);
+    consoleLoads(c.unit, c.type);
+    api->window_closeAllAlsoDelete(false, true);
+    pump();
+    ASSERT_TRUE(area->subWindowList().isEmpty());
+    ((*api).*c.command)();
+    pump();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    QWidget* w = area->subWindowList().front()->widget();
+    EXPECT_TRUE(memapi::isEditorOfClass(w, c.windowClass));
+    EXPECT_EQ(w->property("effectUnitId"), QVariant(c.unit));
+    EXPECT_TRUE(w->isVisible());
+  }
+}
+
 TEST_F(EditorForm, TheUnitsTypeAndUtilityCloseGreyOrShowTheForm) {
   enum Outcome { kClosed, kGreyed, kNormal };
   const struct {
@@ -205,6 +232,19 @@ TEST_F(EditorForm, AHiddenFormIgnoresChangesUntilShown) {
   settle();
   pump();
   EXPECT_FALSE(w) << "the next change finds another type loaded and closes it";
+}
+
+TEST_F(EditorForm, TheMemoryApisEffectLoadedSignalReadsTheUnitAgain) {
+  consoleLoads(2, kDualType);
+  QPointer<DualPhaser> w = open<DualPhaser>(2);
+  ASSERT_TRUE(w);
+  storeQuietly(2, kDualType, 0);
+  Q_EMIT api->effectLoaded();
+  EXPECT_TRUE(w->greyed());
+  storeQuietly(2, kPelmarType, 1);
+  Q_EMIT api->effectLoaded();
+  pump();
+  EXPECT_FALSE(w) << "another type is loaded: the form closed";
 }
 
 TEST_F(EditorForm, AnEditorOpenedOnAUnitOfAnotherTypeClosesAtOnce) {
