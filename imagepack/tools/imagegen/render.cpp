@@ -67,6 +67,7 @@ DrawFn drawerFor(const QString& kind) {
       {"handle", draw::handle},
       {"speaker", draw::speaker},
       {"speakericon", draw::speakericon},
+      {"libmark", draw::libmark},
   };
   return table.value(kind, nullptr);
 }

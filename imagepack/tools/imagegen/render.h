@@ -84,4 +84,6 @@ void point(QPainter&, const ImageSpec&, int, const QSizeF&);
 void handle(QPainter&, const ImageSpec&, int, const QSizeF&);
 void speaker(QPainter&, const ImageSpec&, int, const QSizeF&);
 void speakericon(QPainter&, const ImageSpec&, int, const QSizeF&);
+// The library window's row and drop marks (draw_glyphs.cpp).
+void libmark(QPainter&, const ImageSpec&, int, const QSizeF&);
 }  // namespace draw
