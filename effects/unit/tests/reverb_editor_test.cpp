@@ -3,6 +3,7 @@
 // the parameter panel and its tab, the zoom, the readouts, the notifiers and the session.
 #include "reverb_editor_fixture.h"
 
+#include <memapi/editor_windows.h>
 #include <memapi/notifiers.h>
 #include <memapi/persist_private_data.h>
 
@@ -11,8 +12,11 @@
 #include <widgets/text_slider.h>
 #include <widgets/toggle_control.h>
 
+#include <QAction>
 #include <QBuffer>
 #include <QDataStream>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -69,6 +73,64 @@ TEST_F(ReverbEditor, OpensOnItsUnitAndIsFoundThereAgain) {
     EXPECT_EQ(other->effectUnit(), 1);
     api->closeAllEditors();
     controltest::runPosted();
+  }
+}
+
+// The user's way in: the Windows menu's Effect Editor item of a unit names the unit's reverb and
+// opens its editor itself (not a stand-in), on that unit, zoomed to the unit's values, in its
+// workspace frame; the item once more brings the same window back.
+TEST_F(ReverbEditor, TheEffectEditorMenuOpensEachReverbOnItsUnit) {
+  api->insertMenuBarElements(page->menuBar());
+  QMenu* effects = nullptr;
+  for (QAction* top : page->menuBar()->actions())
+    if (top->menu() && top->text() == QLatin1String("&Windows"))
+      for (QAction* a : top->menu()->actions())
+        if (a->text() == QLatin1String("Effect Editor")) effects = a->menu();
+  ASSERT_NE(effects, nullptr);
+  const auto choose = [&](int unit) -> QAction* {
+    Q_EMIT effects->aboutToShow();
+    const QString start = QStringLiteral("%1 - ").arg(unit + 1);
+    for (QAction* a : effects->actions())
+      if (a->text().startsWith(start)) return a;
+    return nullptr;
+  };
+  // The menu names a unit's effect as the console's type table does (12 letters); the caption is
+  // the window commands' for an editor of one unit. The opening zoom is the preset's reverb time
+  // on each reverb's own time scale, not the form's first entry (4, 1, 3).
+  const struct {
+    ReverbKind kind;
+    int unit;
+    const char* item;
+    const char* caption;
+    int zoom;
+  } cases[] = {{ReverbKind::kHall, 1, "2 - ZENTHRA HALL", "Zenthra Hall [Unit 2] [Locked]", 4},
+               {ReverbKind::kRoom, 2, "3 - ZENTHRA ROOM", "Zenthra Room [Unit 3] [Locked]", 5},
+               {ReverbKind::kPlate, 3, "4 - ZENTHRA PLAT", "Zenthra Plate [Unit 4] [Locked]", 6}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(memapi::hasRegisteredEditorWindow(nameOf(c.kind)));
+    loadReverb(c.unit, effectTypeOf(c.kind));
+    QAction* item = choose(c.unit);
+    ASSERT_NE(item, nullptr) << c.item;
+    EXPECT_EQ(item->text(), QLatin1String(c.item));
+    const int frames = shownFrames();
+    item->trigger();
+    controltest::runPosted();
+    ASSERT_EQ(shownFrames(), frames + 1) << c.item;
+    QMdiSubWindow* frame = area->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    auto* w = qobject_cast<ReverbEditorWindow*>(frame->widget());
+    ASSERT_NE(w, nullptr) << c.item << ": the editor itself, not its stand-in";
+    EXPECT_TRUE(w->inherits(nameOf(c.kind)));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QLatin1String(c.caption));
+    EXPECT_EQ(w->effectUnit(), c.unit);
+    EXPECT_EQ(w->memAPI(), api.get());
+    EXPECT_EQ(w->graph()->zoom(), c.zoom) << c.item;
+    EXPECT_EQ(w->widgetAs<CPullDownMenu>(Role::kZoomMenu)->currentImage(), c.zoom);
+    choose(c.unit)->trigger();
+    controltest::runPosted();
+    EXPECT_EQ(shownFrames(), frames + 1) << "found again on its unit";
+    EXPECT_EQ(area->activeSubWindow(), frame);
   }
 }
 

@@ -42,11 +42,13 @@ QList<CSimpleNotifier*> ReverbEditorWindow::unitNotifiers() const {
 
 void ReverbEditorWindow::postInitialize(TMemAPIBasic& api) {
   if (m_api == &api) return;
-  if (m_api) disconnect(m_api.data(), SIGNAL(effectLoaded()), this, SLOT(effectChanged()));
+  // One connection to the API bound last, also when init() let go of the API in between.
+  disconnect(m_loadedConnection);
   m_api = &api;
   // A recall on another thread reaches the window as a queued call, which the toolkit drops
   // when the window is gone before it arrives.
-  connect(m_api.data(), SIGNAL(effectLoaded()), this, SLOT(effectChanged()));
+  m_loadedConnection =
+      connect(m_api.data(), SIGNAL(effectLoaded()), this, SLOT(effectChanged()));
   m_unit = api.selectedEffectUnit();
   // The readouts that show the console's texts read them from the unit's effect display.
   for (const reverbeditor::ReadoutRow& row : reverbeditor::readoutRows())

@@ -110,6 +110,7 @@ class ReverbEditorWindow : public QWidget, public IEditorWindow {
   QStringList m_buildProblems;
   CReverbGraph* m_graph = nullptr;  // a child of the graph frame
   QPointer<TMemAPIBasic> m_api;
+  QMetaObject::Connection m_loadedConnection;  // the bound API's effectLoaded()
   int m_unit = 0;
   // The unit's notifiers, children of the window, made by the first postInitialize.
   QPointer<CSimpleNotifier> m_typeNotifier;
