@@ -408,6 +408,31 @@ TEST_F(ReverbEditor, NotifiersAreMadeOnce) {
   EXPECT_TRUE(alive.isNull());
 }
 
+// The hall's init() lets go of the memory API (the window then ignores its unit); binding the
+// same API again makes no second set of notifiers, and the window follows its unit again.
+TEST_F(ReverbEditor, InitAndBindingAgainMakeNoSecondNotifiers) {
+  QPointer<ReverbEditorWindow> w = open(ReverbKind::kHall, 2);
+  ASSERT_FALSE(w.isNull());
+  ASSERT_TRUE(QMetaObject::invokeMethod(w, "init"));
+  EXPECT_EQ(w->memAPI(), nullptr);
+  consoleStores(mem::kEffect, mem::kEffectUtility, 2, 0);
+  settle();
+  EXPECT_FALSE(covered(*w)) << "unbound: its unit's changes do nothing";
+  api->setEffectUnitOverride(2);
+  w->postInitialize(*api);
+  api->setEffectUnitOverride(-1);
+  EXPECT_EQ(w->findChildren<CSimpleNotifier*>(Qt::FindDirectChildrenOnly).size(), 3);
+  consoleStores(mem::kEffect, mem::kEffectUtility, 2, 1);
+  settle();
+  consoleStores(mem::kEffect, mem::kEffectUtility, 2, 0);
+  settle();
+  EXPECT_TRUE(covered(*w));
+  consoleStores(mem::kEffect, mem::kEffectType, 2, kZenthraRoom);
+  settle();
+  controltest::runPosted();
+  EXPECT_TRUE(w.isNull());
+}
+
 // The panel's state goes into a host document with the window and comes back with it.
 TEST_F(ReverbEditor, MenuStatusRoundTripThroughAHostDocument) {
   ReverbEditorWindow* hall = open(ReverbKind::kHall, 0);

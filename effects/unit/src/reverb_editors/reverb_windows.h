@@ -31,6 +31,7 @@ class reverbRoomEffect : public ReverbEditorWindow {
                             Qt::WindowFlags flags = {});
 
  public Q_SLOTS:
+  void postInitialize(TMemAPIBasic& api) override { ReverbEditorWindow::postInitialize(api); }
   virtual void RoomRSizeChanged(int) { reloadReverbTime(); }
   virtual void RoomOpeningAutoZoom() { openingAutoZoom(); }
 };
@@ -42,6 +43,7 @@ class reverbPlateEffect : public ReverbEditorWindow {
                              Qt::WindowFlags flags = {});
 
  public Q_SLOTS:
+  void postInitialize(TMemAPIBasic& api) override { ReverbEditorWindow::postInitialize(api); }
   virtual void PlateRSizeChanged(int) { reloadReverbTime(); }
   virtual void PlateOpeningAutoZoom() { openingAutoZoom(); }
 };
