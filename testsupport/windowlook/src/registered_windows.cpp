@@ -5,6 +5,7 @@
 #include <memapi/mem_api_basic.h>
 #include <memapi/mem_api_task.h>
 
+#include <memory/effect_types.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
@@ -18,7 +19,6 @@
 
 #include <memory>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace windowlook {
@@ -73,14 +73,7 @@ struct OpenWindow {
   std::unique_ptr<QWidget> owned;  // a dialog, made alone
 };
 
-// The effect type a unit editor is made for (the window commands open it on a unit holding that
-// type); -1 for an editor of every type.
-int ownEffectType(TMemAPIBasic::EEditorIdentifier id) {
-  for (int type = 0; type < 256; ++type)
-    if (TMemAPIBasic::effectEditorForType(type, true) == id) return type;
-  return -1;
-}
-
+// One window of the contact sheet, as it looked in its first state.
 struct Shot {
   QString name;
   QImage image;
@@ -88,7 +81,7 @@ struct Shot {
 
 QImage contactSheet(const std::vector<Shot>& shots) {
   constexpr int kGap = 12, kCaption = 18, kWidth = 1600;
-  std::vector<QPoint> places;
+  std::vector<QPoint> at;
   int x = kGap, y = kGap, rowHeight = 0, width = 0;
   for (const Shot& s : shots) {
     if (x > kGap && x + s.image.width() > kWidth) {
@@ -96,7 +89,7 @@ QImage contactSheet(const std::vector<Shot>& shots) {
       y += rowHeight + kGap;
       rowHeight = 0;
     }
-    places.push_back(QPoint(x, y));
+    at.push_back(QPoint(x, y));
     x += s.image.width() + kGap;
     width = qMax(width, x);
     rowHeight = qMax(rowHeight, s.image.height() + kCaption);
@@ -105,20 +98,26 @@ QImage contactSheet(const std::vector<Shot>& shots) {
   sheet.fill(QColor(40, 40, 44));
   QPainter p(&sheet);
   p.setPen(Qt::white);
-  for (size_t i = 0; i < shots.size(); ++i) {
-    p.drawText(QRect(places[i], QSize(shots[i].image.width(), kCaption)),
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    p.drawText(QRect(at[i], QSize(shots[i].image.width(), kCaption)),
                Qt::AlignLeft | Qt::AlignVCenter, shots[i].name);
-    p.drawImage(places[i] + QPoint(0, kCaption), shots[i].image);
+    p.drawImage(at[i] + QPoint(0, kCaption), shots[i].image);
   }
   return sheet;
 }
 
-// Checks the windows open in every model state; the first state's pictures join shots.
-QList<Finding> checkInEveryState(TMemAPIBasic& api, const std::vector<OpenWindow>& windows,
-                                 std::vector<Shot>* shots) {
-  QList<Finding> findings;
-  for (const OpenWindow& w : windows)
-    if (!w.window) findings.append({w.name, QString(), QStringLiteral("the window did not open")});
+// The effect type a unit editor edits: the type whose units open it. -1 for a window that edits
+// any type.
+int effectTypeOpening(TMemAPIBasic::EEditorIdentifier id) {
+  for (int type = 0; type < mem::kFxTypeCount; ++type)
+    if (TMemAPIBasic::effectEditorForType(type, true) == id) return type;
+  return -1;
+}
+
+// Walks the model states, checking each open window in each; the windows as they look in the
+// first state go to the shots.
+void walkStates(TMemAPIBasic& api, const std::vector<OpenWindow>& windows,
+                QList<Finding>& findings, std::vector<Shot>* shots) {
   bool first = true;
   for (const ModelState& state : kStates) {
     consoleStores(api, mem::kSceneSurroundMode, mem::kSurroundMode, 0, state.surroundMode);
@@ -132,16 +131,15 @@ QList<Finding> checkInEveryState(TMemAPIBasic& api, const std::vector<OpenWindow
     }
     first = false;
   }
-  return findings;
 }
 
 }  // namespace
 
 QList<Finding> checkRegisteredWindows(TMemAPIBasic& api, QImage* sheet) {
   std::vector<OpenWindow> windows;
-  // The editors of one effect type each: opened on a unit holding their type, at most one per
-  // unit at a time (a unit's editor of another type closes as the type changes).
-  std::vector<std::pair<QString, TMemAPIBasic::EEditorIdentifier>> dedicated;
+  // The editors of one effect type: checked afterwards, with their type in every unit (a unit
+  // holds one type, and such an editor closes on a unit of another).
+  std::vector<std::pair<const memapi::EditorClass*, int>> typed;
   for (const memapi::EditorClass& c : memapi::editorClasses()) {
     if (!memapi::hasRegisteredEditorWindow(c.name)) continue;
     const QString name = QString::fromLatin1(c.name);
@@ -153,9 +151,11 @@ QList<Finding> checkRegisteredWindows(TMemAPIBasic& api, QImage* sheet) {
       continue;
     }
     const auto id = TMemAPIBasic::EEditorIdentifier(c.identifier);
-    if (c.kind == memapi::EditorKind::kUnitEditor && ownEffectType(id) >= 0) {
-      dedicated.emplace_back(name, id);
-    } else if (c.kind == memapi::EditorKind::kUnitEditor) {
+    if (c.kind == memapi::EditorKind::kUnitEditor) {
+      if (const int type = effectTypeOpening(id); type >= 0) {
+        typed.emplace_back(&c, type);
+        continue;
+      }
       for (int unit = 0; unit < kUnits; ++unit)
         windows.push_back({api.open_any_editor(id, nullptr, unit),
                            QStringLiteral("%1 unit %2").arg(name).arg(unit + 1), nullptr});
@@ -164,45 +164,53 @@ QList<Finding> checkRegisteredWindows(TMemAPIBasic& api, QImage* sheet) {
     }
   }
 
+  QList<Finding> findings;
+  for (const OpenWindow& w : windows)
+    if (!w.window) findings.append({w.name, QString(), QStringLiteral("the window did not open")});
   std::vector<Shot> shots;
-  QList<Finding> findings = checkInEveryState(api, windows, &shots);
+  walkStates(api, windows, findings, &shots);
+
+  if (!typed.empty()) {
+    long types[kUnits];
+    for (int unit = 0; unit < kUnits; ++unit)
+      types[unit] = api.getIndParam(mem::kEffect, mem::kEffectType, unit, 0);
+    for (const auto& [c, type] : typed) {
+      for (int unit = 0; unit < kUnits; ++unit)
+        consoleStores(api, mem::kEffect, mem::kEffectType, unit, type);
+      settle(api);
+      std::vector<OpenWindow> views;
+      const auto id = TMemAPIBasic::EEditorIdentifier(c->identifier);
+      for (int unit = 0; unit < kUnits; ++unit) {
+        const QString name = QStringLiteral("%1 unit %2").arg(QLatin1String(c->name)).arg(unit + 1);
+        views.push_back({api.open_any_editor(id, nullptr, unit), name, nullptr});
+        if (!views.back().window)
+          findings.append({name, QString(), QStringLiteral("the window did not open")});
+      }
+      settle(api);
+      for (const OpenWindow& v : views)
+        if (!v.window)
+          findings.append({v.name, QString(), QStringLiteral("the window closed on its own type")});
+      walkStates(api, views, findings, &shots);
+      for (const OpenWindow& v : views) {
+        if (!v.window) continue;
+        QWidget* frame = v.window->parentWidget();
+        QWidget* target = frame ? frame : v.window.data();
+        target->hide();
+        target->deleteLater();
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (int unit = 0; unit < kUnits; ++unit)
+      consoleStores(api, mem::kEffect, mem::kEffectType, unit, types[unit]);
+    settle(api);
+  }
+  if (sheet) *sheet = contactSheet(shots);
+
   for (OpenWindow& w : windows) {
     if (w.owned) w.owned.reset();
   }
   api.window_closeAllAlsoDelete(false, true);
   QCoreApplication::sendPostedEvents();
-
-  // The unit's type and utility as the factory left them, put back after each round.
-  long types[kUnits], utilities[kUnits];
-  for (int unit = 0; unit < kUnits; ++unit) {
-    types[unit] = api.getIndParam(mem::kEffect, mem::kEffectType, unit, 0);
-    utilities[unit] = api.getIndParam(mem::kEffect, mem::kEffectUtility, unit, 0);
-  }
-  for (size_t next = 0; next < dedicated.size(); next += kUnits) {
-    std::vector<OpenWindow> round;
-    for (int unit = 0; unit < kUnits && next + size_t(unit) < dedicated.size(); ++unit) {
-      const auto& [name, id] = dedicated[next + size_t(unit)];
-      consoleStores(api, mem::kEffect, mem::kEffectType, unit, ownEffectType(id));
-      consoleStores(api, mem::kEffect, mem::kEffectUtility, unit, 1);
-      settle(api);
-      const QString shown = QStringLiteral("%1 unit %2").arg(name).arg(unit + 1);
-      if ((api.getIndParam(mem::kEffect, mem::kEffectType, unit, 0) & 0xFF) != ownEffectType(id)) {
-        findings.append({shown, QString(), QStringLiteral("the unit does not take the type")});
-        continue;
-      }
-      round.push_back({api.open_any_editor(id, nullptr, unit), shown, nullptr});
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    findings += checkInEveryState(api, round, &shots);
-    for (int unit = 0; unit < kUnits; ++unit) {
-      consoleStores(api, mem::kEffect, mem::kEffectType, unit, types[unit]);
-      consoleStores(api, mem::kEffect, mem::kEffectUtility, unit, utilities[unit]);
-    }
-    settle(api);
-    api.window_closeAllAlsoDelete(false, true);
-    QCoreApplication::sendPostedEvents();
-  }
-  if (sheet) *sheet = contactSheet(shots);
   return findings;
 }
 
