@@ -214,6 +214,18 @@ TEST_F(EditorForm, AChangeLearntOnAnotherThreadAppliesOnTheGuiThread) {
   EXPECT_FALSE(w->greyed());
 }
 
+TEST_F(EditorForm, AChangePostedToAFormThatClosesMeanwhileIsDropped) {
+  consoleLoads(0, kDualType);
+  QPointer<DualPhaser> w = open<DualPhaser>(0);
+  ASSERT_TRUE(w);
+  std::thread other([form = w.data()] { form->effectChanged(); });
+  other.join();
+  delete w->parentWidget();  // the user closes the window before the event arrives
+  ASSERT_FALSE(w);
+  pump();  // nothing left to deliver it to
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
 TEST_F(EditorForm, AHiddenFormIgnoresChangesUntilShown) {
   consoleLoads(1, kDualType);
   QPointer<DualPhaser> w = open<DualPhaser>(1);
