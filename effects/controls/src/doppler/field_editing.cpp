@@ -138,12 +138,21 @@ void CAutoDopplerField::dragTo(const QPoint& pos) {
       setOffsetPoint(l);
       break;
     case HandleCurve0:
-    case HandleCurve1:
-      setRevCurve(atdp::curveDragCurvature(l, tr, visibleWidth()));
+    case HandleCurve1: {
+      // A curvature the drag leaves as it was keeps the stored step: written back through the
+      // logarithm it could come out one step lower.
+      const double c = atdp::curveDragCurvature(l, tr, visibleWidth());
+      if (c != tr.curvature()) setRevCurve(c);
       break;
-    case HandleRotation:
-      setAngle(atdp::rotationDragAngle(l, tr));
+    }
+    case HandleRotation: {
+      // The stored angle runs from -180 to 179: due south is -180, as the arrow keys wrap it
+      // (180 would be stored as 360, which the model holds at 359, a degree off).
+      double angle = atdp::rotationDragAngle(l, tr);
+      if (angle >= 180.0) angle -= 360.0;
+      setAngle(angle);
       break;
+    }
     default:
       break;
   }
