@@ -94,6 +94,17 @@ TEST_F(FieldWidgetTest, TheRealPicturesAreSlicedIntoTheirPatternsLabelsAndFrames
   EXPECT_EQ(field->getBGPixmap(10).size(), QSize(247, 239));
 }
 
+// Before the editor sets a zoom the field maps at the smallest area, not through a factor of 0.
+TEST_F(FieldWidgetTest, AFreshFieldMapsAtTheSmallestArea) {
+  const Field fresh;
+  EXPECT_EQ(fresh.zoomFactor(), 64);
+  EXPECT_EQ(fresh.zoomIndex(), 0);
+  EXPECT_EQ(fresh.visibleWidth(), 200);
+  EXPECT_EQ(fresh.logicalToDevice({0, 0}), QPoint(144, 142));
+  EXPECT_EQ(fresh.logicalToDevice({-100, 100}), QPoint(21, 23));
+  EXPECT_EQ(fresh.deviceToLogical(QPoint(21, 23)), (Field::Vector2d{-100, 100}));
+}
+
 // Keys outside the pictures held are refused by the lookups; the paint itself skips what is
 // missing and never throws, and a null painter or event is refused.
 TEST_F(FieldWidgetTest, MissingPicturesAreLeftOutOfThePicture) {
