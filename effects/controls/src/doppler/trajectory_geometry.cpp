@@ -262,6 +262,47 @@ class Walk {
   double m_nextT = 0, m_nextY = 0, m_chord = 1;
 };
 
+// A start or end point the walk reaches.
+struct PointMark {
+  bool& valid;
+  Point& point;
+  void set(const Point& p) {
+    valid = true;
+    point = p;
+  }
+};
+
+constexpr bool kAtBack = true, kAtFront = false;
+
+// Walks the frames 1 .. farFrame away from the transit. Frames before nearFrame are only
+// advanced; from nearFrame on each frame's position goes to the queue (at its back or its front),
+// the frame nearFrame marks the near point when one is asked for, and farFrame marks the far
+// point and ends the walk. With both points asked for and one frame for both, that frame marks
+// them together and nothing is queued.
+void walkFrames(Walk& walk, long nearFrame, long farFrame, bool atBack, PositionQueue& queue,
+                PointMark* nearMark, PointMark& farMark) {
+  for (long n = 1; n <= farFrame; ++n) {
+    if (!walk.frame()) continue;
+    if (n < nearFrame) {
+      walk.advance();
+      continue;
+    }
+    if (nearMark && nearFrame == farFrame) {
+      nearMark->set(walk.clampedPosition());
+      farMark.set(walk.clampedPosition());
+      return;
+    }
+    if (atBack) queue.push_back(walk.position());
+    else queue.push_front(walk.position());
+    if (nearMark && n == nearFrame) nearMark->set(walk.clampedPosition());
+    if (n == farFrame) {
+      farMark.set(walk.clampedPosition());
+      return;
+    }
+    walk.advance();
+  }
+}
+
 }  // namespace
 
 MovementPoints calcPoints(const Movement& movement, PositionQueue& queue) {
@@ -295,86 +336,26 @@ MovementPoints calcPoints(const Movement& movement, PositionQueue& queue) {
   }
 
   const double path = 10000.0 / (rate * 3600.0) * movement.speed;
+  PointMark startMark{out.startValid, out.start};
+  PointMark endMark{out.endValid, out.end};
   Walk last(tr, tT, path, 1);
   if (s > t) {
     // The source starts after the transit: one walk forward, recording from the start frame.
     Walk walk(tr, tT, path, 1);
-    for (long k = 1; k <= fe; ++k) {
-      if (!walk.frame()) continue;
-      if (k < fs) {
-        walk.advance();
-        continue;
-      }
-      if (fs == fe) {
-        out.startValid = out.endValid = true;
-        out.start = out.end = walk.clampedPosition();
-        break;
-      }
-      queue.push_back(walk.position());
-      if (k == fs) {
-        out.startValid = true;
-        out.start = walk.clampedPosition();
-      }
-      if (k == fe) {
-        out.endValid = true;
-        out.end = walk.clampedPosition();
-        break;
-      }
-      walk.advance();
-    }
+    walkFrames(walk, fs, fe, kAtBack, queue, &startMark, endMark);
     last = walk;
   } else if (t < e) {
     // The normal case: back from the transit to the start, then forward to the end.
     Walk back(tr, tT, path, -1);
-    for (long k = -1; k >= fs; --k) {
-      if (!back.frame()) continue;
-      queue.push_front(back.position());
-      if (k == fs) {
-        out.startValid = true;
-        out.start = back.clampedPosition();
-        break;
-      }
-      back.advance();
-    }
+    walkFrames(back, 1, -fs, kAtFront, queue, nullptr, startMark);
     if (fe != 0 && fs != 0) queue.push_back(atTransit);
     Walk forward(tr, tT, path, 1);
-    for (long k = 1; k <= fe; ++k) {
-      if (!forward.frame()) continue;
-      queue.push_back(forward.position());
-      if (k == fe) {
-        out.endValid = true;
-        out.end = forward.clampedPosition();
-        break;
-      }
-      forward.advance();
-    }
+    walkFrames(forward, 1, fe, kAtBack, queue, nullptr, endMark);
     last = forward;
   } else {
     // Start and end before the transit: one walk back, recording from the end frame.
     Walk walk(tr, tT, path, -1);
-    for (long k = -1; k >= fs; --k) {
-      if (!walk.frame()) continue;
-      if (k > fe) {
-        walk.advance();
-        continue;
-      }
-      if (fs == fe) {
-        out.startValid = out.endValid = true;
-        out.start = out.end = walk.clampedPosition();
-        break;
-      }
-      queue.push_front(walk.position());
-      if (k == fe) {
-        out.endValid = true;
-        out.end = walk.clampedPosition();
-      }
-      if (k == fs) {
-        out.startValid = true;
-        out.start = walk.clampedPosition();
-        break;
-      }
-      walk.advance();
-    }
+    walkFrames(walk, -fe, -fs, kAtFront, queue, &endMark, startMark);
     last = walk;
   }
   if (queue.empty()) queue.push_back(last.position());
