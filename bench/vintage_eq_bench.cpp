@@ -2,6 +2,14 @@
 // of each band alone, from 20 Hz to 20 kHz on a logarithmic axis.
 #include <benchmark/benchmark.h>
 
+#include <dynamics/veq_graph.h>
+#include <guiserver/app_server.h>
+#include <imagepack/image_server.h>
+#include <memapi/module_utilities.h>
+
+#include <QApplication>
+#include <QImage>
+
 #include <cmath>
 
 #include "veq_model.h"
@@ -28,4 +36,32 @@ void BM_ResponseOverTheGraphWidth(benchmark::State& state) {
 }
 BENCHMARK(BM_ResponseOverTheGraphWidth)->Unit(benchmark::kMicrosecond);
 
+// The graph unbound, on its background, with the initial set's six bands on: seven curves of
+// 473 columns, the scales and the handles.
+void BM_GraphRepaint(benchmark::State& state) {
+  CVEQGraph graph(nullptr, "VEQGraphBG");
+  const QString prefix = QStringLiteral("images/");
+  graph.setPixmap(NS_Utilities::loadPixmap(QStringLiteral("VEQGraphbackground.png"), &prefix));
+  graph.resize(512, 179);
+  QImage frame(graph.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    graph.render(&frame);
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+}
+BENCHMARK(BM_GraphRepaint)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  CAppServer* server = CAppServer::Instance();
+  CImageServer* images = CImageServer::Instance();
+  (void)server;
+  (void)images;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
