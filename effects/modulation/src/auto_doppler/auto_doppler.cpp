@@ -7,20 +7,16 @@
 #include "doppler_speed_units.h"
 
 #include <effectcontrols/auto_doppler_field.h>
+#include <effectcontrols/automation_widgets.h>
 #include <effectcontrols/combo_box_images.h>
 #include <effectcontrols/current_time.h>
 #include <effectcontrols/edit_slider.h>
 #include <effectcontrols/fader_images.h>
 #include <effectcontrols/on_off_button_images.h>
 #include <effectcontrols/pitch_graph.h>
-#include <effectcontrols/show_digit.h>
-#include <effectcontrols/surround_panel2.h>
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>
-
-#include <memory/element_ids.h>
-#include <memory/param_ids.h>
 
 #include <widgets/form_builder.h>
 
@@ -355,25 +351,12 @@ void AutoDoppler::comboChanged() {
 }
 
 void AutoDoppler::currentTimeChanged(int value) {
-  m_current = effectcontrols::automation_time::unpackTimeCode(value);
-  const struct {
-    const char* name;
-    std::int64_t part;
-  } kParts[] = {{"CurrentH", m_current.hours},
-                {"CurrentM", m_current.minutes},
-                {"CurrentS", m_current.seconds},
-                {"CurrentF", m_current.frames}};
-  for (const auto& p : kParts)
-    if (auto* digit = widgetAs<CShowDigit>(p.name)) digit->setValue(int(p.part));
+  m_current = effectcontrols::showTimeCode(value, *this);
 }
 
 void AutoDoppler::surroundModeChanged() {
   if (!api) return;
-  const long mode = api->getIndParam(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 0);
-  if (auto* panel = widgetAs<CSurroundPanel2>("SurroundPanel")) panel->changeSurroundMode(int(mode));
-  if (mode < 0 || mode > 3) return;
-  for (const char* name : {"SurroundLink", "DivRDial", "DivREdit"})
-    if (QWidget* w = widget(QLatin1String(name))) w->setVisible(mode == 3);
+  effectcontrols::showSurroundMode(*api, *this);
 }
 
 void AutoDoppler::callPitchGraph() {
@@ -430,15 +413,7 @@ void AutoDoppler::postInitialize(TMemAPIBasic& memAPI) {
     CSimpleNotifier::Create(*api, this, QLatin1String(n.address), unit, n.slot);
 
   surroundModeChanged();
-  CSimpleNotifier::Create(*api, this, QStringLiteral("00kSceneSurroundMode/kSurroundMode"), 0,
-                          SLOT(surroundModeChanged()));
-  for (int c = 0; c < 8; ++c) {
-    const QString code = QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
-    for (const char* bus : {"kSurr31BusAssign", "kSurr51BusAssign", "kSurr61BusAssign"})
-      CSimpleNotifier::Create(*api, this,
-                              code + QStringLiteral("kSetupSurrBusAssign/") + QLatin1String(bus), 0,
-                              SLOT(surroundModeChanged()));
-  }
+  effectcontrols::followSurroundMode(*api, this, SLOT(surroundModeChanged()));
 
   callPitchGraph();
   CSimpleNotifier::Create(*api, this, QStringLiteral("FEkEffect/kEffectParam2"), unit,

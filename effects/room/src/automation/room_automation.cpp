@@ -1,11 +1,10 @@
 // The room effect's time-code automation: see room_automation.h.
 #include "room_automation.h"
 
+#include <effectcontrols/automation_widgets.h>
 #include <effectcontrols/current_time.h>
 #include <effectcontrols/edit_slider.h>
 #include <effectcontrols/on_off_button_images.h>
-#include <effectcontrols/show_digit.h>
-#include <effectcontrols/surround_panel2.h>
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/module_utilities.h>
@@ -380,26 +379,11 @@ void CRoomERAutomation::automationChanged() {
 
 void CRoomERAutomation::surroundModeChanged() {
   if (!api) return;
-  const long mode = api->getIndParam(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 0);
-  if (auto* panel = qobject_cast<CSurroundPanel2*>(child(QStringLiteral("SurroundPanel"))))
-    panel->changeSurroundMode(int(mode));
-  if (mode < 0 || mode > 3) return;
-  for (const char* name : {"SurroundLink", "DivRDial", "DivREdit"})
-    if (QWidget* w = child(QLatin1String(name))) w->setVisible(mode == 3);
+  effectcontrols::showSurroundMode(*api, m_form);
 }
 
 void CRoomERAutomation::currentTimeChanged(int value) {
-  m_current = at::unpackTimeCode(value);
-  const struct {
-    const char* name;
-    std::int64_t part;
-  } kParts[] = {{"CurrentH", m_current.hours},
-                {"CurrentM", m_current.minutes},
-                {"CurrentS", m_current.seconds},
-                {"CurrentF", m_current.frames}};
-  for (const auto& p : kParts)
-    if (auto* digit = qobject_cast<CShowDigit*>(child(QLatin1String(p.name))))
-      digit->setValue(int(p.part));
+  m_current = effectcontrols::showTimeCode(value, m_form);
 }
 
 // ---- Wiring -------------------------------------------------------------------------------------
@@ -466,15 +450,7 @@ void CRoomERAutomation::postInitialize(TMemAPIBasic& memAPI, int effectUnit) {
   busy = false;
 
   surroundModeChanged();
-  CSimpleNotifier::Create(*api, this, QStringLiteral("00kSceneSurroundMode/kSurroundMode"), 0,
-                          SLOT(surroundModeChanged()));
-  for (int c = 0; c < 8; ++c) {
-    const QString code = QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
-    for (const char* bus : {"kSurr31BusAssign", "kSurr51BusAssign", "kSurr61BusAssign"})
-      CSimpleNotifier::Create(*api, this,
-                              code + QStringLiteral("kSetupSurrBusAssign/") + QLatin1String(bus), 0,
-                              SLOT(surroundModeChanged()));
-  }
+  effectcontrols::followSurroundMode(*api, this, SLOT(surroundModeChanged()));
 
   currentTimeChanged(0);
   CCurrentTime::Create(*api, this, SLOT(currentTimeChanged(int)));
