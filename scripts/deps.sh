@@ -11,6 +11,7 @@ DESKEDIT_PACKAGES=(
   clang libclang-rt-14-dev
   zlib1g-dev liblhasa-dev
   xvfb xauth fonts-dseg fonts-dejavu-core python3
+  poppler-utils
 )
 
 missing=()

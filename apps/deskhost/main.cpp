@@ -1,12 +1,12 @@
 // deskhost: a Qt host for the deskedit plug-in. It owns the application object and the event
 // loop, loads the plug-in, and shows the editor in its main window, connected to the built-in
 // simulated console or to the computer's MIDI ports.
+#include "src/command_line.h"
 #include "src/host_window.h"
 
 #include <guiserver/app_server.h>
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -27,28 +27,14 @@ QString pluginPath() {
 int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QObject::tr("Shows the deskedit editor, connected to the built-in simulated console or to "
-                  "a MIDI port."));
-  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                QObject::tr("Shows these options."));
-  const QCommandLineOption document(QStringLiteral("document"),
-                                    QObject::tr("Opens the host document <file>."),
-                                    QObject::tr("file"));
-  const QCommandLineOption offline(QStringLiteral("offline"),
-                                   QObject::tr("Opens no MIDI port, not even the simulated "
-                                               "console's."));
-  parser.addOption(help);
-  parser.addOption(document);
-  parser.addOption(offline);
   // Read before the application object exists, so that the options need no display.
-  if (!parser.parse(arguments)) {
-    std::fprintf(stderr, "%s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+  const deskhost::CommandLine line = deskhost::parseCommandLine(arguments);
+  if (!line.error.isEmpty()) {
+    std::fprintf(stderr, "%s\n\n%s", qPrintable(line.error), qPrintable(line.usage));
     return 2;
   }
-  if (parser.isSet(help)) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
+  if (line.help) {
+    std::fputs(qPrintable(line.usage), stdout);
     return 0;
   }
 
@@ -72,8 +58,8 @@ int main(int argc, char** argv) {
   {
     deskhost::CHostWindow::Options options;
     options.factory = factory;
-    options.offline = parser.isSet(offline);
-    options.document = parser.value(document);
+    options.offline = line.offline;
+    options.document = line.document;
     deskhost::CHostWindow window(std::move(options));
     window.show();
     rc = QApplication::exec();

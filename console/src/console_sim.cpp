@@ -8,6 +8,8 @@
 #include <memapi/sysex_parse.h>
 #include <memory/automix_library.h>
 #include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
 #include <memory/library.h>
 #include <memory/mixer_memory.h>
 #include <memory/scene_memory.h>
@@ -27,6 +29,15 @@ CConsoleSim::CConsoleSim(Sender sender)
   (void)memory_->Initialize();
   memory_->PowerOnReset();
   automix_->Initialize(memory_->GetElementArray());
+  // The console runs at the rate of its word-clock source: sources 0, 2 and 3 at their own
+  // rates, every other one (the internal clock of the reset among them) at 48 kHz.
+  mem::CElement* rate = memory_->GetElement(mem::kBackupCurrentFs);
+  const mem::CElement* dio = memory_->GetElement(mem::kSetupDIOParam);
+  if (rate && dio) {
+    const int32_t master = dio->GetIndParam(0, mem::kDIOWcMaster);
+    const int32_t fs = (master == 0 || master == 2 || master == 3) ? master : 1;
+    (void)rate->SetIndParamAndDirty(0, mem::kCurrentFs, fs, kConsoleApplyFlags);
+  }
   clearSendMarks(*memory_);
 }
 
@@ -116,6 +127,25 @@ Received CConsoleSim::applyParamChange(const memapi::ParamChangeMsg& m) {
   return Received::kApplied;
 }
 
+int32_t CConsoleSim::reportedValue(const mem::CElement& e, int global, int param,
+                                   int channel) const {
+  if (global == mem::kAutomixInfo && channel == 0) {
+    switch (param) {
+      case mem::kAutomixSeqStatus:
+        return automixReport_.status;
+      case mem::kAutomixCurrentSize:
+        return automixReport_.currentSize;
+      case mem::kAutomixFreeSize:
+        return automixReport_.freeSize;
+      case mem::kAutomixTotalSize:
+        return automixReport_.totalSize;
+      default:
+        break;
+    }
+  }
+  return e.GetIndParam(static_cast<uint32_t>(channel), static_cast<uint32_t>(param));
+}
+
 Received CConsoleSim::answerParamRequest(const memapi::ParamRequestMsg& m) {
   const mem::CElement* e = memory_->GetElement(static_cast<uint32_t>(m.global));
   if (!e) return Received::kRefused;
@@ -127,8 +157,7 @@ Received CConsoleSim::answerParamRequest(const memapi::ParamRequestMsg& m) {
   values.reserve(range.count());
   for (int p = 0; p < range.params; ++p)
     for (int c = 0; c < range.channels; ++c)
-      values.push_back(e->GetIndParam(static_cast<uint32_t>(range.firstChannel + c),
-                                      static_cast<uint32_t>(range.firstParam + p)));
+      values.push_back(reportedValue(*e, m.global, range.firstParam + p, range.firstChannel + c));
   send(memapi::buildParamChange(device_, m.address, values));
   return Received::kAnswered;
 }

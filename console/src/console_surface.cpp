@@ -8,6 +8,8 @@
 #include <memapi/sysex_messages.h>
 #include <memory/automix_library.h>
 #include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
 #include <memory/library.h>
 #include <memory/mixer_memory.h>
 #include <memory/scene_memory.h>
@@ -38,9 +40,19 @@ void CConsoleSim::sendValue(int global, int param, int channel) {
   }
   const memapi::ParamAddress address{memapi::groupByteOf(wire.type), wire.type, wire.local,
                                      static_cast<uint8_t>(param), static_cast<uint8_t>(channel)};
-  const int32_t value =
-      e->GetIndParam(static_cast<uint32_t>(channel), static_cast<uint32_t>(param));
+  const int32_t value = reportedValue(*e, global, param, channel);
   send(memapi::buildParamChange(device_, address, std::span<const int32_t>(&value, 1)));
+}
+
+int CConsoleSim::setAutomixPlayback(bool playing) {
+  if (automixPlaying() == playing) return mem::kUnchanged;
+  // Bit 0 of the sequencer status is set while playback is stopped.
+  if (playing)
+    automixReport_.status &= ~kAutomixStopped;
+  else
+    automixReport_.status |= kAutomixStopped;
+  sendValue(mem::kAutomixInfo, mem::kAutomixSeqStatus, 0);
+  return mem::kOk;
 }
 
 // Every value the surface's procs changed besides the one written, as the console's own change

@@ -12,6 +12,8 @@
 #include <memapi/sysex_messages.h>
 #include <memapi/sysex_parse.h>
 #include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
 #include <memory/mixer_memory.h>
 
 namespace console::testing {
@@ -35,6 +37,15 @@ struct CollectingConsole {
   std::vector<memapi::SysexMessage> take() { return std::exchange(sent, {}); }
   mem::CElement& element(int global) { return *sim.memory().GetElement(uint32_t(global)); }
 };
+
+// An editor's model as the memory API makes it: after the power-on reset, at 48 kHz until the
+// console says otherwise (the console's own reset runs at its word clock's 48 kHz as well).
+inline void resetEditorModel(mem::CMixerMemory& editor) {
+  (void)editor.Initialize();
+  editor.PowerOnReset();
+  (void)editor.GetElement(mem::kBackupCurrentFs)
+      ->SetIndParamAndDirty(0, mem::kCurrentFs, 1, mem::kDirtyAllButSend);
+}
 
 // The editor's store of one parameter change from the console: the procs off, since the
 // console did its own linking, and without the send mark.

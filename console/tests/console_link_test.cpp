@@ -76,8 +76,7 @@ TEST_F(ConsoleLinkTest, ARequestAndItsAnswer) {
 // writes, its changes sent through the codec, compared with the console's model.
 TEST_F(ConsoleLinkTest, AnEditorWriteReachesTheConsoleModel) {
   mem::CMixerMemory editor;
-  (void)editor.Initialize();
-  editor.PowerOnReset();
+  resetEditorModel(editor);
   mem::CElement& pan = *editor.GetElement(mem::kInputChannelPan);
   ASSERT_EQ(pan.SetIndParamAndDirty(9, 0, 33, mem::kDirtyAll), mem::kOk);
   ASSERT_TRUE(link.write(

@@ -98,8 +98,7 @@ TEST(ConsoleSurface, AnUnsolicitedDump) {
 TEST(ConsoleSurface, AnEditorModelFollowsTheConsole) {
   CollectingConsole c;
   mem::CMixerMemory editor;
-  (void)editor.Initialize();
-  editor.PowerOnReset();
+  resetEditorModel(editor);
   ASSERT_TRUE(differences(editor, c.sim.memory()).empty());
 
   const int32_t off = c.element(mem::kInputChannelOn).GetIndParam(32, 0) ? 0 : 1;
@@ -109,6 +108,78 @@ TEST(ConsoleSurface, AnEditorModelFollowsTheConsole) {
   for (const auto& m : c.take()) EXPECT_TRUE(editorApply(editor, m.data(), m.size()));
   EXPECT_EQ(differences(editor, c.sim.memory()), std::vector<std::string>{});
   EXPECT_EQ(editor.GetElement(mem::kInputChannelOn)->GetIndParam(33, 0), off);
+}
+
+}  // namespace
+}  // namespace console::testing
+
+namespace console::testing {
+namespace {
+
+// The values of the one parameter change a console answered or sent, element and parameter
+// included; empty when it sent something else.
+struct Report {
+  int global = -1;
+  int param = -1;
+  std::vector<int32_t> values;
+};
+Report reportOf(const std::vector<memapi::SysexMessage>& sent) {
+  if (sent.size() != 1) return {};
+  const auto parsed = memapi::parseSysex(sent[0].data(), sent[0].size(), 0);
+  const auto* change = parsed ? std::get_if<memapi::ParamChangeMsg>(&*parsed) : nullptr;
+  if (!change) return {};
+  Report r{change->global, change->address.param, {}};
+  for (size_t i = 0; i < change->valueCount(); ++i) r.values.push_back(change->value(i));
+  return r;
+}
+
+// What the editor asks a console for when it goes online, and the rest of the automix report,
+// answered as an idle console answers: no automix playing, an empty automix memory, the rate of
+// its word-clock source (the internal 48 kHz after the reset).
+TEST(ConsoleSurface, AtStartTheConsoleReportsItselfIdle) {
+  CollectingConsole c;
+  ASSERT_EQ(c.element(mem::kSetupDIOParam).GetIndParam(0, mem::kDIOWcMaster), 1)
+      << "the reset's word clock";
+  const struct {
+    int global;
+    int param;
+    int32_t value;
+  } cases[] = {
+      {mem::kAutomixInfo, mem::kAutomixSeqStatus, CConsoleSim::kAutomixStopped},
+      {mem::kAutomixInfo, mem::kAutomixCurrentSize, 0},
+      {mem::kAutomixInfo, mem::kAutomixFreeSize, CConsoleSim::kAutomixCapacity},
+      {mem::kAutomixInfo, mem::kAutomixTotalSize, CConsoleSim::kAutomixCapacity},
+      {mem::kBackupCurrentFs, mem::kCurrentFs, 1},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(c.receive(*memapi::buildParamRequestMsg(0, k.global, unsigned(k.param), 0)),
+              CConsoleSim::Received::kAnswered)
+        << k.global << "/" << k.param;
+    const Report r = reportOf(c.take());
+    EXPECT_EQ(r.global, k.global);
+    EXPECT_EQ(r.param, k.param);
+    EXPECT_EQ(r.values, std::vector<int32_t>{k.value}) << k.global << "/" << k.param;
+  }
+  EXPECT_FALSE(c.sim.automixPlaying());
+}
+
+TEST(ConsoleSurface, AutomixPlaybackStartsAndStopsAndTheEditorIsTold) {
+  CollectingConsole c;
+  EXPECT_EQ(c.sim.setAutomixPlayback(false), mem::kUnchanged) << "stopped already";
+  EXPECT_TRUE(c.take().empty());
+  for (const bool playing : {true, false}) {
+    EXPECT_EQ(c.sim.setAutomixPlayback(playing), mem::kOk);
+    EXPECT_EQ(c.sim.automixPlaying(), playing);
+    const Report r = reportOf(c.take());
+    EXPECT_EQ(r.global, int(mem::kAutomixInfo));
+    EXPECT_EQ(r.param, int(mem::kAutomixSeqStatus));
+    EXPECT_EQ(r.values, std::vector<int32_t>{playing ? 0 : CConsoleSim::kAutomixStopped});
+    // A request afterwards answers the same.
+    ASSERT_EQ(c.receive(*memapi::buildParamRequestMsg(0, mem::kAutomixInfo,
+                                                      mem::kAutomixSeqStatus, 0)),
+              CConsoleSim::Received::kAnswered);
+    EXPECT_EQ(reportOf(c.take()).values, r.values);
+  }
 }
 
 }  // namespace

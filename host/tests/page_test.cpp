@@ -122,7 +122,8 @@ void Page::activateDeactivateActivate(bool wrapper) {
 
   QWidget* patch = api()->editor_patch_helper(-1);
   ASSERT_NE(patch, nullptr);
-  patch->parentWidget()->setGeometry(40, 30, 500, 400);
+  // Inside the workspace: a window reaching past it would be moved in when it opens again.
+  patch->parentWidget()->setGeometry(10, 30, 500, 400);
   const std::vector<OpenWindow> before = openWindows(page->workspace());
   ASSERT_EQ(before.size(), 2u);
   EXPECT_EQ(before[1].windowClass, "PatchMatrixHelper");

@@ -211,6 +211,31 @@ TEST_F(Persistence, LoadReadsBackWhatSaveWrote) {
   third->Release();
 }
 
+// A session loaded from the host's document is the host's: the session file opened before is
+// no longer its file (File > Save would write the host's session over it), and a refused block
+// leaves that file the session's.
+TEST_F(Persistence, ALoadedSessionIsTheHostsNotTheSessionFileOpenedBefore) {
+  connectWithDocument(documentOf(40));
+  auto* saved = new MemoryStream;
+  ASSERT_EQ(persist->Save(saved, true), S_OK);
+  QString file = QStringLiteral("/shows/monday.JXE");
+  api()->updateDocumentStatus(file);
+  ASSERT_TRUE(api()->documentSaved());
+
+  api()->loadResult = 0x80000008L;
+  auto* refused = new MemoryStream(saved->bytes());
+  EXPECT_EQ(persist->Load(refused), E_FAIL);
+  EXPECT_EQ(api()->fileName(), file);
+  EXPECT_TRUE(api()->documentSaved());
+
+  api()->loadResult = 0;
+  auto* loaded = new MemoryStream(saved->bytes());
+  ASSERT_EQ(persist->Load(loaded), S_OK);
+  EXPECT_TRUE(api()->fileName().isEmpty());
+  EXPECT_FALSE(api()->documentSaved()) << "File > Save asks for a name";
+  for (MemoryStream* s : {saved, refused, loaded}) s->Release();
+}
+
 TEST_F(Persistence, BadBlocksLeaveTheOpenDocumentAlone) {
   connectWithDocument("open");
   struct Case {

@@ -8,7 +8,11 @@
 #include <memapi/document_stream.h>
 #include <memapi/prompter.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -344,6 +348,40 @@ TEST_F(DocumentDialogsTest, ASaveThatFailsAtAnyByteKeepsThePreviousFile) {
   // With room the same save goes through.
   EXPECT_EQ(doc.save(nullptr, 0), memapi::kResultOk);
   EXPECT_EQ(fileBytes(path("show.JXE")), complete);
+}
+
+// The session dialogs' filter lists a document whatever the case of its extension: the file
+// chooser the prompter runs matches "*.JXE" in any case and leaves other files out.
+TEST(DocumentFileChooser, TheSessionFilterMatchesTheExtensionInAnyCase) {
+  QTemporaryDir dir;
+  for (const char* name : {"upper.JXE", "lower.jxe", "mixed.Jxe", "notes.txt", "desk.VZX"}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  SmallDocument document;
+  const QString editorFiles = document.prompt().section(QStringLiteral(";;"), 0, 0);
+  const std::unique_ptr<QFileDialog> chooser = TMessageBoxPrompter::makeFileChooser(
+      TPrompter::FileDialog::Open, QStringLiteral("Choose a document to load"), dir.path(),
+      document.prompt(), &editorFiles);
+  chooser->show();
+  auto* model = chooser->findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  const QModelIndex folder = model->index(dir.path());
+  const auto listed = [&] {
+    QStringList names;
+    for (int row = 0; row < model->rowCount(folder); ++row) {
+      const QModelIndex item = model->index(row, 0, folder);
+      if (model->flags(item) & Qt::ItemIsEnabled) names << model->fileName(item);
+    }
+    names.sort();
+    return names;
+  };
+  for (int i = 0; i < 200 && listed().size() < 3; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(chooser->selectedNameFilter(), editorFiles);
+  EXPECT_EQ(listed(), (QStringList{"lower.jxe", "mixed.Jxe", "upper.JXE"}));
 }
 
 }  // namespace

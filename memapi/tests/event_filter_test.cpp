@@ -266,6 +266,9 @@ TEST_F(EventFilterTest, CopyAndPaste) {
   contextMenu(master);
   ASSERT_EQ(prompter->questions().size(), 1u) << "an input's settings do not paste on stereo";
   EXPECT_TRUE(prompter->questions()[0].text.startsWith("Paste operation failure code: -"));
+  EXPECT_TRUE(prompter->questions()[0].text.endsWith(
+      "\n\n  Incompatible data types (e.g. Channel --> BUS)."))
+      << "the code with its text: " << prompter->questions()[0].text.toStdString();
   EXPECT_EQ(undoValues().size(), 1u);
 
   prompter->answerMenu("Paste");

@@ -6,6 +6,9 @@
 #include <memapi/editor_windows.h>
 #include <memapi/notifiers.h>
 
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
@@ -219,6 +222,43 @@ TEST_F(MenusTest, TheSynchronizationMenu) {
   EXPECT_FALSE(api->online());
   api->toggleOnlineState();
   EXPECT_TRUE(api->online());
+}
+
+// Undo and Redo are enabled only while there is an edit to undo or to redo, the keys with them.
+TEST_F(MenusTest, UndoAndRedoAreEnabledOnlyWithSomethingToUndoOrRedo) {
+  QMenu* edit = topMenu("&Edit");
+  ASSERT_NE(edit, nullptr);
+  QAction* undo = edit->actions().at(0);
+  QAction* redo = edit->actions().at(1);
+  const auto state = [&] { return std::pair{undo->isEnabled(), redo->isEnabled()}; };
+  EXPECT_EQ(state(), std::pair(false, false)) << "nothing done yet";
+
+  CSimpleNotifier fader;
+  fader.setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
+  fader.assignServer(api.get(), 4);
+  const long before = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
+  ASSERT_EQ(api->pushUndoObject(api->save4undo(&fader, 0), true, true, false), 1);
+  ASSERT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 4, before + 10, api->dirtyAllFlags(),
+                             kPostNone),
+            0);
+  EXPECT_EQ(state(), std::pair(true, false)) << "an edit";
+  undo->trigger();
+  EXPECT_EQ(api->getIndParam(mem::kInputFader, mem::kFader, 4, 0), before);
+  EXPECT_EQ(state(), std::pair(false, true)) << "undone";
+  redo->trigger();
+  EXPECT_EQ(api->getIndParam(mem::kInputFader, mem::kFader, 4, 0), before + 10);
+  EXPECT_EQ(state(), std::pair(true, false)) << "redone";
+  api->killUndo();
+  EXPECT_EQ(state(), std::pair(false, false)) << "the history emptied";
+}
+
+// The caption of the module's boxes is the host window's title as it shows, without the host's
+// mark of unsaved changes.
+TEST_F(MenusTest, TheCaptionOfTheModulesBoxesLeavesOutTheUnsavedMark) {
+  page->setWindowTitle(QStringLiteral("Host Page - show[*]"));
+  EXPECT_EQ(api->componentName(), "Host Page - show");
+  page->setWindowModified(true);
+  EXPECT_EQ(api->componentName(), "Host Page - show");
 }
 
 // Without a mixer window the View menu lists the nine sections disabled; with the mixer window

@@ -1,6 +1,7 @@
 #include "host_document.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QSaveFile>
 
@@ -45,6 +46,15 @@ QString saveHostDocument(IPersistStream& persist, const QString& path) {
     return file.errorString();
   }
   if (!file.commit()) return file.errorString();
+  return {};
+}
+
+QString editorFileKind(const QString& path) {
+  const QString extension = QFileInfo(path).suffix();
+  if (extension.compare(QLatin1String("jxe"), Qt::CaseInsensitive) == 0)
+    return QObject::tr("an editor session");
+  if (extension.compare(QLatin1String("vzx"), Qt::CaseInsensitive) == 0)
+    return QObject::tr("a console file");
   return {};
 }
 

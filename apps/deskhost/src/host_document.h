@@ -36,6 +36,10 @@ class CMemoryStream final : public IStream {
 // module counts its session as saved from then on either way: a caller whose file failed keeps
 // the session's unsaved state itself.
 QString saveHostDocument(IPersistStream& persist, const QString& path);
+// What the editor's own file at path is, by its name's extension in any case ("an editor
+// session", "a console file"); empty for any other file. The editor opens those itself.
+QString editorFileKind(const QString& path);
+
 // Reads path into the module's session; an empty text on success, else what went wrong (the
 // module's session is then as it was).
 QString loadHostDocument(IPersistStream& persist, const QString& path);

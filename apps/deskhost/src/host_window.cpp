@@ -1,6 +1,9 @@
 #include "host_window.h"
 
 #include "host_document.h"
+#include "result_texts.h"
+
+#include <imagepack/image_source.h>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,6 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -60,10 +65,6 @@ class CRecallProgress final : public IMPClientProgressHandler {
 };
 
 namespace {
-
-QString text(const unsigned short* wide) {
-  return wide ? QString::fromUtf16(reinterpret_cast<const char16_t*>(wide)) : QString();
-}
 
 constexpr const char* kDocumentFilter = "Host documents (*.deskhost);;All files (*)";
 
@@ -128,12 +129,21 @@ I* CHostWindow::interfaceOf(const CFUUIDBytes& iid) const {
 }
 
 CHostWindow::CHostWindow(Options options) : m_options(std::move(options)) {
-  setWindowTitle(QStringLiteral("deskhost"));
+  setDocumentTitle(QString());
   m_options.prompter = withDefaults(std::move(m_options.prompter), this);
   buildHostMenu();
+  // The status bar is in place before the module lays out its workspace and opens its windows.
+  m_portStatus = new QLabel(this);
+  m_portStatus->setObjectName(QStringLiteral("PortStatus"));
+  statusBar()->addPermanentWidget(m_portStatus, 1);
   start();
   showStatus();
-  if (m_started && !m_options.document.isEmpty()) (void)openDocument(m_options.document);
+  m_dirtyPollTimer = new QTimer(this);
+  connect(m_dirtyPollTimer, &QTimer::timeout, this, &CHostWindow::updateModifiedMark);
+  if (m_started) m_dirtyPollTimer->start(s_dirtyPoll);
+  // The document opens once the window shows, so that what is said about it shows over it.
+  if (m_started && !m_options.document.isEmpty())
+    QTimer::singleShot(0, this, [this] { (void)openDocument(m_options.document); });
 }
 
 CHostWindow::~CHostWindow() {
@@ -146,8 +156,10 @@ void CHostWindow::buildHostMenu() {
   m_hostMenu = menuBar()->addMenu(tr("Host"));
   m_hostMenu->setObjectName(QStringLiteral("HostMenu"));
   m_hostMenu->addAction(tr("Open Host Document..."), this, [this] {
+    // The question about the session comes before the file is chosen.
+    if (!settleUnsavedChanges()) return;
     const QString path = m_options.prompter.chooseFile(false);
-    if (!path.isEmpty()) (void)openDocument(path);
+    if (!path.isEmpty()) (void)loadDocument(path);
   });
   m_hostMenu->addAction(tr("Save Host Document"), this, [this] { (void)saveDocument(); });
   m_hostMenu->addAction(tr("Save Host Document As..."), this, [this] {
@@ -156,6 +168,10 @@ void CHostWindow::buildHostMenu() {
   });
   m_hostMenu->addSeparator();
   QMenu* recall = m_hostMenu->addMenu(tr("Recall"));
+  m_recallMenu = recall;
+  // A recall needs the console at the end of the editor's ports.
+  connect(m_hostMenu, &QMenu::aboutToShow, this,
+          [this] { m_recallMenu->menuAction()->setEnabled(portsOpen()); });
   recall->addAction(tr("All Data from Console"), this, [this] { (void)startRecall(false, false); });
   recall->addAction(tr("Current Data from Console"), this,
                     [this] { (void)startRecall(false, true); });
@@ -188,6 +204,9 @@ void CHostWindow::start() {
       m_page = static_cast<IPropertyPage*>(found);
     pageObject->Release();
   }
+  // The editor's own picture, from its image library, which its component holds now.
+  const QImage icon = imagepack::imageFromSource(QStringLiteral("sorvik_32_256.png"));
+  if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   auto* init = interfaceOf<IMPInitialise>(IID_IMPInitialise);
   if (!m_main || !m_page || !init) {
     if (init) init->Release();
@@ -195,14 +214,15 @@ void CHostWindow::start() {
     return;
   }
   ULONG outFlags = 0;
-  const HRESULT connected = init->MPConnect(static_cast<IMPPortList*>(m_host),
-                                            static_cast<IMPAsyncOutput*>(m_host),
-                                            _MPINITIALISE_MODE{}, kMPConnectSelectFirstListedPort,
-                                            &outFlags);
+  const HRESULT connected =
+      init->MPConnect(static_cast<IMPPortList*>(m_host), static_cast<IMPAsyncOutput*>(m_host),
+                      _MPINITIALISE_MODE{}, kMPConnectSelectFirstListedPort, &outFlags);
   init->Release();
   m_connected = true;  // a failed connection is given back by MPDisconnect as well
   if (connected != S_OK) {
-    m_problem = tr("The editor could not connect to the host (%1).").arg(connected);
+    m_problem = tr("The editor could not connect to the host: %1 (code %2).")
+                    .arg(failureReason(connected))
+                    .arg(connected);
     return;
   }
   m_persist = interfaceOf<IPersistStream>(IID_IPersistStream);
@@ -242,11 +262,36 @@ void CHostWindow::showStatus() {
     t = QString::fromLatin1(kNoMidiSystemText);
   else
     t = tr("MIDI ports and the simulated console are available.");
-  statusBar()->showMessage(t);
+  m_portStatus->setText(t);
 }
 
 QString CHostWindow::statusText() const {
-  return statusBar()->currentMessage();
+  return m_portStatus->text();
+}
+
+bool CHostWindow::portsOpen() const {
+  if (!m_host) return false;
+  bool in = false, out = false;
+  for (const HostPort& p : m_host->ports()) (p.output ? out : in) |= p.open;
+  return in && out;
+}
+
+void CHostWindow::setDocumentTitle(const QString& path) {
+  const QString title = path.isEmpty()
+                            ? QStringLiteral("deskhost[*]")
+                            : QStringLiteral("deskhost - %1[*]").arg(QFileInfo(path).fileName());
+  // The module adds its marks behind the title the host set (automix playback): they stay.
+  const QString now = windowTitle();
+  const QString added =
+      !m_title.isEmpty() && now.startsWith(m_title) ? now.mid(m_title.size()) : QString();
+  m_title = title;
+  setWindowTitle(title + added);
+  updateModifiedMark();
+}
+
+void CHostWindow::updateModifiedMark() {
+  if (m_shutDown) return;
+  setWindowModified(unsavedChanges());
 }
 
 void CHostWindow::resizeEvent(QResizeEvent* event) {
@@ -264,25 +309,27 @@ bool CHostWindow::quit() {
   return close();
 }
 
+bool CHostWindow::settleUnsavedChanges() {
+  if (!unsavedChanges()) return true;
+  switch (m_options.prompter.askUnsaved()) {
+    case UnsavedAnswer::kCancel:
+      return false;
+    case UnsavedAnswer::kSave:
+      return saveDocument();
+    case UnsavedAnswer::kDiscard:
+      return true;
+  }
+  return false;
+}
+
 void CHostWindow::closeEvent(QCloseEvent* event) {
   if (m_shutDown) {
     event->accept();
     return;
   }
-  if (unsavedChanges()) {
-    switch (m_options.prompter.askUnsaved()) {
-      case UnsavedAnswer::kCancel:
-        event->ignore();
-        return;
-      case UnsavedAnswer::kSave:
-        if (!saveDocument()) {
-          event->ignore();
-          return;
-        }
-        break;
-      case UnsavedAnswer::kDiscard:
-        break;
-    }
+  if (!settleUnsavedChanges()) {
+    event->ignore();
+    return;
   }
   shutdown();
   event->accept();
@@ -291,6 +338,7 @@ void CHostWindow::closeEvent(QCloseEvent* event) {
 void CHostWindow::shutdown() {
   if (m_shutDown) return;
   m_shutDown = true;
+  if (m_dirtyPollTimer) m_dirtyPollTimer->stop();
   if (m_recall.joinable()) {
     if (!m_recallDone && m_services) (void)m_services->MPTerminateRecall();
     m_recall.join();
@@ -325,7 +373,21 @@ void CHostWindow::shutdown() {
 // ---- Documents ----------------------------------------------------------------------------------
 
 bool CHostWindow::openDocument(const QString& path) {
+  if (!m_persist || !settleUnsavedChanges()) return false;
+  return loadDocument(path);
+}
+
+bool CHostWindow::loadDocument(const QString& path) {
   if (!m_persist) return false;
+  // The editor's own files are opened by the editor: the user is told where.
+  const QString kind = editorFileKind(path);
+  if (!kind.isEmpty()) {
+    m_options.prompter.warn(
+        tr("%1 is %2, not a host document. Open it in the editor with File > Open Session... "
+           "(host documents end in .deskhost).")
+            .arg(path, kind));
+    return false;
+  }
   const QString problem = loadHostDocument(*m_persist, path);
   if (!problem.isEmpty()) {
     m_options.prompter.warn(tr("%1 could not be opened: %2").arg(path, problem));
@@ -333,7 +395,7 @@ bool CHostWindow::openDocument(const QString& path) {
   }
   m_documentPath = path;
   m_saveFailed = false;
-  setWindowTitle(QStringLiteral("deskhost - %1").arg(QFileInfo(path).fileName()));
+  setDocumentTitle(path);
   return true;
 }
 
@@ -349,19 +411,20 @@ bool CHostWindow::saveDocumentAs(const QString& path) {
   const QString problem = saveHostDocument(*m_persist, path);
   if (!problem.isEmpty()) {
     m_saveFailed = true;
+    updateModifiedMark();
     m_options.prompter.warn(tr("%1 could not be saved: %2").arg(path, problem));
     return false;
   }
   m_documentPath = path;
   m_saveFailed = false;
-  setWindowTitle(QStringLiteral("deskhost - %1").arg(QFileInfo(path).fileName()));
+  setDocumentTitle(path);
   return true;
 }
 
 // ---- Recall -------------------------------------------------------------------------------------
 
 bool CHostWindow::startRecall(bool toConsole, bool current) {
-  if (!m_services || m_shutDown || recallRunning()) return false;
+  if (!m_services || m_shutDown || recallRunning() || !portsOpen()) return false;
   if (m_recall.joinable()) m_recall.join();
   auto* dialog = new QProgressDialog(toConsole ? tr("Sending the editor's data to the console...")
                                                : tr("Fetching the console's data..."),
@@ -395,7 +458,8 @@ bool CHostWindow::startRecall(bool toConsole, bool current) {
     services->Release();
     progress->Release();
     m_recallDone = true;
-    QMetaObject::invokeMethod(this, [this, rc] { finishRecall(rc); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, rc] { finishRecall(rc); }, Qt::QueuedConnection);
   });
   return true;
 }
@@ -404,17 +468,9 @@ void CHostWindow::finishRecall(HRESULT result) {
   if (m_recall.joinable()) m_recall.join();
   if (m_recallDialog) m_recallDialog->deleteLater();
   m_recallDialog.clear();
-  if (result == S_OK) {
-    statusBar()->showMessage(tr("The recall is done."));
-  } else {
-    unsigned short* wide = nullptr;
-    QString code = QString::number(result);
-    if (m_services && m_services->MPTranslateErrorCode(result, &wide) == S_OK && wide) {
-      code = text(wide);
-      std::free(wide);
-    }
-    statusBar()->showMessage(tr("The recall ended without success (%1).").arg(code));
-  }
+  m_recallText = recallResultText(result);
+  statusBar()->showMessage(m_recallText);
+  updateModifiedMark();
   Q_EMIT recallFinished(result);
 }
 

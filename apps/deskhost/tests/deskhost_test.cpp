@@ -1,9 +1,7 @@
 // deskhost end to end: its main window with the module linked in (the plug-in's factory) and
 // the simulated console behind the host's ports; the host object's ports and records; host
 // documents; a machine without a MIDI system.
-#include "com/plugin_factory.h"
-#include "components/comp_initialise.h"
-#include "gui_pump.h"
+#include "deskhost_fixture.h"
 #include "host_document.h"
 #include "host_object.h"
 #include "host_window.h"
@@ -11,6 +9,7 @@
 #include "workspace_windows.h"
 
 #include <console/console_sim.h>
+#include <memapi/channel_group.h>
 #include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>
@@ -46,61 +45,6 @@ using deskhost::CDeskHost;
 using deskhost::CHostWindow;
 
 namespace {
-
-TMemAPIBasic* memAPIOf(IUnknown* main) {
-  LPVOID found = nullptr;
-  if (!main || main->QueryInterface(IID_IMPInitialise, &found) != S_OK) return nullptr;
-  auto* init = static_cast<IMPInitialise*>(found);
-  TMemAPIBasic* api = dynamic_cast<CompIMPInitialise*>(init) ? static_cast<CompIMPInitialise*>(init)->memAPI() : nullptr;
-  init->Release();
-  return api;
-}
-
-class DeskHost : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TSimpleMarshaller::setDeleteDelay(10ms);
-    TSimpleMarshaller::setWaitPoll(1ms);
-  }
-  void TearDown() override {
-    window.reset();
-    EXPECT_TRUE(pumpUntil([] { return TSimpleMarshaller::liveRecords() == 0; }));
-    TSimpleMarshaller::setDeleteDelay(TSimpleMarshaller::kDeleteDelay);
-    TSimpleMarshaller::setWaitPoll(TSimpleMarshaller::kWaitPoll);
-  }
-
-  CHostWindow::Options options(bool offline = false) {
-    CHostWindow::Options o;
-    o.factory = &MyFactoryFunction;
-    o.offline = offline;
-    o.midiSystem = [] { return deskhost::makeMissingMidiSystem("none in the test"); };
-    o.prompter.askUnsaved = [this] {
-      ++questions;
-      return answer;
-    };
-    o.prompter.chooseFile = [this](bool) { return chosenFile; };
-    o.prompter.warn = [this](const QString& t) { warnings.append(t); };
-    return o;
-  }
-  void start(bool offline = false) {
-    window = std::make_unique<CHostWindow>(options(offline));
-    ASSERT_TRUE(window->started()) << window->statusText().toStdString();
-    window->show();
-  }
-  TMemAPIBasic* api() const { return memAPIOf(window->mainComponent()); }
-  console::CConsoleLink& link() const { return *window->hostObject()->consoleLink(); }
-  long consoleParam(int global, int param, int channel) {
-    return link().withConsole([&](console::CConsoleSim& c) {
-      return c.memory().GetElement(global)->GetIndParam(channel, param);
-    });
-  }
-
-  std::unique_ptr<CHostWindow> window;
-  CHostWindow::UnsavedAnswer answer = CHostWindow::UnsavedAnswer::kCancel;
-  int questions = 0;
-  QString chosenFile;
-  QStringList warnings;
-};
 
 TEST_F(DeskHost, StartUpShowsThePageInTheWindowConnectedToTheSimulatedConsole) {
   start();
@@ -175,6 +119,13 @@ TEST_F(DeskHost, TheMixerWindowOpensAfterStartUp) {
   const std::vector<OpenWindow> open = openWindows(workspace);
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0].windowClass, "MainMixerLayerWindow");
+  // The mixer window itself, with its strips on the console's layer.
+  QWidget* mixer = workspace->subWindowList()[0]->widget();
+  auto* strips = mixer->findChild<ChannelGroup*>(QString::fromLatin1(ChannelGroup::kObjectName));
+  ASSERT_NE(strips, nullptr) << "a stand-in";
+  ASSERT_EQ(strips->strips().size(), 20);
+  EXPECT_EQ(strips->strips()[0]->channel(), 0);
+  EXPECT_EQ(strips->strips()[19]->channel(), 38);
 }
 
 TEST_F(DeskHost, OnlineTheEditorAndTheSimulatedConsoleMeetBothWays) {
@@ -450,7 +401,7 @@ TEST_F(DeskHost, AHostDocumentBringsTheSessionAndItsWindowsBackAfterARestart) {
   window = std::make_unique<CHostWindow>(std::move(o));
   ASSERT_TRUE(window->started());
   window->show();
-  EXPECT_EQ(window->documentPath(), path);
+  ASSERT_TRUE(pumpUntil([&] { return window->documentPath() == path; })) << "opened once shown";
   EXPECT_EQ(api()->getIndParam(mem::kInputChannelPan, 0, 3, 0), 17);
   ASSERT_TRUE(pumpUntil([&] { return openWindows(workspace()).size() >= before.size(); }));
   pumpOnce();
@@ -464,6 +415,7 @@ TEST_F(DeskHost, ABadHostDocumentIsRefusedWithTheSessionAsItWas) {
   QTemporaryDir dir;
   start();
   ASSERT_EQ(api()->setIndParam(mem::kInputChannelPan, 0, 3, 9, api()->dirtyAllFlags(), kPostNone), 0);
+  answer = CHostWindow::UnsavedAnswer::kDiscard;  // the change may go, the file is refused anyway
   const struct {
     const char* what;
     QByteArray content;

@@ -1,16 +1,20 @@
-// What a user sees after deskhost started: the window as a picture in the build folder
-// (deskhost-startup.png), taken on the test run's X server when it has one, else offscreen.
+// What a user sees after deskhost started, and after Windows > Cascade with windows open: the
+// window as pictures in the build folder (deskhost-startup.png, deskhost-cascade.png), taken on
+// the test run's X server when it has one, else offscreen.
 #include "com/plugin_factory.h"
 #include "host_window.h"
 #include "marshall/simple_marshaller.h"
 
+#include <memapi/channel_group.h>
 #include <memapi/editor_windows.h>
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 
@@ -22,44 +26,102 @@
 
 namespace {
 
-TEST(DeskHostScreenshot, TheWindowAfterStartUp) {
-  deskhost::CHostWindow::Options options;
-  options.factory = &MyFactoryFunction;
-  options.midiSystem = [] { return deskhost::makeMissingMidiSystem("none in the test"); };
-  auto window = std::make_unique<deskhost::CHostWindow>(std::move(options));
-  ASSERT_TRUE(window->started());
-  window->show();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+void settle(std::chrono::milliseconds time) {
+  const auto end = std::chrono::steady_clock::now() + time;
   while (std::chrono::steady_clock::now() < end) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+std::unique_ptr<deskhost::CHostWindow> startedWindow() {
+  deskhost::CHostWindow::Options options;
+  options.factory = &MyFactoryFunction;
+  options.midiSystem = [] { return deskhost::makeMissingMidiSystem("none in the test"); };
+  auto window = std::make_unique<deskhost::CHostWindow>(std::move(options));
+  if (!window->started()) return nullptr;
+  window->show();
+  settle(std::chrono::seconds(2));
+  return window;
+}
+
+// The item of that text in the menu of that title, anywhere in the menu bar.
+QAction* menuItem(QMainWindow& window, const QString& menuTitle, const QString& text) {
+  for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+    if (menu->title().remove(QLatin1Char('&')) == menuTitle)
+      for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+  return nullptr;
+}
+
+// Something is drawn: the menu bar, the workspace and the status bar differ in colour.
+int colours(const QImage& picture) {
+  std::set<QRgb> seen;
+  for (int y = 0; y < picture.height(); y += 7)
+    for (int x = 0; x < picture.width(); x += 7) seen.insert(picture.pixel(x, y));
+  return int(seen.size());
+}
+
+void finish(std::unique_ptr<deskhost::CHostWindow> window) {
+  window.reset();
+  TSimpleMarshaller::setDeleteDelay(std::chrono::milliseconds(0));
+  QCoreApplication::processEvents();
+}
+
+TEST(DeskHostScreenshot, TheWindowAfterStartUp) {
+  auto window = startedWindow();
+  ASSERT_NE(window, nullptr);
   // What the picture must show: the host's menu and the module's six in the menu bar, and the
-  // mixer window in the workspace.
+  // mixer window with its strips in the workspace.
   QStringList titles;
   for (QAction* a : window->menuBar()->actions())
     if (a->menu() && a->isVisible()) titles << a->text().remove(QLatin1Char('&'));
-  EXPECT_EQ(titles, (QStringList{"Host", "File", "Edit", "Windows", "Synchronization", "View",
-                                 "Help"}));
+  EXPECT_EQ(titles,
+            (QStringList{"Host", "File", "Edit", "Windows", "Synchronization", "View", "Help"}));
   EXPECT_TRUE(window->menuBar()->isVisible());
   auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
   ASSERT_NE(workspace, nullptr);
   ASSERT_EQ(workspace->subWindowList().size(), 1);
-  EXPECT_TRUE(memapi::isEditorOfClass(workspace->subWindowList()[0]->widget(),
-                                      "MainMixerLayerWindow"));
+  QWidget* mixer = workspace->subWindowList()[0]->widget();
+  EXPECT_TRUE(memapi::isEditorOfClass(mixer, "MainMixerLayerWindow"));
+  // The mixer window itself, not its stand-in: its row of 20 strips, shown.
+  auto* strips = mixer->findChild<ChannelGroup*>(QString::fromLatin1(ChannelGroup::kObjectName));
+  ASSERT_NE(strips, nullptr);
+  EXPECT_EQ(strips->strips().size(), 20);
+  EXPECT_TRUE(strips->isVisible());
   const QImage picture = window->grab().toImage();
   ASSERT_FALSE(picture.isNull());
   EXPECT_GE(picture.width(), 640);
-  // Something is drawn: the menu bar, the workspace and the status bar differ in colour.
-  std::set<QRgb> colours;
-  for (int y = 0; y < picture.height(); y += 7)
-    for (int x = 0; x < picture.width(); x += 7) colours.insert(picture.pixel(x, y));
-  EXPECT_GT(colours.size(), 2u);
-  const QString path = QStringLiteral(DESKHOST_SCREENSHOT);
+  EXPECT_GT(colours(picture), 2);
+  const QString path = QStringLiteral(DESKHOST_SCREENSHOT_FOLDER "/deskhost-startup.png");
   EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
-  window.reset();
-  TSimpleMarshaller::setDeleteDelay(std::chrono::milliseconds(0));
-  QCoreApplication::processEvents();
+  finish(std::move(window));
+}
+
+// The selected-channel window and the surround editor (both of a fixed size) and the patch
+// editor over the mixer window, cascaded from the Windows menu.
+TEST(DeskHostScreenshot, TheWindowAfterCascade) {
+  auto window = startedWindow();
+  ASSERT_NE(window, nullptr);
+  for (const auto& [menu, item] :
+       {std::pair{"Selected Channel", "Main View"}, std::pair{"Windows", "Patch Editor"},
+        std::pair{"Windows", "Surround Editor"}}) {
+    QAction* a = menuItem(*window, QString::fromLatin1(menu), QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+  }
+  settle(std::chrono::milliseconds(500));
+  QAction* cascade = menuItem(*window, QStringLiteral("Windows"), QStringLiteral("Cascade"));
+  ASSERT_NE(cascade, nullptr);
+  cascade->trigger();
+  settle(std::chrono::milliseconds(500));
+  auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_EQ(workspace->subWindowList().size(), 4);
+  const QImage picture = window->grab().toImage();
+  EXPECT_GT(colours(picture), 2);
+  const QString path = QStringLiteral(DESKHOST_SCREENSHOT_FOLDER "/deskhost-cascade.png");
+  EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+  finish(std::move(window));
 }
 
 // True when DISPLAY names a local X server whose socket exists.

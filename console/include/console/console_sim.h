@@ -24,6 +24,8 @@
 //                                                 until a stop or meterTimeout without a renewal
 //                                                 (at most kMaxMeterGroups groups at a time)
 //   time-code request                             time code every timeCodeInterval, or stop
+// A request for the automix information (the sequencer status and the sizes of the automix
+// memory, which the model keeps no channel for) is answered from the console's own report.
 // Anything else (another device number, a malformed message) is refused and changes nothing.
 // Values the console applies are stored without the send mark, so nothing is echoed.
 //
@@ -43,10 +45,11 @@
 #include <console/sim_clock.h>
 #include <memapi/bulk_assembly.h>
 #include <memapi/sysex.h>
+#include <memory/automix_library.h>
 
 namespace mem {
 class CMixerMemory;
-class CAutomixLibrary;
+class CElement;
 }  // namespace mem
 
 namespace console {
@@ -74,7 +77,20 @@ class CConsoleSim {
     kAnswered,  // answered (a request)
   };
 
-  // A console after its power-on reset, device number 0.
+  // What an idle console reports of its automix: playback stopped (bit 0 of the status set),
+  // the automix memory empty.
+  struct AutomixReport {
+    int32_t status = kAutomixStopped;
+    int32_t currentSize = 0;
+    int32_t freeSize = kAutomixCapacity;
+    int32_t totalSize = kAutomixCapacity;
+  };
+  static constexpr int32_t kAutomixStopped = 0x1;  // bit 0 of the sequencer status
+  static constexpr int32_t kAutomixCapacity =
+      static_cast<int32_t>(mem::CAutomixLibrary::kLocalCapacity);
+
+  // A console after its power-on reset, device number 0, idle: no automix playing, running at
+  // the rate of its word-clock source.
   explicit CConsoleSim(Sender sender = {});
   // A console over a memory of the caller's, initialised and reset by the caller, which outlives
   // the console (a fuzz target brings one memory back for every input).
@@ -97,6 +113,12 @@ class CConsoleSim {
   // When tick has work next (SimTime::max() for never).
   SimTime nextDue() const;
   void sendPing();
+
+  // --- Automix playback on the console's surface: started or stopped, the new status goes to
+  // the editor. Answers mem::kOk, or mem::kUnchanged when it already was so (nothing is sent).
+  int setAutomixPlayback(bool playing);
+  bool automixPlaying() const { return (automixReport_.status & kAutomixStopped) == 0; }
+  const AutomixReport& automixReport() const { return automixReport_; }
 
   // --- Changes on the console's surface, sent to the editor. Each answers the model's result
   // (mem::kOk and the model's negative codes); nothing is sent for a change that did not happen.
@@ -132,6 +154,8 @@ class CConsoleSim {
  private:
   void send(memapi::SysexMessage m) const;
   void sendValue(int global, int param, int channel);
+  // The console's value of a parameter as it answers a request (the automix report included).
+  int32_t reportedValue(const mem::CElement& e, int global, int param, int channel) const;
   void sendMarkedValues();
   void sendEntry(char category, int wireIndex, int index);
   void storeEntry(char category, int index, const std::vector<uint8_t>& data);
@@ -148,6 +172,7 @@ class CConsoleSim {
   mem::CMixerMemory* memory_;
   std::unique_ptr<mem::CAutomixLibrary> automix_;
   std::vector<uint8_t> pluginCard_;
+  AutomixReport automixReport_;
   Sender sender_;
   uint8_t device_ = 0;
   Timing timing_;

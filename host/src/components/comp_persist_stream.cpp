@@ -122,6 +122,7 @@ HRESULT CompIPersistStream::Load(IStream* stream) {
       result = static_cast<HRESULT>(api->loadViaStream(in, -1));
     }
   }
+  if (result == S_OK) api->adoptHostSession();
   api->setupSampleFreq();
   return result;
 }

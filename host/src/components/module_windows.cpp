@@ -1,6 +1,7 @@
 #include "components/module_windows.h"
 
 #include <channel/channel_windows.h>
+#include <mixer/mixer_windows.h>
 #include <patch/patch_windows.h>
 
 void registerModuleWindows() {
@@ -9,5 +10,6 @@ void registerModuleWindows() {
   registered = true;
   // One line per window folder.
   channelwindow::registerWindows();
+  mixerwindow::registerWindows();
   patchwindow::registerWindows();
 }

@@ -141,15 +141,23 @@ void window(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
 }
 
-// One section of a mixer channel strip, tinted by the strip's kind.
+// One section of a mixer channel strip (CS_, Input, Bus, AUX, Remote, StIn + the section's stem,
+// or a fader section), tinted by the strip's kind, with captions only where the strip's form puts
+// no control: the channel number's dark field, and on the input strips (CS_, Input, StIn), which
+// have a source pop-up and AUX sends, the source caption above the pop-up, the AUX caption and
+// the number of each send beside its bar. The keys, pop-ups, meters and curves of the other
+// sections fill them and carry their own names; the other strips have no source and no sends.
 void section(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
+  // The strip's kind leads the name (a fader section's follows "Fader").
+  const QString kind = s.name.startsWith(QLatin1String("Fader")) ? s.name.mid(5) : s.name;
   QColor base(52, 60, 78);
-  if (s.name.startsWith(QLatin1String("Bus"))) base = QColor(48, 66, 58);
-  if (s.name.startsWith(QLatin1String("AUX"))) base = QColor(72, 58, 44);
-  if (s.name.startsWith(QLatin1String("Remote"))) base = QColor(62, 50, 76);
-  if (s.name.startsWith(QLatin1String("StIn"))) base = QColor(40, 66, 72);
-  if (s.name.startsWith(QLatin1String("CS_"))) base = QColor(58, 62, 70);
+  if (kind.startsWith(QLatin1String("Bus"))) base = QColor(48, 66, 58);
+  if (kind.startsWith(QLatin1String("AUX"))) base = QColor(72, 58, 44);
+  if (kind.startsWith(QLatin1String("Remote"))) base = QColor(62, 50, 76);
+  if (kind.startsWith(QLatin1String("StIn"))) base = QColor(40, 66, 72);
+  if (kind.startsWith(QLatin1String("MasterGroup"))) base = QColor(70, 66, 50);
+  if (kind.startsWith(QLatin1String("CS_"))) base = QColor(58, 62, 70);
   if (size.height() <= 2) {
     p.fillRect(r, base.lighter(190));
     return;
@@ -157,15 +165,29 @@ void section(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   panelFace(p, r, base, nameHash(s.name));
   const QString text = s.has(QStringLiteral("text")) ? caption(s) : QString();
   const QString n = s.name;
+  const bool inputStrip = n.startsWith(QLatin1String("CS_")) ||
+                          n.startsWith(QLatin1String("Input")) ||
+                          n.startsWith(QLatin1String("StIn"));
   if (n.contains(QLatin1String("CHID"))) {
     p.fillRect(r.adjusted(3, 1.5, -3, -1.5), QColor(10, 20, 22));
+  } else if (!inputStrip) {
     return;
-  }
-  if (size.height() <= 12) {
+  } else if (n.contains(QLatin1String("AUXtxt"))) {
     fitText(p, r.adjusted(1, 0, -1, 0), text, kCaption, size.height() * 0.85);
-    return;
+  } else if (n.contains(QLatin1String("Source"))) {
+    fitText(p, QRectF(1, 0.5, size.width() - 2, 9), text, kCaption, 7.5);
+  } else if (n.contains(QLatin1String("AUX0"))) {
+    // The number of each send in the switch zone left of its bar (the strip's CCompositeAux: from
+    // x 10, one bar every 7 rows from row 1, 6 rows high).
+    const int first = n.contains(QLatin1String("AUX01"))   ? 1
+                      : n.contains(QLatin1String("AUX02")) ? 5
+                                                           : 9;
+    for (int i = 0; i < 4; ++i) {
+      const QRectF row(0, 1 + 7 * i, 10, 6);
+      if (row.bottom() > size.height()) break;
+      fitText(p, row, QString::number(first + i), kCaption, 6);
+    }
   }
-  fitText(p, QRectF(1, 0.5, size.width() - 2, 8), text, kCaption, 7.5);
 }
 
 // The stereo master panel: its face and caption, under the layer keys, meters and fader.

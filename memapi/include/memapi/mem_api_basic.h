@@ -164,6 +164,10 @@ class TMemAPIBasic : public QObject,
   long loadViaStream(QDataStream& stream, int mode) override;
   void eraseCurrentDocument() override;
   void updateDocumentStatus(QString& name) override;
+  // The session now is the host's (loaded from the host's document): no session file of the
+  // module's is its file any more, so File > Save asks for a name and the questions about
+  // unsaved changes name none.
+  void adoptHostSession();
   QString moduleName() const override;
   virtual mem::CAutomixLibrary* autoMixLibrary() const = 0;
   virtual void reset2defaults();
@@ -572,6 +576,8 @@ class TMemAPIBasic : public QObject,
   void window_closeWithoutLib();
   void doPairingDialog(int channel, QWidget* parent);
   void syncMenuActivated();
+  // The Edit menu's Undo and Redo: enabled while their stack holds an entry.
+  void updateUndoItems();
   void effectMenuActivated();
   void InitDocument() { setDocumentDirty(false); }
   // newSession(): above, a virtual operation.
@@ -754,6 +760,8 @@ class TMemAPIBasic : public QObject,
   QPointer<QMenu> m_effectMenu;
   QPointer<QAction> m_resyncAction;
   QPointer<QAction> m_offlineAction;
+  QPointer<QAction> m_undoAction;
+  QPointer<QAction> m_redoAction;
   QPointer<QWidget> m_patchEditor;
   QTimer* m_blinkTimer = nullptr;
   bool m_blinkState = false;

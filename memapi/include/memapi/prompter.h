@@ -9,10 +9,12 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QDialog;
+class QFileDialog;
 class QMenu;
 class QPoint;
 class QProgressDialog;
@@ -73,6 +75,12 @@ class TPrompter {
 // Real message boxes (GUI thread only).
 class TMessageBoxPrompter : public TPrompter {
  public:
+  // The file chooser chooseFile runs, not yet shown: the toolkit's own, whose filters match an
+  // extension in any case (a desktop's native chooser may match only the case the filter
+  // spells). selectedFilter (may be null) names the filter shown first.
+  static std::unique_ptr<QFileDialog> makeFileChooser(FileDialog dialog, const QString& caption,
+                                                      const QString& start, const QString& filter,
+                                                      const QString* selectedFilter);
   int message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
               const QStringList& buttons, int defaultButton, int escapeButton) override;
   QString chooseFile(FileDialog dialog, const QString& caption, const QString& start,

@@ -138,7 +138,8 @@ QString TMemAPIBasic::componentName() const {
   QMutexLocker guard(&m_modelLock);
   QString name;
   if (QMdiArea* area = m_workspace.data()) {
-    if (QWidget* top = area->window()) name = top->windowTitle();
+    // The title as it shows: without the host's mark of unsaved changes ("[*]").
+    if (QWidget* top = area->window()) name = top->windowTitle().remove(QStringLiteral("[*]"));
   }
   return name.isEmpty() ? moduleName() : name;
 }

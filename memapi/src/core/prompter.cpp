@@ -57,13 +57,34 @@ int TScriptedPrompter::message(QWidget*, Kind kind, const QString& caption, cons
   return answer;
 }
 
+std::unique_ptr<QFileDialog> TMessageBoxPrompter::makeFileChooser(FileDialog dialog,
+                                                                  const QString& caption,
+                                                                  const QString& start,
+                                                                  const QString& filter,
+                                                                  const QString* selectedFilter) {
+  auto chooser = std::make_unique<QFileDialog>(nullptr, caption, start, filter);
+  chooser->setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog == FileDialog::Save) {
+    chooser->setAcceptMode(QFileDialog::AcceptSave);
+    chooser->setFileMode(QFileDialog::AnyFile);
+    // The document dialogs ask about overwriting themselves.
+    chooser->setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    chooser->setAcceptMode(QFileDialog::AcceptOpen);
+    chooser->setFileMode(QFileDialog::ExistingFile);
+  }
+  if (selectedFilter && !selectedFilter->isEmpty()) chooser->selectNameFilter(*selectedFilter);
+  return chooser;
+}
+
 QString TMessageBoxPrompter::chooseFile(FileDialog dialog, const QString& caption,
                                         const QString& start, const QString& filter,
                                         QString* selectedFilter) {
-  if (dialog == FileDialog::Save)
-    return QFileDialog::getSaveFileName(nullptr, caption, start, filter, selectedFilter,
-                                        QFileDialog::DontConfirmOverwrite);
-  return QFileDialog::getOpenFileName(nullptr, caption, start, filter, selectedFilter);
+  const std::unique_ptr<QFileDialog> chooser =
+      makeFileChooser(dialog, caption, start, filter, selectedFilter);
+  if (chooser->exec() != QDialog::Accepted) return QString();
+  if (selectedFilter) *selectedFilter = chooser->selectedNameFilter();
+  return chooser->selectedFiles().value(0);
 }
 
 QString TScriptedPrompter::chooseFile(FileDialog dialog, const QString& caption,

@@ -86,6 +86,7 @@ int TMemAPIBasic::pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo, bo
     target.erase(target.begin());
     Q_EMIT undoStackRebuild();
   }
+  updateUndoItems();
   return result;
 }
 
@@ -132,6 +133,7 @@ void TMemAPIBasic::killUndo() {
   m_killUndoPending = false;
   m_undoStack.clear();
   m_redoStack.clear();
+  updateUndoItems();
   Q_EMIT undoStackRebuild();
 }
 

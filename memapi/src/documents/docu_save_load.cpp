@@ -123,7 +123,7 @@ int TDocuSaveLoad::appendExt(QString& name, const QString& filter) const {
 
 QString TDocuSaveLoad::makeDialogCaption(QWidget* parent, int kind) const {
   QString caption;
-  if (parent) caption = parent->window()->windowTitle();
+  if (parent) caption = parent->window()->windowTitle().remove(QStringLiteral("[*]"));
   if (caption.isEmpty()) caption = moduleName();
   return caption + kindSuffix(kind);
 }

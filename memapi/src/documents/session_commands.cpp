@@ -48,6 +48,12 @@ void TMemAPIBasic::eraseCurrentDocument() {
   setOnline(wasOnline);
 }
 
+void TMemAPIBasic::adoptHostSession() {
+  QMutexLocker guard(&m_modelLock);
+  setFileName(QString());
+  setDocumentSaved(false);
+}
+
 QWidget* TMemAPIBasic::dialogParent() const {
   QMdiArea* area = workspace();
   if (!area) return nullptr;

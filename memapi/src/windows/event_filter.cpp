@@ -31,9 +31,22 @@ namespace {
 constexpr int kStereoChannel = 56;
 // The display-string kind of a channel's name above the inputs.
 constexpr int kChannelNameKind = 37;
-// The paste results the box explains.
-constexpr int kIncompatibleData = -7;
-constexpr int kProtectedData = -11;
+// Why a channel copy or paste failed, for its warning box.
+QString copyFailureText(long result) {
+  switch (result) {
+    case mem::kDifferentKind:
+      return TMemAPIBasic::tr("Incompatible data types (e.g. Channel --> BUS).");
+    case mem::kProtected:
+      return TMemAPIBasic::tr("Specified data is protected.");
+    case mem::kOutOfRange:
+      return TMemAPIBasic::tr("This channel has no settings that can be copied.");
+    case mem::kNotAvailable:
+    case memapi::kResultFailure:
+      return TMemAPIBasic::tr("There is no copied channel to paste.");
+    default:
+      return TMemAPIBasic::tr("The console memory refused the operation.");
+  }
+}
 
 bool isMouse(QEvent::Type t) {
   return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
@@ -136,16 +149,16 @@ bool TMemAPIBasic::channelContextMenu(QObject* obj, QContextMenuEvent* event) {
       if (result != 0) {
         TModalDialog modal(*this);
         prompter().message(parent, TPrompter::Kind::Warning, componentName(),
-                           tr("Copy operation failure code: %1.").arg(result));
+                           tr("Copy operation failure code: %1.\n\n  %2")
+                               .arg(result)
+                               .arg(copyFailureText(result)));
       }
     } else if (chosen && chosen == paste && actionPossible()) {
       const long result = pasteChannel(channel);
       if (result == 0) {
         killUndo();
       } else {
-        const QString why = result == kIncompatibleData ? tr("Incompatible data types (e.g. Channel --> BUS).")
-                            : result == kProtectedData  ? tr("Specified data is protected.")
-                                                        : tr("<code error>");
+        const QString why = copyFailureText(result);
         TModalDialog modal(*this);
         prompter().message(parent, TPrompter::Kind::Warning, componentName(),
                            tr("Paste operation failure code: %1.\n\n  %2").arg(result).arg(why));
@@ -166,6 +179,9 @@ bool TMemAPIBasic::doEventFilter(QObject* obj, QEvent* e, unsigned long flags) {
     auto* menuEvent = dynamic_cast<QContextMenuEvent*>(e);
     return menuEvent ? channelContextMenu(obj, menuEvent) : false;
   }
+  // Only keys, the wheel and mouse buttons make checkpoints or defaults: every other event of a
+  // bound widget (its paints, moves, resizes …) passes at once.
+  if (type != QEvent::KeyPress && type != QEvent::Wheel && !isMouse(type)) return false;
   TMemProxy* control = obj->inherits("StateDisplayWidget") ? nullptr : dynamic_cast<TMemProxy*>(obj);
   auto* mouse = isMouse(type) ? dynamic_cast<QMouseEvent*>(e) : nullptr;
   if (control && mouse) control = control->realMemoryProxy(mouse);

@@ -57,7 +57,6 @@ const char* const kDisabledSections[] = {
 constexpr char kModuleMenuProperty[] = "moduleMenu";
 
 constexpr char kManual[] = "MD_Sorvik.pdf";
-constexpr char kAboutImage[] = "sorvik_32_256.png";
 constexpr char kModelName[] = "Sorvik";
 constexpr char kVersion[] = "V2.2.2";
 
@@ -121,8 +120,9 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* menuBarWidget) {
   item(file, QStringLiteral("Console Setup..."), this, &B::askUser2consoleSetup);
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  item(edit, QStringLiteral("Undo"), this, &B::doUndo, kCtrl(Qt::Key_Z));
-  item(edit, QStringLiteral("Redo"), this, &B::doRedo, kCtrl(Qt::Key_Y));
+  m_undoAction = item(edit, QStringLiteral("Undo"), this, &B::doUndo, kCtrl(Qt::Key_Z));
+  m_redoAction = item(edit, QStringLiteral("Redo"), this, &B::doRedo, kCtrl(Qt::Key_Y));
+  updateUndoItems();
 
   QMenu* windows = bar->addMenu(QStringLiteral("&Windows"));
   item(windows, QStringLiteral("Close"), this, &B::doCloseWindow, kCtrl(Qt::Key_W));
@@ -177,6 +177,12 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* menuBarWidget) {
   connect(effects, &QMenu::aboutToShow, this, &B::effectMenuActivated);
   connect(sync, &QMenu::aboutToShow, this, &B::syncMenuActivated);
   connect(view, &QMenu::aboutToShow, this, &B::viewMenuActivated);
+  connect(edit, &QMenu::aboutToShow, this, &B::updateUndoItems);
+}
+
+void TMemAPIBasic::updateUndoItems() {
+  if (m_undoAction) m_undoAction->setEnabled(!m_undoStack.empty());
+  if (m_redoAction) m_redoAction->setEnabled(!m_redoStack.empty());
 }
 
 void TMemAPIBasic::effectMenuActivated() {
@@ -245,7 +251,7 @@ void TMemAPIBasic::doAbout() {
   if (!about) return;
   about->setModal(true);
   if (auto* box = dynamic_cast<IAboutBox*>(about)) {
-    box->setEditorIcon(NS_Utilities::loadPixmap(QString::fromLatin1(kAboutImage)));
+    box->setEditorIcon(NS_Utilities::loadPixmap(QString::fromLatin1(memapi::kEditorIconImage)));
     box->setVersion(QString::fromLatin1(kModelName), QString::fromLatin1(kVersion));
   }
   TModalDialog modal(*this);

@@ -7,6 +7,7 @@
 
 #include "core/gui_thread.h"
 #include "windows/window_template.h"
+#include "windows/workspace_layout.h"
 
 #include <guiserver/app_server.h>
 #include <guiserver/marshall_event.h>
@@ -383,6 +384,8 @@ QWidget* TMemAPIBasic::open_any_editor(EEditorIdentifier id, const QRect* geomet
       if (id != kEditorVeq && id != kEditorSelectedChannel && int(id) != 27)
         frame->resize(geometry->size());
       frame->move(geometry->topLeft());
+      // A place recorded in a larger workspace (or on a larger screen) is moved into view.
+      memapi::keepInside(*static_cast<QMdiSubWindow*>(frame));
     }
   }
   return window.data();
@@ -444,14 +447,14 @@ void TMemAPIBasic::doTile() {
   QMdiArea* area = m_workspace.data();
   if (!area || !mainThreadRunning() || !NS_Utilities::cancelPopupWidgets()) return;
   CAppServer::PrepareForBusyAction(nullptr);
-  area->tileSubWindows();
+  memapi::tileWindows(*area);
 }
 
 void TMemAPIBasic::doCascade() {
   QMdiArea* area = m_workspace.data();
   if (!area || !mainThreadRunning() || !NS_Utilities::cancelPopupWidgets()) return;
   CAppServer::PrepareForBusyAction(nullptr);
-  area->cascadeSubWindows();
+  memapi::cascadeWindows(*area);
 }
 
 QWidget* TMemAPIBasic::editor_defaultWindow() {

@@ -10,12 +10,14 @@
 
 #include "core/gui_thread.h"
 #include "windows/editor_registry.h"
+#include "windows/workspace_layout.h"
 
 #include <guiserver/app_server.h>
 
 #include <QAction>
 #include <QDialog>
 #include <QDockWidget>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,9 +27,11 @@
 
 namespace memapi {
 
+// A window's frame: title, system menu, minimise and maximise buttons. The system menu's close
+// button is a hint of its own here: without it a customised frame has no close button.
 constexpr Qt::WindowFlags kMainWindowFlags =
     Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 static bool masterPanelOpen(QWidget* panel) {
   QWidget* frame = editorFrame(panel);
@@ -143,11 +147,14 @@ QWidget* TMemAPIBasic::createEditor(const char* windowClass, QWidget* parent, bo
   if (QMenu* system = frame->systemMenu())
     for (QAction* action : system->actions()) action->setShortcuts({});
   frame->setWidget(window);
+  frame->setWindowIcon(
+      QIcon(NS_Utilities::loadPixmap(QString::fromLatin1(memapi::kEditorIconImage))));
   if (slave) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     window->setAttribute(Qt::WA_DeleteOnClose);
   }
   area->addSubWindow(frame);
+  memapi::followHiding(*frame);
   frame->ensurePolished();
   frame->resize(size.grownBy(frame->contentsMargins()));
   return window;
@@ -204,6 +211,7 @@ QWidget* TMemAPIBasic::handleGenericWexlActions(const char* windowClass, int* ta
       if (window) break;
     }
   }
+  const bool created = !window;
   if (!window) {
     CAppServer::PrepareForBusyAction(nullptr);
     window = createEditor(windowClass, parent, slave);
@@ -255,7 +263,11 @@ QWidget* TMemAPIBasic::handleGenericWexlActions(const char* windowClass, int* ta
     }
     window->show();
     if (!frame) window->showNormal();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) m_workspace->setActiveSubWindow(sub);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+      // A new window opens where the user sees all of it.
+      if (created) memapi::keepInside(*sub);
+      m_workspace->setActiveSubWindow(sub);
+    }
     window->setFocus();
   }
   if (address && slot) bindWexlNotifier(*address, slot);

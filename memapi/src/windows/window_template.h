@@ -9,6 +9,9 @@ class QWidget;
 
 namespace memapi {
 
+// The editor's own picture in the image library: the icon of its windows, the About box's.
+inline constexpr char kEditorIconImage[] = "sorvik_32_256.png";
+
 // The window command's reading of a window: -1 for the command -1; 0 without a window; 2 when
 // it is the active window (the workspace's active window; the master panel, docked outside the
 // workspace, and any window without a workspace by its own activation), else 1.

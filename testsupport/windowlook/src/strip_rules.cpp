@@ -2,6 +2,7 @@
 // where it draws its texts.
 #include "strip_rules.h"
 
+#include <widgets/composite_aux.h>
 #include <widgets/composite_router.h>
 #include <widgets/param_control.h>
 #include <widgets/pixmap_switcher.h>
@@ -77,6 +78,32 @@ void thumbLooks(const QWidget& w, Looks& looks) {
   const QPixmap thumb = w.property("thumbImage").value<QPixmap>();
   looks.movingPart(QStringLiteral("thumbImage"), thumb.size(), w.size());
   pictureProperties(w, looks, {QStringLiteral("thumbImage")});
+}
+
+// A send bar: its picture is the whole bar, shown from the left up to the value.
+void barLooks(const QWidget& w, Looks& looks) {
+  const QPixmap bar = w.property("thumbImage").value<QPixmap>();
+  looks.frame(QStringLiteral("thumbImage"), bar.size(), formSize(w));
+  pictureProperties(w, looks, {QStringLiteral("thumbImage")});
+}
+
+// A column of send bars: each picture is one bar, right of the switch zone, within the rows one
+// bar has.
+void sendColumnLooks(const QWidget& w, Looks& looks) {
+  const auto& c = static_cast<const CCompositeAux&>(w);
+  const int width = formSize(w).width() - CCompositeAux::kSwitchZoneWidth;
+  const struct {
+    const char* name;
+    QPixmap picture;
+  } bars[] = {{"thumbImage", c.thumbImage()},
+              {"offPreFader", c.offPreFader()},
+              {"onPreFader", c.onPreFader()},
+              {"offPostFader", c.offPostFader()}};
+  for (const auto& b : bars) {
+    if (b.picture.isNull()) continue;
+    looks.frame(QLatin1String(b.name), b.picture.size(),
+                QSize(width, qMin(b.picture.height(), c.separation())));
+  }
 }
 
 // The effect editors' picture fader: its face is one frame of its film strip, frames side by side
@@ -178,7 +205,8 @@ QHash<QByteArray, StripRule>& rules() {
       {"CShowDigit", digitLooks},
       {"CSurround", surroundLooks},
       {"CFader", thumbLooks},
-      {"CAux", thumbLooks},
+      {"CAux", barLooks},
+      {"CCompositeAux", sendColumnLooks},
       {"StateDisplayWidget", stateDisplayLooks},
       {"CPixmapSwitcher", switcherLooks},
       {"CCompositeRouter", routerLooks},

@@ -52,3 +52,11 @@ class CNameEditor : public QLineEdit {
   TrancateMode m_trancateMode = TrancateRightSpaces;
   QRegularExpressionValidator* m_validator;  // owned, detached and deleted with the editor
 };
+
+namespace widgets {
+
+// The colours of a window's name field while it is enabled (active and inactive): a dark field,
+// a light highlight with a dark text; the disabled colours stay.
+void setNameFieldColours(QWidget& field);
+
+}  // namespace widgets

@@ -276,8 +276,10 @@ void CCompositeRouter::layout() {
 }
 
 void CCompositeRouter::setChildNamedAddressPrefix(const QString& prefix) {
-  // Takes effect at the next setNamedAddress.
+  if (prefix == m_childPrefix) return;
   m_childPrefix = prefix;
+  // A form may give the prefix after the base: the buttons take their addresses either way.
+  if (!m_base.isEmpty()) addressChildren();
 }
 
 void CCompositeRouter::addressChildren() {

@@ -1,6 +1,7 @@
 #include <widgets/name_editor.h>
 
 #include <QKeyEvent>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -65,3 +66,18 @@ void CNameEditor::focusOutEvent(QFocusEvent* event) {
   Q_EMIT acceptEdit();
   QLineEdit::focusOutEvent(event);
 }
+
+namespace widgets {
+
+void setNameFieldColours(QWidget& field) {
+  QPalette p = field.palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Window, QColor(57, 62, 76));
+    p.setColor(g, QPalette::Base, QColor(57, 62, 76));
+    p.setColor(g, QPalette::Highlight, QColor(145, 255, 255));
+    p.setColor(g, QPalette::HighlightedText, QColor(49, 50, 119));
+  }
+  field.setPalette(p);
+}
+
+}  // namespace widgets

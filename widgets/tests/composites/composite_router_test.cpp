@@ -89,8 +89,20 @@ TEST_F(CompositeRouterTest, EightButtonsInTwoColumns) {
     EXPECT_EQ(router->child(i)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus%1").arg(i + 1));
   }
   withImages();
-  EXPECT_EQ(router->childSize(), QSize(14, 8)) << "the first plain image's size";
-  EXPECT_EQ(router->size(), QSize(2 * 14 + 12 + 10, 1 + 4 * 8 + 3 * 2));
+  EXPECT_EQ(router->childSize(), QSize(9, 8)) << "the first plain image's size";
+  EXPECT_EQ(router->size(), QSize(2 * 9 + 12 + 10, 1 + 4 * 8 + 3 * 2));
+}
+
+// A form may give the buttons' prefix before or after the base address: each button is
+// addressed with both either way.
+TEST_F(CompositeRouterTest, ThePrefixGivenAfterTheBaseAddressesTheButtons) {
+  CCompositeRouter late(&window);
+  late.setNumChildren(2);
+  late.setNamedAddress(QStringLiteral("FEkInputRouting/"));
+  late.setChildNamedAddressPrefix(QStringLiteral("kRoutingBus%1"));
+  EXPECT_EQ(late.child(0)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus1"));
+  EXPECT_EQ(late.child(1)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus2"));
+  EXPECT_EQ(router->child(7)->namedAddress(), QStringLiteral("FEkInputRouting/kRoutingBus8"));
 }
 
 TEST_F(CompositeRouterTest, APressTogglesAndWritesAtOnceAndASecondClickWithinTheDelayIsIgnored) {

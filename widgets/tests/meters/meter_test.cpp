@@ -306,7 +306,9 @@ TEST_F(MeterBindingTest, AReadingOffTheGUIThreadIsDrawnOnItOnce) {
   link.join();
   EXPECT_EQ(meter->renderCount(), before) << "nothing drawn off the GUI thread";
   EXPECT_EQ(meter->eventPending(), 1) << "one event for the three readings";
-  runPosted();
+  // Only the posted reload: the meter proxy's refresh timer, due every few milliseconds here,
+  // would show the proxy's own (empty) readings if it came first on a slow machine.
+  QCoreApplication::sendPostedEvents(api.get());
   EXPECT_EQ(meter->value(), 4) << "the last reading";
   EXPECT_EQ(meter->renderCount(), before + 1);
 }

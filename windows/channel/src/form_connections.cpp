@@ -6,7 +6,6 @@
 #include "form_table.h"
 
 #include <QHash>
-#include <QMetaMethod>
 #include <QObject>
 #include <QWidget>
 
@@ -85,17 +84,6 @@ constexpr Link kLinks[] = {
     {"popupMenu_2_5", "selectionChanged(int)", kForm, "updateOrderPopup()"},
 };
 
-bool connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot) {
-  if (!sender || !receiver) return false;
-  const QByteArray sig = QMetaObject::normalizedSignature(signal);
-  const QByteArray sl = QMetaObject::normalizedSignature(slot);
-  const int s = sender->metaObject()->indexOfSignal(sig.constData());
-  const int r = receiver->metaObject()->indexOfMethod(sl.constData());
-  if (s < 0 || r < 0) return false;
-  return bool(QObject::connect(sender, sender->metaObject()->method(s), receiver,
-                               receiver->metaObject()->method(r)));
-}
-
 }  // namespace
 
 QString valueDisplayOf(const QString& control) {
@@ -114,12 +102,13 @@ QStringList makeFormConnections(QWidget& form,
     if (cls != QLatin1String("CDial") && cls != QLatin1String("CFader")) continue;
     const QString name = QLatin1String(row.name);
     const QString display = valueDisplayOf(name);
-    if (!connectByName(find(name), "textualValueChange(QString)", find(display), "setText(QString)"))
+    if (!widgets::connectByName(find(name), "textualValueChange(QString)", find(display),
+                                "setText(QString)"))
       failed << name + QStringLiteral(" -> ") + display;
   }
   for (const Link& link : kLinks) {
     QObject* receiver = *link.receiver ? find(QLatin1String(link.receiver)) : &form;
-    if (!connectByName(find(QLatin1String(link.sender)), link.signal, receiver, link.slot))
+    if (!widgets::connectByName(find(QLatin1String(link.sender)), link.signal, receiver, link.slot))
       failed << QStringLiteral("%1 %2").arg(QLatin1String(link.sender), QLatin1String(link.signal));
   }
   return failed;

@@ -1,22 +1,15 @@
-// The widget tree of the selected-channel window as data (form_table.cpp) and the builder that
-// makes widgets from it (form_builder.cpp).
+// The widget tree of the selected-channel window as data (form_table.cpp), in the rows the
+// widget library's form builder makes widgets from (<widgets/form_builder.h>).
 #pragma once
+
+#include <widgets/form_builder.h>
 
 #include <span>
 
 namespace channel {
 
-struct FormGeometry {
-  int x, y, w, h;
-};
-
-struct FormRow {
-  const char* name;
-  const char* widgetClass;
-  const char* parent;  // "" for the window itself
-  FormGeometry geometry;
-  const char* settings;
-};
+using widgets::FormGeometry;
+using widgets::FormRow;
 
 // Every widget of the window, in creation order.
 std::span<const FormRow> formRows();

@@ -3,7 +3,7 @@
 // a control whose address has no segment for the channel's range stays unbound and hidden.
 #include "selected_channel.h"
 
-#include "form_builder.h"
+#include <widgets/form_builder.h>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -194,21 +194,21 @@ void SelectedChannel::languageChange() {
     QWidget* w = widget(b.control);
     if (!w) continue;
     if (!b.images.isEmpty()) {
-      channel::FormBuilder::setFromText(*w, QStringLiteral("imageList"), b.images);
-      channel::FormBuilder::setFromText(*w, QStringLiteral("pathPrefix"), QStringLiteral("images/"));
+      widgets::FormBuilder::setFromText(*w, QStringLiteral("imageList"), b.images);
+      widgets::FormBuilder::setFromText(*w, QStringLiteral("pathPrefix"), QStringLiteral("images/"));
     }
     if (!b.labels.isNull())
-      channel::FormBuilder::setFromText(*w, QStringLiteral("labels"), tr(b.labels.toUtf8()));
+      widgets::FormBuilder::setFromText(*w, QStringLiteral("labels"), tr(b.labels.toUtf8()));
     if (!b.text.isEmpty()) {
       if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(tr(b.text.toUtf8()));
       else
-        channel::FormBuilder::setFromText(*w, QStringLiteral("text"), tr(b.text.toUtf8()));
+        widgets::FormBuilder::setFromText(*w, QStringLiteral("text"), tr(b.text.toUtf8()));
     }
     if (!b.address.isNull())
-      channel::FormBuilder::setFromText(*w, QStringLiteral("namedAddress"), b.address);
+      widgets::FormBuilder::setFromText(*w, QStringLiteral("namedAddress"), b.address);
     if (!b.altAddress.isEmpty())
-      channel::FormBuilder::setFromText(*w, QStringLiteral("altNamedAddress"), b.altAddress);
+      widgets::FormBuilder::setFromText(*w, QStringLiteral("altNamedAddress"), b.altAddress);
   }
   if (QWidget* router = widget(QStringLiteral("CompositeRouter"))) {
     const struct {
@@ -236,6 +236,6 @@ void SelectedChannel::languageChange() {
         {"childNamedAddressPrefix", "kRoutingBus%1"},
     };
     for (const auto& l : lists)
-      channel::FormBuilder::setFromText(*router, QLatin1String(l.property), QLatin1String(l.list));
+      widgets::FormBuilder::setFromText(*router, QLatin1String(l.property), QLatin1String(l.list));
   }
 }

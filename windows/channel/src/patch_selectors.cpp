@@ -11,14 +11,13 @@
 #include <memory/element_ids.h>
 
 #include <widgets/hardware_widget.h>
+#include <widgets/patch_menus.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
 
 #include <QLoggingCategory>
-#include <QStringList>
 
 #include <cstdlib>
-#include <span>
 
 namespace channel {
 namespace {
@@ -28,84 +27,19 @@ Q_LOGGING_CATEGORY(lcInsertOut, "deskedit.channel.insertout", QtWarningMsg)
 
 // ---- The menus -------------------------------------------------------------------------------
 
-// A run of labels: pattern with %1 for first..last, or one label when the pattern has none.
-struct LabelRun {
-  const char* pattern;
-  int first = 0;
-  int last = 0;
-};
-// Values removed, from high down to low (values the list does not have are skipped).
-struct ValueRange {
-  int high;
-  int low;
-};
-// CPopup::reMapping(from, to, base).
-struct Renumbering {
-  int from;
-  int to;
-  int base;
-};
-
-// The patch sources up to the last effect output, shared by the input patch and the insert input.
-constexpr LabelRun kSourceRuns[] = {
-    {"NONE"},         {"AD%1", 1, 24},  {"ADAT%1", 1, 8}, {"S1-%1", 1, 16}, {"S2-%1", 9, 16},
-    {"S3-%1", 1, 16}, {"S4-%1", 1, 16}, {"S5-%1", 1, 16}, {"S6-%1", 1, 16}, {"FX1-%1", 1, 8},
-    {"FX2-%1", 1, 8}, {"FX3-%1", 1, 2}, {"FX4-%1", 1, 2}, {"FX5-%1", 1, 2}, {"FX6-%1", 1, 2},
-    {"FX7-%1", 1, 2}, {"FX8-%1", 1, 2},
-};
-constexpr LabelRun kInputPatchTail[] = {{"2TD-L"}, {"2TD-R"}};
-constexpr LabelRun kInsertInputTail[] = {{"2TD1L"}, {"2TD1R"}, {"2TD2L"}, {"2TD2R"}, {"2TD3L"},
-                                         {"2TD3R"}, {"2TA1L"}, {"2TA1R"}, {"2TA2L"}, {"2TA2R"}};
-constexpr LabelRun kInsertOutRuns[] = {
-    {"NONE"}, {"ADAT%1", 1, 8}, {"S1-%1", 1, 16}, {"OMNI%1", 1, 4}, {"2TDL"},
-    {"2TDR"}, {"FX1-%1", 1, 2}, {"FX2-%1", 1, 2}, {"FX3-%1", 1, 2}, {"FX4-%1", 1, 2},
-};
-constexpr LabelRun kDirectOutRuns[] = {
-    {"NONE"},         {"ADAT-%1", 1, 8}, {"S1-%1", 1, 16}, {"S2-%1", 9, 16},
-    {"S3-%1", 1, 16}, {"S4-%1", 1, 16},  {"S5-%1", 1, 16}, {"S6-%1", 1, 16},
-    {"OMNI%1", 1, 8}, {"2TDL"},          {"2TDR"},
-};
-
-// This console has 16 analogue inputs, one slot of 16 and the ADAT ports, the first two
-// outputs of effect units 1-4 and one digital two-track input; the generic lists name more.
-constexpr ValueRange kInputPatchRemoved[] = {{178, 151}, {148, 141}, {136, 131},
-                                             {128, 123}, {120, 49},  {24, 17}};
-constexpr ValueRange kInsertInputRemoved[] = {{158, 151}, {148, 141}, {136, 131},
-                                              {128, 123}, {120, 49},  {24, 17}};
-constexpr ValueRange kDirectOutRemoved[] = {{114, 107}, {104, 101}, {96, 25}};
-// The console numbers the slot inputs before the ADAT inputs, and the slot outputs before the
-// ADAT outputs.
-constexpr Renumbering kSourceRenumbering[] = {{33, 48, 25}, {25, 32, 41}};
-constexpr Renumbering kDirectOutRenumbering[] = {{9, 24, 1}, {1, 8, 17}};
-
 struct PatchMenu {
   const char* popup;
   int columns;  // 0: as the form has it
   int kind;     // CPopup::popupKind
-  std::span<const LabelRun> labels;
-  std::span<const LabelRun> moreLabels;
-  std::span<const ValueRange> removed;
-  std::span<const Renumbering> renumbered;
+  widgets::EPatchMenu menu;
 };
 
 const PatchMenu kPatchMenus[] = {
-    {"popupMenu", 8, 100, kSourceRuns, kInputPatchTail, kInputPatchRemoved, kSourceRenumbering},
-    {"popupMenu_2_4", 0, 200, kSourceRuns, kInsertInputTail, kInsertInputRemoved,
-     kSourceRenumbering},
-    {"popupMenu_2_3", 0, CPopup::kInsertOutKind, kInsertOutRuns, {}, {}, {}},
-    {"sourcePopup_2", 6, 600, kDirectOutRuns, {}, kDirectOutRemoved, kDirectOutRenumbering},
+    {"popupMenu", 8, 100, widgets::EPatchMenu::kInputPatch},
+    {"popupMenu_2_4", 0, 200, widgets::EPatchMenu::kInsertInput},
+    {"popupMenu_2_3", 0, CPopup::kInsertOutKind, widgets::EPatchMenu::kInsertOutput},
+    {"sourcePopup_2", 6, 600, widgets::EPatchMenu::kDirectOut},
 };
-
-void appendLabels(QStringList& out, std::span<const LabelRun> runs) {
-  for (const LabelRun& run : runs) {
-    const QString pattern = QLatin1String(run.pattern);
-    if (!pattern.contains(QLatin1String("%1"))) {
-      out << pattern;
-      continue;
-    }
-    for (int n = run.first; n <= run.last; ++n) out << pattern.arg(n);
-  }
-}
 
 // The insert-out selector's notifiers: every parameter that can hold an insert output.
 constexpr const char* kInsertOutAddresses[] = {
@@ -213,14 +147,7 @@ void SelectedChannel::shapePatchMenus() {
   for (const channel::PatchMenu& menu : channel::kPatchMenus) {
     auto* popup = widgetAs<CPopup>(menu.popup);
     if (!popup) continue;
-    QStringList labels;
-    channel::appendLabels(labels, menu.labels);
-    channel::appendLabels(labels, menu.moreLabels);
-    popup->mappingsDelete();
-    popup->setLabels(labels.join(QLatin1Char(';')));
-    for (const channel::ValueRange& range : menu.removed)
-      for (int value = range.high; value >= range.low; --value) popup->removeMenuEntry(value);
-    for (const channel::Renumbering& r : menu.renumbered) popup->reMapping(r.from, r.to, r.base);
+    widgets::shapePatchMenu(*popup, menu.menu);
     if (menu.columns > 0) popup->setColumnsCount(menu.columns);
     popup->popupKind = menu.kind;
   }

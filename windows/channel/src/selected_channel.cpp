@@ -2,7 +2,6 @@
 // library, pairing and group-undo slots.
 #include "selected_channel.h"
 
-#include "form_builder.h"
 #include "form_connections.h"
 #include "form_table.h"
 
@@ -15,6 +14,7 @@
 #include <memory/param_ids.h>
 
 #include <widgets/hardware_widget.h>
+#include <widgets/name_editor.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
 #include <widgets/popup_item.h>
@@ -55,7 +55,7 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, Qt::WindowFl
   f.setPointSize(8);
   setFont(f);
 
-  channel::FormBuilder builder(*this);
+  widgets::FormBuilder builder(*this);
   builder.build(channel::formRows());
   for (auto it = builder.widgets().cbegin(); it != builder.widgets().cend(); ++it)
     m_widgets.insert(it.key(), it.value());
@@ -81,16 +81,8 @@ void SelectedChannel::makeConnections() {
 }
 
 void SelectedChannel::init() {
-  if (QWidget* editor = widget(QStringLiteral("customname_display"))) {
-    QPalette p = editor->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-      p.setColor(g, QPalette::Window, QColor(57, 62, 76));
-      p.setColor(g, QPalette::Base, QColor(57, 62, 76));
-      p.setColor(g, QPalette::Highlight, QColor(145, 255, 255));
-      p.setColor(g, QPalette::HighlightedText, QColor(49, 50, 119));
-    }
-    editor->setPalette(p);
-  }
+  if (QWidget* editor = widget(QStringLiteral("customname_display")))
+    widgets::setNameFieldColours(*editor);
   setFixedSize(size());
   m_covers.clear();
   m_previousKind = -1;

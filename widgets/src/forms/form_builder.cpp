@@ -1,6 +1,9 @@
-#include "form_builder.h"
+// The form builder: widgets made from the rows of a form table, by class name.
+#include <widgets/form_builder.h>
 
+#include <widgets/aux_bar.h>
 #include <widgets/comp_curve.h>
+#include <widgets/composite_aux.h>
 #include <widgets/composite_router.h>
 #include <widgets/dial.h>
 #include <widgets/eq_curve.h>
@@ -16,10 +19,14 @@
 #include <widgets/popup_item.h>
 #include <widgets/radio_button.h>
 #include <widgets/state_display.h>
+#include <widgets/surround.h>
+#include <widgets/text_slider.h>
+#include <widgets/threshold_meter.h>
 
 #include <QCursor>
 #include <QFrame>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPalette>
 #include <QRect>
@@ -28,7 +35,7 @@
 
 #include <functional>
 
-namespace channel {
+namespace widgets {
 
 namespace {
 
@@ -69,7 +76,12 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CEqCurve"), make<CEqCurve>()},
       {QStringLiteral("CCompCurve"), make<CCompCurve>()},
       {QStringLiteral("CCompositeRouter"), make<CCompositeRouter>()},
+      {QStringLiteral("CCompositeAux"), make<CCompositeAux>()},
       {QStringLiteral("CMeter"), make<CMeter>()},
+      {QStringLiteral("CThresholdMeter"), make<CThresholdMeter>()},
+      {QStringLiteral("CTextSlider"), make<CTextSlider>()},
+      {QStringLiteral("CSurround"), make<CSurround>()},
+      {QStringLiteral("CAux"), make<CAux>()},
   };
   return table;
 }
@@ -304,4 +316,15 @@ void FormBuilder::apply(QWidget& w, const FormRow& row, const QString& word) {
   if (!ok) m_problems << QStringLiteral("%1: %2").arg(QLatin1String(row.name), word);
 }
 
-}  // namespace channel
+bool connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot) {
+  if (!sender || !receiver) return false;
+  const QByteArray sig = QMetaObject::normalizedSignature(signal);
+  const QByteArray sl = QMetaObject::normalizedSignature(slot);
+  const int s = sender->metaObject()->indexOfSignal(sig.constData());
+  const int r = receiver->metaObject()->indexOfMethod(sl.constData());
+  if (s < 0 || r < 0) return false;
+  return bool(QObject::connect(sender, sender->metaObject()->method(s), receiver,
+                               receiver->metaObject()->method(r)));
+}
+
+}  // namespace widgets

@@ -1,6 +1,9 @@
-// Makes the widgets of form rows (form_table.h) and applies their settings.
+// The forms of the windows as data: a table of rows, one per widget (object name, class, parent,
+// geometry, settings), and the builder that makes the widgets of such a table. Every window keeps
+// its own table beside its sources; the builder reports every row it does not understand, so a
+// form test that reads problems() catches a misspelt class, setting or parent.
 //
-// Settings are space-separated words. The common groups of the form:
+// Settings are space-separated words. The common groups of the forms:
 //   section=IMAGE  fixed to its geometry's size, IMAGE as background, click focus
 //   blank          a panel the window's slots cover as one unit (shows its parent through)
 //   dial           image lookup with 31 sub-images
@@ -16,12 +19,12 @@
 //   policy=minimum  cursor=arrow
 //   NAME=VALUE  any other property of the widget's class, converted to the property's type
 //               (images by name for pictures, W,H for sizes, key names for enumerations).
-// Every QFrame of the form is frameless. Each widget keeps the geometry its row gave it in the
+// Every QFrame of a form is frameless. Each widget keeps the geometry its row gave it in the
 // dynamic property kFormGeometryProperty (a QRect), so that a check can compare what it shows
 // with the place the form meant, also after the widget resized itself to a picture.
+//
+// GUI thread only.
 #pragma once
-
-#include "form_table.h"
 
 #include <QHash>
 #include <QString>
@@ -29,9 +32,22 @@
 
 #include <span>
 
+class QObject;
 class QWidget;
 
-namespace channel {
+namespace widgets {
+
+struct FormGeometry {
+  int x, y, w, h;
+};
+
+struct FormRow {
+  const char* name;
+  const char* widgetClass;
+  const char* parent;  // "" for the form itself
+  FormGeometry geometry;
+  const char* settings;
+};
 
 inline constexpr char kFormGeometryProperty[] = "formGeometry";
 
@@ -60,4 +76,8 @@ class FormBuilder {
   QStringList m_problems;
 };
 
-}  // namespace channel
+// Connects a signal and a slot given by their signatures ("valueChanged(int)"); false when an
+// object is null or lacks either.
+bool connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot);
+
+}  // namespace widgets

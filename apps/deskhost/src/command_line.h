@@ -1,0 +1,23 @@
+// deskhost's command line: its options, read before the application object exists (so that
+// --help needs no display), and the usage text, which names the program.
+//
+// Threads: any.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace deskhost {
+
+struct CommandLine {
+  bool help = false;     // --help: print usage and stop
+  bool offline = false;  // --offline: no MIDI port at all
+  QString document;      // --document FILE, or FILE alone: a host document to open
+  QString error;         // what is wrong with the command line; empty when nothing
+  QString usage;         // the usage text, naming the program
+};
+
+// Reads the arguments (the program's path first).
+CommandLine parseCommandLine(const QStringList& arguments);
+
+}  // namespace deskhost

@@ -1,0 +1,17 @@
+// The registration of the mixer windows with the memory API's window commands.
+#include <mixer/mixer_windows.h>
+
+#include "main_mixer_layer_window.h"
+
+#include <memapi/editor_windows.h>
+
+namespace mixerwindow {
+
+void registerWindows() {
+  memapi::registerEditorWindow("MainMixerLayerWindow",
+                               [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
+                                 return new MainMixerLayerWindow(parent, nullptr, flags);
+                               });
+}
+
+}  // namespace mixerwindow

@@ -1,0 +1,198 @@
+// Which channel a strip shows at its position of a layer, the coalesced rebinding, and the double
+// click that opens the selected-channel window.
+#include "mixer_fixture.h"
+
+#include <memapi/editor_windows.h>
+
+#include <widgets/fader.h>
+#include <widgets/label_display.h>
+
+#include <QPointer>
+
+namespace mixertest {
+namespace {
+
+using ChannelTable = StripFixture;
+using Rebinding = MixerFixture;
+
+// The model as a case needs it: the pair mode, the ST IN sides, the remote layer's target and
+// user-assignable bank 0 with the channel assigned to positions 0-5.
+struct Model {
+  int pairMode = 0;
+  int stIn2Right = 0;
+  int target = 0;
+  int assigned[6] = {0, 0, 0, 0, 0, 0};
+};
+
+struct ChannelCase {
+  const char* what;
+  Model model;
+  int layer;
+  int position;
+  bool pair;
+  int channel;
+};
+
+TEST_F(ChannelTable, PositionsOfTheLayersShowTheirChannels) {
+  const Model plain;
+  Model stIn2R;
+  stIn2R.stIn2Right = 1;
+  Model assigning;
+  assigning.target = ChannelStrip::kTargetUserAssignable;
+  const int values[6] = {1, 97, 105, 122, 125, 50};
+  for (int i = 0; i < 6; ++i) assigning.assigned[i] = values[i];
+  Model assigningR = assigning;
+  assigningR.stIn2Right = 1;
+  Model userDefined = assigning;
+  userDefined.target = ChannelStrip::kTargetUserDefined;
+  const ChannelCase cases[] = {
+      {"layer 0", plain, 0, 3, false, 3},
+      {"layer 0 paired", plain, 0, 3, true, 6},
+      {"layer 0 paired, last", plain, 0, 15, true, 30},
+      {"layer 1", plain, 1, 0, false, 16},
+      {"layer 1 paired", plain, 1, 0, true, 1},
+      {"layer 1 paired, last", plain, 1, 15, true, 31},
+      {"AUX 8", plain, 2, 7, false, 47},
+      {"bus 1", plain, 2, 8, false, 48},
+      {"bus 8", plain, 2, 15, false, 55},
+      {"ST IN 2 left", plain, 2, 17, false, 34},
+      {"ST IN 2 right", stIn2R, 2, 17, false, 35},
+      {"ST IN 1 on layer 0", stIn2R, 0, 16, true, 32},
+      {"remote", plain, 3, 4, false, 62},
+      {"assigned CH1", assigning, 3, 0, false, 0},
+      {"assigned bus 1", assigning, 3, 1, false, 48},
+      {"assigned AUX 1", assigning, 3, 2, false, 40},
+      {"assigned ST IN 2", assigning, 3, 3, false, 34},
+      {"assigned ST IN 2 right", assigningR, 3, 3, false, 35},
+      {"assigned fader-group master A", assigning, 3, 4, false, 74},
+      {"assigned nothing (50)", assigning, 3, 5, false, 63},
+      {"assigned nothing (0)", assigning, 3, 6, false, 64},
+      {"user-defined layer", userDefined, 3, 0, false, 58},
+      {"unknown layer", plain, 7, 3, false, 0},
+      {"unknown layer, ST IN position", plain, 15, 19, false, 38},
+  };
+  for (const ChannelCase& c : cases) {
+    sceneStores(mem::kScenePairMode, mem::kPairMode, 0, c.model.pairMode);
+    sceneStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn2, 0, c.model.stIn2Right);
+    sceneStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, c.model.target);
+    sceneStores(mem::kSetupUserAssignLayer, mem::kSetupUserAssignBank, 0, 0);
+    for (int i = 0; i < 6; ++i)
+      sceneStores(mem::kUserAssignableLayer, mem::kAssignedChannel1 + i, 0, c.model.assigned[i]);
+    EXPECT_EQ(own->posChannelGet(c.layer, c.position, c.pair), c.channel) << c.what;
+  }
+}
+
+// The rebinding applies the pair mode on layers 0 and 1 only.
+TEST_F(ChannelTable, TheRebindingTakesThePairModeOfTheModel) {
+  // (The model's procs keep the pair mode at 0; a scene can bring another.)
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 1);
+  EXPECT_EQ(show(0, 3).channel(), 6);
+  EXPECT_TRUE(own->pairMode());
+  EXPECT_EQ(show(2, 3).channel(), 43);
+  EXPECT_FALSE(own->pairMode());
+}
+
+TEST_F(Rebinding, ABurstOfLayerChangesRebindsOnceOnTheLast) {
+  MainMixerLayerWindow& w = openMain(0);
+  std::vector<int> before;
+  for (ChannelStrip* s : strips(w)) before.push_back(s->rebindingCount());
+  for (int i = 0; i < 10; ++i) w.setLayer(i % 2 == 0 ? 1 : 2);
+  for (ChannelStrip* s : strips(w)) EXPECT_TRUE(s->rebindingPending());
+  runPosted();
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(strip(w, i).rebindingCount(), before[size_t(i)] + 1) << i;
+    EXPECT_FALSE(strip(w, i).rebindingPending());
+  }
+  EXPECT_EQ(strip(w, 0).channel(), 40);
+  EXPECT_EQ(strip(w, 15).channel(), 55);
+}
+
+TEST_F(Rebinding, AStripGoneBeforeItsRebindingRunsIsLeftAlone) {
+  MainMixerLayerWindow& w = openMain(0);
+  QPointer<ChannelStrip> gone = &strip(w, 5);
+  w.setLayer(2);
+  ASSERT_TRUE(gone->rebindingPending());
+  delete gone.data();
+  runPosted();
+  EXPECT_TRUE(gone.isNull());
+  EXPECT_EQ(strip(w, 6).channel(), 46);
+}
+
+TEST_F(Rebinding, AnStInKeyRebindsOnlyTheStripOfThatStereoInput) {
+  MainMixerLayerWindow& w = openMain(0);
+  std::vector<int> before;
+  for (ChannelStrip* s : strips(w)) before.push_back(s->rebindingCount());
+  consoleStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn1, 0, 1);
+  settle();
+  runPosted();
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(strip(w, i).rebindingCount(), before[size_t(i)] + (i == 16 ? 1 : 0)) << i;
+  EXPECT_EQ(strip(w, 16).channel(), 33);
+  EXPECT_EQ(strip(w, 17).channel(), 34);
+  EXPECT_EQ(strip(w, 16).widgetAs<CLabelDisplay>("chIndex_display")->text(),
+            QStringLiteral("ST1R"));
+}
+
+// The remote layer's notifiers: a new target rebinds the strips, and the user-assignable map
+// follows the bank and the assignment while the target is 5.
+TEST_F(Rebinding, TheRemoteLayerFollowsItsTargetAndAssignments) {
+  MainMixerLayerWindow& w = openMain(3);
+  EXPECT_EQ(strip(w, 0).channel(), 58);
+  ASSERT_NE(strip(w, 0).userAssignable(), nullptr);
+  consoleStores(mem::kUserAssignableLayer, mem::kAssignedChannel1, 1, 98);  // bank 1: bus 2
+  consoleStores(mem::kSetupUserAssignLayer, mem::kSetupUserAssignBank, 0, 1);
+  consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, ChannelStrip::kTargetUserAssignable);
+  settle();
+  runPosted();
+  EXPECT_EQ(strip(w, 0).remoteTarget(), ChannelStrip::kTargetUserAssignable);
+  EXPECT_EQ(strip(w, 0).channel(), 49);
+  EXPECT_EQ(strip(w, 1).channel(), 59) << "nothing assigned";
+  consoleStores(mem::kUserAssignableLayer, mem::kAssignedChannel2, 1, 3);
+  settle();
+  runPosted();
+  EXPECT_EQ(strip(w, 1).channel(), 2);
+  // Back on layer 1 the remote notifiers go.
+  w.setLayer(1);
+  runPosted();
+  EXPECT_EQ(strip(w, 0).userAssignable(), nullptr);
+  EXPECT_EQ(strip(w, 0).channel(), 16);
+}
+
+TEST_F(Rebinding, ADoubleClickOpensTheSelectedChannelWindowForChannelsUpTo57) {
+  MainMixerLayerWindow& w = openMain(2);
+  const auto openSelectedChannels = [this] {
+    int n = 0;
+    for (QMdiSubWindow* sub : area->subWindowList())
+      if (memapi::isEditorOfClass(sub->widget(), "SelectedChannel")) ++n;
+    return n;
+  };
+  controltest::doubleClick(&strip(w, 9), QPoint(2, 2));  // bus 2
+  runPosted();
+  EXPECT_EQ(openSelectedChannels(), 1);
+  EXPECT_EQ(api->currentChannel(), 49);
+  // The channel index label opens it too.
+  QWidget* index = strip(w, 3).widget(QStringLiteral("chIndex_display"));
+  controltest::doubleClick(index, QPoint(2, 2));
+  runPosted();
+  EXPECT_EQ(api->currentChannel(), 43);
+
+  // Remote and fader-group master strips open nothing.
+  w.setLayer(3);
+  runPosted();
+  controltest::doubleClick(&strip(w, 0), QPoint(2, 2));
+  runPosted();
+  EXPECT_EQ(api->currentChannel(), 43);
+  consoleStores(mem::kUserAssignableLayer, mem::kAssignedChannel1, 0, 125);
+  consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, ChannelStrip::kTargetUserAssignable);
+  settle();
+  runPosted();
+  ASSERT_EQ(strip(w, 0).channel(), 74);
+  controltest::doubleClick(&strip(w, 0), QPoint(2, 2));
+  controltest::doubleClick(strip(w, 0).widget(QStringLiteral("chIndex_display")), QPoint(2, 2));
+  runPosted();
+  EXPECT_EQ(api->currentChannel(), 43);
+  EXPECT_EQ(openSelectedChannels(), 1);
+}
+
+}  // namespace
+}  // namespace mixertest
