@@ -2,9 +2,8 @@
 // places them and applies their settings, captions and connections.
 #include "dialog_form.h"
 
-#include "form_rows.h"
-
 #include <memapi/module_utilities.h>
+#include <widgets/form_builder.h>
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -300,7 +299,7 @@ bool DialogFormBuilder::apply(QWidget& w, const FormRow& row, const QString& key
   }
   if (key == QLatin1String("picture")) return qobject_cast<QLabel*>(&w) && !value.isEmpty();
   if (value.isNull()) return false;
-  return patchform::setFormProperty(w, key, value);
+  return widgets::FormBuilder::setFromText(w, key, value);
 }
 
 void DialogFormBuilder::applyTexts(std::span<const FormRow> rows, const char* context) {

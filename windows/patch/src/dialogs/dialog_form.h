@@ -15,8 +15,8 @@
 // toolkit's translation lookup in the form's context.
 //
 // Settings are space-separated words:
-//   NAME=VALUE      a property of the widget's class, converted to the property's type (see
-//                   form_rows.h: numbers, 0/1, enumeration keys, "_" for a blank in texts)
+//   NAME=VALUE      a property of the widget's class, converted to the property's type
+//                   (widgets/form_builder.h: numbers, 0/1, enumeration keys)
 //   margin=N spacing=N align=top    a layout's margins, spacing and alignment
 //   box=h|v|grid    a group box's column layout (margin 11, spacing 6) with an inner layout of
 //                   that kind aligned to the top, where the box's rows go

@@ -85,10 +85,8 @@ void family(QWidget& w, const char* name) {
   w.setFont(f);
 }
 
-}  // namespace
-
 // A property by name from its text, converted to the property's type.
-bool setFormProperty(QWidget& w, const QString& key, const QString& text) {
+bool setProperty(QWidget& w, const QString& key, const QString& text) {
   const QByteArray name = key.toLatin1();
   const int index = w.metaObject()->indexOfProperty(name.constData());
   if (index < 0) return false;
@@ -110,6 +108,8 @@ bool setFormProperty(QWidget& w, const QString& key, const QString& text) {
   }
   return property.write(&w, v);
 }
+
+}  // namespace
 
 QWidget* PatchFormBuilder::create(const FormRow& row, QWidget* parent) {
   const QString cls = QLatin1String(row.widgetClass);
@@ -183,9 +183,9 @@ bool PatchFormBuilder::apply(QWidget& w, const FormRow& row, const QString& key,
             ? QStringList{QStringLiteral("4350_CHgt_4-1.png"), QStringLiteral("4351_CHgt_4-2.png"),
                           QStringLiteral("4351_CHgt_4-2.png")}
             : value.split(QLatin1Char('/'));
-    return images.size() == 3 && setFormProperty(w, QStringLiteral("offState"), images[0]) &&
-           setFormProperty(w, QStringLiteral("trackingState"), images[1]) &&
-           setFormProperty(w, QStringLiteral("onState"), images[2]);
+    return images.size() == 3 && setProperty(w, QStringLiteral("offState"), images[0]) &&
+           setProperty(w, QStringLiteral("trackingState"), images[1]) &&
+           setProperty(w, QStringLiteral("onState"), images[2]);
   }
   if (key == QLatin1String("pushbutton")) {
     auto* button = qobject_cast<COnOffButton*>(&w);
@@ -223,7 +223,7 @@ bool PatchFormBuilder::apply(QWidget& w, const FormRow& row, const QString& key,
     return true;
   }
   if (value.isNull()) return false;
-  return setFormProperty(w, key, value);
+  return setProperty(w, key, value);
 }
 
 }  // namespace patchform

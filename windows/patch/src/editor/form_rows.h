@@ -40,10 +40,6 @@ struct FormRow {
 std::span<const FormRow> patchEditorRows();
 std::span<const FormRow> effectPageRows();
 
-// Sets the property key of w from its text as a NAME=VALUE setting does; false when the class
-// has no such property or the text does not convert to its type.
-bool setFormProperty(QWidget& w, const QString& key, const QString& text);
-
 class PatchFormBuilder {
  public:
   explicit PatchFormBuilder(QWidget& form) : m_form(form) {}
