@@ -43,7 +43,8 @@ class TPrompter {
   // The synchronisation dialog: the direction (0 console to PC, 1 PC to console, -1 none
   // chosen) and whether all libraries take part, when the user accepted it. By default the
   // registered "synchronization" dialog (ISynchronizationDialog, memapi/editor_windows.h), made
-  // modal with the caption and run through runDialog; a stand-in answers nothing chosen.
+  // modal with the caption and run through runDialog; a stand-in is not run and answers nothing
+  // chosen.
   struct SyncChoice {
     bool accepted = false;
     int direction = -1;
@@ -57,8 +58,8 @@ class TPrompter {
   // thread when it ends, so that the wait for events wakes.
   virtual void runProgress(QProgressDialog& dialog, const std::function<bool()>& finished);
 
-  // Runs a modal dialog (a setup dialog, the About box); answers its result (QDialog::Accepted
-  // or Rejected).
+  // Runs a modal dialog (a setup dialog, the About box, and by default the synchronisation and
+  // pairing dialogs); answers its result (QDialog::Accepted or Rejected).
   virtual int runDialog(QDialog& dialog);
 
   // Runs a pop-up menu at a global position; answers the item chosen, or null.
@@ -67,7 +68,7 @@ class TPrompter {
   // The pairing dialog "Choose a pairing mode" of two channels named first and second: answers
   // 1 first to second, 2 second to first, 3 reset both, 0 cancelled. By default the registered
   // "SelectedEffectUnit" dialog (IPairingDialog), with the caption, run through runDialog; a
-  // stand-in answers 0.
+  // stand-in is not run and answers 0.
   virtual int askPairing(QWidget* parent, const QString& caption, const QString& first,
                          const QString& second);
 };

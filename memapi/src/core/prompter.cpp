@@ -108,17 +108,14 @@ TPrompter::SyncChoice TPrompter::askSynchronization(QWidget* parent, const QStri
   std::unique_ptr<QWidget> made(c ? memapi::constructEditor(*c, parent, memapi::kDialogFlags)
                                   : nullptr);
   auto* dialog = qobject_cast<QDialog*>(made.get());
-  if (!dialog) return {};
+  const auto* form = dynamic_cast<const ISynchronizationDialog*>(dialog);
+  if (!form) return {};  // a stand-in asks nothing
   dialog->setModal(true);
   dialog->setWindowTitle(caption);
   SyncChoice choice;
   choice.accepted = runDialog(*dialog) == QDialog::Accepted;
-  if (const auto* form = dynamic_cast<const ISynchronizationDialog*>(dialog)) {
-    choice.direction = form->direction();
-    choice.allLibraries = form->allLibraries();
-  } else {
-    choice.accepted = false;
-  }
+  choice.direction = form->direction();
+  choice.allLibraries = form->allLibraries();
   return choice;
 }
 
@@ -147,7 +144,7 @@ int TPrompter::askPairing(QWidget* parent, const QString& caption, const QString
   std::unique_ptr<QWidget> made(c ? memapi::constructEditor(*c, parent, {}) : nullptr);
   auto* dialog = qobject_cast<QDialog*>(made.get());
   auto* form = dynamic_cast<IPairingDialog*>(dialog);
-  if (!form) return 0;
+  if (!form) return 0;  // a stand-in asks nothing
   form->setChannelNames(first, second);
   dialog->setWindowTitle(caption);
   if (runDialog(*dialog) != QDialog::Accepted) return 0;
