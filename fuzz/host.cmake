@@ -5,3 +5,7 @@ foreach(target host_events_fuzz host_session_fuzz)
                       LIBS host host_fake_host)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host/src)
 endforeach()
+# What a refused session block must leave unchanged is read through the category table's
+# accessors (see documents.cmake).
+target_include_directories(host_session_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/memapi/src)
+target_compile_definitions(host_session_fuzz PRIVATE QT_NO_KEYWORDS)

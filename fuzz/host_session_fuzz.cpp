@@ -1,11 +1,14 @@
 // The host's session block under any bytes in the host's stream: Load reads the length and the
 // document and hands it to the memory API, or refuses it with an error. It must never read
-// beyond what the stream holds nor allocate for a length it then refuses.
+// beyond what the stream holds nor allocate for a length it then refuses, and a block it refuses
+// must leave the open document exactly as it was.
+#include "document_fingerprint.h"
 #include "host_fuzz_setup.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -42,7 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first byte says how the host hands the bytes over: whole, or in small pieces.
   const size_t chunk = data[0] & 0x80 ? static_cast<size_t>(data[0] & 0x7F) + 1 : SIZE_MAX;
   auto* stream = new InputStream(data + 1, size - 1, chunk);
-  (void)persist->Load(stream);
+  auto* memory = static_cast<TMemAPI*>(main->memAPI());
+  // The open document as the last input left it.
+  static QByteArray known = documentFingerprint(*memory);
+  const HRESULT result = persist->Load(stream);
+  const QByteArray now = documentFingerprint(*memory);
+  if (result != S_OK && now != known) std::abort();
+  known = now;
   stream->Release();
   persist->Release();
   fuzzRunPosted();

@@ -171,9 +171,11 @@ Received CConsoleSim::applyIndexTable(const memapi::IndexTableMsg& m) {
     mem::CSceneMemory* scene = memory_->GetSceneMemory();
     if (table.size() != scene->GetLibIndexTableSize()) return Received::kRefused;
     (void)scene->SetLibIndexTable(table.data());
-  } else {
+  } else if (m.lib == memapi::kLibAutomix) {
     if (table.size() != automix_->GetLibIndexTableSize()) return Received::kRefused;
     (void)automix_->SetLibIndexTable(table.data(), static_cast<uint32_t>(table.size()));
+  } else {
+    return Received::kRefused;  // a library without a table
   }
   return Received::kApplied;
 }

@@ -3,7 +3,14 @@
 #include "components/comp_persist_stream.h"
 #include "host_fixture.h"
 
+#include <memapi/mem_api.h>
+
 #include <memory/element_ids.h>
+#include <memory/library.h>
+#include <memory/mixer_memory.h>
+#include <memory/result_codes.h>
+
+#include <QMutexLocker>
 
 #include <gtest/gtest.h>
 
@@ -303,3 +310,40 @@ TEST_F(Persistence, LoadOfSaveRestoresAChangedParameterAndOpensTheSessionsPorts)
   restore->Release();
   shortStream->Release();
 }
+
+namespace {
+
+// The host's document takes the place of the open one: what the document does not hold (an
+// empty library slot, a value at its default) is what a new session holds, whatever the open
+// session had there.
+TEST_F(Persistence, LoadReplacesTheOpenSessionAndDoesNotMergeIntoIt) {
+  ASSERT_EQ(connect(), S_OK);
+  TMemAPIBasic* m = main->memAPI();
+  auto* memAPI = static_cast<TMemAPI*>(m);
+  mem::CLibraryBase* eq = memAPI->mixerMemory()->GetLibrary(mem::kLibraryEQ);
+  ASSERT_FALSE(eq->HasValidData(41));
+  ASSERT_EQ(m->setIndParam(mem::kInputChannelPan, 0, 5, -20, m->dirtyAllFlags(), kPostNone), 0);
+  auto* saved = new MemoryStream;
+  ASSERT_EQ(persist->Save(saved, true), S_OK);
+
+  // The session moves on: a slot the document lacks is stored, a value it holds changed, one it
+  // holds at its default changed too.
+  {
+    QMutexLocker guard(&m->modelLock());
+    ASSERT_EQ(eq->Store(0, 3, 41, uint32_t(m->dirtyAllFlags())), mem::kOk);
+  }
+  ASSERT_EQ(m->setIndParam(mem::kInputChannelPan, 0, 5, 13, m->dirtyAllFlags(), kPostNone), 0);
+  ASSERT_EQ(m->setIndParam(mem::kInputChannelPan, 0, 6, 30, m->dirtyAllFlags(), kPostNone), 0);
+
+  auto* restore = new MemoryStream(saved->bytes());
+  ASSERT_EQ(persist->Load(restore), S_OK);
+  EXPECT_FALSE(eq->HasValidData(41)) << "the slot the document lacks is empty again";
+  EXPECT_EQ(m->getIndParam(mem::kInputChannelPan, 0, 5, 0), -20);
+  EXPECT_EQ(m->getIndParam(mem::kInputChannelPan, 0, 6, 0),
+            m->getIndParamDefault(mem::kInputChannelPan, 0, 6));
+  EXPECT_EQ(persist->IsDirty(), S_FALSE);
+  saved->Release();
+  restore->Release();
+}
+
+}  // namespace

@@ -70,6 +70,10 @@ class TestMemAPI : public TMemAPI {
     stream.writeRawData(document.constData(), static_cast<int>(document.size()));
     return 0;
   }
+  long checkViaStream(QDataStream& stream, int mode, QString& reason) override {
+    if (!fakeDocument) return TMemAPI::checkViaStream(stream, mode, reason);
+    return loadResult;
+  }
   long loadViaStream(QDataStream& stream, int mode) override {
     if (!fakeDocument) return TMemAPI::loadViaStream(stream, mode);
     ++loads;

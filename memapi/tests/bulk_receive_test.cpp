@@ -151,7 +151,7 @@ TEST_F(BulkReceiveTest, AnAutomixDumpHasNoCategoryHere) {
   EXPECT_EQ(handler.wait(nullptr, 0, 0), memapi::kResultNoReply);
 }
 
-TEST_F(BulkReceiveTest, IndexTablesOfTheRightSizeOnly) {
+TEST_F(BulkReceiveTest, IndexTablesOfTheRightSizeOnlyAndEveryTableAnswersItsRequest) {
   LinkAPI api;
   CollectingConsole console;
   for (uint16_t scene : {2, 3}) ASSERT_EQ(console.sim.store(memapi::kLibScene, scene), mem::kOk);
@@ -176,7 +176,18 @@ TEST_F(BulkReceiveTest, IndexTablesOfTheRightSizeOnly) {
     scene.GetLibIndexTable(after.data());
     EXPECT_EQ(after, before);
     EXPECT_FALSE(api.documentDirty());
-    EXPECT_EQ(handler.wait(nullptr, 0, 0), memapi::kResultNoReply);
+    // The request waiting for it hears at once that it failed.
+    EXPECT_EQ(handler.wait(nullptr, 0, 0), memapi::kResultFailure);
+  }
+  {
+    SCOPED_TRACE("a table of a library that has none");
+    Handler handler(&api, Handler::kIndexTableKey, 4, 0, Handler::kIndexTable);
+    Bytes other = answer.front();
+    other[6] = 4;
+    api.feed(other);
+    scene.GetLibIndexTable(after.data());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(handler.wait(nullptr, 0, 0), memapi::kResultFailure);
   }
   {
     SCOPED_TRACE("the console's table");

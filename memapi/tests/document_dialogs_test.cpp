@@ -1,7 +1,6 @@
 // The document base: file kinds, filter text and extensions, captions, the header checks, and the
 // save, save-as, load and discard flows with their questions, cancel paths and failures — on a
 // small document of its own, so that every byte of a failing save can be tried.
-#include "file_size_limit.h"
 #include "hub_fixture.h"
 
 #include <memapi/docu_save_load.h>
@@ -18,6 +17,11 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <fulldisk/file_size_limit.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -44,7 +48,7 @@ class SmallDocument : public TDocuSaveLoad {
     s << QString::fromLatin1(mode == 0 ? "session" : "console") << content;
     return s.status() == QDataStream::Ok ? memapi::kResultOk : memapi::kResultFailure;
   }
-  long checkViaStream(QDataStream& s, int mode) override {
+  long checkViaStream(QDataStream& s, int mode, QString&) override {
     QString kind;
     QByteArray bytes;
     s >> kind >> bytes;
@@ -330,7 +334,7 @@ TEST_F(DocumentDialogsTest, ASaveThatFailsAtAnyByteKeepsThePreviousFile) {
   for (int n = 0; n < complete.size(); ++n) {
     long result;
     {
-      hubtest::FileSizeLimit full{static_cast<rlim_t>(n)};
+      testsupport::FileSizeLimit full{static_cast<rlim_t>(n)};
       result = doc.save(nullptr, 0);
     }
     ASSERT_EQ(result, memapi::kResultFailure) << n;
@@ -338,8 +342,11 @@ TEST_F(DocumentDialogsTest, ASaveThatFailsAtAnyByteKeepsThePreviousFile) {
     ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"show.JXE"}) << n;
     EXPECT_TRUE(doc.documentDirty());
     EXPECT_FALSE(doc.documentSaved());
+    // The message says why, in the system's words (a full disk says "No space left on device").
     EXPECT_EQ(doc.prompter.questions().back().text,
-              "Document \"" + path("show.JXE") + "\" not saved.");
+              "Document \"" + path("show.JXE") + "\" not saved.\n\n" +
+                  QString::fromLocal8Bit(std::strerror(EFBIG)))
+        << n;
     // The failed save forgot the file: the next one asks for a name again.
     doc.prompter.answerFile(path("show.JXE"));
     doc.prompter.answer(0);

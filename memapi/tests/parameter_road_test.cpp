@@ -284,18 +284,41 @@ TEST_F(RoadTest, TheParameterChangeMessageByteByByte) {
     int channel;
     long value;
     const char* hex;  // empty: nothing sent
+    long result;
   };
   const Case cases[] = {
-      {mem::kEffect, 16, 2, -1, "f043103e7f01581002" "7f7f7f7f" "f7"},
-      {258 + 126, 3, 1, 5, "f043103e0d047f0301" "00000005" "f7"},   // local 126: one byte
-      {258 + 127, 0, 0, 0x1234, "f043103e0d04000001" "0000" "00002434" "f7"},
-      {mem::kInputFader, 0x85, 0x81, 0x0FFFFFFF, "f043103e7f011c0501" "7f7f7f7f" "f7"},
-      {mem::kWexlWindow, 0, 0, 1, ""},
+      {mem::kEffect, 16, 2, -1,
+       "f043103e7f01581002"
+       "7f7f7f7f"
+       "f7",
+       1},
+      {258 + 126, 3, 1, 5,
+       "f043103e0d047f0301"
+       "00000005"
+       "f7",
+       1},  // local 126: one byte
+      {258 + 127, 0, 0, 0x1234,
+       "f043103e0d04000001"
+       "0000"
+       "00002434"
+       "f7",
+       1},
+      {mem::kHuiPanel, 127, 0, 1,
+       "f043103e0d042b7f00"
+       "00000001"
+       "f7",
+       1},
+      // A parameter or channel above 127 would reach the console as another: not sent.
+      {mem::kHuiPanel, 128, 0, 1, "", memapi::kResultFailure},
+      {mem::kSceneReserved, 0, 130, 1, "", memapi::kResultFailure},
+      {mem::kWexlWindow, 0, 0, 1, "", 0},
   };
   for (const Case& c : cases) {
     transport->clear();
-    (void)api->postParamChangeMIDImsg(static_cast<unsigned long>(c.global),
-                                      static_cast<unsigned long>(c.param), c.channel, c.value);
+    EXPECT_EQ(api->postParamChangeMIDImsg(static_cast<unsigned long>(c.global),
+                                          static_cast<unsigned long>(c.param), c.channel, c.value),
+              c.result)
+        << c.global << " " << c.param << " " << c.channel;
     const QByteArray expected = QByteArray::fromHex(c.hex);
     if (expected.isEmpty()) {
       EXPECT_EQ(transport->count(), 0u) << c.global;
@@ -310,6 +333,27 @@ TEST_F(RoadTest, TheParameterChangeMessageByteByByte) {
   (void)api->postParamChangeMIDImsg(mem::kInputFader, 0, 0, 0);
   ASSERT_EQ(transport->count(), 1u);
   EXPECT_EQ(static_cast<uint8_t>(transport->messages()[0][2]), 0x15);
+}
+
+// A value of a parameter or channel above 127 has no message: the write keeps it in the model
+// (and so in the session) and sends nothing, rather than a message that would change another
+// parameter or channel on the console.
+TEST_F(RoadTest, AWriteNoMessageCanCarryStaysInTheModelAndIsNotSent) {
+  struct Case {
+    int global, param, channel;
+  };
+  const Case cases[] = {{mem::kHuiPanel, 130, 0}, {mem::kSceneReserved, 0, 130}};
+  for (const Case& c : cases) {
+    transport->clear();
+    const long next = value(c.global, c.param, c.channel) == 0 ? 1 : 0;
+    EXPECT_EQ(
+        api->setIndParam(c.global, c.param, c.channel, next, api->dirtyAllFlags(), kPostToConsole),
+        0)
+        << c.global;
+    settle();
+    EXPECT_EQ(value(c.global, c.param, c.channel), next) << c.global;
+    EXPECT_EQ(transport->count(), 0u) << c.global;
+  }
 }
 
 // ---- Limits and defaults ----------------------------------------------------------------------

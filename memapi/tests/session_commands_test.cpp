@@ -1,7 +1,6 @@
 // The File menu's session commands on the memory API: new sessions and their names, the save
 // offer, opening session and console files, saving, and erasing the document; the console's
 // window commands wait while a command shows its questions.
-#include "file_size_limit.h"
 #include "session_fixture.h"
 
 #include <memapi/prompter.h>
@@ -14,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fulldisk/file_size_limit.h>
 
 namespace {
 
@@ -48,14 +49,6 @@ class SessionCommandsTest : public hubtest::HubFixture {
     auto owned = std::make_unique<WatchingPrompter>(api);
     prompter = owned.get();
     api.setPrompter(std::move(owned));
-    TMemAPIBasic::TDurations quick = TMemAPIBasic::durations();
-    saved = quick;
-    quick.documentFollowUp = 0;
-    TMemAPIBasic::setDurations(quick);
-  }
-  void TearDown() override {
-    TMemAPIBasic::setDurations(saved);
-    hubtest::HubFixture::TearDown();
   }
   QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   long fader(int channel) { return api.getIndParam(mem::kInputFader, mem::kFader, channel, 0); }
@@ -69,10 +62,10 @@ class SessionCommandsTest : public hubtest::HubFixture {
     return name.mid(9).toInt();
   }
 
+  sessiontest::TQuickFollowUps quick;
   QTemporaryDir dir;
   TestMemAPI api;
   WatchingPrompter* prompter = nullptr;
-  TMemAPIBasic::TDurations saved;
 };
 
 TEST_F(SessionCommandsTest, NewSessionsAreNumberedAndStartClean) {
@@ -196,7 +189,7 @@ TEST_F(SessionCommandsTest, AFailedSaveOfTheSessionKeepsThePreviousFile) {
   const qsizetype size = sessiontest::save(api, 0).size();
   for (qsizetype n : {qsizetype(0), qsizetype(1), qsizetype(150), size / 2, size - 1}) {
     {
-      hubtest::FileSizeLimit full{static_cast<rlim_t>(n)};
+      testsupport::FileSizeLimit full{static_cast<rlim_t>(n)};
       api.saveSession();
     }
     QFile f(path("show.JXE"));

@@ -26,12 +26,15 @@ using sessiontest::snapshot;
 
 using SessionDocumentTest = hubtest::HubFixture;
 
-long check(TMemAPI& api, QByteArray bytes, int mode) {
+long check(TMemAPI& api, QByteArray bytes, int mode, QString* reason = nullptr) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QDataStream s(&buffer);
   memapi::pinDocumentStream(s);
-  return api.checkViaStream(s, mode);
+  QString why;
+  const long result = api.checkViaStream(s, mode, why);
+  if (reason) *reason = why;
+  return result;
 }
 
 QByteArray variantBytes(const QVariant& v) {
@@ -42,12 +45,22 @@ QByteArray variantBytes(const QVariant& v) {
   return bytes;
 }
 
+// The least console data a document can carry: one record, the plug-in card data.
+QByteArray leastConsoleData() {
+  mem::CSmtDataEncoder writer;
+  EXPECT_TRUE(writer.Start(768, 0));
+  EXPECT_EQ(writer.SetData(0xF0, 0, "x", 1), 1u);
+  uint32_t size = 0;
+  const uint8_t* bytes = writer.End(size);
+  return QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size));
+}
+
 // A document written by hand: header, UI section, console data and arrays.
 struct Parts {
   QVariant header = QStringLiteral("Version;1.00;Console;Sorvik");
   QVariantList preferences;  // value, id, value, id, ...
   QByteArray windows = variantBytes(QVariant()).repeated(4);
-  QByteArray container;
+  QByteArray container = leastConsoleData();
 };
 
 QByteArray compose(const Parts& p) {

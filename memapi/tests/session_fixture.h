@@ -25,6 +25,23 @@
 
 namespace sessiontest {
 
+// The session commands' follow-ups (the mixer window, the library lists) at once rather than
+// 50 ms later, for a test's span.
+class TQuickFollowUps {
+ public:
+  TQuickFollowUps() : m_saved(TMemAPIBasic::durations()) {
+    TMemAPIBasic::TDurations quick = m_saved;
+    quick.documentFollowUp = 0;
+    TMemAPIBasic::setDurations(quick);
+  }
+  ~TQuickFollowUps() { TMemAPIBasic::setDurations(m_saved); }
+  TQuickFollowUps(const TQuickFollowUps&) = delete;
+  TQuickFollowUps& operator=(const TQuickFollowUps&) = delete;
+
+ private:
+  TMemAPIBasic::TDurations m_saved;
+};
+
 inline QByteArray save(TMemAPI& api, int mode, long* result = nullptr) {
   QByteArray bytes;
   QBuffer buffer(&bytes);

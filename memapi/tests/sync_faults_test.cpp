@@ -36,8 +36,13 @@ TEST_F(SyncFaultsTest, ASilentConsoleTimesOutAndTheEntryStaysAsItWas) {
   EXPECT_EQ(editor.api->sync(true, true, &progress, one('Q', 41)), memapi::kResultNoReply);
   EXPECT_EQ(progress.aborts, std::vector<long>{memapi::kResultNoReply});
   EXPECT_EQ(editorEntry(*editor.api, 'Q', 41), before);
-  // A full run ends at the prologue's first request.
-  EXPECT_EQ(editor.api->sync(true, true, nullptr, nullptr), memapi::kResultNoReply);
+  // A full run ends at the prologue's first request, asked twice, and tells the host.
+  TRecordingProgress full;
+  editor.transport->clear();
+  EXPECT_EQ(editor.api->sync(true, true, &full, nullptr), memapi::kResultNoReply);
+  EXPECT_EQ(full.aborts, std::vector<long>{memapi::kResultNoReply});
+  EXPECT_EQ(describeAll(editor.transport->messages()),
+            (std::vector<std::string>{"request", "request"}));
   EXPECT_EQ(editorEntry(*editor.api, 'Q', 41), before);
 }
 
@@ -186,11 +191,16 @@ TEST_F(SyncFaultsTest, ASecondSyncWaitsForTheFirst) {
                            [&] { return editor.api->sync(true, true, nullptr, one('Q', 42)); });
   EXPECT_EQ(first.get(), memapi::kResultNoReply);
   EXPECT_EQ(second.get(), memapi::kResultNoReply);
+  // Each request is sent twice (once more when no answer came); the second run's first only
+  // once the first run's last wait has run out.
   const auto written = editor.transport->written();
-  ASSERT_EQ(written.size(), 2u);
+  ASSERT_EQ(written.size(), 4u);
   EXPECT_EQ(describe(written[0].bytes), "bulk Q 41");
-  EXPECT_EQ(describe(written[1].bytes), "bulk Q 42");
-  EXPECT_GE(written[1].at, firstEnded);
+  EXPECT_EQ(describe(written[1].bytes), "bulk Q 41");
+  EXPECT_EQ(describe(written[2].bytes), "bulk Q 42");
+  EXPECT_EQ(describe(written[3].bytes), "bulk Q 42");
+  EXPECT_GE(written[2].at - written[1].at, std::chrono::milliseconds(300));
+  EXPECT_LE(written[1].at, firstEnded);
 }
 
 TEST_F(SyncFaultsTest, DestroyingTheMemoryAPIDuringASyncEndsItPromptly) {

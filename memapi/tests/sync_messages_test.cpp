@@ -45,10 +45,12 @@ TEST_F(SyncMessagesTest, AFullSyncToTheConsoleFetchesSlotZeroFirstAndSendsNoChan
             slotZero);
   at += slotZero.size();
 
-  // Epilogue: parameter changes to the end.
-  size_t end = sent.size();
+  // Epilogue: parameter changes, then the closing request, which the console must answer.
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), "request");
+  size_t end = sent.size() - 1;
   while (end > at && sent[end - 1] == "change") --end;
-  EXPECT_EQ(sent.size() - end, memapi::s_getSetJobList.size());
+  EXPECT_EQ(sent.size() - 1 - end, memapi::s_getSetJobList.size());
 
   // Between them: the entries of every category, nothing else asked of the console, and never
   // an entry of a range that only a selective synchronisation reaches.

@@ -32,8 +32,8 @@ Bytes finish(CSmtDataEncoder& enc) {
 }
 
 // Reads every record. A payload that does not lie inside the buffer fails the test and ends the
-// reading before anything is read from it.
-std::vector<Record> readAll(const Bytes& file, bool* started = nullptr) {
+// reading before anything is read from it. damaged: whether the reading ended at damage.
+std::vector<Record> readAll(const Bytes& file, bool* started = nullptr, bool* damaged = nullptr) {
   CSmtDataDecoder dec;
   std::vector<Record> out;
   const bool ok = dec.Start(smt::kModuleFileId, file.data(), static_cast<uint32_t>(file.size()), 0);
@@ -52,6 +52,7 @@ std::vector<Record> readAll(const Bytes& file, bool* started = nullptr) {
     out.push_back({type, index, Bytes(p, p + length)});
     if (out.size() > 100000) break;
   }
+  if (damaged) *damaged = dec.Damaged();
   return out;
 }
 
@@ -278,9 +279,12 @@ TEST(SmtContainer, ContainerThatNamesItselfIsRefused) {
   enc.SetData(16, 1, "s1", 2);
   enc.SetData(49, 2, "e", 1);
   Bytes two = finish(enc);
-  // Let the second entry point back at the container itself: the first sub-file still reads.
+  // Let the second entry point back at the container itself: the first sub-file still reads,
+  // and the walk ends as damaged.
   two[24 + 8 + 4] = two[24 + 8 + 5] = two[24 + 8 + 6] = two[24 + 8 + 7] = 0;
-  EXPECT_EQ(readAll(two), (std::vector<Record>{{16, 1, {'s', '1'}}}));
+  bool damaged = false;
+  EXPECT_EQ(readAll(two, nullptr, &damaged), (std::vector<Record>{{16, 1, {'s', '1'}}}));
+  EXPECT_TRUE(damaged);
 }
 
 TEST(SmtContainer, RandomTreesRoundTrip) {
@@ -342,14 +346,19 @@ TEST(SmtContainer, TruncatedFilesReadTheRecordsTheyHoldWhole) {
     for (size_t n = 0; n < f.bytes.size(); ++n) {
       SCOPED_TRACE(testing::Message() << f.what << " cut to " << n);
       const Bytes cut(f.bytes.begin(), f.bytes.begin() + static_cast<long>(n));
-      bool started = false;
-      const auto records = readAll(cut, &started);
+      bool started = false, damaged = false;
+      const auto records = readAll(cut, &started, &damaged);
       EXPECT_EQ(started, n >= f.tablesEnd);
       const auto whole = static_cast<size_t>(
           std::count_if(ends.begin(), ends.end(), [&](size_t end) { return end <= n; }));
       ASSERT_EQ(records.size(), n >= f.tablesEnd ? whole : 0u);
       for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i], all[i]);
+      // What a cut took away is reported: the walk ends at damage, never as if at the end.
+      EXPECT_EQ(damaged, started);
     }
+    bool damaged = true;
+    readAll(f.bytes, nullptr, &damaged);
+    EXPECT_FALSE(damaged) << f.what << " whole";
   }
 }
 
@@ -381,11 +390,12 @@ TEST(SmtContainer, ContainerEntryNumberedZeroEndsTheData) {
   for (size_t entry : {0u, 1u}) {
     Bytes file = good;
     file[24 + 8 * entry] = file[24 + 8 * entry + 1] = 0;
-    bool started = false;
-    const auto records = readAll(file, &started);
+    bool started = false, damaged = false;
+    const auto records = readAll(file, &started, &damaged);
     EXPECT_EQ(started, entry == 1) << entry;
     const std::vector<Record> firstOnly = {{16, 1, {'s', '1'}}};
     EXPECT_EQ(records, entry == 1 ? firstOnly : std::vector<Record>{}) << entry;
+    EXPECT_EQ(damaged, entry == 1) << entry << ": the walk says it ended at damage";
   }
 }
 

@@ -39,11 +39,20 @@ QString saveHostDocument(IPersistStream& persist, const QString& path) {
   CMemoryStream stream;
   if (persist.Save(&stream, true) != S_OK)
     return QObject::tr("The editor could not write its session.");
+  // Unbuffered, each write goes to the file at once; one that the system cuts short (a full
+  // disk) is followed by one for the rest, whose failure carries the system's reason.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(stream.bytes()) != stream.bytes().size()) {
-    file.cancelWriting();
-    return file.errorString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  const QByteArray& bytes = stream.bytes();
+  for (qint64 written = 0; written < bytes.size();) {
+    const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+    if (n <= 0) {
+      // Taken before the temporary file goes: dropping it leaves a reason of its own.
+      const QString why = file.errorString();
+      file.cancelWriting();
+      return why;
+    }
+    written += n;
   }
   if (!file.commit()) return file.errorString();
   return {};

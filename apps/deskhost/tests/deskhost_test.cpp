@@ -35,7 +35,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fulldisk/file_size_limit.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <thread>
@@ -434,6 +438,43 @@ TEST_F(DeskHost, ABadHostDocumentIsRefusedWithTheSessionAsItWas) {
   EXPECT_FALSE(window->openDocument(dir.filePath("missing"))) << "no such file";
   EXPECT_EQ(warnings.size(), 4);
   EXPECT_TRUE(window->documentPath().isEmpty());
+}
+
+// The bytes of the module's session as a host document holds them (with its length).
+qsizetype sessionBytes(TMemAPIBasic& api) {
+  QByteArray bytes;
+  QDataStream s(&bytes, QIODevice::WriteOnly);
+  s.setVersion(QDataStream::Qt_3_3);
+  EXPECT_EQ(api.saveViaStream(s, -1), 0);
+  return bytes.size() + 4;
+}
+
+// A host document that does not fit on the disk is not saved, the old file stays, and the
+// warning gives the system's reason.
+TEST_F(DeskHost, AHostDocumentThatDoesNotFitSaysWhyAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.deskhost");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  start();
+  const rlim_t size = rlim_t(sessionBytes(*api()));
+  for (rlim_t room : {rlim_t{0}, rlim_t{100}, size / 2, size - 1}) {
+    warnings.clear();
+    {
+      testsupport::FileSizeLimit full{room};
+      EXPECT_FALSE(window->saveDocumentAs(path)) << room;
+    }
+    ASSERT_EQ(warnings.size(), 1) << room;
+    EXPECT_TRUE(warnings[0].endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << warnings[0].toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old")) << room;
+  }
+  EXPECT_TRUE(window->saveDocumentAs(path)) << "with room it is saved";
 }
 
 TEST_F(DeskHost, QuitAsksAboutUnsavedChanges) {

@@ -10,6 +10,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QMutexLocker>
+#include <QString>
 
 namespace {
 
@@ -17,6 +18,21 @@ namespace {
 // or E_FAIL for an answer that would pass for success (S_FALSE at the end of a stream).
 HRESULT failureOf(long rc) {
   return rc < 0 ? static_cast<HRESULT>(rc) : E_FAIL;
+}
+
+// The host's document takes the place of the open one: checked whole first (a refused one
+// leaves the open document as it is), then the open document erased, then the new one loaded.
+HRESULT replaceDocument(TMemAPIBasic& api, const QByteArray& document) {
+  {
+    QDataStream in(document);
+    memapi::pinDocumentStream(in);
+    QString reason;
+    if (api.checkViaStream(in, -1, reason) != 0) return E_FAIL;
+  }
+  api.eraseCurrentDocument();
+  QDataStream in(document);
+  memapi::pinDocumentStream(in);
+  return static_cast<HRESULT>(api.loadViaStream(in, -1));
 }
 
 }  // namespace
@@ -116,11 +132,7 @@ HRESULT CompIPersistStream::Load(IStream* stream) {
       else
         got += count;
     }
-    if (result == S_OK) {
-      QDataStream in(document);
-      memapi::pinDocumentStream(in);
-      result = static_cast<HRESULT>(api->loadViaStream(in, -1));
-    }
+    if (result == S_OK) result = replaceDocument(*api, document);
   }
   if (result == S_OK) api->adoptHostSession();
   api->setupSampleFreq();

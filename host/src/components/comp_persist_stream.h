@@ -6,7 +6,9 @@
 // A document is saved whole or not at all as far as the module can tell: the dirty flag is
 // cleared only once both writes took every byte, and a document longer than the size announced
 // to the host is refused before anything is written. A block that is too long, cut short or
-// missing is refused before the open document is touched.
+// missing, or a document the memory API would not load whole, is refused before the open
+// document is touched; a document that loads replaces the open one (erased first, so nothing
+// of it stays).
 //
 // Threads: the host's; Save and Load run the memory API's session code on the calling thread
 // under the model lock.

@@ -1,6 +1,8 @@
 #include "components/module_windows.h"
 
 #include <channel/channel_windows.h>
+#include <effectunit/unit_windows.h>
+#include <library/library_windows.h>
 #include <mixer/mixer_windows.h>
 #include <patch/patch_windows.h>
 
@@ -10,6 +12,8 @@ void registerModuleWindows() {
   registered = true;
   // One line per window folder.
   channelwindow::registerWindows();
+  librarywindow::registerWindows();
   mixerwindow::registerWindows();
   patchwindow::registerWindows();
+  effectunit::registerWindows();
 }

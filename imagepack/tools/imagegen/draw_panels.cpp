@@ -89,11 +89,15 @@ namespace draw {
 // Backgrounds carry no marks of controls (wells, slots, scales, lamps): a window whose
 // controls want such marks draws them itself at the places its form gives (README, Artwork).
 
-void panel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
+void panel(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   const quint32 h = nameHash(s.name);
   panelFace(p, r, kPanel, h);
-  const QString title = s.has(QStringLiteral("text")) ? caption(s) : QString();
+  // A panel of several frames (one a mode) has one caption a frame.
+  const QStringList titles = captionList(s);
+  const QString title = !s.has(QStringLiteral("text")) ? QString()
+                        : s.frames > 1 && titles.size() > 1 ? titles.value(frame)
+                                                            : caption(s);
   if (size.height() >= 30 && size.width() >= 60) {
     const QRectF box = r.adjusted(4, 4, -4, -4);
     groupBox(p, box, QString(), kPanel);

@@ -46,9 +46,10 @@ class TDocuSaveLoad {
   virtual void eraseCurrentDocument() = 0;
   virtual void updateDocumentStatus(QString& name) = 0;
   virtual QString hostAppName() const = 0;
-  // Reads what loadViaStream would read and answers whether it would load it (0) or refuse it;
-  // changes nothing. The base accepts everything.
-  virtual long checkViaStream(QDataStream& stream, int mode);
+  // Reads what loadViaStream would read and answers whether it would load it (0) or refuse it,
+  // with the reason a user is told (empty: the file is damaged or of another kind); changes
+  // nothing. The base accepts everything.
+  virtual long checkViaStream(QDataStream& stream, int mode, QString& reason);
   // The message boxes and file choosers of the dialogs; the base shows real ones.
   virtual TPrompter& dialogPrompter() const;
   // Around every box and chooser the dialogs show (an owner may hold back work meanwhile).

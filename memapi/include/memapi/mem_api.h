@@ -24,13 +24,13 @@ class QTimer;
 class TBulkTaskThread;
 class TLibraryInfo;
 class TMeterObserverProxy;
+class TStagingModel;
 
 namespace mem {
 class CAutomixLibrary;
 class CEffectDisp;
 class CElement;
 class CMixerMemory;
-struct FX_PRMINFO;
 }  // namespace mem
 
 // The console's messages as the codec parses them (<memapi/sysex_parse.h>).
@@ -77,7 +77,7 @@ class TMemAPI : public TMemAPIBasic {
   // document: label and container); lower modes are the session document.
   long saveViaStream(QDataStream& stream, int mode) override;
   long loadViaStream(QDataStream& stream, int mode) override;
-  long checkViaStream(QDataStream& stream, int mode) override;
+  long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
   // The document's erasing, with the meters put at rest.
   void eraseCurrentDocument() override;
   mem::CAutomixLibrary* autoMixLibrary() const override;
@@ -192,13 +192,16 @@ class TMemAPI : public TMemAPIBasic {
   // display position for the unit's loaded type; false (nothing read or written) when the type
   // has no position for it. setFxParam also marks the document changed.
   bool getFxParam(mem::FX_PRMINFO& info, unsigned long global, unsigned long param, int unit,
-                  int mask) const;
+                  int mask) const override;
   bool setFxParam(unsigned long global, unsigned long param, int unit, long value,
                   unsigned long flags);
   // Whether the position does not exist for the unit's loaded type.
-  bool isHiddenFxParam(int unit, int position) const;
+  bool isHiddenFxParam(int unit, int position) const override;
   int getFxConfirm(int a, int b, int c, int d, signed char* out);
   QString effectTypeName(int unit) const override;
+  QString effectIOType(int type) const override;
+  int effectChannelInfo(int unit, mem::FX_CHN& channels) const override;
+  void clipFreezeSamples(int unit) override;
   int chkHugeFxType(unsigned char unit, unsigned char type);
   // The one-touch patch set-ups: every write goes the parameter road, so each change is sent.
   Q_INVOKABLE void inPatchAutoSetup();
@@ -266,7 +269,15 @@ class TMemAPI : public TMemAPIBasic {
   void deleteCategoryTable();
   // Every document entry of the category table into one record container.
   long collectConsoleData(QByteArray& container);
+  // Console data are read whole into a staging copy of the model at its power-on state before
+  // they are applied, and applied to the model whole or not at all.
+  long checkConsoleData(const QByteArray& container, QString* reason) override;
   long applyConsoleData(const QByteArray& container) override;
+  // Hands every record of the container to the category of its record type (categories by
+  // record type): 0 when the container was read to its end and every record a document range
+  // holds was taken, at least one; else kResultFailure and why. Stops at the first refusal.
+  long applyConsoleRecords(const QByteArray& container, const QMap<int, TLibraryInfo*>& byType,
+                           QString* reason);
   // Stops the bulk thread (cancelled, termination requested), releases a reply it waits for
   // and waits until the synchronisation under way (and the dialog's worker) has returned.
   // Called without the model lock, once termination has begun.
@@ -296,6 +307,8 @@ class TMemAPI : public TMemAPIBasic {
   mutable QRecursiveMutex m_externMutex;
   std::vector<std::unique_ptr<TSyncSelection>> m_externStack;
   QTimer* m_externTimer = nullptr;
+  // The model console data are tried on before they are applied (made on first use).
+  std::unique_ptr<TStagingModel> m_staging;
   // Held by a synchronisation for its whole run; never taken inside the model lock.
   mutable QRecursiveMutex m_syncMutex;
   // The running synchronisation's thread, under the model lock; made and freed by sync.

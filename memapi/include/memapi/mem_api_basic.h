@@ -66,6 +66,8 @@ struct TUiSection;
 
 namespace mem {
 class CAutomixLibrary;
+struct FX_CHN;
+struct FX_PRMINFO;
 }
 
 using QWidgetList = QList<QWidget*>;
@@ -234,6 +236,28 @@ class TMemAPIBasic : public QObject,
   virtual long FaderConvertLinearToNonLinear(short element, short param, long value) = 0;
   virtual long FaderConvertNonLinearToLinear(short element, short param, long value) = 0;
   virtual int selectedEffectUnit() const;
+  // ---- The effect model, as the effect editors ask it ----------------------------------------
+  // Each takes the model lock. Without a model: every position hidden, nothing found, no text.
+  // Whether the display position does not exist for the type loaded in the unit.
+  virtual bool isHiddenFxParam(int unit, int position) const;
+  // The fields mask asks for (mem::FxInfoFlag) of the effect parameter at (global, param),
+  // through the display position that address has for the unit's loaded type; false (nothing
+  // written) when the type has no position for it.
+  virtual bool getFxParam(mem::FX_PRMINFO& info, unsigned long global, unsigned long param,
+                          int unit, int mask) const;
+  // The name of the effect loaded in a unit as the menus show it (its type name's first 12
+  // characters, or "Not Work !! " while the unit does not work); empty for a unit outside 0-3.
+  virtual QString effectTypeName(int unit) const;
+  // "%dIN/%dOUT" of an effect type's channels in the console's surround mode (8 characters at
+  // most); empty for a type outside 0-67.
+  virtual QString effectIOType(int type) const;
+  // The input and output channels of a unit's type into channels (mem::fx_getFxChInfo): 1, or
+  // 2 with a side left as it was (a surround side, a type outside 0-67, no model).
+  virtual int effectChannelInfo(int unit, mem::FX_CHN& channels) const;
+  // A unit holding "FREEZE": its sample positions limited to the samples of the current
+  // sampling rate, as the console limits its own when the rate changes (nothing is sent, and
+  // the observers are not told: the caller re-reads what shows them).
+  virtual void clipFreezeSamples(int unit);
   virtual long getIndParamMin(unsigned long global, unsigned long param, int channel) const = 0;
   virtual long getIndParamMax(unsigned long global, unsigned long param, int channel) const = 0;
   virtual long getIndParamDefault(unsigned long global, unsigned long param, int channel) const = 0;
@@ -273,7 +297,9 @@ class TMemAPIBasic : public QObject,
   virtual void terminateBulkTask(long code) = 0;
   // Sends one parameter change message of (global, param, channel) with value through the held
   // transport; nothing for an element that never leaves the module or without a transport.
-  // Called without the model lock (the change dispatch sends from its own thread).
+  // Answers 1 when written, 0 when nothing went out, kResultFailure for a parameter or channel
+  // above 127, which no message carries. Called without the model lock (the change dispatch
+  // sends from its own thread).
   virtual long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
                                       long value) const = 0;
 
@@ -393,7 +419,7 @@ class TMemAPIBasic : public QObject,
   long saveLoadUIstate(QDataStream& stream, bool save, bool keepPorts);
   // While above 0 a session command runs (the console's window commands wait).
   int sessionCommandCount() const { return count(m_sessionCommands); }
-  long checkViaStream(QDataStream& stream, int mode) override;
+  long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
   TPrompter& dialogPrompter() const override { return prompter(); }
   void enterModalDialog() const override { blockWexlnCommands(); }
   void leaveModalDialog() const override { unblockWexlnCommands(); }
@@ -661,15 +687,18 @@ class TMemAPIBasic : public QObject,
   CSimpleNotifier* makeOwnNotifier(const char* address, const char* slot) const;
   // Stops the posting of new work: set first by requestTermination and by the destructors.
   void beginTermination();
-  // The session document's parts, read without changing anything, and the UI section applied;
-  // answers whether the ports of the preferences are to be selected on the transport.
-  long readSession(QDataStream& stream, memapi::TSessionParts& parts) const;
+  // The session document's parts, read without changing anything and checked (the console data
+  // too, by checkConsoleData); reason: why a document is refused. applyUiSection applies the UI
+  // section and answers whether the ports of the preferences are to be selected on the
+  // transport.
+  long readSession(QDataStream& stream, memapi::TSessionParts& parts, QString* reason);
   long readUiSection(QDataStream& stream, memapi::TUiSection& ui) const;
   bool applyUiSection(const memapi::TUiSection& ui, bool keepPorts);
   void selectPreferredPorts();
-  // The console data container: whether it would load (an empty one, or a container of the
-  // module's files), and loading it (TMemAPI).
-  virtual long checkConsoleData(const QByteArray& container) const;
+  // The console data container: whether it would load whole (0), or why not (reason, when
+  // given), changing nothing; and loading it, whole or not at all (TMemAPI). The base checks
+  // only that it is a container of the module's files.
+  virtual long checkConsoleData(const QByteArray& container, QString* reason);
   virtual long applyConsoleData(const QByteArray& container);
   // A new, empty document named "Untitled n" after the save offer; false when the user kept the
   // old one.
@@ -693,9 +722,6 @@ class TMemAPIBasic : public QObject,
   // with window commands blocked; its changes go to slot.
   void bindWexlNotifier(const QString& address, const char* slot);
   QWidget* openLibraryWindow(EEditorIdentifier id, int command);
-  // The name of the effect loaded in a unit as the menus show it (its type name's first 12
-  // characters, or "Not Work !! " while the unit does not work); empty without a model.
-  virtual QString effectTypeName(int unit) const;
   QWidget* openEffectEditor(EEditorIdentifier id, int command, int unit);
   // The channel context menu of obj (Copy, Paste, Open, Layer, View); answers whether the event
   // is consumed: a menu was shown, or obj has a channel (a strip's, or the master panel's).

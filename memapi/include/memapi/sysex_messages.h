@@ -4,7 +4,8 @@
 // `device` is the device number (0-15), the low nibble of byte 2.
 //
 // Bytes that go into a message are cut to 7 bits, so that no byte of a built message but its
-// first and last has bit 7 set.
+// first and last has bit 7 set; a number that would not survive the cut (a parameter or channel
+// above 127) is refused rather than sent as another.
 #pragma once
 
 #include <array>
@@ -30,8 +31,12 @@ struct ParamAddress {
   uint8_t channel = 0;
   bool operator==(const ParamAddress&) const = default;
 };
-// The addressing of (global, param, channel); param and channel cut to 7 bits. Empty for the
-// window-command element and beyond, which are never sent.
+// The highest parameter or channel number a parameter message carries (one 7-bit byte each;
+// 0x7F also names every parameter or channel of an element that has at most 127 of them).
+inline constexpr unsigned kMaxWireParam = 0x7F;
+// The addressing of (global, param, channel). Empty for the window-command element and beyond,
+// which are never sent, and for a parameter or channel above kMaxWireParam, which no message
+// can carry: the builders of parameter messages refuse them too.
 std::optional<ParamAddress> paramAddressOf(int global, unsigned param, int channel);
 
 // F0 43 1n 3E g t E… p c, the values (four bytes each), F7.

@@ -60,7 +60,8 @@ struct LibraryFunctionMsg {
   std::optional<uint16_t> reorderTarget;  // reorder: the target when the message carries one
 };
 
-// An index table: L read through the reorder column of the mapper (0 scene memory, 11 automix).
+// An index table: L read through the reorder column of the mapper (0 scene memory, 11 automix,
+// kNoLibrary for the other values of L up to 31, which name no library with a table).
 struct IndexTableMsg {
   uint8_t wireLibrary = 0;
   int lib = 0;

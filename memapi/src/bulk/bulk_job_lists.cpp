@@ -2,6 +2,7 @@
 #include "bulk/bulk_job_lists.h"
 
 #include <memory/element_ids.h>
+#include <memory/param_ids.h>
 
 namespace memapi {
 
@@ -102,5 +103,6 @@ constexpr TBulkJob kGetSetJobs[] = {
 
 const std::span<const TBulkJob> s_getJobList = kGetJobs;
 const std::span<const TBulkJob> s_getSetJobList = kGetSetJobs;
+const TBulkJob s_closingRequest = {e(mem::kBackupCurrentFs), e(mem::kCurrentFs), 0};
 
 }  // namespace memapi

@@ -17,5 +17,8 @@ inline constexpr int16_t kAllOfThem = -1;
 
 extern const std::span<const TBulkJob> s_getJobList;
 extern const std::span<const TBulkJob> s_getSetJobList;
+// The request that ends a synchronisation towards the console: the console's sampling rate, a
+// value every console answers and whose answer changes nothing of the session.
+extern const TBulkJob s_closingRequest;
 
 }  // namespace memapi

@@ -8,11 +8,13 @@
 
 #include "bulk/bulk_job_lists.h"
 #include "bulk/bulk_task_thread.h"
+#include "core/model_snapshot.h"
 #include "link/reply_handler.h"
 
 #include <QMdiArea>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <vector>
 
 long TMemAPI::sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler* handler,
@@ -20,6 +22,7 @@ long TMemAPI::sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler
   std::unique_ptr<TSyncSelection> owned(selection);
   QMutexLocker syncGuard(&m_syncMutex);
   TBulkTaskThread* bulk = nullptr;
+  std::unique_ptr<TModelSnapshot> before;
   {
     std::unique_ptr<TBulkTaskThread> previous;
     {
@@ -36,30 +39,43 @@ long TMemAPI::sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler
                                                      *libMapper(true), *this, handler,
                                                      allLibraries);
     bulk = m_bulkThread.get();
+    before = std::make_unique<TModelSnapshot>(*this);
   }
   bulk->start(QThread::NormalPriority);
   const bool started = bulk->isRunning() || bulk->isFinished();
   bulk->wait();
   std::unique_ptr<TBulkTaskThread> done;
+  long result;
   {
     QMutexLocker guard(&m_modelLock);
     done = std::move(m_bulkThread);
+    result = !started ? memapi::kResultFailure : done ? done->error() : memapi::kResultCancelled;
+    // A run that failed or was cancelled leaves the model as it was before it began, part of
+    // the console's memory and part of the editor's being no state to go on from. Nothing is
+    // sent to the console for it.
+    if (result != memapi::kResultOk && !terminating()) (void)before->restore();
   }
-  if (!started) return memapi::kResultFailure;
-  return done ? done->error() : memapi::kResultCancelled;
+  return result;
 }
 
 long TMemAPI::syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
                                 TSyncSelection* selection) {
-  return sync(false, allLibraries, handler, selection);
+  QMutexLocker syncGuard(&m_syncMutex);
+  const long result = sync(false, allLibraries, handler, selection);
+  // A failed run put back what its prologue had read from the console.
+  if (result != memapi::kResultOk && workspace() && !terminating())
+    ForceRecursiveUpdate(*this, nullptr);
+  return result;
 }
 
 long TMemAPI::syncPcWithConsole(bool allLibraries, IMPClientProgressHandler* handler,
                                 TSyncSelection* selection) {
   // Held across the refresh too, so that the teardown waits for all of it.
   QMutexLocker syncGuard(&m_syncMutex);
-  killUndo();
   const long result = sync(true, allLibraries, handler, selection);
+  // The undo history goes with the model it was made on: kept when a failed run put the model
+  // back as it was.
+  if (result == memapi::kResultOk) killUndo();
   if (workspace() && !terminating()) ForceRecursiveUpdate(*this, nullptr);
   return result;
 }
@@ -144,14 +160,18 @@ long TMemAPI::prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnl
     const auto message =
         memapi::buildParamRequestMsg(device, job.element, paramByte, int(channelByte));
     if (!message) continue;
-    TParamChangeResponeHandler handler(this, job.element, long(paramByte), long(channelByte),
-                                       TParamChangeResponeHandler::kParamChange);
-    // A stop that came before the handler was current could not release it.
-    if (bulk && bulk->stopped()) return 0;
-    if (!writeMessage(message->data(), message->size())) return memapi::kResultFailure;
-    if (const long result = handler.wait(nullptr, 0, unsigned(durations().replyTimeout));
-        result != 0)
-      return result;
+    // A stop that came before the handler was current could not release it: asked with the
+    // handler current. A stopped run ends here without an error of its own.
+    bool stoppedHere = false;
+    const long result = requestReply(*this, *message, TParamChangeResponeHandler::kParamChange,
+                                     job.element, long(paramByte), long(channelByte),
+                                     unsigned(std::max(durations().replyTimeout, 0)),
+                                     [bulk, &stoppedHere]() -> long {
+                                       stoppedHere = bulk && bulk->stopped();
+                                       return stoppedHere ? memapi::kResultCancelled : 0;
+                                     });
+    if (stoppedHere) return 0;
+    if (result != 0) return result;
   }
   return 0;
 }

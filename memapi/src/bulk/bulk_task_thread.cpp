@@ -5,6 +5,7 @@
 #include <memapi/sysex.h>
 #include <memapi/sysex_messages.h>
 
+#include "bulk/bulk_job_lists.h"
 #include "bulk/library_info.h"
 #include "link/reply_handler.h"
 
@@ -139,15 +140,17 @@ bool TBulkTaskThread::write(const std::vector<uint8_t>& message) {
   return false;
 }
 
-long TBulkTaskThread::request(const std::vector<uint8_t>& message, int kind, long a, long b,
-                              long c, int timeout) {
-  Handler handler(&m_api, a, b, c, kind);
-  // A stop that came before the handler was current could not release it: checked now, the
-  // handler being current, so that no stop is missed.
-  if (stopped()) return error() ? error() : memapi::kResultCancelled;
-  if (message.empty() || !m_api.writeMessage(message.data(), message.size()))
-    return memapi::kResultFailure;
-  return handler.wait(nullptr, 0, static_cast<unsigned long>(std::max(timeout, 0)));
+long TBulkTaskThread::request(const std::vector<uint8_t>& message, int kind, long a, long b, long c,
+                              int timeout, const std::function<void()>& prepare) {
+  // A stop that came before the handler was current could not release it: checked with the
+  // handler current, so that no stop is missed.
+  return requestReply(
+      m_api, message, kind, a, b, c, static_cast<unsigned long>(std::max(timeout, 0)),
+      [this]() -> long {
+        if (!stopped()) return 0;
+        return error() ? error() : memapi::kResultCancelled;
+      },
+      prepare);
 }
 
 void TBulkTaskThread::failed(long code) {
@@ -201,21 +204,28 @@ void TBulkTaskThread::run() {
   } else {
     incProgressTotal(int(m_api.prepareForBulkTransfer(toConsole, true, true) +
                          m_api.prepareForBulkTransfer(toConsole, false, true)));
-    setError(m_api.prepareForBulkTransfer(toConsole, true, false));
+    if (const long result = m_api.prepareForBulkTransfer(toConsole, true, false); result != 0)
+      failed(result);
   }
   if (!error() && toConsole && !m_selection) {
     QMutexLocker guard(&m_api.modelLock());
     if (mem::CAutomixLibrary* automix = m_api.autoMixLibrary())
       setError(automix->CheckRemoteMemCapacity());
   }
-  incProgressTotal(1);
+  incProgressTotal(toConsole && !m_selection ? 2 : 1);
 
   if (!m_selection) runPass(categories, Pass::kSlotZero);
   runPass(categories, Pass::kEntries);
 
   if (!m_selection && !stopped()) {
     setProgressText(tr("Configuring console: Epilogue"));
-    (void)m_api.prepareForBulkTransfer(toConsole, false, false);
+    if (const long result = m_api.prepareForBulkTransfer(toConsole, false, false); result != 0)
+      failed(result);
+  }
+  // Nothing the console is sent answers: what a full run sent is only known to have reached the
+  // console when it answers a request sent after it. (A selection's run stays one message.)
+  if (toConsole && !m_selection && !stopped()) {
+    if (const long result = confirmConsoleAnswers(); result != 0) failed(result);
   }
   setProgressText(std::nullopt);
   // A run that a stop cut short did not synchronise everything: it says so.
@@ -295,20 +305,33 @@ long TBulkTaskThread::exchangeIndexTable(TLibraryInfo& category, Pass pass) {
 
 long TBulkTaskThread::fetchEntry(TLibraryInfo& category, int wire) {
   const char letter = static_cast<char>(category.letter().toLatin1());
-  {
+  const auto forget = [this, &category] {
+    // Blocks of an earlier answer that come late find nothing to join: the editor's copy of
+    // the entry stays as it was unless a whole dump arrives (and a whole one that comes after
+    // the request was given up is not taken either).
     QMutexLocker guard(&m_api.modelLock());
     category.reset();
-  }
+  };
   const auto device = static_cast<uint8_t>(m_api.midiCommunicationChannel());
   const long result = request(memapi::buildBulkRequestMsg(device, letter, wire), Handler::kBulkDump,
-                              letter, wire, 0, category.timeout());
+                              letter, wire, 0, category.timeout(), forget);
   if (result != 0) {
-    // Blocks of the failed entry that come late find nothing to join: the editor's copy of the
-    // entry stays as it was.
+    forget();
     QMutexLocker guard(&m_api.modelLock());
-    category.reset();
+    category.giveUp(wire);
   }
   return result;
+}
+
+long TBulkTaskThread::confirmConsoleAnswers() {
+  incProgressValue(1);
+  const auto device = static_cast<uint8_t>(m_api.midiCommunicationChannel());
+  const memapi::TBulkJob& job = memapi::s_closingRequest;
+  const auto message = memapi::buildParamRequestMsg(device, job.element,
+                                                    static_cast<unsigned>(job.param), job.channel);
+  if (!message) return memapi::kResultFailure;
+  return request(*message, Handler::kParamChange, job.element, job.param, job.channel,
+                 TMemAPIBasic::durations().replyTimeout);
 }
 
 long TBulkTaskThread::sendEntry(TLibraryInfo& category, const memapi::TIndexRange& range, int i,

@@ -6,8 +6,12 @@
 //
 // State bits: kFromConsole and kAllLibraries as made; kTerminationRequested and kCancelled, set
 // by terminate() (the memory API's terminateBulkTask), stop every loop at its next check. An
-// error (a reply not received in time, a write refused, a model code) also ends the run. A run
-// that a stop cut short without an error ends with kResultCancelled, never with success.
+// error (a reply not received in time, a write refused, a model code) also ends the run; a
+// failed request (of an entry, of the prologue or epilogue, or the closing request) is told to
+// the handler (MPAbort). Every request is sent once more when its answer does not come in time.
+// A full run towards the console ends with a request the console must answer, so that a console
+// gone midway is a failure. A run that a stop cut short without an error ends with
+// kResultCancelled, never with success.
 //
 // Threads: made, started and joined by TMemAPI::sync; run() on its own thread. terminate() and
 // the progress counters may be called from any thread: the counters and the status text under
@@ -25,6 +29,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -108,11 +113,17 @@ class TBulkTaskThread : public QThread {
   long sendEntry(TLibraryInfo& category, const memapi::TIndexRange& range, int i, int wire);
   // The index table of the category: asked for and waited for, or sent.
   long exchangeIndexTable(TLibraryInfo& category, Pass pass);
+  // Asks the console for a value it must answer (memapi::s_closingRequest) and waits for it:
+  // the end of a run to the console.
+  long confirmConsoleAnswers();
   // Writes a message; a refused write sets kResultFailure.
   bool write(const std::vector<uint8_t>& message);
-  // Sends the request and waits for the answer the handler names: the wait's result, or
-  // kResultFailure for a refused write; a run already stopped sends nothing.
-  long request(const std::vector<uint8_t>& message, int kind, long a, long b, long c, int timeout);
+  // Sends the request and waits for the answer the handler names, sending it once more when no
+  // answer comes in time (requestReply, "link/reply_handler.h"); prepare runs before each
+  // sending. The wait's result, or kResultFailure for a refused write; a run already stopped
+  // sends nothing.
+  long request(const std::vector<uint8_t>& message, int kind, long a, long b, long c, int timeout,
+               const std::function<void()>& prepare = {});
   // A failed reply wait becomes the run's error and is reported to the handler.
   void failed(long code);
 

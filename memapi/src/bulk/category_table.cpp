@@ -10,10 +10,10 @@
 
 #include <QMutexLocker>
 
-namespace {
-
-std::unique_ptr<TGetSetDataInterface> makeAccessor(TMemAPI& api, mem::CMixerMemory* mixer,
-                                                   const memapi::BulkCategory& category) {
+std::unique_ptr<TGetSetDataInterface> makeCategoryAccessor(TMemAPIBasic& api,
+                                                           mem::CMixerMemory* mixer,
+                                                           const memapi::BulkCategory& category,
+                                                           QByteArray* card) {
   const auto number = static_cast<uint32_t>(category.libraryNumber);
   switch (category.accessor) {
     case memapi::BulkAccessorKind::kCollection:
@@ -24,21 +24,20 @@ std::unique_ptr<TGetSetDataInterface> makeAccessor(TMemAPI& api, mem::CMixerMemo
     case memapi::BulkAccessorKind::kSceneMemory:
       return std::make_unique<TSceneMemoryAccessor>(api, mixer ? mixer->GetSceneMemory() : nullptr);
     case memapi::BulkAccessorKind::kPluginCard:
-      return std::make_unique<TPluginEffectCardAccessor>(api);
+      return std::make_unique<TPluginEffectCardAccessor>(api, card);
   }
   return std::make_unique<TGetSetDataInterface>(api);
 }
-
-}  // namespace
 
 QMap<unsigned char, TLibraryInfo*>* TMemAPI::libMapper(bool reset) {
   QMutexLocker guard(&m_modelLock);
   if (!m_categoryTable) {
     auto table = std::make_unique<QMap<unsigned char, TLibraryInfo*>>();
     for (const memapi::BulkCategory& category : memapi::bulkCategories()) {
-      table->insert(static_cast<unsigned char>(category.letter),
-                    new TLibraryInfo(category, makeAccessor(*this, m_mixer.get(), category),
-                                     durations().replyTimeout));
+      table->insert(
+          static_cast<unsigned char>(category.letter),
+          new TLibraryInfo(category, makeCategoryAccessor(*this, m_mixer.get(), category, nullptr),
+                           durations().replyTimeout));
     }
     m_categoryTable = table.release();
   }

@@ -151,6 +151,10 @@ int TSceneMemoryAccessor::setData(bool current, unsigned short index, unsigned s
 
 // ---- The plug-in effect card data -----------------------------------------------------------
 
+QByteArray& TPluginEffectCardAccessor::block() const {
+  return m_block ? *m_block : m_api.pluginEffectCardData();
+}
+
 int TPluginEffectCardAccessor::getData(bool, unsigned short index, unsigned short, void* buffer,
                                        unsigned long& size, unsigned short, bool) {
   QMutexLocker guard(&m_api.modelLock());
@@ -158,7 +162,7 @@ int TPluginEffectCardAccessor::getData(bool, unsigned short index, unsigned shor
     size = 0;
     return mem::kOk;
   }
-  const QByteArray& block = m_api.pluginEffectCardData();
+  const QByteArray& block = this->block();
   const auto length = static_cast<unsigned long>(block.size());
   if (buffer) {
     // The caller's buffer holds size bytes; a block that does not fit is not copied.
@@ -184,7 +188,7 @@ int TPluginEffectCardAccessor::setData(bool, unsigned short index, unsigned shor
                                        unsigned long size, bool) {
   if (index != 0) return mem::kOk;
   QMutexLocker guard(&m_api.modelLock());
-  QByteArray& block = m_api.pluginEffectCardData();
+  QByteArray& block = this->block();
   block = QByteArray(static_cast<qsizetype>(size), '\0');
   if (data && size != 0) std::memcpy(block.data(), data, size);
   return mem::kOk;

@@ -10,6 +10,7 @@
 // the model's codes (0 done).
 #pragma once
 
+class QByteArray;
 class TMemAPIBasic;
 
 namespace mem {
@@ -89,14 +90,21 @@ class TSceneMemoryAccessor : public TGetSetDataInterface {
   mem::CSceneMemory* m_scenes;
 };
 
-// The plug-in effect card data: one opaque block the memory API holds, entry 0.
+// The plug-in effect card data: one opaque block the memory API holds, entry 0 (or a block of
+// the caller's, for a model that is not the memory API's own).
 class TPluginEffectCardAccessor : public TGetSetDataInterface {
  public:
-  using TGetSetDataInterface::TGetSetDataInterface;
+  explicit TPluginEffectCardAccessor(TMemAPIBasic& api, QByteArray* block = nullptr)
+      : TGetSetDataInterface(api), m_block(block) {}
   int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
               unsigned long& size, unsigned short first, bool packed) override;
   int getDataInfo(bool current, unsigned short index, unsigned short first) const override;
   int setData(bool current, unsigned short index, unsigned short sub, const void* data,
               unsigned long size, bool packed) override;
   bool regularCase() const override { return false; }
+
+ private:
+  QByteArray& block() const;
+
+  QByteArray* m_block;
 };

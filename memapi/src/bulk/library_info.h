@@ -6,7 +6,8 @@
 // entry, the module of current data, otherwise i); subIndex(i) the channel of current data;
 // setDataCase(i) whether i is a stored slot. The document carries the rows before the slot-0 row
 // that are marked for documents (documentRanges()). The receive state joins the blocks of the
-// dump under way (<memapi/bulk_assembly.h>); it is read and changed under the model lock.
+// dump under way (<memapi/bulk_assembly.h>) and remembers an entry whose request was given up;
+// it is read and changed under the model lock.
 #pragma once
 
 #include <memapi/bulk_assembly.h>
@@ -20,6 +21,13 @@
 #include <memory>
 #include <span>
 #include <vector>
+
+class QByteArray;
+class TMemAPIBasic;
+
+namespace mem {
+class CMixerMemory;
+}
 
 class TLibraryInfo {
  public:
@@ -55,13 +63,28 @@ class TLibraryInfo {
 
   // The dump being received in blocks.
   memapi::CBulkAssembly& receiveState() { return m_receiveState; }
-  // Forgets the dump under way.
-  void reset() { m_receiveState.reset(); }
+  // Forgets the dump under way, and an entry given up.
+  void reset() {
+    m_receiveState.reset();
+    m_givenUp = -1;
+  }
+  // The entry (wire index) whose request a synchronisation gave up: an answer to it that is
+  // still on its way is not taken when it completes later. Until the next reset.
+  void giveUp(int wireIndex) { m_givenUp = wireIndex; }
+  bool givenUp(int wireIndex) const { return m_givenUp >= 0 && m_givenUp == wireIndex; }
 
  private:
   const memapi::BulkCategory& m_category;
   std::unique_ptr<TGetSetDataInterface> m_accessor;
   std::vector<memapi::TIndexRange> m_documentRanges;
   memapi::CBulkAssembly m_receiveState;
+  int m_givenUp = -1;
   int m_timeout;
 };
+
+// The accessor of a category over a console model: the memory API's own, or another model (a
+// staging copy) with a plug-in card block of its own (card; null: the memory API's block).
+std::unique_ptr<TGetSetDataInterface> makeCategoryAccessor(TMemAPIBasic& api,
+                                                           mem::CMixerMemory* mixer,
+                                                           const memapi::BulkCategory& category,
+                                                           QByteArray* card);

@@ -39,6 +39,10 @@ void appendModel(SysexMessage& m, std::string_view model) {
 }  // namespace
 
 std::optional<ParamAddress> paramAddressOf(int global, unsigned param, int channel) {
+  // The parameter and channel bytes carry 7 bits: a higher number would reach the console as
+  // another parameter or channel.
+  if (param > kMaxWireParam || channel < 0 || static_cast<unsigned>(channel) > kMaxWireParam)
+    return std::nullopt;
   const auto wire = wireElementOf(global);
   if (!wire) return std::nullopt;
   return ParamAddress{groupByteOf(wire->type), wire->type, wire->local, b7(param),

@@ -94,21 +94,23 @@ std::optional<int> indexTableLibrary(uint8_t wireLibrary) {
 }
 
 std::optional<ParsedSysex> parseIndexTable(Bytes p, size_t n) {
-  if (n < 8) return std::nullopt;
-  const auto lib = indexTableLibrary(p[6]);
-  if (!lib) return std::nullopt;
-  IndexTableMsg m{p[6], *lib, std::span<const uint8_t>(p + 7, n - 8)};
+  if (n < 8 || p[6] > 31) return std::nullopt;
+  // A table of a library that has none is still a table: the receiver refuses it, and a
+  // request waiting for it hears so.
+  IndexTableMsg m{p[6], indexTableLibrary(p[6]).value_or(kNoLibrary),
+                  std::span<const uint8_t>(p + 7, n - 8)};
   if (m.decodedSize() > kMaxIndexTableBytes) return std::nullopt;
   return m;
 }
 
 std::optional<ParsedSysex> parseMeterData(Bytes p, size_t n) {
-  if (n < 10 || p[6] > 6 || (n - 10) % 2 != 0) return std::nullopt;
+  if (n < 10 || p[6] > 6) return std::nullopt;
   MeterDataMsg m;
   m.type = p[6];
   m.group = p[7];
   m.first = p[8];
-  m.readings = std::span<const uint8_t>(p + 9, n - 10);
+  // Whole readings only: an odd byte before F7 is no reading, the ones before it are.
+  m.readings = std::span<const uint8_t>(p + 9, (n - 10) & ~size_t{1});
   m.firstSlot = meterSlot(m.type, m.group, m.first);
   return m;
 }

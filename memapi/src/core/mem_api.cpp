@@ -7,6 +7,7 @@
 
 #include "bulk/bulk_task_thread.h"
 #include "core/gui_thread.h"
+#include "documents/staging_model.h"
 #include "meters/meter_observer_proxy.h"
 
 #include <guiserver/marshall_event.h>
@@ -78,6 +79,7 @@ TMemAPI::~TMemAPI() {
     m_effectDisp.reset();
     m_mixer.reset();
     deleteCategoryTable();
+    m_staging.reset();
   }
   memapi::NS_LookupUtility::Release();
   m_meterProxy.reset();

@@ -12,6 +12,7 @@
 
 #include <guiserver/marshall_event.h>
 
+#include <memory/effect_types.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
@@ -412,6 +413,25 @@ int TMemAPIBasic::selectedEffectUnit() const {
   const long unit = getIndParam(static_cast<unsigned long>(global), found.param, 0, 0);
   return static_cast<int>(std::clamp(unit, 0L, 3L));
 }
+
+// Without a console memory model there is no effect to ask about.
+bool TMemAPIBasic::isHiddenFxParam(int, int) const {
+  return true;
+}
+
+bool TMemAPIBasic::getFxParam(mem::FX_PRMINFO&, unsigned long, unsigned long, int, int) const {
+  return false;
+}
+
+QString TMemAPIBasic::effectIOType(int) const {
+  return QString();
+}
+
+int TMemAPIBasic::effectChannelInfo(int, mem::FX_CHN&) const {
+  return mem::kFxTypeOutOfRange;
+}
+
+void TMemAPIBasic::clipFreezeSamples(int) {}
 
 QWidget* TMemAPIBasic::Server(QWidget* w) {
   if (!w) return nullptr;

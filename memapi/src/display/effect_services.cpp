@@ -10,6 +10,8 @@
 
 #include <QMutexLocker>
 
+#include <cstring>
+
 int TMemAPI::effectType(int unit) const {
   return static_cast<int>(storedValue(mem::kEffect, mem::kEffectType, unit));
 }
@@ -92,6 +94,26 @@ QString TMemAPI::effectTypeName(int unit) const {
   char text[16] = {};
   if (mem::fx_getTypeName2(m_mixer->GetElementArray(), unit, text) != 1) return QString();
   return QString::fromLatin1(text);
+}
+
+QString TMemAPI::effectIOType(int type) const {
+  if (!m_mixer) return QString();
+  QMutexLocker guard(&m_modelLock);
+  char text[16] = {};
+  if (mem::fx_getIOType(m_mixer->GetElementArray(), type, text) != 1) return QString();
+  return QString::fromLatin1(text, int(strnlen(text, 8)));
+}
+
+int TMemAPI::effectChannelInfo(int unit, mem::FX_CHN& channels) const {
+  if (!m_mixer || unit < 0 || unit > 3) return mem::kFxTypeOutOfRange;
+  QMutexLocker guard(&m_modelLock);
+  return mem::fx_getFxChInfo(m_mixer->GetElementArray(), unit, &channels);
+}
+
+void TMemAPI::clipFreezeSamples(int unit) {
+  if (!m_mixer || unit < 0 || unit > 3) return;
+  QMutexLocker guard(&m_modelLock);
+  mem::fx_frzClipSample(m_mixer->GetElementArray(), unit);
 }
 
 int TMemAPI::chkHugeFxType(unsigned char unit, unsigned char type) {

@@ -1,21 +1,29 @@
 // The console data of the documents: every entry of the synchronisation categories that
-// documents carry, as one record container (a console file is that container alone).
+// documents carry, as one record container (a console file is that container alone). Loading is
+// whole or nothing: the container is read to its end into a staging copy of the model, every
+// record taken, before anything of the open document changes; applying it to the model itself
+// takes back what it changed when a record is refused after all.
 #include <memapi/mem_api.h>
 
 #include <memapi/document_stream.h>
 
 #include "bulk/library_info.h"
+#include "core/model_snapshot.h"
 #include "documents/session_document.h"
+#include "documents/staging_model.h"
 #include "meters/meter_observer_proxy.h"
 
+#include <memory/result_codes.h>
 #include <memory/smt_decoder.h>
 #include <memory/smt_encoder.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -77,18 +85,35 @@ long TMemAPI::collectConsoleData(QByteArray& container) {
   return memapi::kResultOk;
 }
 
-long TMemAPI::applyConsoleData(const QByteArray& container) {
-  if (container.isEmpty()) return memapi::kResultOk;
-  if (checkConsoleData(container) != memapi::kResultOk) return memapi::kResultFailure;
-  QMutexLocker guard(&m_modelLock);
-  QMap<unsigned char, TLibraryInfo*>* table = libMapper(true);
-  if (!table) return memapi::kResultFailure;
+namespace {
+
+QString text(const char* source) {
+  return QCoreApplication::translate("TMemAPI", source);
+}
+
+// The categories of a category table by their record type.
+QMap<int, TLibraryInfo*> byRecordType(const QMap<unsigned char, TLibraryInfo*>& table) {
   QMap<int, TLibraryInfo*> byType;
-  for (TLibraryInfo* info : std::as_const(*table)) byType.insert(info->recordType(), info);
+  for (TLibraryInfo* info : table) byType.insert(info->recordType(), info);
+  return byType;
+}
+
+}  // namespace
+
+long TMemAPI::applyConsoleRecords(const QByteArray& container,
+                                  const QMap<int, TLibraryInfo*>& byType, QString* reason) {
+  const auto refuse = [reason](const QString& why) {
+    if (reason) *reason = why;
+    return memapi::kResultFailure;
+  };
+  const QString damaged = text("The console data in the file are cut short or damaged.");
   mem::CSmtDataDecoder reader;
   if (!reader.Start(memapi::kModuleFileId, reinterpret_cast<const uint8_t*>(container.constData()),
-                    static_cast<uint32_t>(container.size())))
-    return memapi::kResultFailure;
+                    static_cast<uint32_t>(container.size())) ||
+      reader.dataType() != kContainerDataType || reader.fileId() != memapi::kModuleFileId)
+    return refuse(text("The file holds no console data of this editor."));
+  QMutexLocker guard(&m_modelLock);
+  int taken = 0;
   uint16_t type = 0, index = 0;
   uint32_t length = 0;
   while (const uint8_t* data = reader.GetData(type, index, length)) {
@@ -100,11 +125,39 @@ long TMemAPI::applyConsoleData(const QByteArray& container) {
     // beyond the ranges stay as they are.
     const memapi::TIndexRange* range = info->documentRange(i);
     if (!range) continue;
-    (void)info->accessor()->setData(
+    const int result = info->accessor()->setData(
         range->offset >= 256, static_cast<unsigned short>(info->normalize(i)),
         static_cast<unsigned short>(i - range->offset), data, length, true);
+    if (result != mem::kOk)
+      return refuse(text("The console data in the file are damaged: the entry %1 of the %2 "
+                         "is not valid.")
+                        .arg(i)
+                        .arg(info->name()));
+    ++taken;
   }
+  if (reader.Damaged()) return refuse(damaged);
+  if (taken == 0) return refuse(text("The file holds no console data."));
   return memapi::kResultOk;
+}
+
+long TMemAPI::checkConsoleData(const QByteArray& container, QString* reason) {
+  if (TMemAPIBasic::checkConsoleData(container, reason) != memapi::kResultOk)
+    return memapi::kResultFailure;
+  QMutexLocker guard(&m_modelLock);
+  if (!m_staging) m_staging = std::make_unique<TStagingModel>(*this);
+  return applyConsoleRecords(container, m_staging->fresh(), reason);
+}
+
+long TMemAPI::applyConsoleData(const QByteArray& container) {
+  QMutexLocker guard(&m_modelLock);
+  QMap<unsigned char, TLibraryInfo*>* table = libMapper(true);
+  if (!table || !m_mixer) return memapi::kResultFailure;
+  // A record the model refuses takes back what the records before it changed.
+  TModelSnapshot before(*this);
+  if (applyConsoleRecords(container, byRecordType(*table), nullptr) == memapi::kResultOk)
+    return memapi::kResultOk;
+  (void)before.restore();
+  return memapi::kResultFailure;
 }
 
 long TMemAPI::saveViaStream(QDataStream& s, int mode) {
@@ -126,8 +179,8 @@ long TMemAPI::saveViaStream(QDataStream& s, int mode) {
   return s.status() == QDataStream::Ok ? memapi::kResultOk : memapi::kResultFailure;
 }
 
-long TMemAPI::checkViaStream(QDataStream& s, int mode) {
-  if (mode < 1) return TMemAPIBasic::checkViaStream(s, mode);
+long TMemAPI::checkViaStream(QDataStream& s, int mode, QString& reason) {
+  if (mode < 1) return TMemAPIBasic::checkViaStream(s, mode, reason);
   if (mode > 2) return memapi::kResultFailure;
   QByteArray container;
   if (mode == 1) {
@@ -137,7 +190,7 @@ long TMemAPI::checkViaStream(QDataStream& s, int mode) {
     if (!memapi::readDocumentVariant(s, label) || !memapi::readByteBlock(s, container))
       return memapi::kResultFailure;
   }
-  return checkConsoleData(container);
+  return checkConsoleData(container, &reason);
 }
 
 long TMemAPI::loadViaStream(QDataStream& s, int mode) {
@@ -152,8 +205,10 @@ long TMemAPI::loadViaStream(QDataStream& s, int mode) {
     if (!memapi::readDocumentVariant(s, label) || !memapi::readByteBlock(s, container))
       return memapi::kResultFailure;
   }
-  if (checkConsoleData(container) != memapi::kResultOk) return memapi::kResultFailure;
-  (void)applyConsoleData(container);
+  // Read whole into a staging copy first, then applied whole or not at all.
+  if (checkConsoleData(container, nullptr) != memapi::kResultOk ||
+      applyConsoleData(container) != memapi::kResultOk)
+    return memapi::kResultFailure;
   if (mode == 1) later(&TMemAPIBasic::editor_mixer);  // a console file opens the mixer window
   return memapi::kResultOk;
 }

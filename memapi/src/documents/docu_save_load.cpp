@@ -70,6 +70,18 @@ int withKindExtension(const TDocuSaveLoad& document, QString& name, const QStrin
   return index;
 }
 
+// Writes all of bytes. A write the system cuts short (a full disk) is followed by one for the
+// rest, whose failure carries the system's reason: the short write itself reports none.
+bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
+  qint64 written = 0;
+  while (written < bytes.size()) {
+    const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+    if (n <= 0) return false;
+    written += n;
+  }
+  return true;
+}
+
 }  // namespace
 
 TDocuSaveLoad::~TDocuSaveLoad() = default;
@@ -83,7 +95,7 @@ void TDocuSaveLoad::ReplaceExtension(int index, const QString& ext) {
   if (index >= 0 && index < m_extensions.size()) m_extensions[index] = ext;
 }
 
-long TDocuSaveLoad::checkViaStream(QDataStream&, int) {
+long TDocuSaveLoad::checkViaStream(QDataStream&, int, QString&) {
   return memapi::kResultOk;
 }
 
@@ -171,7 +183,9 @@ long TDocuSaveLoad::writeDocument(QString& name, QWidget* parent, int kind) {
   // The new content goes to a temporary file beside the old one and replaces it only when it
   // was written whole.
   QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly)) {
+  // Unbuffered: the document goes straight to the file, and a failed write keeps the system's
+  // reason.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     TModalScope modal(*this);
     dialogPrompter().message(
         parent, TPrompter::Kind::Critical, makeDialogCaption(parent, kind),
@@ -191,16 +205,22 @@ long TDocuSaveLoad::writeDocument(QString& name, QWidget* parent, int kind) {
     if (result == memapi::kResultOk && stream.status() != QDataStream::Ok)
       result = memapi::kResultFailure;
   }
-  if (result == memapi::kResultOk &&
-      (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()))
+  // The system's reason goes with the message (a full disk says so); it is taken before the
+  // temporary file is dropped, which has a reason of its own.
+  QString cause;
+  if (result == memapi::kResultOk && (!writeWhole(file, bytes) || !file.commit())) {
     result = memapi::kResultFailure;
+    cause = file.errorString();
+  }
   if (result != memapi::kResultOk) {
     file.cancelWriting();
     setDocumentDirty(true);
     setDocumentSaved(false);
+    QString message = text("Document \"%1\" not saved.").arg(name);
+    if (!cause.isEmpty()) message += QStringLiteral("\n\n") + cause;
     TModalScope modal(*this);
     dialogPrompter().message(parent, TPrompter::Kind::Critical, makeDialogCaption(parent, kind),
-                             text("Document \"%1\" not saved.").arg(name));
+                             message);
     return result;
   }
   QString stored = name;
@@ -254,17 +274,23 @@ long TDocuSaveLoad::load(QWidget* parent, int kind) {
     return memapi::kResultAborted;
   }
   file.close();
+  if (bytes.isEmpty()) {
+    refuse(text("The file is empty."));
+    return memapi::kResultFailure;
+  }
 
   // The whole file is checked before the open document goes.
+  QString reason;
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);
     memapi::pinDocumentStream(stream);
-    result = checkViaStream(stream, index);
+    result = checkViaStream(stream, index, reason);
   }
   if (result != memapi::kResultOk) {
-    refuse(text("The file is damaged or is not a document of this kind."));
+    refuse(reason.isEmpty() ? text("The file is damaged or is not a document of this kind.")
+                            : reason);
     return result;
   }
 

@@ -78,47 +78,52 @@ long TMemAPIBasic::readUiSection(QDataStream& s, memapi::TUiSection& ui) const {
   return m_uiState->copyStream(s, to);
 }
 
-long TMemAPIBasic::readSession(QDataStream& s, memapi::TSessionParts& parts) const {
+long TMemAPIBasic::readSession(QDataStream& s, memapi::TSessionParts& parts, QString* reason) {
+  const auto refuse = [reason](const QString& why) {
+    if (reason && reason->isEmpty()) *reason = why;
+    return memapi::kResultFailure;
+  };
+  const QString cut = tr("The file is cut short or damaged.");
   // The header: this console's document of a version this module reads (1.00 and older of the
   // same major number).
   if (!memapi::readDocumentVariant(s, parts.header) ||
       parts.header.typeId() != QMetaType::QString ||
       !checkFileFormat(memapi::kSessionVersion, parts.header) ||
-      !checkFileFormat(hostAppName(), parts.header))
-    return memapi::kResultFailure;
-  if (parts.header.toString().section(QLatin1Char(';'), 1, 1).toFloat() > memapi::kSessionVersion)
-    return memapi::kResultFailure;
-  if (readUiSection(s, parts.ui) != memapi::kResultOk) return memapi::kResultFailure;
+      !checkFileFormat(hostAppName(), parts.header) ||
+      parts.header.toString().section(QLatin1Char(';'), 1, 1).toFloat() > memapi::kSessionVersion)
+    return refuse(tr("The file is not a session of this editor, or one of a newer version."));
+  if (readUiSection(s, parts.ui) != memapi::kResultOk) return refuse(cut);
   QVariant label;  // not examined
   if (!memapi::readDocumentVariant(s, label) || !memapi::readByteBlock(s, parts.consoleData))
-    return memapi::kResultFailure;
-  if (checkConsoleData(parts.consoleData) != memapi::kResultOk) return memapi::kResultFailure;
+    return refuse(cut);
+  if (checkConsoleData(parts.consoleData, reason) != memapi::kResultOk) return refuse(cut);
   QVariant card, spare1, spare2;
   if (!memapi::readDocumentVariant(s, card) || !memapi::readDocumentVariant(s, spare1) ||
       !memapi::readDocumentVariant(s, spare2))
-    return memapi::kResultFailure;
+    return refuse(cut);
   parts.effectCard = card.toByteArray();
   parts.spareArray1 = spare1.toByteArray();
   parts.spareArray2 = spare2.toByteArray();
   return memapi::kResultOk;
 }
 
-long TMemAPIBasic::checkViaStream(QDataStream& s, int mode) {
+long TMemAPIBasic::checkViaStream(QDataStream& s, int mode, QString& reason) {
   if (mode != -1 && mode != 0) return memapi::kResultFailure;
   memapi::TSessionParts parts;
   QMutexLocker guard(&m_modelLock);
-  return readSession(s, parts);
+  return readSession(s, parts, &reason);
 }
 
-long TMemAPIBasic::checkConsoleData(const QByteArray& container) const {
-  if (container.isEmpty()) return memapi::kResultOk;
+long TMemAPIBasic::checkConsoleData(const QByteArray& container, QString* reason) {
   mem::CSmtDataDecoder reader;
-  if (!reader.Start(memapi::kModuleFileId, reinterpret_cast<const uint8_t*>(container.constData()),
-                    static_cast<uint32_t>(container.size())))
-    return memapi::kResultFailure;
   // The console data of the module's documents: a container, of the module's files.
-  if (reader.dataType() != kContainerDataType || reader.fileId() != memapi::kModuleFileId)
+  if (container.isEmpty() ||
+      !reader.Start(memapi::kModuleFileId, reinterpret_cast<const uint8_t*>(container.constData()),
+                    static_cast<uint32_t>(container.size())) ||
+      reader.dataType() != kContainerDataType || reader.fileId() != memapi::kModuleFileId) {
+    if (reason) *reason = tr("The file holds no console data of this editor.");
     return memapi::kResultFailure;
+  }
   return memapi::kResultOk;
 }
 
@@ -132,11 +137,12 @@ long TMemAPIBasic::loadViaStream(QDataStream& s, int mode) {
   bool selectPorts = false;
   {
     QMutexLocker guard(&m_modelLock);
-    // Nothing is applied before the whole document was read and found sound.
-    const long result = readSession(s, parts);
+    // Nothing is applied before the whole document was read and found sound; the console data
+    // go first, whole or not at all, so that a refusal leaves the UI section alone too.
+    const long result = readSession(s, parts, nullptr);
     if (result != memapi::kResultOk) return result;
+    if (applyConsoleData(parts.consoleData) != memapi::kResultOk) return memapi::kResultFailure;
     selectPorts = applyUiSection(parts.ui, mode != -1);
-    (void)applyConsoleData(parts.consoleData);
     m_pluginEffectCard = parts.effectCard;
     m_spareArray1 = parts.spareArray1;
     m_spareArray2 = parts.spareArray2;

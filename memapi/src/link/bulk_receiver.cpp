@@ -42,6 +42,8 @@ void TMemAPI::receiveBulkDump(const memapi::BulkDumpMsg& message) {
     if (step != memapi::CBulkAssembly::Step::kComplete) return;
     const std::vector<uint8_t> entry(assembly.entry().begin(), assembly.entry().end());
     assembly.reset();
+    // The late answer to a request the synchronisation gave up (and undid) is not taken.
+    if (category->givenUp(message.wireIndex)) return;
     // An entry the model refuses is reported to the request that waits for it, so that a
     // synchronisation does not pass over it as stored.
     const int stored = storeReceivedEntry(*category, message.index, entry);

@@ -75,11 +75,12 @@ void TMemAPI::receiveIndexTable(const memapi::IndexTableMsg& message) {
         installed = m_automix->SetLibIndexTable(table.data(), uint32_t(table.size())) == mem::kOk;
       }
     }
-    // A table that was not installed leaves the wait for it to its time-out: the request
-    // failed, and the synchronisation says so.
-    if (!installed) return;
+    // The request waiting for the table is answered either way: a table that was not installed
+    // (of another size, of a library without one, refused by the model) fails it at once.
     (void)releaseReply(TParamChangeResponeHandler::kIndexTable,
-                       TParamChangeResponeHandler::kIndexTableKey, message.wireLibrary, 0);
+                       TParamChangeResponeHandler::kIndexTableKey, message.wireLibrary, 0,
+                       installed ? memapi::kResultOk : memapi::kResultFailure);
+    if (!installed) return;
     setDocumentDirty(true);
   }
   ForceRecursiveUpdate(*this, nullptr);

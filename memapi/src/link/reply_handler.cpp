@@ -53,6 +53,23 @@ long TParamChangeResponeHandler::result() const {
   return m_result;
 }
 
+long requestReply(TMemAPIBasic& api, std::span<const std::uint8_t> message, int kind, long a,
+                  long b, long c, unsigned long timeout, const std::function<long()>& stop,
+                  const std::function<void()>& prepare) {
+  long result = memapi::kResultNoReply;
+  for (int sent = 0; sent < kRequestAttempts && result == memapi::kResultNoReply; ++sent) {
+    if (prepare) prepare();
+    TParamChangeResponeHandler handler(&api, a, b, c, kind);
+    if (stop) {
+      if (const long code = stop(); code != 0) return code;
+    }
+    if (message.empty() || !api.writeMessage(message.data(), message.size()))
+      return memapi::kResultFailure;
+    result = handler.wait(nullptr, 0, timeout);
+  }
+  return result;
+}
+
 // ---- The memory API's side ----------------------------------------------------------------
 
 TParamChangeResponeHandler* TMemAPIBasic::replyHandler() const {

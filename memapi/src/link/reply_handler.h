@@ -26,6 +26,10 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <cstdint>
+#include <functional>
+#include <span>
+
 class TMemAPIBasic;
 
 class TParamChangeResponeHandler {
@@ -66,3 +70,16 @@ class TParamChangeResponeHandler {
   QWaitCondition m_condition;
   mutable QMutex m_mutex;  // guards the result and the release
 };
+
+// A request of the synchronisation and the wait for its answer: a handler made current, the
+// message written, the answer waited for at most timeout ms. A request whose answer does not
+// come in time is sent once more (the request or its answer may have been lost on the way)
+// before the wait counts as failed: kRequestAttempts sendings in all. prepare runs before each
+// sending; stop, asked once the handler is current (so that no stop is missed), answers a
+// non-zero code that ends the request at once. Answers the wait's result (kResultNoReply when no
+// answer came to any sending), kResultFailure for a write the transport refused, or stop's code.
+// On the sending thread, without the model lock.
+inline constexpr int kRequestAttempts = 2;
+long requestReply(TMemAPIBasic& api, std::span<const std::uint8_t> message, int kind, long a,
+                  long b, long c, unsigned long timeout, const std::function<long()>& stop,
+                  const std::function<void()>& prepare = {});

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory/element_ids.h>
+#include <memory/element_table.h>
+
+#include <vector>
 
 namespace memapi {
 namespace {
@@ -32,6 +35,42 @@ TEST(ParamMessages, TheWindowCommandElementIsNeverSent) {
   EXPECT_FALSE(buildParamRequestMsg(0, mem::kWexlWindow, 0, 0));
   EXPECT_FALSE(buildElementWideParamChange(0, mem::kWexlWindow, 0x7F, 0, {}));
   EXPECT_FALSE(buildParamChangeMsg(0, -1, 0, 0, 1));
+}
+
+// The parameter and channel bytes carry 7 bits. The elements with more than 128 parameters or
+// channels have numbers no message can carry: building one is refused rather than cutting the
+// number to another parameter's or channel's.
+TEST(ParamMessages, NumbersAboveSevenBitsAreRefusedNotCut) {
+  const mem::CElementDescParser table(mem::gElementDescData);
+  std::vector<int> wide;
+  for (uint32_t global = 0; global < mem::kWexlWindow; ++global) {
+    const mem::ElementDesc desc = table.GetIndElementDesc(global);
+    if (desc.numParams() <= 128 && desc.numChannels() <= 128) continue;
+    wide.push_back(static_cast<int>(global));
+    const auto g = static_cast<int>(global);
+    const unsigned lastParam = desc.numParams() - 1;
+    const int lastChannel = static_cast<int>(desc.numChannels()) - 1;
+    if (desc.numParams() > 128) {
+      EXPECT_TRUE(buildParamChangeMsg(0, g, 127, 0, 1)) << g;
+      for (unsigned p : {128u, lastParam}) {
+        EXPECT_FALSE(buildParamChangeMsg(0, g, p, 0, 1)) << g << " param " << p;
+        EXPECT_FALSE(buildParamRequestMsg(0, g, p, 0)) << g << " param " << p;
+        EXPECT_FALSE(paramAddressOf(g, p, 0)) << g << " param " << p;
+      }
+    }
+    if (desc.numChannels() > 128) {
+      EXPECT_TRUE(buildParamChangeMsg(0, g, 0, 127, 1)) << g;
+      for (int c : {128, lastChannel}) {
+        EXPECT_FALSE(buildParamChangeMsg(0, g, 0, c, 1)) << g << " channel " << c;
+        EXPECT_FALSE(buildParamRequestMsg(0, g, 0, c)) << g << " channel " << c;
+        const int32_t values[] = {1};
+        EXPECT_FALSE(buildElementWideParamChange(0, g, 0x7F, unsigned(c), values)) << g;
+      }
+    }
+  }
+  EXPECT_EQ(wide, (std::vector<int>{mem::kSceneReserved, mem::kBackupLCDCursorPos, mem::kHuiPanel}))
+      << "the elements with numbers a message cannot carry";
+  EXPECT_FALSE(buildParamChangeMsg(0, mem::kInputFader, 0, -1, 1)) << "a negative channel";
 }
 
 TEST(ParamMessages, ElementWideValuesInOrder) {

@@ -149,6 +149,24 @@ TEST(ParseSysex, BulkMessagesAsBuilt) {
   }
 }
 
+// An index table names its library by code L (0-31): the scene memory and the automix store
+// have tables, the other codes none. Those still parse, so that the receiver can refuse them and
+// tell a request waiting for them.
+TEST(ParseSysex, IndexTablesOfEveryLibraryCodeParse) {
+  const Bytes packed = {0x00, 0x01, 0x02};
+  for (uint8_t code = 0; code <= 31; ++code) {
+    Bytes m = {0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x13, code};
+    m.insert(m.end(), packed.begin(), packed.end());
+    m.push_back(0xF7);
+    const auto table = parsedAs<IndexTableMsg>(m);
+    EXPECT_EQ(table.wireLibrary, code);
+    EXPECT_EQ(table.lib, code == 0    ? kLibScene
+                         : code == 11 ? kLibAutomix
+                                      : int(kNoLibrary))
+        << int(code);
+  }
+}
+
 TEST(ParseSysex, MeterAndTimeCode) {
   const uint8_t readings[] = {1, 2, 3, 4, 5, 6, 7, 8};
   const auto effect = parsedAs<MeterDataMsg>(buildMeterData(0, 6, 2, 0, readings));
@@ -165,6 +183,23 @@ TEST(ParseSysex, MeterAndTimeCode) {
   EXPECT_EQ(request.key(), 0x00051010u);
   EXPECT_EQ(request.first, 16);
   EXPECT_EQ(request.count, 16);
+
+  // An odd byte before F7 is no reading; the whole readings before it are used.
+  struct Odd {
+    Bytes m;
+    size_t readings;
+  };
+  const Odd odds[] = {
+      {{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x00, 0, 0, 1, 2, 3, 4, 5, 0xF7}, 2},
+      {{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x06, 2, 0, 1, 2, 3, 0xF7}, 1},
+      {{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x00, 0, 0, 1, 0xF7}, 0},
+  };
+  for (const Odd& o : odds) {
+    const auto meter = parsedAs<MeterDataMsg>(o.m);
+    EXPECT_EQ(meter.readingCount(), o.readings) << o.m.size() << " bytes";
+    EXPECT_EQ(meter.readings.size(), 2 * o.readings);
+    EXPECT_EQ(meter.readings.data(), o.m.data() + 9);
+  }
 
   const Bytes tcMsg = buildTimeCodeData(0, {0, 1, 2, 3, 4});
   const auto tc = parsedAs<TimeCodeMsg>(tcMsg);
@@ -233,11 +268,12 @@ TEST(ParseSysex, RefusesMalformedMessages) {
       {"protect of the channel library",
        Bytes{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x14, 0x06, 0, 1, 0, 1, 0xF7}},
       {"title cut short", Bytes{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x10, 0x40, 0, 1, 'a', 'b', 0xF7}},
-      {"index table of another library",
-       Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x13, 0x04, 0x00, 0xF7}},
+      {"index table of library code 32",
+       Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x13, 0x20, 0x00, 0xF7}},
       {"index table too large", bigTable},
       {"meter type 7", Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x07, 0, 0, 1, 2, 0xF7}},
-      {"meter reading cut", Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x00, 0, 0, 1, 0xF7}},
+      {"meter data without its first channel",
+       Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x00, 0, 0xF7}},
       {"time code cut", Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x22, 0, 1, 2, 3, 0xF7}},
       {"dump count too large", with(dump, 5, dump[5] + 1)},
       {"dump checksum off by one", with(dump, dump.size() - 2, (dump[dump.size() - 2] + 1) & 0x7F)},

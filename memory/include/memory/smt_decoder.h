@@ -26,6 +26,11 @@ class CSmtDataDecoder {
   // The next payload with its data type, decoded index and unpadded length, or null when no
   // record is left or the next one is damaged (callers take null as the end of the data).
   const uint8_t* GetData(uint16_t& type, uint16_t& index, uint32_t& length);
+  // Whether the last null from GetData met a damaged record (an entry or record outside the
+  // buffer, a record of the wrong kind, a table that ends inside an entry, a sub-file that does
+  // not start) rather than the end of the data. A reader that must take a file whole checks it
+  // once GetData answers null. False after Start.
+  bool Damaged() const { return damaged_; }
 
   // The body of the file read by the last successful Start.
   uint16_t version() const { return version_; }
@@ -35,6 +40,13 @@ class CSmtDataDecoder {
  private:
   bool StartFile(uint32_t offset, bool allowContainer);
   const uint8_t* NextRecord(uint16_t& type, uint16_t& index, uint32_t& length);
+  // The end of the table: true when no entry is left; a table that ends inside an entry is
+  // damaged.
+  bool TableUsedUp();
+  const uint8_t* Fail() {
+    damaged_ = true;
+    return nullptr;
+  }
 
   const uint8_t* buffer_ = nullptr;
   uint32_t size_ = 0;
@@ -48,6 +60,7 @@ class CSmtDataDecoder {
   uint16_t body_file_id_ = 0;
   bool started_ = false;
   bool sub_open_ = false;
+  bool damaged_ = false;
   std::unique_ptr<CSmtDataDecoder> sub_;  // in a container: reads the current sub-file
 };
 

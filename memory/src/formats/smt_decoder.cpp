@@ -19,6 +19,7 @@ bool CSmtDataDecoder::Start(uint16_t fileId, const uint8_t* buffer, uint32_t siz
 bool CSmtDataDecoder::StartFile(uint32_t offset, bool allowContainer) {
   started_ = false;
   sub_open_ = false;
+  damaged_ = false;
   next_entry_ = table_end_ = 0;
 
   _rec_hdr header;
@@ -67,31 +68,39 @@ bool CSmtDataDecoder::StartFile(uint32_t offset, bool allowContainer) {
 }
 
 const uint8_t* CSmtDataDecoder::GetData(uint16_t& type, uint16_t& index, uint32_t& length) {
-  if (!started_) return nullptr;
+  if (!started_ || damaged_) return nullptr;
   if (data_type_ != smt::kContainerType) return NextRecord(type, index, length);
   for (;;) {
     if (sub_open_) {
       if (const uint8_t* p = sub_->GetData(type, index, length)) return p;
       sub_open_ = false;
+      if (sub_->Damaged()) return Fail();
     }
-    if (table_end_ - next_entry_ < smt::kEntrySize) return nullptr;
+    if (TableUsedUp()) return nullptr;
     _sub_rec_tbl entry;
     next_entry_ = smtGetSubTbl(entry, buffer_, size_, next_entry_);
-    if (entry.number == 0 || !sub_->StartFile(entry.offset, false)) return nullptr;
+    if (entry.number == 0 || !sub_->StartFile(entry.offset, false)) return Fail();
     sub_open_ = true;
   }
 }
 
+bool CSmtDataDecoder::TableUsedUp() {
+  const uint32_t left = table_end_ - next_entry_;
+  if (left >= smt::kEntrySize) return false;
+  if (left != 0) damaged_ = true;
+  return true;
+}
+
 const uint8_t* CSmtDataDecoder::NextRecord(uint16_t& type, uint16_t& index, uint32_t& length) {
-  if (table_end_ - next_entry_ < smt::kEntrySize) return nullptr;
+  if (TableUsedUp()) return nullptr;
   _sub_rec_tbl entry;
   next_entry_ = smtGetSubTbl(entry, buffer_, size_, next_entry_);
   _rec_hdr header;
   const uint32_t payload = smtGetRecHdr(header, buffer_, size_, entry.offset);
-  if (payload == 0 || header.type != smt::kDataRecord) return nullptr;
-  if (header.length > size_ - payload) return nullptr;
+  if (payload == 0 || header.type != smt::kDataRecord) return Fail();
+  if (header.length > size_ - payload) return Fail();
   const uint32_t padded = header.flags & smt::kPaddedFlag;
-  if (header.length < padded) return nullptr;
+  if (header.length < padded) return Fail();
   type = data_type_;
   index = smtDecodeIndex(data_type_, entry.number);
   length = header.length - padded;

@@ -3,6 +3,7 @@
 #include <windowlook/window_look.h>
 
 #include <widgets/dial.h>
+#include <widgets/meter.h>
 #include <widgets/surround.h>
 
 #include <guiserver/app_server.h>
@@ -152,6 +153,23 @@ TEST_F(WindowLookCheck, FindsEachFaultAndNothingElse) {
          d->setImageList(QStringLiteral("CH_19_strip.png"));
        },
        "frame 37x1147"},
+      {"a level meter with a reduction image it never draws",
+       [](QWidget& win) {
+         auto* m = new CMeter(&win, "meter");
+         m->setGeometry(0, 0, 8, 84);
+         m->setMeterImage(filled(8, 84));
+         m->setReductionImage(filled(7, 72));
+       },
+       nullptr},
+      {"a reduction meter whose reduction image is of another size",
+       [](QWidget& win) {
+         auto* m = new CMeter(&win, "meter");
+         m->setGeometry(0, 0, 8, 84);
+         m->setMeterImage(filled(8, 84));
+         m->setReductionImage(filled(7, 72));
+         m->setReductionMode(true);
+       },
+       "picture reductionImage: frame 7x72, the widget gives 8x84"},
       {"a puck as large as its pad",
        [](QWidget& win) {
          auto* pad = new CSurround(&win, "pad");

@@ -18,7 +18,8 @@
 //   focus=click|no  origin=ancestor|widget|parent  alignment=center|hcenter
 //   policy=minimum  cursor=arrow
 //   NAME=VALUE  any other property of the widget's class, converted to the property's type
-//               (images by name for pictures, W,H for sizes, key names for enumerations).
+//               (images by name for pictures, W,H for sizes, X,Y,W,H for rectangles, key names
+//               for enumerations).
 // Every QFrame of a form is frameless. Each widget keeps the geometry its row gave it in the
 // dynamic property kFormGeometryProperty (a QRect), so that a check can compare what it shows
 // with the place the form meant, also after the widget resized itself to a picture.

@@ -15,6 +15,7 @@
 #include <widgets/name_editor.h>
 #include <widgets/on_off_button.h>
 #include <widgets/param_control.h>
+#include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
 #include <widgets/radio_button.h>
@@ -22,6 +23,7 @@
 #include <widgets/surround.h>
 #include <widgets/text_slider.h>
 #include <widgets/threshold_meter.h>
+#include <widgets/toggle_control.h>
 
 #include <QCursor>
 #include <QFrame>
@@ -31,7 +33,9 @@
 #include <QPalette>
 #include <QRect>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QSizePolicy>
+#include <QStackedWidget>
 
 #include <functional>
 
@@ -59,7 +63,10 @@ Factory makePlain() {
 
 const QHash<QString, Factory>& factories() {
   static const QHash<QString, Factory> table = {
+      {QStringLiteral("QWidget"), makePlain<QWidget>()},
       {QStringLiteral("QFrame"), makePlain<QFrame>()},
+      // A page stack: the form's window adds the pages made with it as their parent.
+      {QStringLiteral("QStackedWidget"), makePlain<QStackedWidget>()},
       // A button group is a container; its buttons choose by their parameters.
       {QStringLiteral("QButtonGroup"), makePlain<QFrame>()},
       {QStringLiteral("QLabel"), makePlain<QLabel>()},
@@ -82,6 +89,9 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CTextSlider"), make<CTextSlider>()},
       {QStringLiteral("CSurround"), make<CSurround>()},
       {QStringLiteral("CAux"), make<CAux>()},
+      {QStringLiteral("CPixmapSwitcher"), make<CPixmapSwitcher>()},
+      {QStringLiteral("CToggleControl"), make<CToggleControl>()},
+      {QStringLiteral("QProgressBar"), makePlain<QProgressBar>()},
   };
   return table;
 }
@@ -90,6 +100,15 @@ QColor colourOf(const QString& text) {
   const QStringList parts = text.split(QLatin1Char(','));
   if (parts.size() != 3) return QColor();
   return QColor(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+}
+
+bool rectOf(const QString& text, QRect& rect) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() != 4) return false;
+  bool ok[4] = {};
+  rect = QRect(parts[0].toInt(&ok[0]), parts[1].toInt(&ok[1]), parts[2].toInt(&ok[2]),
+               parts[3].toInt(&ok[3]));
+  return ok[0] && ok[1] && ok[2] && ok[3];
 }
 
 bool sizeOf(const QString& text, QSize& size) {
@@ -157,6 +176,12 @@ bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& val
         QSize s;
         if (!sizeOf(value, s)) return false;
         v = s;
+        break;
+      }
+      case QMetaType::QRect: {
+        QRect r;
+        if (!rectOf(value, r)) return false;
+        v = r;
         break;
       }
       case QMetaType::QPixmap:

@@ -34,6 +34,12 @@ TEST_F(ChannelFollowing, TheFirstChannelIsAppliedAtOnce) {
 }
 
 TEST_F(ChannelFollowing, ABurstOfChangesIsAppliedOnceWithTheLastChannel) {
+  // A settle delay far longer than the burst, so a slow machine cannot end the burst early.
+  constexpr int kDelay = 250;
+  SelectedChannel::setChannelSettleDelay(kDelay);
+  struct Restore {
+    ~Restore() { SelectedChannel::setChannelSettleDelay(SelectedChannel::kChannelSettleDelay); }
+  } restore;
   SelectedChannel& w = open(4);
   // An open grid closes at the first change of the burst.
   auto* patch = w.widgetAs<CPopup>("popupMenu_2_3");
@@ -52,7 +58,7 @@ TEST_F(ChannelFollowing, ABurstOfChangesIsAppliedOnceWithTheLastChannel) {
   EXPECT_TRUE(grid.isNull() || grid->isHidden());
   EXPECT_EQ(w.assignmentCount(), 1) << "nothing applied while the burst lasts";
   ASSERT_TRUE(controltest::runUntil([&] { return w.assignmentCount() == 2; }));
-  EXPECT_GE(clock.elapsed(), SelectedChannel::kChannelSettleDelay);
+  EXPECT_GE(clock.elapsed(), kDelay * 95 / 100) << "a coarse timer may fire up to 5 % early";
   EXPECT_EQ(w.channel(), 7);
   controltest::runUntil([] { return false; }, 50);
   EXPECT_EQ(w.assignmentCount(), 2) << "one assignment for the burst";

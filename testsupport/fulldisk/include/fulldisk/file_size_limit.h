@@ -1,11 +1,12 @@
 // A full disk for a scope: the process's file size limit makes every write beyond n bytes of
-// any file fail (and the signal such a write raises is ignored meanwhile).
+// any file fail (and the signal such a write raises is ignored meanwhile). The system then
+// names the cause "File too large" (EFBIG), where a full disk says "No space left on device".
 #pragma once
 
 #include <sys/resource.h>
 #include <csignal>
 
-namespace hubtest {
+namespace testsupport {
 
 class FileSizeLimit {
  public:
@@ -28,4 +29,4 @@ class FileSizeLimit {
   void (*m_oldHandler)(int) = nullptr;
 };
 
-}  // namespace hubtest
+}  // namespace testsupport
