@@ -218,6 +218,24 @@ TEST_F(SystemSetupTest, CancelStoresNothing) {
   EXPECT_FALSE(api->documentDirty()) << "the session stays unchanged";
 }
 
+// The host replaced its port object while the dialog was open: the ports chosen are selected
+// on the transport in use when OK is pressed, not on the one the dialog was filled from.
+TEST_F(SystemSetupTest, TheChoiceGoesToTheTransportInUseAtOk) {
+  PortTransport& before = usePorts();
+  before.inputs = {{"2;Desk", kPortA}};
+  before.outputs = {{"3;Desk", kPortB}};
+  PortTransport* after = nullptr;
+  run([&](QDialog& d) {
+    inputs(d)->setCurrentIndex(1);
+    outputs(d)->setCurrentIndex(1);
+    after = &usePorts();
+  }, true);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->selectedInput(), kPortA);
+  EXPECT_EQ(after->selectedOutput(), kPortB);
+  EXPECT_EQ(pref(Prefs::kInputPortId).toString(), kPortA.toString());
+}
+
 TEST_F(SystemSetupTest, TheLevelMeterSwitchesTheMeters) {
   usePorts();
   for (bool on : {true, false}) {

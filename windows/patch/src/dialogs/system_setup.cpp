@@ -185,7 +185,9 @@ void SystemSetup::execute(IMIDIPortAccessor* ports) {
   store(prefs, Prefs::kInputPortName, in.name);
   store(prefs, Prefs::kOutputPortId, out.id.toString());
   store(prefs, Prefs::kOutputPortName, out.name);
-  if (link) (void)link->selectPorts(in.id, out.id);
+  // The transport of now: the one shown may have been detached while the dialog ran.
+  if (const std::shared_ptr<TMIDIProxyInOut> now = api.transport())
+    (void)now->selectPorts(in.id, out.id);
   // The choice is the user's whatever the selection did meanwhile.
   store(prefs, Prefs::kInputPortId, in.id.toString());
   store(prefs, Prefs::kOutputPortId, out.id.toString());
