@@ -247,6 +247,21 @@ TEST_F(SystemSetupTest, TheLevelMeterSwitchesTheMeters) {
   }
 }
 
+// Help asks the memory API for the console's manual, once however often the dialog was
+// initialised (beside the tests there is no manual, so the memory API says it is missing).
+TEST_F(SystemSetupTest, HelpOpensTheManualOnce) {
+  usePorts();
+  run([&](QDialog& d) {
+    auto* setup = qobject_cast<SystemSetup*>(&d);
+    ASSERT_NE(setup, nullptr);
+    setup->postInitialize(*api);
+    d.findChild<QPushButton*>("buttonHelp")->click();
+  }, false);
+  ASSERT_EQ(prompter->questions().size(), 1u);
+  EXPECT_TRUE(prompter->questions()[0].text.contains("MD_Sorvik.pdf"))
+      << prompter->questions()[0].text.toStdString();
+}
+
 TEST_F(SystemSetupTest, WithoutTheMemoryApiNothingIsShown) {
   SystemSetup dialog(page.get());
   dialog.show();
