@@ -68,7 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       check(port != given.cend());
       const QString key = port.key();
       const qsizetype semicolon = key.indexOf(QLatin1Char(';'));
-      check(nameOf(entry) == (semicolon < 0 ? QString() : key.mid(semicolon + 1)));
+      // The name is a text ended by 0: a 0 inside the host's name ends it there.
+      QString name = semicolon < 0 ? QString() : key.mid(semicolon + 1);
+      if (const qsizetype end = name.indexOf(QChar(0)); end >= 0) name.truncate(end);
+      check(nameOf(entry) == name);
       check(entry.cookie == uint32_t((semicolon < 0 ? key : key.left(semicolon)).toInt()));
       // In ascending order of the texts "key<;>id".
       const QString order = key + QStringLiteral("<;>") + id.toString();
