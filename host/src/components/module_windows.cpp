@@ -4,6 +4,7 @@
 #include <effectunit/unit_windows.h>
 #include <library/library_windows.h>
 #include <mixer/mixer_windows.h>
+#include <modulation/modulation_windows.h>
 #include <patch/patch_windows.h>
 
 void registerModuleWindows() {
@@ -16,4 +17,5 @@ void registerModuleWindows() {
   mixerwindow::registerWindows();
   patchwindow::registerWindows();
   effectunit::registerWindows();
+  modulation::registerWindows();
 }
