@@ -91,14 +91,24 @@ bool TFrotPreviewMotion::evaluateOnceMode() {
   return true;
 }
 
+namespace {
+
+// A looping phase moved by s, wrapped into 0..3599.
+int loopPhase(int p, int s) {
+  p += s;
+  if (p > kPreviewPhases - 1) p %= kPreviewPhases;
+  if (p < 0) p += kPreviewPhases;
+  return p;
+}
+
+}  // namespace
+
 void TFrotPreviewMotion::advanceTravel(Quantity q) {
   const int s = speed[q];
   int& p = m_phase[q];
   switch (playMode[q]) {
     case kPlayLoop:
-      p += s;
-      if (p > kPreviewPhases - 1) p %= kPreviewPhases;
-      if (p < 0) p += kPreviewPhases;
+      p = loopPhase(p, s);
       break;
     case kPlayGoReturn:
       p += m_forwards[q] ? s : -s;
@@ -124,9 +134,7 @@ void TFrotPreviewMotion::advanceDegree() {
   bool& forwards = m_forwards[kDegreeQ];
   switch (playMode[kDegreeQ]) {
     case kPlayLoop:
-      p += s;
-      if (p > kPreviewPhases - 1) p %= kPreviewPhases;
-      if (p < 0) p += kPreviewPhases;
+      p = loopPhase(p, s);
       break;
     case kPlayGoReturn:
       if (m_dwell == 0)
