@@ -112,7 +112,8 @@ def main():
     clv, cav = rows()
     print("// The field rotation's quarter tables, written by effects/controls/tools/"
           "rotation_tables.py.")
-    print("// Rows 0 and 18 are the console's; the others are computed to the nearest whole degree.")
+    print("// Rows 0 and 18 are the console's; the others are computed to the nearest whole")
+    print("// degree.")
     print("// Included once, by rotation_tables.cpp.")
     print()
     emit("aTblCLV", clv)

@@ -15,7 +15,7 @@ QPoint pointerPoint(const QMouseEvent* event) { return event->position().toPoint
 
 }  // namespace
 
-// ---- The button ----------------------------------------------------------------------------------
+// ---- The button ---------------------------------------------------------------------------------
 
 CCircleButton::CCircleButton(QWidget* parent, const char* name)
     : COnOffButtonImages("CCircleButton", parent, name) {
@@ -75,7 +75,7 @@ void CCircleButton::leaveEvent(QEvent* event) {
   COnOffButtonImages::leaveEvent(event);
 }
 
-// ---- The degree animation ------------------------------------------------------------------------
+// ---- The degree animation -----------------------------------------------------------------------
 
 CCircleDegreeAnimation::CCircleDegreeAnimation(QWidget* parent, const QColor& colour)
     : CAnimation(parent), m_colour(colour) {}

@@ -13,7 +13,13 @@ namespace frot {
 inline constexpr int kButtonHalves = 2;
 inline constexpr int kButtonQuadrants = 4;
 
-enum ButtonPart : int { kPartNone = 0, kPartUpper = 1, kPartLower = 2, kPartLeft = 3, kPartRight = 4 };
+enum ButtonPart : int {
+  kPartNone = 0,
+  kPartUpper = 1,
+  kPartLower = 2,
+  kPartLeft = 3,
+  kPartRight = 4
+};
 enum PointerAxis : int { kAxisVertical = 1, kAxisHorizontal = 2 };
 
 // The pointer's angle around (hw, hh), 0 .. 6.2831853, counter-clockwise from the right.

@@ -24,9 +24,8 @@ namespace {
 
 // kEffectParamN of each quantity (radius, ratio, offset x, offset y, degree) per edit mode.
 constexpr int kParams[3][5] = {{5, 6, 7, 8, 1}, {12, 16, 20, 21, 0}, {13, 17, 24, 25, 0}};
-constexpr const char* kSlots[5] = {SLOT(setRadius(int)), SLOT(setRratio(int)),
-                                   SLOT(setOffsetX(int)), SLOT(setOffsetY(int)),
-                                   SLOT(setDegree(int))};
+const char* const kSlots[5] = {SLOT(setRadius(int)), SLOT(setRratio(int)), SLOT(setOffsetX(int)),
+                               SLOT(setOffsetY(int)), SLOT(setDegree(int))};
 
 // An image of "images/" whose pixels of the colour at (x, y) are transparent (opaque black when
 // (x, y) lies outside it).
@@ -93,7 +92,7 @@ bool CFrotFieldScope::guideAnimationPlaying() const {
   return playing;
 }
 
-// ---- Binding and copying -------------------------------------------------------------------------
+// ---- Binding and copying ------------------------------------------------------------------------
 
 void CFrotFieldScope::connectMemAPI() {
   if (!memAPIReady() || !m_memAPI) return;
@@ -119,7 +118,7 @@ void CFrotFieldScope::process(const UINT8* bytes, int action, UInt32) {
     (void)TParamInfoWriter(*n, n->getValue(), stream, -1);
 }
 
-// ---- The model -----------------------------------------------------------------------------------
+// ---- The model ----------------------------------------------------------------------------------
 
 int CFrotFieldScope::paramOf(Quantity q) const { return kParams[m_editMode][q]; }
 

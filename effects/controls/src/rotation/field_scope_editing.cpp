@@ -207,8 +207,8 @@ bool CFrotFieldScope::dragDegree() {
   if (m_editMode != 0) return false;
   int degree = frot::pointerDegree({m_pointer.x(), m_pointer.y()}, {m_centre.x(), m_centre.y()});
   if (m_rotMode != 0)
-    degree = DegreeConvert(static_cast<unsigned short>(m_ratio), static_cast<unsigned short>(degree),
-                           aTblCAV);
+    degree = DegreeConvert(static_cast<unsigned short>(m_ratio),
+                           static_cast<unsigned short>(degree), aTblCAV);
   degree = frot::snapDegree(degree, m_degreeStep);
   m_degree = degree;
   repaint();
@@ -219,7 +219,8 @@ bool CFrotFieldScope::dragDegree() {
 // ---- Keys ------------------------------------------------------------------------------------
 
 bool CFrotFieldScope::handleRatioKey(int key) {
-  const bool horizontal = m_dragState == kDragRatioH && (key == Qt::Key_Left || key == Qt::Key_Right);
+  const bool horizontal =
+      m_dragState == kDragRatioH && (key == Qt::Key_Left || key == Qt::Key_Right);
   const bool vertical = m_dragState == kDragRatioV && (key == Qt::Key_Up || key == Qt::Key_Down);
   if (!horizontal && !vertical) return false;
   if (key != m_lastArrowKey) {

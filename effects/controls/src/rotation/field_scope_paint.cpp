@@ -143,7 +143,8 @@ void CFrotFieldScope::drawHandlesAndGuides(QPainter& p, int rx, int ry) {
       p.drawLine(m_diagonalEnds[0], m_diagonalEnds[2]);
       p.drawLine(m_diagonalEnds[1], m_diagonalEnds[3]);
     }
-    for (int i = 0; i < 4; ++i) drawHandle(p, kKindRadius, m_handlePos[i], m_dragState == kDragRadius);
+    for (int i = 0; i < 4; ++i)
+      drawHandle(p, kKindRadius, m_handlePos[i], m_dragState == kDragRadius);
   }
 
   // Horizontal ratio guide and handles.

@@ -74,8 +74,9 @@ void CFrotPreview::setIntervals(int frameMs, int pauseMs) {
 void CFrotPreview::connectMemAPI() {
   if (!memAPIReady() || !m_memAPI) return;
   for (const Followed& f : kFollowed)
-    CSimpleNotifier::Create(*m_memAPI, this, QStringLiteral("FEkEffect/kEffectParam%1").arg(f.param),
-                            channel(), f.slot);
+    CSimpleNotifier::Create(*m_memAPI, this,
+                            QStringLiteral("FEkEffect/kEffectParam%1").arg(f.param), channel(),
+                            f.slot);
 }
 
 long CFrotPreview::readParam(int n) const {
@@ -95,7 +96,7 @@ void CFrotPreview::keyChanged() {
   evaluateOnceMode();
 }
 
-// ---- The values ----------------------------------------------------------------------------------
+// ---- The values ---------------------------------------------------------------------------------
 
 void CFrotPreview::setIpModeOffset(int) {
   m_motion->offsetPath = static_cast<int>(readParam(26));
@@ -213,7 +214,7 @@ void CFrotPreview::setDegree(int) { m_motion->degree = static_cast<int>(readPara
 
 void CFrotPreview::setDegreeStep(int step) { m_motion->setDegreeStep(step); }
 
-// ---- Frames and painting -------------------------------------------------------------------------
+// ---- Frames and painting ------------------------------------------------------------------------
 
 void CFrotPreview::rateTimerSlot() {
   const int next = m_motion->tick();

@@ -191,7 +191,8 @@ TEST_F(ScopeEditingTest, DegreeDragSnapsToTheStep) {
     int step;
     double pointer;
     int written;
-  } cases[] = {{1, 0, 0}, {1, 90, 90}, {1, 200.4, 200}, {45, 22.5, 0}, {45, 23.5, 45}, {45, 337, 315}};
+  } cases[] = {{1, 0, 0},     {1, 90, 90},    {1, 200.4, 200},
+               {45, 22.5, 0}, {45, 23.5, 45}, {45, 337, 315}};
   for (auto k : cases) {
     edit(1, 0);
     scope->setDegreeStep(k.step);

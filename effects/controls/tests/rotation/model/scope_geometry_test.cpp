@@ -181,7 +181,8 @@ TEST(ScopeDrags, PointerDegreeAndSnapping) {
     int degree, step, snapped;
   } snaps[] = {{22, 45, 0},  {23, 45, 45}, {337, 45, 315}, {338, 45, 0}, {123, 1, 123},
                {7, 0, 7},    {7, -2, 7},   {359, 10, 0},   {354, 10, 350}};
-  for (auto s : snaps) EXPECT_EQ(snapDegree(s.degree, s.step), s.snapped) << s.degree << "/" << s.step;
+  for (auto s : snaps)
+    EXPECT_EQ(snapDegree(s.degree, s.step), s.snapped) << s.degree << "/" << s.step;
   // A circle in constant-linear-velocity mode: the pointer's angle is the travel phase.
   for (int d = 0; d < 360; d += 7) EXPECT_EQ(DegreeConvert(9, d, aTblCAV), d);
 }
