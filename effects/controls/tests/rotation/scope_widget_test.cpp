@@ -1,6 +1,7 @@
 // The field scope over a live model: the values of each edit mode, the copy records, the run
 // mode's coalesced repaints and the picture outside the field.
 #include "rotation_fixture.h"
+#include "rotation_tables.h"
 #include "scope_geometry.h"
 
 #include <effectcontrols/frot_field_scope.h>
@@ -160,6 +161,51 @@ TEST_F(ScopeTest, OutsideTheFieldShowsTheParentBackground) {
   }
   EXPECT_GT(outside, 10000);
   EXPECT_GT(differentInside, 10000);  // the speaker layout, the ellipse
+}
+
+// The virtual speakers sit where the geometry puts them: switching the view off changes the
+// picture inside their sprites' squares only, and every one of them shows.
+TEST_F(ScopeTest, VirtualSpeakersWhereTheGeometryPutsThem) {
+  edit(1, 30);
+  for (int mode : {0, 1, 3}) {
+    scope->setSurrMode(mode);
+    scope->virtSpViewChg(true);
+    const QImage on = scope->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    scope->virtSpViewChg(false);
+    const QImage off = scope->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const frot::ScopeEllipse e = frot::scopeEllipse(30, 9, 0, 0);
+    const auto places = frot::speakerPlaces(e, mode, 30, 0, 9);
+    std::vector<int> changed(places.size(), 0);
+    for (int y = 0; y < on.height(); ++y) {
+      for (int x = 0; x < on.width(); ++x) {
+        if (on.pixel(x, y) == off.pixel(x, y)) continue;
+        bool inSprite = false;
+        for (size_t k = 0; k < places.size(); ++k) {
+          const QRect sprite(places[k].topLeft.x, places[k].topLeft.y, 25, 25);
+          if (sprite.contains(x, y)) {
+            inSprite = true;
+            ++changed[k];
+          }
+        }
+        ASSERT_TRUE(inSprite) << "mode " << mode << " (" << x << ", " << y << ")";
+      }
+    }
+    for (size_t k = 0; k < places.size(); ++k) EXPECT_GT(changed[k], 20) << mode << "/" << k;
+  }
+}
+
+// In a key's edit mode there is no degree: no angle guides however the degree key is hovered.
+TEST_F(ScopeTest, KeySetsShowNoDegree) {
+  edit(1, 90);
+  scope->mOverDegBtnSlot(true);
+  const QPoint c = scope->ellipseCentre();
+  const QRgb yellow = qRgb(255, 255, 0);
+  const QImage current = scope->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(current.pixel(c.x() + 100, c.y()), yellow);  // the ray to 90 degrees
+  scope->setEditMode(1);
+  const QImage key = scope->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_NE(key.pixel(c.x() + 100, c.y()), yellow);
+  EXPECT_EQ(scope->degree(), 0);
 }
 
 }  // namespace
