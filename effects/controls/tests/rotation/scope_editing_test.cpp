@@ -87,6 +87,37 @@ TEST_F(ScopeEditingTest, SensingFollowsThePointerInsideTheField) {
   EXPECT_EQ(scope->dragState(), CFrotFieldScope::kDragOffset);  // left to the release
 }
 
+// Hovering a handle plays its group's guide animations for 200 ms, only while nothing is dragged;
+// the degree circle only in the current values' edit mode.
+TEST_F(ScopeEditingTest, GuideAnimationsPlayOnlyWithoutADrag) {
+  scope->setEditMode(1);
+  scope->repaint();
+  moveTo(handleCentre(9));
+  ASSERT_TRUE(scope->hovered(9));
+  EXPECT_FALSE(scope->guideAnimationPlaying());
+  moveTo(QPoint(60, 250));
+  scope->setEditMode(0);
+  scope->repaint();
+  moveTo(handleCentre(9));
+  ASSERT_TRUE(scope->hovered(9));
+  EXPECT_TRUE(scope->guideAnimationPlaying());
+  clock.advance(CFrotFieldScope::kGuideAnimationMs + 1);
+  scope->repaint();
+  EXPECT_FALSE(scope->guideAnimationPlaying());
+
+  // Dragging the radius across a ratio handle: hovered, but no animation.
+  moveTo(handleCentre(3));
+  clock.advance(CFrotFieldScope::kGuideAnimationMs + 1);
+  scope->repaint();
+  ASSERT_FALSE(scope->guideAnimationPlaying());
+  press(scope, at(handleCentre(3)));
+  const QPoint right = handleCentre(5);
+  moveTo(right, Qt::LeftButton);
+  EXPECT_TRUE(scope->hovered(5));
+  EXPECT_FALSE(scope->guideAnimationPlaying());
+  release(scope, at(right));
+}
+
 // A tiny ellipse stacks all handles on its centre: the lowest-numbered one under the pointer
 // wins, the others lose their hover silently.
 TEST_F(ScopeEditingTest, LowestHandleWinsOnATinyEllipse) {
