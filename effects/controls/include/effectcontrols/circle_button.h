@@ -30,7 +30,6 @@ class CCircleButton : public COnOffButtonImages {
 
  public Q_SLOTS:
   void setBtnStyle(int style) { m_style = style; }
-  void process_bridge() {}
   void handleMouseEnter();
 
  Q_SIGNALS:
