@@ -1,6 +1,7 @@
 #include "components/module_windows.h"
 
 #include <channel/channel_windows.h>
+#include <dynamics/dynamics_windows.h>
 #include <effectunit/unit_windows.h>
 #include <library/library_windows.h>
 #include <mixer/mixer_windows.h>
@@ -18,4 +19,5 @@ void registerModuleWindows() {
   patchwindow::registerWindows();
   effectunit::registerWindows();
   modulation::registerWindows();
+  dynamics::registerWindows();
 }

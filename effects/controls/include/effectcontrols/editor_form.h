@@ -106,6 +106,8 @@ struct TEditorFormSpec {
   // captions drawn on it.
   const char* backdrop = nullptr;
   std::span<const TFormCaption> captions = {};
+  // The editor's own widget classes, added to the builder's before the rows are made.
+  void (*addClasses)(widgets::FormBuilder& builder) = nullptr;
 };
 
 class TEffectEditorForm : public QWidget, public IEditorWindow {

@@ -56,6 +56,7 @@ TEffectEditorForm::TEffectEditorForm(const TEditorFormSpec& spec, QWidget* paren
 
   widgets::FormBuilder builder(*this);
   addEffectControlClasses(builder);
+  if (spec.addClasses) spec.addClasses(builder);
   builder.build(spec.rows);
   for (auto it = builder.widgets().cbegin(); it != builder.widgets().cend(); ++it)
     m_widgets.insert(it.key(), it.value());
