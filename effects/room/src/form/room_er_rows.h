@@ -1,0 +1,23 @@
+// The room editor's form tables (room_er_rows.cpp): the widget rows in creation order, the named
+// addresses of the bound controls, and the refer lists of the automation's fields and keys.
+#pragma once
+
+#include <effectcontrols/editor_form.h>
+
+#include <widgets/form_builder.h>
+
+#include <span>
+
+namespace room {
+
+// A widget that stands for several parameters (no address of its own) and their list.
+struct TReferList {
+  const char* widget;
+  const char* list;
+};
+
+std::span<const widgets::FormRow> roomFormRows();
+std::span<const effectcontrols::TFormAddress> roomFormAddresses();
+std::span<const TReferList> roomReferLists();
+
+}  // namespace room
