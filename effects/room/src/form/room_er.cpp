@@ -59,7 +59,7 @@ const effectcontrols::TEditorFormSpec& RoomER::formSpec() {
                                                     {},
                                                     kEdits,
                                                     "background",
-                                                    {},
+                                                    room::roomFormCaptions(),
                                                     addRoomClasses};
   return spec;
 }

@@ -258,7 +258,42 @@ const TReferList kReferLists[] = {
     {"EndF", kTrajectoryTimes},
 };
 
+// The captions on the backdrop, beside or above what they name.
+#define RMER_CAPTION(text, x, y, w, h) {QT_TRANSLATE_NOOP("RoomER", text), {x, y, w, h}}
+const effectcontrols::TFormCaption kCaptions[] = {
+    RMER_CAPTION("SCALE", 345, 45, 60, 9),
+    RMER_CAPTION("ASPECT", 345, 269, 48, 9),
+    RMER_CAPTION("SOURCE", 410, 50, 100, 9),
+    RMER_CAPTION("L/R", 410, 65, 58, 12),
+    RMER_CAPTION("F/R", 410, 84, 58, 12),
+    RMER_CAPTION("DIR", 410, 103, 58, 12),
+    RMER_CAPTION("LISTENER", 410, 194, 100, 9),
+    RMER_CAPTION("L/R", 410, 209, 58, 12),
+    RMER_CAPTION("F/R", 410, 228, 58, 12),
+    RMER_CAPTION("DIR", 410, 247, 58, 12),
+    RMER_CAPTION("AIR ABSORPTION", 347, 315, 120, 12),
+    RMER_CAPTION("WALL", 532, 50, 116, 9),
+    RMER_CAPTION("REF", 566, 190, 36, 12),
+    RMER_CAPTION("LPF", 566, 209, 36, 12),
+    RMER_CAPTION("DELAY", 527, 197, 41, 9),
+    RMER_CAPTION("CURRENT", 672, 27, 76, 9),
+    RMER_CAPTION("START", 676, 76, 44, 9),
+    RMER_CAPTION("KEY 1", 676, 148, 44, 9),
+    RMER_CAPTION("KEY 2", 676, 201, 44, 9),
+    RMER_CAPTION("END", 676, 266, 44, 12),
+    RMER_CAPTION("H", 750, 113, 19, 9),
+    RMER_CAPTION("M", 772, 113, 20, 9),
+    RMER_CAPTION("S", 795, 113, 20, 9),
+    RMER_CAPTION("F", 818, 113, 20, 9),
+    RMER_CAPTION("PLAYBACK", 740, 310, 110, 9),
+};
+#undef RMER_CAPTION
+
 }  // namespace
+
+std::span<const effectcontrols::TFormCaption> roomFormCaptions() {
+  return kCaptions;
+}
 
 std::span<const widgets::FormRow> roomFormRows() {
   return kRows;

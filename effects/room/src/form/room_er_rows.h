@@ -1,5 +1,6 @@
 // The room editor's form tables (room_er_rows.cpp): the widget rows in creation order, the named
-// addresses of the bound controls, and the refer lists of the automation's fields and keys.
+// addresses of the bound controls, the refer lists of the automation's fields and keys, and the
+// captions drawn on the backdrop.
 #pragma once
 
 #include <effectcontrols/editor_form.h>
@@ -19,5 +20,6 @@ struct TReferList {
 std::span<const widgets::FormRow> roomFormRows();
 std::span<const effectcontrols::TFormAddress> roomFormAddresses();
 std::span<const TReferList> roomReferLists();
+std::span<const effectcontrols::TFormCaption> roomFormCaptions();
 
 }  // namespace room
