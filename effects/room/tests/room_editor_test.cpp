@@ -184,6 +184,26 @@ TEST_F(RoomEditor, FieldsShowAndTakeTheirScaledValues) {
   }
 }
 
+// The unit's state decides the form: unusable greys it, usable again restores it, another effect
+// type closes it.
+TEST_F(RoomEditor, GreysWhileTheUnitIsUnusableAndClosesForAnotherType) {
+  QPointer<RoomER> w = openOn(kUnit);
+  ASSERT_NE(w.data(), nullptr);
+  ASSERT_FALSE(w->greyed());
+  editEffect(mem::kEffectUtility, 0);
+  delivered();
+  EXPECT_TRUE(w->greyed());
+  EXPECT_FALSE(w->positionView()->isVisible());
+  editEffect(mem::kEffectUtility, 1);
+  delivered();
+  EXPECT_FALSE(w->greyed());
+  EXPECT_TRUE(w->positionView()->isVisible());
+  sceneEffect(mem::kEffectType, 0x3F);
+  w->effectChanged();
+  pump();
+  EXPECT_TRUE(w.isNull()) << "closed";
+}
+
 TEST_F(RoomEditor, FrameRateOfTheTimeReference) {
   RoomER unbound;
   EXPECT_EQ(unbound.getTimeRefFrames(), 30) << "no memory API";
