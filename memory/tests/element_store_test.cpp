@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,41 @@ TEST_F(ElementStore, ReadsSubstituteDefaults) {
   EXPECT_EQ(El(kSceneAttribute).GetIndParam(0, kAttribute), 200);
   EXPECT_EQ(El(kInputChannelPan).GetIndParam(4, 0), -100);
   EXPECT_EQ(El(kInputEQ).GetIndParam(4, kEQLowF), 2);
+}
+
+// A row of switches read in one call gives what the parameter-by-parameter reads give, on every
+// element and channel (one beyond the channels too), with stored bytes that hold values outside
+// the limits, raw reads on and off, and the scene base redirected to another image.
+TEST_F(ElementStore, RowOfSwitchesReadsAsEachParameter) {
+  std::mt19937 rng(7);
+  for (uint32_t e = 0; e < kNumElementDesc; ++e) {
+    for (uint32_t p = 0; p < El(e).GetNumParams(); ++p) {
+      uint8_t* block = El(e).GetIndParamAddress(p);
+      for (uint32_t i = 0; i < El(e).GetIndParamBlockSize(p); ++i) block[i] = uint8_t(rng());
+    }
+  }
+  for (uint8_t& b : SceneImage()) b = uint8_t(rng());
+  for (const bool raw : {false, true}) {
+    for (const bool redirected : {false, true}) {
+      m.SetRawRead(raw);
+      if (redirected) RedirectScene(m);
+      for (uint32_t e = 0; e < kNumElementDesc; ++e) {
+        const CElement& el = El(e);
+        for (uint32_t c = 0; c <= el.GetNumChannels(); ++c) {
+          for (uint32_t first = 0; first < el.GetNumParams() + 2; first += 1 + first % 3) {
+            const uint32_t count = 1 + (first + c) % 12;
+            uint32_t expected = 0;
+            for (uint32_t i = 0; i < count; ++i)
+              if (el.GetIndParam(c, first + i) != 0) expected |= 1u << i;
+            ASSERT_EQ(el.GetIndParamBits(c, first, count), expected)
+                << "element " << e << " channel " << c << " from " << first << " raw " << raw
+                << " redirected " << redirected;
+          }
+        }
+      }
+      m.ResetCurrentSceneBase();
+    }
+  }
 }
 
 TEST_F(ElementStore, RawStoreKeepsTheKindsWidthBigEndian) {
