@@ -158,6 +158,15 @@ class CElement {
   int ResetAllParamDirty(uint32_t mask);
   // Whether the bitmap of the lowest kept bit of `mask` holds a set bit.
   int GetElementDirty(uint32_t mask) const;
+  // Takes every mark of the lowest kept bit of `mask` at once: what GetIndParamDirty(channel,
+  // param, mask, true) would find over all parameters and channels, parameter by parameter and
+  // channel by channel within one, appended to `cells` in that order and cleared. The cost
+  // follows the marks, not the element's size. kOk, also when nothing was marked.
+  struct DirtyCell {
+    uint32_t param;
+    uint32_t channel;
+  };
+  int TakeDirtyCells(uint32_t mask, std::vector<DirtyCell>& cells);
 
   // --- Automix edit flags and play buffer
   int SetIndEditFlag(uint32_t channel, uint32_t param, bool on);

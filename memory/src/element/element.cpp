@@ -366,6 +366,7 @@ inline void CElement::MarkDirtyInRange(uint32_t channel, uint32_t param, uint32_
   const uint32_t bit = channel * params_ + param;
   for (uint32_t rest = kept & ~1u; rest; rest &= rest - 1) SetBit(bitmaps_[LowestBit(rest)], bit);
   dirtySummary_ |= kept;
+  if (kept) mixer_->NoteMarkedElement(number_);
 }
 
 // Kept out of the way of the reads: only preference 42 asks.
@@ -680,6 +681,51 @@ int CElement::GetIndParamDirty(uint32_t channel, uint32_t param, uint32_t mask, 
   return 1;
 }
 
+int CElement::TakeDirtyCells(uint32_t mask, std::vector<DirtyCell>& cells) {
+  if (mask == 0 || channels_ == 0 || !(mask & required_)) return kOk;
+  const uint32_t kept = KeptBitmaps(mask);
+  if (!kept) return kOk;
+  const uint32_t n = LowestBit(kept);
+  // The group bitmap has one bit per channel and group; a scan in parameter order meets it at
+  // the group's first parameter. A group no parameter carries keeps its bit.
+  std::vector<int32_t> groupFirst;
+  if (n == 0) {
+    groupFirst.assign(groups_, -1);
+    for (uint32_t p = 0; p < params_; ++p) {
+      const uint32_t g = desc_.paramGroup(p);
+      if (g < groups_ && groupFirst[g] < 0) groupFirst[g] = static_cast<int32_t>(p);
+    }
+  }
+  const uint32_t columns = n == 0 ? groups_ : params_;
+  uint8_t* map = bitmaps_[n];
+  const uint32_t bytes = BitmapBytes(n);
+  const size_t from = cells.size();
+  for (uint32_t at = 0; at < bytes; at += 8) {
+    const uint32_t chunk = std::min(8u, bytes - at);
+    uint64_t word = 0;
+    std::memcpy(&word, map + at, chunk);
+    if (word == 0) continue;
+    uint64_t left = word;
+    for (uint64_t rest = word; rest; rest &= rest - 1) {
+      const uint32_t offset = static_cast<uint32_t>(std::countr_zero(rest));
+      const uint32_t bit = at * 8 + offset;
+      const uint32_t channel = bit / columns, column = bit % columns;
+      if (channel >= channels_) continue;
+      if (n == 0 && groupFirst[column] < 0) continue;
+      cells.push_back({n == 0 ? static_cast<uint32_t>(groupFirst[column]) : column, channel});
+      left &= ~(uint64_t{1} << offset);
+    }
+    std::memcpy(map + at, &left, chunk);
+  }
+  if (cells.size() == from) return kOk;
+  UpdateSummary(n);
+  std::sort(cells.begin() + static_cast<std::ptrdiff_t>(from), cells.end(),
+            [](const DirtyCell& a, const DirtyCell& b) {
+              return a.param != b.param ? a.param < b.param : a.channel < b.channel;
+            });
+  return kOk;
+}
+
 int CElement::ResetIndParamDirty(uint32_t channel, uint32_t param, uint32_t mask) {
   if (mask == 0 || !InRange(channel, param)) return kOutOfRange;
   if (!(mask & required_)) return kOk;
@@ -713,6 +759,7 @@ void CElement::SetElementDirty(uint32_t mask) {
     std::memset(bitmaps_[n], 0xFF, bytes);
     if (bits % 8) bitmaps_[n][bytes - 1] = static_cast<uint8_t>((1u << (bits % 8)) - 1);
     dirtySummary_ |= 1u << n;
+    mixer_->NoteMarkedElement(number_);
   }
 }
 
