@@ -19,7 +19,15 @@
 //    and the paints that reached the screen; the difference of the two runs' GUI time is what
 //    the meters' drawing costs.
 //  - BM_MeterRender: one render of a vertical 120-pixel meter's face for a new segment.
+//  - BM_MeterWindowAndMasterPanel: the meter window (76 meters on five pages, the Input CH page
+//    shown) and the master panel (docked, its stereo meters shown) opened by their window
+//    commands in a shown main window and fed by the simulated console. Reported per second of
+//    wall time: the GUI thread's CPU time (the meter traffic's deliveries, the meters' renders,
+//    the paints of the shown ones; the GUI thread does nothing else) as a share of one core,
+//    against the goal of 2 % (goal_share, 1 = at the goal), the renders and the paints.
 #include <widgets/meter.h>
+
+#include <mixer/mixer_windows.h>
 
 #include <memapi/mem_api.h>
 #include <memapi/mem_proxy.h>
@@ -38,7 +46,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPixmap>
+#include <QPointer>
 
 #include <benchmark/benchmark.h>
 
@@ -343,42 +354,59 @@ std::pair<long, long> rowCounts() {
   return {s_rowRenders.load(), s_rowPaints.load()};
 }
 
-void BM_MeterRowFromTheConsole(benchmark::State& state) {
-  s_rowDrawn = state.range(0) != 0;
+// What the GUI thread spends while a shown set of meters is fed by the simulated console over
+// its link, per second of wall time: open and close run on the GUI thread, and so do the counts
+// of the meters' renders and paints.
+struct TGuiLoad {
+  double wall = 0, gui = 0;
+  long renders = 0, paints = 0;
+  void report(benchmark::State& state) const {
+    state.counters["gui_us_per_s"] = gui / wall * 1e6;
+    state.counters["core_percent"] = gui / wall * 100;
+    state.counters["renders_per_s"] = double(renders) / wall;
+    state.counters["paints_per_s"] = double(paints) / wall;
+  }
+};
+
+TGuiLoad feedFromTheConsole(benchmark::State& state, void (*open)(QObject*),
+                            void (*close)(QObject*), bool (*isOpen)(),
+                            std::pair<long, long> (*counts)()) {
   console::CConsoleLink link;
   auto* transport = new TLinkTransport(link);
   s_api->assignTransport(transport);
   link.setReceiver(
       [&](const uint8_t* bytes, size_t length) { (void)s_api->read(int(length), bytes); });
-  onGuiThread(openMeterRow);
-  while (!s_row) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  onGuiThread(open);
+  while (!isOpen()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // requests out, data flowing
 
-  double wall = 0, gui = 0;
-  long renders = 0, paints = 0;
+  TGuiLoad load;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const double gui0 = cpuSeconds(s_guiClock);
-    const auto [renders0, paints0] = rowCounts();
+    const auto [renders0, paints0] = counts();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    wall += s;
-    gui += cpuSeconds(s_guiClock) - gui0;
-    const auto [renders1, paints1] = rowCounts();
-    renders += renders1 - renders0;
-    paints += paints1 - paints0;
+    load.wall += s;
+    load.gui += cpuSeconds(s_guiClock) - gui0;
+    const auto [renders1, paints1] = counts();
+    load.renders += renders1 - renders0;
+    load.paints += paints1 - paints0;
     state.SetIterationTime(s);
   }
-  onGuiThread(closeMeterRow);
-  while (s_row) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  onGuiThread(close);
+  while (isOpen()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   link.setReceiver({});
   s_api->assignTransport(nullptr);
+  return load;
+}
 
-  state.counters["gui_us_per_s"] = gui / wall * 1e6;
-  state.counters["core_percent"] = gui / wall * 100;
-  state.counters["renders_per_s"] = double(renders) / wall;
-  state.counters["paints_per_s"] = double(paints) / wall;
+void BM_MeterRowFromTheConsole(benchmark::State& state) {
+  s_rowDrawn = state.range(0) != 0;
+  feedFromTheConsole(
+      state, openMeterRow, closeMeterRow, [] { return s_row != nullptr; }, rowCounts)
+      .report(state);
 }
 BENCHMARK(BM_MeterRowFromTheConsole)
     ->Arg(0)
@@ -412,6 +440,81 @@ void BM_MeterRender(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MeterRender)->UseManualTime()->Iterations(20);
+
+// ---- The meter window and the master panel ------------------------------------------------------
+
+constexpr double kWindowsGoalPercent = 2;
+
+struct TMeterWindows {
+  std::unique_ptr<QMainWindow> page;
+  QPointer<QWidget> meters;
+  QPointer<QWidget> master;
+  std::vector<QPointer<CMeter>> shown;  // the meters of the page and the set a user sees
+  TPaintCounter counter;
+};
+// Set and cleared on the GUI thread, awaited on the benchmark's.
+std::atomic<TMeterWindows*> s_windows{nullptr};
+
+void openMeterWindows(QObject*) {
+  auto* w = new TMeterWindows;
+  w->page = std::make_unique<QMainWindow>();
+  auto* area = new QMdiArea(w->page.get());
+  w->page->setCentralWidget(area);
+  w->page->resize(1200, 800);
+  w->page->show();
+  mixerwindow::registerWindows();
+  s_api->assignContext(area);
+  w->meters = s_api->editor_meterWindow_helper(-1);
+  w->master = s_api->editor_stereo_helper(-1);
+  for (CMeter* m : w->page->findChildren<CMeter*>()) {
+    m->installEventFilter(&w->counter);
+    if (m->isVisible()) w->shown.emplace_back(m);
+  }
+  s_windows = w;
+}
+
+void closeMeterWindows(QObject*) {
+  s_api->window_closeAllAlsoDelete(false, true);
+  s_api->assignContext(nullptr);
+  delete s_windows.exchange(nullptr);
+}
+
+std::binary_semaphore s_windowsCounted{0};
+std::atomic<long> s_windowRenders{0}, s_windowPaints{0};
+std::atomic<int> s_windowMeters{0}, s_windowMetersShown{0};
+
+void countWindows(QObject*) {
+  long n = 0;
+  int meters = 0;
+  TMeterWindows* w = s_windows;
+  for (CMeter* m : w->page->findChildren<CMeter*>()) {
+    n += m->renderCount();
+    ++meters;
+  }
+  s_windowRenders = n;
+  s_windowPaints = w->counter.paints;
+  s_windowMeters = meters;
+  s_windowMetersShown = int(w->shown.size());
+  s_windowsCounted.release();
+}
+
+std::pair<long, long> windowCounts() {
+  onGuiThread(countWindows);
+  s_windowsCounted.acquire();
+  return {s_windowRenders.load(), s_windowPaints.load()};
+}
+
+void BM_MeterWindowAndMasterPanel(benchmark::State& state) {
+  const TGuiLoad load = feedFromTheConsole(
+      state, openMeterWindows, closeMeterWindows, [] { return s_windows != nullptr; },
+      windowCounts);
+  load.report(state);
+  state.counters["goal_share"] = load.gui / load.wall * 100 / kWindowsGoalPercent;
+  state.counters["meters"] = s_windowMeters.load();
+  state.counters["meters_shown"] = s_windowMetersShown.load();
+}
+// Ten seconds: the requests are renewed once in them.
+BENCHMARK(BM_MeterWindowAndMasterPanel)->UseManualTime()->Iterations(10)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -26,7 +26,7 @@ using NameLookup = ImageServerUse;
 
 TEST_F(EmbeddedImages, EveryDeclaredImageDecodesToItsSizeDepthAndAlpha) {
   const QList<DeclaredImage> declared = declaredImages();
-  ASSERT_EQ(declared.size(), 1326);
+  ASSERT_EQ(declared.size(), 1358);
   for (const DeclaredImage& d : declared) {
     const QImage image = imagepack::imageFromSource(d.name);
     ASSERT_FALSE(image.isNull()) << qPrintable(d.name);
@@ -45,7 +45,7 @@ TEST_F(EmbeddedImages, EveryDeclaredImageDecodesToItsSizeDepthAndAlpha) {
 
 TEST_F(EmbeddedImages, TableHoldsEveryNameOnceWithTheConsoleDepthRules) {
   const QStringList names = imagepack::embeddedImageNames();
-  EXPECT_EQ(names.size(), 1326);
+  EXPECT_EQ(names.size(), 1358);
   QSet<QString> unique(names.begin(), names.end());
   EXPECT_EQ(unique.size(), names.size());
   QSet<QString> declared;

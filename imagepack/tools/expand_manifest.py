@@ -12,7 +12,7 @@ anywhere stops the build.
 import re
 import sys
 
-TOTAL = 1326
+TOTAL = 1358
 INDEXED = 81                       # depth-8 images
 INDEXED_COLOURS = {'sorvik_32_256.png': 253, 'corrand_32_256.png': 255}   # the rest have 256
 ALPHA_SUFFIX = 'WithAlpha.png'      # exactly these use their alpha channel

@@ -1,6 +1,7 @@
-// What a user sees after deskhost started, and after Windows > Cascade with windows open: the
-// window as pictures in the build folder (deskhost-startup.png, deskhost-cascade.png), taken on
-// the test run's X server when it has one, else offscreen.
+// What a user sees after deskhost started, after Windows > Cascade with windows open, and with
+// the master panel docked: the window as pictures in the build folder (deskhost-startup.png,
+// deskhost-cascade.png, deskhost-master.png), taken on the test run's X server when it has one,
+// else offscreen.
 #include "com/plugin_factory.h"
 #include "host_window.h"
 #include "marshall/simple_marshaller.h"
@@ -9,6 +10,7 @@
 #include <memapi/editor_windows.h>
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
@@ -120,6 +122,39 @@ TEST(DeskHostScreenshot, TheWindowAfterCascade) {
   const QImage picture = window->grab().toImage();
   EXPECT_GT(colours(picture), 2);
   const QString path = QStringLiteral(DESKHOST_SCREENSHOT_FOLDER "/deskhost-cascade.png");
+  EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+  finish(std::move(window));
+}
+
+// Windows > Master docks the master panel on the right of deskhost's window, beside the
+// workspace, and the meter window opens in the workspace.
+TEST(DeskHostScreenshot, TheMasterPanelDockedBesideTheWorkspace) {
+  auto window = startedWindow();
+  ASSERT_NE(window, nullptr);
+  for (const char* item : {"Master", "Meter"}) {
+    QAction* a = menuItem(*window, QStringLiteral("Windows"), QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+  }
+  settle(std::chrono::milliseconds(800));
+  QDockWidget* dock = nullptr;
+  for (QDockWidget* d : window->findChildren<QDockWidget*>())
+    if (d->isVisible() && d->widget() && memapi::isEditorOfClass(d->widget(), "StereoTool"))
+      dock = d;
+  ASSERT_NE(dock, nullptr) << "the master panel, docked";
+  EXPECT_EQ(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+  EXPECT_EQ(dock->windowTitle(), QStringLiteral("Master"));
+  EXPECT_EQ(dock->widget()->width(), 77);
+  auto* workspace = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_NE(workspace, nullptr);
+  EXPECT_LE(workspace->geometry().right(), dock->geometry().left()) << "beside the workspace";
+  bool meters = false;
+  for (QMdiSubWindow* frame : workspace->subWindowList())
+    meters = meters || memapi::isEditorOfClass(frame->widget(), "MeterWindowHelper");
+  EXPECT_TRUE(meters);
+  const QImage picture = window->grab().toImage();
+  EXPECT_GT(colours(picture), 2);
+  const QString path = QStringLiteral(DESKHOST_SCREENSHOT_FOLDER "/deskhost-master.png");
   EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
   finish(std::move(window));
 }

@@ -5,12 +5,21 @@
 // of every control, after the console changed all their parameters, wrote nothing back.
 #include "effect_fixture.h"
 
+#include <effectcontrols/button_group.h>
+#include <effectcontrols/combo_box_images.h>
 #include <effectcontrols/dial_high_precision.h>
 #include <effectcontrols/dial_switch.h>
+#include <effectcontrols/edit_digit.h>
+#include <effectcontrols/edit_pan.h>
+#include <effectcontrols/edit_slider.h>
 #include <effectcontrols/fader_images.h>
 #include <effectcontrols/fader_tune.h>
 #include <effectcontrols/indicator.h>
+#include <effectcontrols/on_off_button_images.h>
+#include <effectcontrols/radio_button_images.h>
 #include <effectcontrols/show_digit.h>
+#include <effectcontrols/surround_panel2.h>
+#include <effectcontrols/toggle_control_images.h>
 
 #include <memory/effect_disp.h>
 
@@ -48,6 +57,8 @@ QPixmap panelArtwork(QSize size) {
   p.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
   p.drawLine(8, 128, size.width() - 8, 128);
   p.drawLine(8, 256, size.width() - 8, 256);
+  p.drawLine(8, 340, size.width() - 8, 340);
+  p.drawLine(8, 456, size.width() - 8, 456);
   return art;
 }
 
@@ -91,11 +102,130 @@ QImage cellOf(const QString& image, QRect cell) {
       cell);
 }
 
+// The second set of controls: edit fields, buttons, switches, the combo box and the surround
+// panels, below the first.
+struct SecondSet {
+  std::vector<CEditSlider*> fields;   // over the depth, in per cent
+  std::vector<CEditDigit*> digits;    // over the rate
+  std::vector<CEditPan*> pans;        // fed as their editors feed them
+  std::vector<COnOffButtonImages*> keys;   // the delay key, then the foot switch, per unit
+  std::vector<CRadioButtonImages*> radios;  // over unit 0's rate
+  std::vector<CToggleControlImages*> levers;  // the on/off levers, then the mode switch
+  std::vector<CComboBoxImages*> combos;
+  std::vector<CSurroundPanel2*> surrounds;
+  CButtonGroup* group = nullptr;
+};
+
+QFont smallFont(QFont font) {
+  font.setPixelSize(9);
+  return font;
+}
+
+// The edit fields' text colour in the effect editors.
+void editColours(QWidget* field) {
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::WindowText, QColor(174, 199, 255));
+  field->setPalette(palette);
+}
+
+SecondSet placeSecondSet(QWidget& panel) {
+  SecondSet set;
+  for (int i = 0; i < 3; ++i) {
+    auto* field = new CEditSlider(&panel);
+    field->setGeometry(16 + 48 * i, 348, 40, 14);
+    field->setFont(smallFont(field->font()));
+    editColours(field);
+    field->setFormatLabel(QStringLiteral("%0.0f"));
+    field->setValueLabel(QStringLiteral("%"));
+    field->setRangeDiv(1);
+    field->setNamedAddress(address(kDepth));
+    set.fields.push_back(field);
+
+    auto* digit = new CEditDigit(&panel);
+    digit->setGeometry(170 + 28 * i, 348, 17, 13);
+    digit->setDigitImage(widgets::loadControlPixmap(QStringLiteral("atdp_txt_tcd.png")));
+    digit->setNamedAddress(address(kRate));
+    set.digits.push_back(digit);
+
+    auto* pan = new CEditPan(&panel);
+    pan->setGeometry(270 + 40 * i, 348, 32, 12);
+    pan->setFont(smallFont(pan->font()));
+    editColours(pan);
+    pan->setCenterImage(widgets::loadControlPixmap(QStringLiteral("rmer_txt_cen.png")));
+    set.pans.push_back(pan);
+
+    auto* key = new COnOffButtonImages(&panel);
+    key->setImage(widgets::loadControlPixmap(QStringLiteral("rmer_psw_dly.png")));
+    key->move(16 + 40 * i, 386);
+    key->setNamedAddress(QStringLiteral("FEkEffect/kEffectBypass"));
+    set.keys.push_back(key);
+
+    auto* lever = new CToggleControlImages(&panel);
+    lever->setImage(widgets::loadControlPixmap(QStringLiteral("dph_Sw_onoff_A.png")));
+    lever->setnSubImages(3);
+    lever->setOperation(CToggleControlImages::VerticalSwitch);
+    lever->setEffective(QRect(QPoint(0, 15), QPoint(21, 49)));
+    lever->move(440 + 30 * i, 386);
+    lever->setNamedAddress(QStringLiteral("FEkEffect/kEffectBypass"));
+    set.levers.push_back(lever);
+
+    auto* combo = new CComboBoxImages(&panel);
+    combo->setGeometry(630 + 48 * i, 386, 40, 12);
+    combo->setItemImage(widgets::loadControlPixmap(QStringLiteral("atdp_pdm_kmh.png")));
+    combo->setCurrentItem(i);
+    set.combos.push_back(combo);
+
+    auto* surround = new CSurroundPanel2(&panel);
+    surround->setImage(widgets::loadControlPixmap(QStringLiteral("issp_bak_srr.png")));
+    surround->move(16 + 126 * i, 468);
+    surround->changeSurroundMode(i == 0 ? 1 : i == 1 ? 0 : 3);
+    set.surrounds.push_back(surround);
+  }
+  for (int i = 0; i < 3; ++i) {
+    auto* foot = new COnOffButtonImages(&panel);
+    foot->setImage(widgets::loadControlPixmap(QStringLiteral("pel1_Sw_Foot4.png")));
+    foot->setnSubImages(4);
+    foot->setReverse(true);
+    foot->setEffective(QRect(QPoint(1, 23), QPoint(31, 53)));
+    foot->move(140 + 52 * i, 386);
+    foot->setNamedAddress(QStringLiteral("FEkEffect/kEffectBypass"));
+    set.keys.push_back(foot);
+  }
+  const int pans[] = {50, 63, 126};
+  for (int i = 0; i < 3; ++i) set.pans[size_t(i)]->setValue(pans[i]);
+  for (bool on : {false, true}) {
+    auto* mode = new CToggleControlImages(&panel);
+    mode->setImage(widgets::loadControlPixmap(QStringLiteral("vph_Sw_Mode.png")));
+    mode->move(540, 386 + 22 * int(on));
+    mode->setState(on);
+    set.levers.push_back(mode);
+  }
+  set.group = new CButtonGroup(&panel);
+  set.group->setGeometry(310, 400, 100, 30);
+  const char* modes[] = {"rmer_psw_sdm_man.png", "rmer_psw_sdm_fwd.png", "rmer_psw_sdm_lis.png"};
+  for (int i = 0; i < 3; ++i) {
+    auto* radio = new CRadioButtonImages(set.group);
+    radio->setImage(widgets::loadControlPixmap(QString::fromLatin1(modes[i])));
+    radio->move(3 + 32 * i, 4);
+    radio->setOnValue(i);
+    radio->setNamedAddress(address(kRate));
+    set.group->insert(radio);
+    set.radios.push_back(radio);
+  }
+  return set;
+}
+
+// The frame k of a strip of frames stacked top to bottom, as the sheet shows it.
+QImage stripFrame(const QPixmap& strip, int frames, int k) {
+  const int h = strip.height() / frames;
+  return strip.toImage().convertToFormat(QImage::Format_RGB32).copy(0, h * k, strip.width(), h);
+}
+
 class ControlSheetTest : public EffectFixture {};
 
 TEST_F(ControlSheetTest, EachControlAtSeveralValuesBoundToTheModel) {
   QWidget panel;
-  panel.resize(600, 340);
+  panel.resize(820, 604);
   QPalette palette = panel.palette();
   palette.setBrush(QPalette::Window, QBrush(panelArtwork(panel.size())));
   panel.setPalette(palette);
@@ -106,8 +236,10 @@ TEST_F(ControlSheetTest, EachControlAtSeveralValuesBoundToTheModel) {
   const long distance[] = {0, 60, 101};
   const long scale[] = {0, 30, 100};
   const long speed[] = {0, 60, 120};
+  const long bypass[] = {0, 1, 1};
   for (int i = 0; i < 3; ++i) {
     const int unit = kUnits[i];
+    effectStores(unit, mem::kEffectBypass, bypass[i]);
     effectStores(unit, kDepth, depth[i]);
     effectStores(unit, kRate, rate[i]);
     effectStores(unit, kDistance, distance[i]);
@@ -222,6 +354,19 @@ TEST_F(ControlSheetTest, EachControlAtSeveralValuesBoundToTheModel) {
                   {"CFaderImages", {420, 326, 160, 12}},     {"CShowDigit", {8, 292, 120, 12}},
                   {"CIndicator (pictures, text)", {130, 292, 294, 12}}};
   for (const auto& c : captions) labelFor(&panel, c.where, QString::fromLatin1(c.caption));
+  const SecondSet second = placeSecondSet(panel);
+  const struct {
+    const char* caption;
+    QRect where;
+  } secondCaptions[] = {{"CEditSlider", {16, 366, 136, 12}},
+                        {"CEditDigit", {160, 366, 100, 12}},
+                        {"CEditPan", {266, 366, 120, 12}},
+                        {"COnOffButtonImages", {8, 442, 128, 12}},
+                        {"CButtonGroup", {310, 386, 100, 12}},
+                        {"CToggleControlImages", {430, 442, 170, 12}},
+                        {"CComboBoxImages", {620, 402, 150, 12}},
+                        {"CSurroundPanel2 (3-1, stereo, 6.1)", {16, 594, 372, 10}}};
+  for (const auto& c : secondCaptions) labelFor(&panel, c.where, QString::fromLatin1(c.caption));
 
   panel.show();
   for (int i = 0; i < 3; ++i) {
@@ -230,6 +375,14 @@ TEST_F(ControlSheetTest, EachControlAtSeveralValuesBoundToTheModel) {
                              static_cast<QObject*>(faders[3 + i])})
       api->assignServerChannel(control, kUnits[i]);
   }
+  for (int i = 0; i < 3; ++i) {
+    for (QObject* control :
+         {static_cast<QObject*>(second.fields[i]), static_cast<QObject*>(second.digits[i]),
+          static_cast<QObject*>(second.keys[i]), static_cast<QObject*>(second.keys[3 + i]),
+          static_cast<QObject*>(second.levers[i])})
+      api->assignServerChannel(control, kUnits[i]);
+  }
+  api->assignServerChannel(second.group, kUnits[0]);
   for (CIndicator* shown : indicators) shown->absDisplayBegin();
   settle();
   ASSERT_TRUE(writes().empty()) << "binding wrote " << writes().front();
@@ -239,6 +392,14 @@ TEST_F(ControlSheetTest, EachControlAtSeveralValuesBoundToTheModel) {
     ASSERT_EQ(faders[i]->value(), distance[i]);
     ASSERT_EQ(tunes[i]->value(), speed[i]);
     ASSERT_EQ(faders[3 + i]->value(), scale[i]);
+  }
+
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(second.fields[i]->value(), depth[i]);
+    ASSERT_EQ(second.digits[i]->value(), rate[i]);
+    ASSERT_EQ(second.keys[i]->isOn(), bypass[i] != 0);
+    ASSERT_EQ(second.levers[i]->getState(), bypass[i] != 0);
+    ASSERT_EQ(second.radios[i]->isChecked(), i == 0) << "unit 0's rate is 0";
   }
 
   const QImage sheet = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -293,6 +454,38 @@ TEST_F(ControlSheetTest, EachControlAtSeveralValuesBoundToTheModel) {
   }
   EXPECT_TRUE(modes[0]->showsPicture());
   EXPECT_FALSE(modes[3]->showsPicture());
+  // The second set: the texts, and each face the frame its state shows.
+  const char* percent[] = {"0%", "50%", "100%"};
+  const char* places[] = {"00", "05", "10"};
+  const char* positions[] = {"L13", "CENTER", "R63"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(second.fields[i]->valueText(), QString::fromLatin1(percent[i]));
+    EXPECT_EQ(second.digits[i]->valueText(), QString::fromLatin1(places[i]));
+    EXPECT_EQ(second.pans[i]->valueText(), QString::fromLatin1(positions[i]));
+  }
+  for (COnOffButtonImages* key : second.keys) {
+    EXPECT_EQ(sheet.copy(key->geometry()), stripFrame(key->image(), key->nSubImages(), key->imageIndex()))
+        << key->imageIndex();
+  }
+  EXPECT_EQ(second.keys[3]->imageIndex(), 2) << "a reversed foot switch: off is frame 2";
+  EXPECT_EQ(second.keys[4]->imageIndex(), 0);
+  for (CRadioButtonImages* radio : second.radios) {
+    const QRect at(radio->mapTo(&panel, QPoint(0, 0)), radio->size());
+    EXPECT_EQ(sheet.copy(at), stripFrame(radio->image(), 3, radio->currentFrame()));
+  }
+  for (CToggleControlImages* lever : second.levers) {
+    EXPECT_EQ(sheet.copy(lever->geometry()),
+              stripFrame(lever->image(), lever->nSubImages(), lever->shownFrame()));
+  }
+  for (int i = 0; i < 3; ++i) {
+    const QPixmap items = second.combos[i]->itemImage();
+    EXPECT_EQ(sheet.copy(second.combos[i]->geometry()), stripFrame(items, 6, 2 * i + 1)) << "item " << i;
+    CSurroundPanel2* surround = second.surrounds[i];
+    EXPECT_EQ(sheet.copy(surround->geometry()).copy(0, 0, surround->width(), 30),
+              stripFrame(surround->image(), 3, surround->frameIndex()).copy(0, 0, surround->width(), 30));
+  }
+  EXPECT_EQ(second.surrounds[0]->frameIndex(), 0);
+  EXPECT_EQ(second.surrounds[2]->frameIndex(), 2);
   // Every picture at the size its control gives it, every text in its place.
   const QList<windowlook::Finding> findings = windowlook::checkWindow(panel, QStringLiteral("sheet"));
   EXPECT_TRUE(findings.isEmpty()) << windowlook::report(findings).toStdString();
@@ -302,8 +495,16 @@ TEST_F(ControlSheetTest, EachControlAtSeveralValuesBoundToTheModel) {
     const int unit = kUnits[i];
     for (int param : {kDepth, kRate, kDistance, kScale, kSpeed})
       consoleStores(mem::kEffect, param, unit, 3 + i);
+    consoleStores(mem::kEffect, mem::kEffectBypass, unit, i == 0 ? 1 : 0);
   }
   settle();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(second.fields[i]->value(), 3 + i);
+    EXPECT_EQ(second.digits[i]->value(), 3 + i);
+    EXPECT_EQ(second.keys[i]->isOn(), i == 0);
+    EXPECT_EQ(second.levers[i]->getState(), i == 0);
+    EXPECT_FALSE(second.radios[i]->isChecked()) << "unit 0's rate is 3: no button's";
+  }
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(knobs[i]->value(), 3 + i);
     EXPECT_EQ(switches[i]->value(), 3 + i);

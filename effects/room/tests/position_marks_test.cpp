@@ -172,6 +172,9 @@ TEST_F(PositionMarks, TheButtonShowsItsPointsAsDots) {
   EXPECT_EQ(face.pixel(11, 12), white);
   QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(12, 12));
   ASSERT_TRUE(button.isOn()) << "the click switched it on";
+  // The press shows until the click delay after the release has passed.
+  EXPECT_TRUE(button.pressed());
+  QTRY_VERIFY(!button.pressed());
   button.setOn(false);
 
   button.clearMark();

@@ -2,6 +2,7 @@
 
 #include <channel/channel_windows.h>
 #include <effectunit/unit_windows.h>
+#include <library/library_windows.h>
 #include <mixer/mixer_windows.h>
 #include <patch/patch_windows.h>
 
@@ -11,6 +12,7 @@ void registerModuleWindows() {
   registered = true;
   // One line per window folder.
   channelwindow::registerWindows();
+  librarywindow::registerWindows();
   mixerwindow::registerWindows();
   patchwindow::registerWindows();
   effectunit::registerWindows();

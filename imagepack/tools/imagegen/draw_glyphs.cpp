@@ -394,4 +394,55 @@ void speakericon(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   p.drawPolygon(cone);
 }
 
+// The library window's small marks, drawn dot by dot in the lists' colours: the copy and swap
+// marks of a drop (on the list's base colour, which the list masks out by the border colour),
+// the padlock and boxed R of a protected and a read-only row, and the panel's file-key guard
+// bar (grey to black).
+void libmark(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
+  const QColor ink(165, 207, 211), ground(29, 26, 43);
+  const int w = int(size.width()), h = int(size.height());
+  const QString shape = s.option(QStringLiteral("shape"));
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const auto dot = [&](int x, int y) { p.fillRect(QRect(x, y, 1, 1), ink); };
+  if (shape == QLatin1String("guard")) {
+    for (int y = 0; y < h; ++y) {
+      const int g = 150 - 150 * y / qMax(1, h - 1);
+      p.fillRect(QRect(0, y, w, 1), QColor(g, g, g));
+    }
+    return;
+  }
+  p.fillRect(QRect(0, 0, w, h), ground);
+  if (shape == QLatin1String("tri")) {
+    // A triangle pointing right, one column shorter at each step, inside a one-dot border.
+    const int rows = h - 2, half = rows / 2;
+    for (int y = 0; y < rows; ++y) {
+      const int len = (half + 1 - qAbs(y - half)) * (w - 2) / (half + 1);
+      for (int x = 0; x < qMax(1, len); ++x) dot(1 + x, 1 + y);
+    }
+  } else if (shape == QLatin1String("cross")) {
+    for (int k = 0; k < h - 2; ++k) {
+      const int x = 1 + k * (w - 3) / qMax(1, h - 3);
+      dot(x, 1 + k), dot(x + 1, 1 + k);
+      dot(w - 2 - x, 1 + k), dot(w - 3 - x, 1 + k);
+    }
+  } else if (shape == QLatin1String("lock")) {
+    // The shackle over the top rows, the body below with its keyhole left open.
+    const int body = h / 2;
+    for (int x = 3; x <= w - 4; ++x) dot(x, 0);
+    for (int y = 1; y < body; ++y) dot(2, y), dot(w - 3, y);
+    for (int y = body; y < h; ++y)
+      for (int x = 1; x < w - 1; ++x)
+        if (!(x == w / 2 && y > body && y < h - 1)) dot(x, y);
+  } else if (shape == QLatin1String("ronly")) {
+    for (int x = 0; x < w; ++x) dot(x, 0), dot(x, h - 1);
+    for (int y = 0; y < h; ++y) dot(0, y), dot(w - 1, y);
+    // R, 4 dots wide and as high as the box leaves inside one dot of margin.
+    const int top = 2, bottom = h - 3, left = w / 2 - 2, mid = top + (bottom - top) / 2;
+    for (int y = top; y <= bottom; ++y) dot(left, y);
+    for (int x = left; x < left + 3; ++x) dot(x, top), dot(x, mid);
+    for (int y = top + 1; y < mid; ++y) dot(left + 3, y);
+    for (int y = mid + 1; y <= bottom; ++y) dot(left + 1 + (y - mid) * 2 / qMax(1, bottom - mid), y);
+  }
+}
+
 }  // namespace draw

@@ -278,14 +278,18 @@ void lever(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
     lamp(p, QPointF(area.right() - 4, area.top() + 4), 2.5, accent(s), t > 0.99);
 }
 
-// A stomp switch seen from above: frames 0 up, 1 half down, 2 down, 3 down and lit.
+// A stomp switch seen from above. Its strips are the frames of an on/off button with reverse on
+// (on, pressed while off, off, pressed while on): 0 down and lit, 1 half down, 2 up, 3 half down
+// and lit. A single picture is the switch up.
 void footswitch(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(70, 40, 30), nameHash(s.name));
   p.setRenderHint(QPainter::Antialiasing, true);
   const double w = size.width();
-  const double press = frame == 0 ? 0 : frame == 1 ? 1.5 : 3;
-  lamp(p, QPointF(w / 2, size.height() * 0.12), w * 0.09, QColor(255, 60, 40), frame >= 2);
+  const bool single = s.frames < 2;
+  const double press = single || frame == 2 ? 0 : frame == 0 ? 3 : 1.5;
+  const bool lit = !single && (frame == 0 || frame == 3);
+  lamp(p, QPointF(w / 2, size.height() * 0.12), w * 0.09, QColor(255, 60, 40), lit);
   const QRectF pad(w * 0.18, size.height() * 0.35 + press, w * 0.64, size.height() * 0.5);
   bevel(p, pad.translated(0, 2), QColor(20, 20, 22), true, 4);
   bevel(p, pad, QColor(160, 164, 172), false, 4);
@@ -401,18 +405,20 @@ void ledpanel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
 }
 
-// Keyboard mode indicators: a word dark, lit and flashing.
+// Keyboard mode indicators, named after the key that holds the mode (Shift, Ctrl, Alt): the
+// word lit while its mode is on, readable while the pointer is over the view that shows it, dim
+// while the pointer is elsewhere.
 void indicator(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   static const QHash<QString, QString> words = {
-      {"sft", "ADD"}, {"cmd", "LINE"}, {"opt", "CIRCLE"}, {"alt", "ALT"}, {"ctr", "CTRL"}};
+      {"sft", "SHIFT"}, {"cmd", "CTRL"}, {"opt", "ALT"}, {"alt", "ALT"}, {"ctr", "CTRL"}};
   QString stem = s.name;
   stem.chop(4);
   const QString word = words.value(stem.section(QLatin1Char('_'), -1), stem.toUpper());
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(14, 18, 22));
-  const QColor c = frame == 0   ? QColor(60, 70, 76)
-                   : frame == 1 ? QColor(120, 255, 200)
-                                : QColor(255, 220, 90);
+  const QColor c = frame == 0   ? QColor(255, 220, 90)
+                   : frame == 1 ? QColor(110, 196, 168)
+                                : QColor(60, 70, 76);
   p.setPen(QPen(dim(c, 0.7), 1));
   p.drawRect(r.adjusted(0.5, 0.5, -1.5, -1.5));
   fitText(p, r.adjusted(2, 0, -2, 0), word, c, size.height() * 0.8);

@@ -47,6 +47,8 @@ DrawFn drawerFor(const QString& kind) {
       {"surroundpuck", draw::surroundpuck},
       {"field", draw::field},
       {"tape", draw::tape},
+      {"reverbgrid", draw::reverbgrid},
+      {"graphknob", draw::graphknob},
       {"font", draw::font},
       {"digits", draw::digits},
       {"label", draw::label},
@@ -62,6 +64,7 @@ DrawFn drawerFor(const QString& kind) {
       {"handle", draw::handle},
       {"speaker", draw::speaker},
       {"speakericon", draw::speakericon},
+      {"libmark", draw::libmark},
   };
   return table.value(kind, nullptr);
 }

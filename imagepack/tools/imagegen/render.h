@@ -62,6 +62,9 @@ void surroundsmall(QPainter&, const ImageSpec&, int, const QSizeF&);
 void surroundpuck(QPainter&, const ImageSpec&, int, const QSizeF&);
 void field(QPainter&, const ImageSpec&, int, const QSizeF&);
 void tape(QPainter&, const ImageSpec&, int, const QSizeF&);
+// The reverb graph's grid and knobs (draw_reverb.cpp).
+void reverbgrid(QPainter&, const ImageSpec&, int, const QSizeF&);
+void graphknob(QPainter&, const ImageSpec&, int, const QSizeF&);
 // Text, glyphs and sprites (draw_glyphs.cpp).
 void font(QPainter&, const ImageSpec&, int, const QSizeF&);
 void digits(QPainter&, const ImageSpec&, int, const QSizeF&);
@@ -78,4 +81,6 @@ void point(QPainter&, const ImageSpec&, int, const QSizeF&);
 void handle(QPainter&, const ImageSpec&, int, const QSizeF&);
 void speaker(QPainter&, const ImageSpec&, int, const QSizeF&);
 void speakericon(QPainter&, const ImageSpec&, int, const QSizeF&);
+// The library window's row and drop marks (draw_glyphs.cpp).
+void libmark(QPainter&, const ImageSpec&, int, const QSizeF&);
 }  // namespace draw

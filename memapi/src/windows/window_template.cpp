@@ -129,8 +129,10 @@ QWidget* TMemAPIBasic::createEditor(const char* windowClass, QWidget* parent, bo
   }
   if (parent || !area) return window;
   if (c->kind == EditorKind::kMasterPanel) {
-    // The master panel docks beside the workspace when the host page is a main window.
+    // The master panel docks beside the workspace when the host page is a main window. A
+    // panel of its own docks itself when it initialises; the stand-in is docked here.
     if (auto* main = qobject_cast<QMainWindow*>(area->window())) {
+      if (memapi::hasRegisteredEditorWindow(c->name)) return window;
       auto* dock = qobject_cast<QDockWidget*>(window);
       if (!dock) {
         dock = new QDockWidget(window->windowTitle(), main);

@@ -12,6 +12,7 @@
 #include <widgets/surround.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,68 @@ void digitLooks(const QWidget& w, Looks& looks) {
                         .arg(places.height()).arg(w.width()).arg(w.height());
 }
 
+// The effect editors' buttons, switches and surround panel: one strip of nSubImages frames
+// stacked top to bottom (the whole strip with fewer than one), the frame the widget's size.
+void imageStripLooks(const QWidget& w, Looks& looks) {
+  const QPixmap strip = w.property("image").value<QPixmap>();
+  const int frames = w.property("nSubImages").toInt();
+  looks.frame(QStringLiteral("image (strip)"),
+              frames < 1 ? strip.size() : stripCell(strip, 1, frames), formSize(w));
+  pictureProperties(w, looks, {QStringLiteral("image")});
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
+    looks.text(button->text(), button->contentsRect(), Qt::AlignCenter, button->font());
+}
+
+// The effect editors' combo box: two rows of its height per item, as wide as the box.
+void comboLooks(const QWidget& w, Looks& looks) {
+  const QPixmap rows = w.property("itemImage").value<QPixmap>();
+  if (rows.isNull() || w.height() < 1) return;
+  const int pairs = rows.height() / (2 * w.height());
+  looks.frame(QStringLiteral("itemImage (rows)"), stripCell(rows, 1, qMax(1, 2 * pairs)), w.size());
+  if (rows.height() % (2 * w.height()) != 0 || pairs < 1 || pairs > 3)
+    looks.faults << QStringLiteral("picture itemImage: %1 rows high, not two rows of %2 for one to three items")
+                        .arg(rows.height()).arg(w.height());
+}
+
+// The effect editors' edit fields: the value text right-aligned in the display rectangle (the
+// whole field without one), the digit editor's places of glyphs there, the pan editor's centre
+// picture centred in the field. While the in-place editor is open the editor shows the text.
+void editFieldLooks(const QWidget& w, Looks& looks) {
+  if (w.property("editing").toBool()) return;
+  const QRect display = w.property("display").toRect();
+  const QRect place = display.isValid() ? display : w.rect();
+  const QPixmap glyphs = w.property("digitImage").value<QPixmap>();
+  if (!glyphs.isNull()) {
+    const QSize glyph = stripCell(glyphs, 1, 10);
+    const int digits = w.property("digits").toInt();
+    const int interval = w.property("digitInterval").toInt();
+    const QSize places(digits * glyph.width() + qMax(0, digits - 1) * interval, glyph.height());
+    if (places.width() > place.width() || places.height() > place.height())
+      looks.faults << QStringLiteral("picture digitImage: %1 places of %2x%3 need %4x%5, its place gives %6x%7")
+                          .arg(digits).arg(glyph.width()).arg(glyph.height()).arg(places.width())
+                          .arg(places.height()).arg(place.width()).arg(place.height());
+    return;
+  }
+  const QPixmap centre = w.property("centerImage").value<QPixmap>();
+  const bool atCentre = w.property("value").toInt() + w.property("rangeOffset").toInt() == 0;
+  if (!centre.isNull() && atCentre) {
+    if (centre.width() > w.width() || centre.height() > w.height())
+      looks.faults << QStringLiteral("picture centerImage: %1x%2 in a field of %3x%4")
+                          .arg(centre.width()).arg(centre.height()).arg(w.width()).arg(w.height());
+    return;
+  }
+  // The field right-aligns its text in its text place, narrowed so that the ink stays in the
+  // place; a field that does not say where, in the place itself.
+  const QString text = w.property("valueText").toString();
+  const QRect textPlace = w.property("textPlace").toRect();
+  const QRect ink = inkRect(w.font(), textPlace.isValid() ? textPlace : place,
+                            Qt::AlignRight | Qt::AlignVCenter, text);
+  if (!text.trimmed().isEmpty() && !place.contains(ink))
+    looks.faults << QStringLiteral("text \"%1\": ink %2x%3 at %4,%5 outside its place %6x%7 at %8,%9")
+                        .arg(text).arg(ink.width()).arg(ink.height()).arg(ink.x()).arg(ink.y())
+                        .arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y());
+}
+
 void stateDisplayLooks(const QWidget& w, Looks& looks) {
   const auto& d = static_cast<const StateDisplayWidget&>(w);
   listedPictures(w, looks, d.imageList(), d.pathPrefix(), 1, w.size());
@@ -207,6 +270,16 @@ void popupLooks(const QWidget& w, Looks& looks) {
   looks.text(p.text(), p.rect(), Qt::AlignCenter, p.font());
 }
 
+// The library lists' drop marks stand in a row of the list: one text line of its font high (the
+// panel's font is its list's).
+void libraryMarkLooks(const QWidget& w, Looks& looks) {
+  const int line = QFontMetrics(w.font()).height();
+  for (const char* name : {"triMarkImg", "crossMarkImg"}) {
+    const QPixmap mark = w.property(name).value<QPixmap>();
+    looks.frame(QLatin1String(name), mark.size(), QSize(mark.width(), line));
+  }
+}
+
 QHash<QByteArray, StripRule>& rules() {
   static QHash<QByteArray, StripRule> table = {
       {"CDial", dialLooks},
@@ -214,6 +287,12 @@ QHash<QByteArray, StripRule>& rules() {
       {"CFaderImages", filmStripLooks},
       {"CIndicator", indicatorLooks},
       {"CShowDigit", digitLooks},
+      {"CEditSlider", editFieldLooks},
+      {"COnOffButtonImages", imageStripLooks},
+      {"CRadioButtonImages", imageStripLooks},
+      {"CToggleControlImages", imageStripLooks},
+      {"CSurroundPanel2", imageStripLooks},
+      {"CComboBoxImages", comboLooks},
       {"CSurround", surroundLooks},
       {"CMeter", meterLooks},
       {"CFader", thumbLooks},
@@ -223,6 +302,8 @@ QHash<QByteArray, StripRule>& rules() {
       {"CPixmapSwitcher", switcherLooks},
       {"CCompositeRouter", routerLooks},
       {"CPopup", popupLooks},
+      {"CLibraryPanel", libraryMarkLooks},
+      {"CLibraryList", libraryMarkLooks},
       {"CPatchMatrix", patchGridLooks},
   };
   return table;

@@ -15,6 +15,7 @@
 // Threads: GUI thread only, but for process.
 #pragma once
 
+#include <widgets/on_off_rules.h>
 #include <widgets/param_control.h>
 
 #include <QPixmap>
@@ -83,7 +84,8 @@ class COnOffButton : public QToolButton, public TParamControl {
   void setToggleButton(bool on) { setCheckable(on); }
 
   // The console's selected channel as select keys read it: the remote layer's selection (server
-  // channels from 58) while a remote layer whose target is not 5 is selected, else kKeySelectSelCh.
+  // channels 58-73) while the remote layer (layer 3) is selected and its target is not 5, else
+  // kKeySelectSelCh.
   static int getCurrentChannel(const TMemAPIBasic& api);
 
   void connectMemAPI() override;
@@ -134,8 +136,7 @@ class COnOffButton : public QToolButton, public TParamControl {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // The pair partner of the select channel (57 for 56), -1 when it has none.
-  int partnerChannel() const;
+  onoffrules::TKey keyRules() const;
   void handleSelectState(int state);
   void handleValueState(int state);
   // Blinks while the pair condition holds, stops otherwise.

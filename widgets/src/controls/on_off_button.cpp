@@ -1,6 +1,7 @@
 #include <widgets/on_off_button.h>
 
-#include "question_box.h"
+#include <widgets/on_off_rules.h>
+#include <widgets/question_box.h>
 #include "single_shot.h"
 
 #include <memapi/mem_api_basic.h>
@@ -18,39 +19,15 @@
 
 namespace {
 
-// The pair setting of a select key's channel, on each kind of strip.
-constexpr char kPairAddress[] =
-    "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;"
-    "02FEkStereoPair/kPair";
-
-// Channels whose select key also stands for the next channel (the stereo left side), -1 ended.
-constexpr int kPairedChannels[] = {56, -1};
-
-constexpr int kStereoLeft = 56;
-constexpr int kStereoRight = 57;
-constexpr int kFirstStereoInput = 32;
-constexpr int kLastStereoInput = 39;
+// The console has one remote layer (layer 3): its strips are the server channels 58-73, the
+// memory API's remote block. No layer above it has channels (74 on are the fader-group masters).
 constexpr int kFirstRemoteLayer = 3;
-constexpr int kLastRemoteLayer = 6;
+constexpr int kLastRemoteLayer = 3;
 // A remote layer with this target has no channel selection of its own.
 constexpr long kRemoteTargetWithoutSelection = 5;
 
-bool isStereoOut(int channel) {
-  return channel == kStereoLeft || channel == kStereoRight;
-}
-
-// The other side of a pair of channels.
-int otherSide(int channel) {
-  return (channel & 1) ? channel - 1 : channel + 1;
-}
-
 long keySelect(const TMemAPIBasic& api, int param) {
   return api.getIndParam(mem::kBackupKeySelect, static_cast<unsigned long>(param), 0, 0);
-}
-
-// The bit of a channel in a link mask.
-long ownBit(int channel) {
-  return static_cast<long>(1u << (static_cast<unsigned>(channel) & 31u));
 }
 
 // Restores a flag on every way out.
@@ -159,7 +136,7 @@ void COnOffButton::connectMemAPI() {
     // The key-select element is global.
     m_channel = 0;
     if (!m_pairNotifier)
-      m_pairNotifier = CSimpleNotifier::Create(*m_memAPI, this, QString::fromLatin1(kPairAddress),
+      m_pairNotifier = CSimpleNotifier::Create(*m_memAPI, this, QString::fromLatin1(onoffrules::kPairAddress),
                                                -1, SLOT(pairModeChanged(int)));
     {
       TUpdateBlock quiet(*m_pairNotifier);
@@ -177,18 +154,12 @@ long COnOffButton::processStartValue(long stored) const {
   return m_selectMode ? getCurrentChannel(*m_memAPI) : stored;
 }
 
+onoffrules::TKey COnOffButton::keyRules() const {
+  return {m_selectMode, m_invertedLogic, m_boolClipValue, m_bitMask, m_channel, m_selectChannel};
+}
+
 void COnOffButton::showValue(long value, int) {
-  if (m_bitMask != 0) value = ((value & m_bitMask) != 0 || m_bitMask == ownBit(m_channel)) ? 1 : 0;
-  bool on;
-  if (m_selectMode) {
-    // Lit for its own channel and for its pair partner.
-    const int partner = partnerChannel();
-    on = value == m_selectChannel || (partner >= 0 && value == partner);
-  } else {
-    on = value == (m_boolClipValue != 0 ? m_boolClipValue : 1);
-  }
-  if (m_invertedLogic) on = !on;
-  setChecked(on);
+  setChecked(onoffrules::isOn(keyRules(), value));
   if (m_selectMode) checkBlinking();
 }
 
@@ -209,47 +180,19 @@ void COnOffButton::handleStateChangedSilent(int state) {
 }
 
 void COnOffButton::handleValueState(int state) {
-  const long clip = m_boolClipValue != 0 ? m_boolClipValue : 1;
-  long value = state == kOn ? clip : 0;
-  if (m_invertedLogic) value = value == 0 ? clip : 0;
   if (!m_memAPI || !memAPIReady()) return;
-  if (m_bitMask != 0)
-    value = (storedValue() & ~static_cast<long>(m_bitMask)) | (value != 0 ? m_bitMask : 0) |
-            ownBit(m_channel);
-  (void)writeBack(value);
-}
-
-int COnOffButton::partnerChannel() const {
-  for (const int* paired = kPairedChannels; *paired >= 0; ++paired)
-    if (*paired == m_selectChannel) return m_selectChannel + 1;
-  return -1;
+  (void)writeBack(onoffrules::valueToWrite(keyRules(), state == kOn,
+                                           m_bitMask != 0 ? storedValue() : 0));
 }
 
 void COnOffButton::handleSelectState(int state) {
   const TRestoreFlag held(m_pressed, false);
-  if (m_memAPI && m_selectChannel >= 0) {
-    const int partner = partnerChannel();
-    const int current = isStereoOut(m_selectChannel)
-                            ? static_cast<int>(keySelect(*m_memAPI, mem::kKeySelectSelCh))
-                            : getCurrentChannel(*m_memAPI);
-    if (state == kOn) {
-      int target = m_selectChannel;
-      if (isStereoOut(target)) {
-        target = kStereoLeft + static_cast<int>(keySelect(*m_memAPI, mem::kKeySelectSelStereo));
-        if (target == current) target = otherSide(current);
-      }
-      if (target >= kFirstStereoInput && target <= kLastStereoInput) {
-        const int base = (target - kFirstStereoInput) & ~1;
-        target = kFirstStereoInput + base +
-                 static_cast<int>(keySelect(*m_memAPI, mem::kKeySelectSelStIn1 + base / 2));
-        if (target == current) target = otherSide(current);
-      }
-      if (updateCounter() == 0) m_memAPI->setCurrentChannel(target);
-    } else if (state == kOff) {
-      // A select key cannot be turned off by clicking it.
-      if ((current == m_selectChannel || (partner >= 0 && current == partner)) && !isChecked())
-        setChecked(true);
-    }
+  if (m_memAPI) {
+    const onoffrules::TSelectStep step =
+        onoffrules::selectStep(*m_memAPI, m_selectChannel, state, isChecked());
+    if (step.select >= 0 && updateCounter() == 0) m_memAPI->setCurrentChannel(step.select);
+    // A select key cannot be turned off by clicking it.
+    if (step.relight) setChecked(true);
   }
   checkBlinking();
 }

@@ -1,6 +1,6 @@
 #include <widgets/popup_item.h>
 
-#include "question_box.h"
+#include <widgets/question_box.h>
 
 #include <widgets/hardware_widget.h>
 #include <widgets/patch_names.h>

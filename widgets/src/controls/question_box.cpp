@@ -1,4 +1,4 @@
-#include "question_box.h"
+#include <widgets/question_box.h>
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/prompter.h>

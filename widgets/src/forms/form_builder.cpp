@@ -15,6 +15,7 @@
 #include <widgets/name_editor.h>
 #include <widgets/on_off_button.h>
 #include <widgets/param_control.h>
+#include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
 #include <widgets/radio_button.h>
@@ -34,6 +35,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QSizePolicy>
+#include <QStackedWidget>
 
 #include <functional>
 
@@ -61,7 +63,10 @@ Factory makePlain() {
 
 const QHash<QString, Factory>& factories() {
   static const QHash<QString, Factory> table = {
+      {QStringLiteral("QWidget"), makePlain<QWidget>()},
       {QStringLiteral("QFrame"), makePlain<QFrame>()},
+      // A page stack: the form's window adds the pages made with it as their parent.
+      {QStringLiteral("QStackedWidget"), makePlain<QStackedWidget>()},
       // A button group is a container; its buttons choose by their parameters.
       {QStringLiteral("QButtonGroup"), makePlain<QFrame>()},
       {QStringLiteral("QLabel"), makePlain<QLabel>()},
@@ -84,6 +89,7 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CTextSlider"), make<CTextSlider>()},
       {QStringLiteral("CSurround"), make<CSurround>()},
       {QStringLiteral("CAux"), make<CAux>()},
+      {QStringLiteral("CPixmapSwitcher"), make<CPixmapSwitcher>()},
       {QStringLiteral("CToggleControl"), make<CToggleControl>()},
       {QStringLiteral("QProgressBar"), makePlain<QProgressBar>()},
   };
@@ -94,6 +100,15 @@ QColor colourOf(const QString& text) {
   const QStringList parts = text.split(QLatin1Char(','));
   if (parts.size() != 3) return QColor();
   return QColor(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+}
+
+bool rectOf(const QString& text, QRect& rect) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() != 4) return false;
+  bool ok[4] = {};
+  rect = QRect(parts[0].toInt(&ok[0]), parts[1].toInt(&ok[1]), parts[2].toInt(&ok[2]),
+               parts[3].toInt(&ok[3]));
+  return ok[0] && ok[1] && ok[2] && ok[3];
 }
 
 bool sizeOf(const QString& text, QSize& size) {
@@ -161,6 +176,12 @@ bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& val
         QSize s;
         if (!sizeOf(value, s)) return false;
         v = s;
+        break;
+      }
+      case QMetaType::QRect: {
+        QRect r;
+        if (!rectOf(value, r)) return false;
+        v = r;
         break;
       }
       case QMetaType::QPixmap:
@@ -318,6 +339,46 @@ void FormBuilder::apply(QWidget& w, const FormRow& row, const QString& word) {
     ok = false;
   }
   if (!ok) m_problems << QStringLiteral("%1: %2").arg(QLatin1String(row.name), word);
+}
+
+QStringList FormBuilder::bind(std::span<const FormBinding> bindings,
+                              std::span<const FormProperty> properties,
+                              const std::function<QWidget*(const QString&)>& find,
+                              const std::function<QString(const QString&)>& translate) {
+  QStringList problems;
+  const auto set = [&](QWidget& w, const QString& control, const char* key, const QString& value) {
+    if (!setFromText(w, QLatin1String(key), value))
+      problems << QStringLiteral("%1: %2 not taken").arg(control, QLatin1String(key));
+  };
+  for (const FormBinding& b : bindings) {
+    QWidget* w = find(b.control);
+    if (!w) {
+      problems << QStringLiteral("%1: no widget").arg(b.control);
+      continue;
+    }
+    if (!b.images.isEmpty()) {
+      set(*w, b.control, "imageList", b.images);
+      set(*w, b.control, "pathPrefix", QStringLiteral("images/"));
+    }
+    if (!b.labels.isNull()) set(*w, b.control, "labels", translate(b.labels));
+    if (!b.text.isEmpty()) {
+      if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(translate(b.text));
+      else
+        set(*w, b.control, "text", translate(b.text));
+    }
+    if (!b.address.isNull()) set(*w, b.control, "namedAddress", b.address);
+    if (!b.altAddress.isEmpty()) set(*w, b.control, "altNamedAddress", b.altAddress);
+  }
+  for (const FormProperty& p : properties) {
+    const QString control = QLatin1String(p.control);
+    QWidget* w = find(control);
+    if (!w)
+      problems << QStringLiteral("%1: no widget").arg(control);
+    else
+      set(*w, control, p.property, QLatin1String(p.value));
+  }
+  return problems;
 }
 
 bool connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot) {

@@ -1,103 +1,21 @@
 // The mixer window online: the editor at one end of the cable, the simulated console at the
 // other. Pictures of the window on layer 0 (in stereo and in surround), the master layer and the
 // remote layer are written to the build folder, to be looked at.
-#include "mixer_fixture.h"
-
-#include <console/console_link.h>
-#include <console/console_sim.h>
+#include "live_fixture.h"
 
 #include <widgets/fader.h>
 #include <widgets/meter.h>
 
-#include <memory/result_codes.h>
-
-#include <QDir>
-#include <QImage>
-
-#include <chrono>
 #include <set>
 
 namespace mixertest {
 namespace {
 
-using namespace std::chrono_literals;
-
-// The memory API's transport over the cable to the simulated console.
-class LinkTransport : public TMIDIProxyInOut {
- public:
-  explicit LinkTransport(console::CConsoleLink& link) : m_link(link) {}
-  bool write(int length, const void* bytes) override {
-    return length > 0 && m_link.write(static_cast<const uint8_t*>(bytes), size_t(length));
-  }
-
- private:
-  console::CConsoleLink& m_link;
-};
-
-class LiveMixer : public MixerFixture {
- protected:
-  void SetUp() override {
-    saved = TMemAPIBasic::durations();
-    TMemAPIBasic::TDurations quick = saved;
-    quick.meterRenewal = 150;
-    TMemAPIBasic::setDurations(quick);
-    MixerFixture::SetUp();
-    console::CConsoleSim::Timing timing;
-    timing.pingInterval = console::SimDuration::zero();
-    timing.meterInterval = 20ms;
-    timing.meterTimeout = 600ms;
-    link =
-        std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(), timing);
-    api->assignTransport(new LinkTransport(*link));
-    link->setReceiver([this](const uint8_t* b, size_t n) { api->read(int(n), b); });
-  }
-  void TearDown() override {
-    page.reset();
-    runPosted();
-    link->settle();
-    link->setReceiver({});
-    link->settle();
-    api.reset();
-    link.reset();
-    MixerFixture::TearDown();
-    TMemAPIBasic::setDurations(saved);
-  }
-  // The console's own surface: its layer key.
-  void pressLayerKey(int layer) {
-    link->withConsole([layer](console::CConsoleSim& c) {
-      const int result = c.setParam(mem::kBackupKeySelect, mem::kKeySelectLayer, 0, layer);
-      EXPECT_TRUE(result == 0 || result == mem::kUnchanged) << result;
-    });
-    link->settle();
-  }
-  MainMixerLayerWindow& openOnline(int layer) {
-    pressLayerKey(layer);
-    if (!runUntil([&] { return stored(mem::kBackupKeySelect, mem::kKeySelectLayer, 0) == layer; }))
-      throw std::runtime_error("the console's layer did not arrive");
-    return opened(api->editor_mixer_helper(-1, nullptr));
-  }
-  int32_t consoleValue(int element, int param, int channel) {
-    int32_t v = 0;
-    link->settle();
-    link->withConsole([&](console::CConsoleSim& c) {
-      v = c.memory().GetElement(uint32_t(element))->GetIndParam(uint32_t(channel), uint32_t(param));
-    });
-    return v;
-  }
-  void savePicture(MainMixerLayerWindow& w, const char* name) {
-    QWidget* frame = w.parentWidget();
-    frame->show();
-    runPosted();
-    const QImage image = frame->grab().toImage();
-    EXPECT_GE(image.width(), 20 * 37);
-    EXPECT_GE(image.height(), 610);
-    QDir().mkpath(QStringLiteral(MIXER_WINDOW_PICTURES_DIR));
-    EXPECT_TRUE(image.save(QStringLiteral(MIXER_WINDOW_PICTURES_DIR "/") + QLatin1String(name)));
-  }
-
-  TMemAPIBasic::TDurations saved;
-  std::unique_ptr<console::CConsoleLink> link;
-};
+void saveLayerPicture(MainMixerLayerWindow& w, const char* name) {
+  const QImage image = LiveMixer::savePicture(w, name);
+  EXPECT_GE(image.width(), 20 * 37);
+  EXPECT_GE(image.height(), 610);
+}
 
 TEST_F(LiveMixer, AFaderMovedOnScreenReachesTheConsoleAndBack) {
   MainMixerLayerWindow& w = openOnline(0);
@@ -165,7 +83,7 @@ TEST_F(LiveMixer, MetersMoveWhileOnline) {
 TEST_F(LiveMixer, PicturesOfTheLayers) {
   MainMixerLayerWindow& w = openOnline(0);
   runUntil([] { return false; }, 300);  // the meters show a level
-  savePicture(w, "mixer_layer0.png");
+  saveLayerPicture(w, "mixer_layer0.png");
   // In surround (5.1) the input strips show the panner and the LFE level in place of the pan.
   link->withConsole([](console::CConsoleSim& c) {
     EXPECT_EQ(c.setParam(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 2), 0);
@@ -175,16 +93,16 @@ TEST_F(LiveMixer, PicturesOfTheLayers) {
   ASSERT_TRUE(runUntil([&] {
     return !strip(w, 0).widget(QStringLiteral("layer_surroundLFE"))->isHidden();
   }));
-  savePicture(w, "mixer_layer0_surround.png");
+  saveLayerPicture(w, "mixer_layer0_surround.png");
   api->setSoundMode(kSoundStereo);
   pressLayerKey(2);
   ASSERT_TRUE(runUntil([&] { return strip(w, 0).channel() == 40; }));
   runPosted();
-  savePicture(w, "mixer_master_layer.png");
+  saveLayerPicture(w, "mixer_master_layer.png");
   pressLayerKey(3);
   ASSERT_TRUE(runUntil([&] { return strip(w, 0).channel() == 58; }));
   runPosted();
-  savePicture(w, "mixer_remote_layer.png");
+  saveLayerPicture(w, "mixer_remote_layer.png");
 }
 
 }  // namespace

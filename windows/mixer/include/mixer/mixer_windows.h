@@ -1,7 +1,8 @@
 // The window classes of the mixer windows' folder, made known to the memory API's window
-// commands: the mixer window ("MainMixerLayerWindow") opens in place of its stand-in from then
-// on, from the Windows menu, the console's window commands, the saved window list and as the
-// default window of an empty session alike.
+// commands: the mixer window ("MainMixerLayerWindow"), the meter window ("MeterWindowHelper")
+// and the stereo master panel ("StereoTool", docked beside the workspace) open in place of their
+// stand-ins from then on, from the Windows menu, the console's window commands and the saved
+// window list alike (the mixer window also as the default window of an empty session).
 #pragma once
 
 namespace mixerwindow {

@@ -11,21 +11,16 @@
 
 #include <widgets/fader.h>
 #include <widgets/form_builder.h>
-#include <widgets/label_display.h>
 #include <widgets/meter.h>
 #include <widgets/name_editor.h>
 #include <widgets/state_display.h>
 
-#include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
 
 namespace {
-
-constexpr char kFormFont[] = "Meridane Dot Font 1";
-constexpr int kFormFontSize = 8;
 
 // The fader section's pictures: input, bus, AUX, fader-group master, remote, stereo input.
 constexpr char kFaderImages[] =
@@ -52,16 +47,8 @@ ChannelStrip::ChannelStrip(QWidget* parent, const char* name, Qt::WindowFlags fl
   QPalette p = palette();
   p.setColor(QPalette::WindowText, Qt::white);
   setPalette(p);
-  QFont f = font();
-  f.setFamily(QLatin1String(kFormFont));
-  f.setPointSize(kFormFontSize);
-  setFont(f);
-
-  widgets::FormBuilder builder(*this);
-  builder.build(mixer::stripFormRows());
-  for (auto it = builder.widgets().cbegin(); it != builder.widgets().cend(); ++it)
-    m_widgets.insert(it.key(), it.value());
-  m_buildProblems = builder.problems();
+  mixer::setFormFont(*this);
+  m_buildProblems = mixer::buildFormRows(*this, mixer::stripFormRows(), m_widgets);
   m_layout = new QGridLayout(this);
   m_layout->setObjectName(QStringLiteral("ChannelStripLayout"));
   m_layout->setContentsMargins(0, 0, 0, 0);
@@ -84,12 +71,8 @@ QWidget* ChannelStrip::widget(const QString& name) const {
 }
 
 void ChannelStrip::makeConnections() {
-  for (const mixer::FormLink& link : mixer::stripFormLinks()) {
-    if (!widgets::connectByName(widget(QLatin1String(link.sender)), link.signal,
-                                widget(QLatin1String(link.receiver)), link.slot))
-      m_buildProblems << QStringLiteral("%1 %2").arg(QLatin1String(link.sender),
-                                                     QLatin1String(link.signal));
-  }
+  m_buildProblems << mixer::connectFormLinks(
+      mixer::stripFormLinks(), [this](const QString& name) -> QObject* { return widget(name); });
 }
 
 void ChannelStrip::languageChange() {
@@ -104,34 +87,9 @@ void ChannelStrip::languageChange() {
     section->setImageList(
         QString::fromLatin1(mixer::sectionImageOrder()).arg(QLatin1String(s.imageStem)));
   }
-  for (const mixer::FormBinding& b : mixer::stripFormBindings()) {
-    QWidget* w = widget(QLatin1String(b.control));
-    if (!w) {
-      m_buildProblems << QStringLiteral("no control %1").arg(QLatin1String(b.control));
-      continue;
-    }
-    bool ok = true;
-    if (b.images) {
-      ok &= widgets::FormBuilder::setFromText(*w, QStringLiteral("imageList"),
-                                              QLatin1String(b.images));
-      if (b.prefix)
-        ok &= widgets::FormBuilder::setFromText(*w, QStringLiteral("pathPrefix"),
-                                                QLatin1String(b.prefix));
-    }
-    if (b.text) {
-      const QString text = tr(b.text);
-      if (auto* display = qobject_cast<CLabelDisplay*>(w))
-        display->setText(text);
-      else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(text);
-      else
-        ok = false;
-    }
-    if (b.address)
-      ok &= widgets::FormBuilder::setFromText(*w, QStringLiteral("namedAddress"),
-                                              QLatin1String(b.address));
-    if (!ok) m_buildProblems << QStringLiteral("%1: binding").arg(QLatin1String(b.control));
-  }
+  m_buildProblems << mixer::applyFormBindings(
+      mixer::stripFormBindings(), [this](const QString& name) -> QObject* { return widget(name); },
+      [](const char* text) { return tr(text); });
   for (const char* aux : {"CompositeAux1", "CompositeAux2", "CompositeAux3"})
     if (QWidget* w = widget(QLatin1String(aux)))
       widgets::FormBuilder::setFromText(*w, QStringLiteral("altNamedAddress"),

@@ -4,6 +4,8 @@
 // (<widgets/form_builder.h>), which reports what it does not understand.
 #pragma once
 
+#include "form_tables.h"
+
 #include <widgets/form_builder.h>
 
 #include <span>
@@ -13,24 +15,10 @@ namespace mixer {
 // Every widget of a strip, in creation order; parent "" is the strip itself.
 std::span<const widgets::FormRow> stripFormRows();
 
-// One connection of the constructor, by object names and signatures.
-struct FormLink {
-  const char* sender;
-  const char* signal;
-  const char* receiver;
-  const char* slot;
-};
+// The connections of the constructor.
 std::span<const FormLink> stripFormLinks();
 
-// What languageChange gives one widget: a named address (null: none is set), an image list with
-// its path prefix (null: none), a text (null: none; an empty text for the keys).
-struct FormBinding {
-  const char* control;
-  const char* address;
-  const char* images;
-  const char* prefix;
-  const char* text;
-};
+// What languageChange gives each widget.
 std::span<const FormBinding> stripFormBindings();
 
 // The sections of the strip, top to bottom, and the stem of each one's image list

@@ -1,0 +1,272 @@
+// The image toggle control: its drag regions, the switching and tracking animations, the switch
+// that writes at either end of a drag, turnover order, the sensitive rectangle, and the push
+// button with and without its output state.
+#include "buttons_fixture.h"
+
+#include <effectcontrols/toggle_control_images.h>
+
+#include <QTest>
+
+namespace {
+
+using namespace buttontest;
+using namespace controltest;
+using namespace effecttest;
+
+constexpr int kUnit = 0;
+const QString kBypassAddress = QStringLiteral("FEkEffect/kEffectBypass");  // 0..1
+const QString kModeAddress = QStringLiteral("FEkEffect/kEffectParam5");    // 0..10
+constexpr int kMode = effectParam(5);
+
+using Mode = CToggleControlImages::operMode;
+
+struct RegionCase {
+  Mode mode;
+  int frames;
+  int categories;
+  bool reverse;
+  QRect effective;
+  QPoint at;
+  int region;
+};
+
+TEST(ToggleControlRegions, TheRegionOfAPointAlongTheSwitchsAxis) {
+  const QRect none;
+  const QRect inner(QPoint(5, 5), QPoint(24, 24));  // 20 pixels each way
+  const Mode h = CToggleControlImages::HorizontalSwitch;
+  const Mode v = CToggleControlImages::VerticalSwitch;
+  const RegionCase cases[] = {
+      {h, 3, 1, false, none, {0, 5}, 0},
+      {h, 3, 1, false, none, {9, 5}, 0},
+      {h, 3, 1, false, none, {10, 5}, 1},
+      {h, 3, 1, false, none, {19, 5}, 1},
+      {h, 3, 1, false, none, {20, 5}, 2},
+      {h, 3, 1, false, none, {29, 5}, 2},
+      {h, 3, 1, false, none, {45, 5}, 2},
+      {h, 3, 1, false, none, {-4, 5}, 0},
+      {h, 2, 1, false, none, {14, 5}, 0},
+      {h, 2, 1, false, none, {15, 5}, 1},
+      {v, 3, 1, false, none, {5, 0}, 2},
+      {v, 3, 1, false, none, {5, 29}, 0},
+      {v, 3, 1, false, none, {5, -3}, 2},
+      {h, 3, 1, true, none, {0, 5}, 2},
+      {h, 3, 1, true, none, {29, 5}, 0},
+      {v, 3, 1, true, none, {5, 0}, 0},
+      {h, 3, 1, false, inner, {5, 5}, 0},
+      {h, 3, 1, false, inner, {10, 5}, 0},
+      {h, 3, 1, false, inner, {12, 5}, 1},
+      {h, 3, 1, false, inner, {24, 5}, 2},
+      {v, 3, 1, false, inner, {5, 5}, 2},
+      {v, 3, 1, false, inner, {5, 24}, 0},
+      // Two categories of three frames: a reversed region stays within its category.
+      {h, 6, 2, true, none, {0, 5}, 2},
+      {h, 6, 2, true, none, {29, 5}, 0},
+      {h, 6, 2, false, none, {29, 5}, 2},
+  };
+  for (const RegionCase& c : cases) {
+    CToggleControlImages control;
+    control.setOperation(c.mode);
+    control.setnSubImages(c.frames);
+    control.setnImageCategories(c.categories);
+    control.setSWReverse(c.reverse);
+    control.setEffective(c.effective);
+    control.setImage(strip(c.frames, QSize(30, 30)));
+    ASSERT_EQ(control.size(), QSize(30, 30));
+    EXPECT_EQ(control.clickedRegion(c.at), c.region)
+        << (c.mode == v ? "vertical " : "horizontal ") << c.frames << "/" << c.categories
+        << (c.reverse ? " reversed" : "") << " at " << c.at.x() << "," << c.at.y();
+  }
+}
+
+// The frames a drag passes are those of the category the control shows.
+TEST(ToggleControlRegions, ADragShowsTheFramesOfTheCategoryInUse) {
+  CToggleControlImages control;
+  control.setnSubImages(6);
+  control.setnImageCategories(2);
+  control.setImage(strip(6, QSize(30, 12)));
+  control.setCurrentImage(1);
+  EXPECT_EQ(control.shownFrame(), 3);
+  press(&control, {2, 5});
+  move(&control, {15, 5});
+  EXPECT_EQ(control.shownFrame(), 4);
+  move(&control, {28, 5});
+  EXPECT_TRUE(control.getState());
+  EXPECT_EQ(control.shownFrame(), 5);
+  release(&control, {28, 5});
+}
+
+// A switch clicked at its far end runs to the other state, a frame a tick.
+TEST(ToggleControlAnimation, TwoFramesSwitchAfterOneTickAndThreeAfterTwo) {
+  for (int frames : {2, 3}) {
+    CToggleControlImages control;
+    control.setnSubImages(frames);
+    control.setImage(strip(frames, QSize(30, 12)));
+    control.setFrameDelay(60 * 60 * 1000);  // the test ticks
+    QSignalSpy changed(&control, &CToggleControlImages::stateChanged);
+    press(&control, {29, 5});
+    release(&control, {29, 5});
+    ASSERT_TRUE(control.animating());
+    int ticks = 0;
+    while (!control.getState() && ticks < 10) {
+      control.animProc();
+      ++ticks;
+      if (!control.getState()) {
+        EXPECT_EQ(control.shownFrame(), ticks) << "the frames between";
+      }
+    }
+    EXPECT_EQ(ticks, frames - 1) << frames << " frames";
+    EXPECT_FALSE(control.animating());
+    EXPECT_EQ(control.shownFrame(), frames - 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed.last().at(0).toBool());
+  }
+  // On the toolkit's timer.
+  CToggleControlImages control;
+  control.setImage(strip(2, QSize(30, 12)));
+  control.setFrameDelay(1);
+  press(&control, {29, 5});
+  release(&control, {29, 5});
+  EXPECT_TRUE(runUntil([&] { return control.getState(); }));
+}
+
+class ToggleControlTest : public EffectFixture {
+ protected:
+  std::unique_ptr<CToggleControlImages> bound(
+      const QString& address, int frames,
+      const std::function<void(CToggleControlImages&)>& configure = {}) {
+    auto control = std::make_unique<CToggleControlImages>();
+    control->setnSubImages(frames);
+    control->setImage(strip(frames, QSize(30, 12)));
+    control->setFrameDelay(1);
+    if (configure) configure(*control);
+    control->setNamedAddress(address);
+    api->assignServerChannel(control.get(), kUnit);
+    settle();
+    clearWrites();
+    return control;
+  }
+  long bypass() const { return effectValue(kUnit, mem::kEffectBypass); }
+};
+
+TEST_F(ToggleControlTest, ADragToTheOnEndWritesBeforeTheRelease) {
+  effectStores(kUnit, mem::kEffectBypass, 0);
+  auto control = bound(kBypassAddress, 3);
+  press(control.get(), {2, 5});
+  move(control.get(), {15, 5});
+  EXPECT_EQ(control->shownFrame(), 1);
+  EXPECT_TRUE(writes().empty());
+  move(control.get(), {28, 5});
+  EXPECT_TRUE(control->getState());
+  EXPECT_EQ(bypass(), 1) << "written at the end, the button still held";
+  release(control.get(), {28, 5});
+  EXPECT_FALSE(control->animating()) << "nothing left to switch";
+  // Back to the middle and let go there: it runs on to the other state.
+  press(control.get(), {28, 5});
+  move(control.get(), {15, 5});
+  release(control.get(), {15, 5});
+  EXPECT_TRUE(runUntil([&] { return !control->getState(); }));
+  EXPECT_EQ(bypass(), 0);
+}
+
+TEST_F(ToggleControlTest, ARefreshShowsTheModelAndNeverWrites) {
+  effectStores(kUnit, mem::kEffectBypass, 0);
+  auto control = bound(kBypassAddress, 2);
+  consoleStores(mem::kEffect, mem::kEffectBypass, kUnit, 1);
+  settle();
+  EXPECT_TRUE(control->getState());
+  EXPECT_EQ(control->shownFrame(), 1);
+  control->reloadMemoryAPIValues();
+  EXPECT_TRUE(writes().empty()) << writes().front();
+}
+
+TEST_F(ToggleControlTest, TurnoverOrderStoresTheInverseOfTheVisualState) {
+  effectStores(kUnit, mem::kEffectBypass, 1);
+  auto control =
+      bound(kBypassAddress, 2, [](CToggleControlImages& c) { c.setTurnoverOrder(true); });
+  EXPECT_FALSE(control->getState()) << "1 shows the off picture";
+  EXPECT_EQ(control->shownFrame(), 0);
+  QSignalSpy changed(control.get(), &CToggleControlImages::stateChanged);
+  control->toggleState();
+  EXPECT_TRUE(control->getState());
+  EXPECT_EQ(bypass(), 0);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_FALSE(changed.last().at(0).toBool()) << "the parameter's sense";
+}
+
+TEST_F(ToggleControlTest, APressOutsideTheSensitiveRectangleNeitherTracksNorSwitches) {
+  effectStores(kUnit, mem::kEffectBypass, 0);
+  auto control = bound(kBypassAddress, 3, [](CToggleControlImages& c) {
+    c.setEffective(QRect(QPoint(10, 0), QPoint(29, 11)));
+  });
+  QSignalSpy pressed(control.get(), &CToggleControlImages::pressed);
+  press(control.get(), {3, 5});
+  EXPECT_FALSE(control->isTracking());
+  EXPECT_EQ(pressed.count(), 0);
+  move(control.get(), {29, 5});
+  release(control.get(), {29, 5});
+  EXPECT_FALSE(control->animating());
+  EXPECT_FALSE(control->getState());
+  EXPECT_TRUE(writes().empty());
+}
+
+TEST_F(ToggleControlTest, APushButtonIsOnWhileHeld) {
+  effectStores(kUnit, mem::kEffectBypass, 0);
+  auto control = bound(kBypassAddress, 2,
+                       [](CToggleControlImages& c) { c.setOperation(CToggleControlImages::Push); });
+  QSignalSpy pushed(control.get(), &CToggleControlImages::pushed);
+  QSignalSpy changed(control.get(), &CToggleControlImages::stateChanged);
+  press(control.get(), {5, 5});
+  EXPECT_TRUE(control->getState());
+  EXPECT_EQ(bypass(), 1);
+  release(control.get(), {5, 5});
+  EXPECT_FALSE(control->getState());
+  EXPECT_EQ(bypass(), 0);
+  EXPECT_EQ(pushed.count(), 1);
+  EXPECT_EQ(changed.count(), 0) << "a push button sends no state";
+  press(control.get(), {5, 5});
+  release(control.get(), {50, 5});
+  EXPECT_EQ(pushed.count(), 1) << "released outside: no push";
+}
+
+TEST_F(ToggleControlTest, APushButtonStepsItsOutputStateAtEveryRelease) {
+  effectStores(kUnit, kMode, 0);
+  auto control = bound(kModeAddress, 2, [](CToggleControlImages& c) {
+    c.setOperation(CToggleControlImages::Push);
+    c.setMemLinkMode(CToggleControlImages::OutState);
+    c.setOutStateNum(3);
+  });
+  std::vector<long> written;
+  for (int i = 0; i < 4; ++i) {
+    press(control.get(), {5, 5});
+    release(control.get(), {5, 5});
+    written.push_back(effectValue(kUnit, kMode));
+  }
+  EXPECT_EQ(written, (std::vector<long>{1, 2, 0, 1}));
+  // The model's value becomes the output state, within the states.
+  consoleStores(mem::kEffect, kMode, kUnit, 2);
+  settle();
+  EXPECT_EQ(control->currentOutState(), 2);
+  clearWrites();
+  consoleStores(mem::kEffect, kMode, kUnit, 8);
+  settle();
+  EXPECT_EQ(control->currentOutState(), 2);
+  EXPECT_TRUE(writes().empty()) << "a refresh writes nothing back";
+}
+
+TEST_F(ToggleControlTest, ATrackingButtonWritesOneWhileHeldAndZeroWhenItIsBack) {
+  effectStores(kUnit, mem::kEffectBypass, 0);
+  auto control = bound(kBypassAddress, 3, [](CToggleControlImages& c) {
+    c.setOperation(CToggleControlImages::Simple2);
+    c.setTrackingStateIndex(2);
+  });
+  press(control.get(), {5, 5});
+  EXPECT_TRUE(control->trackingAnimating());
+  ASSERT_TRUE(runUntil([&] { return bypass() == 1; }));
+  settle();
+  EXPECT_TRUE(control->getState()) << "on once the model reports it";
+  release(control.get(), {5, 5});
+  ASSERT_TRUE(runUntil([&] { return !control->getState(); }));
+  EXPECT_EQ(bypass(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// The library lists: the messages of operation results, the target check of store and recall,
+// renaming a row in place, the scene's patch link pop-up, the keys, and the file list as a
+// document that refuses foreign files and fails a save it cannot write.
+#include "window_fixture.h"
+
+#include "window/lib_title_edit.h"
+#include "window/library_messages.h"
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+#include <memory/result_codes.h>
+
+#include <widgets/popup.h>
+#include <widgets/popup_item.h>
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace librarytest;
+using namespace librarywindow;
+
+using LibraryList = WindowFixture;
+
+constexpr unsigned long kScene = 0;
+
+// Every result of a library operation that fails shows a message: the codes with a text of their
+// own show it, every other failure the general one; success and positive results show none.
+TEST(LibraryMessages, EveryFailedResultHasAMessage) {
+  struct Case {
+    int result;
+    bool storing;
+    int message;
+  };
+  const Case cases[] = {
+      {0, false, kNoLibMessage},
+      {1, false, kNoLibMessage},
+      {mem::kNoData, true, kMsgNothingToStore},
+      {mem::kNoData, false, kMsgEmpty},
+      {mem::kNotEnoughMemory, false, kMsgNoMemory},
+      {-13, false, kMsgEffectUnavailable},
+      {mem::kEffectNotAvailable, false, kMsgEffectUnavailable},
+      {mem::kProtected, true, kMsgProtected},
+      {mem::kDifferentKind, false, kMsgDifferentKind},
+      {mem::kReadOnly, false, kMsgReadOnly},
+      {mem::kOutOfRange, false, kMsgOperationFailed},
+      {mem::kInvalidCheckSum, false, kMsgOperationFailed},
+      {mem::kNotAvailable, true, kMsgOperationFailed},
+      {mem::kWrongDataSize, false, kMsgOperationFailed},
+      {mem::kWrongVersion, false, kMsgOperationFailed},
+      {mem::kEffectIncompatible, false, kMsgOperationFailed},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(libErrMessageOf(c.result, c.storing), c.message)
+        << c.result << (c.storing ? " storing" : "");
+  EXPECT_EQ(libErrMessage(kMsgReadOnlyOrProtected), QStringLiteral("Read only  or  Protected."));
+  EXPECT_EQ(libErrMessage(kMsgOperationFailed),
+            QStringLiteral("An error occurred by this library operation."));
+  EXPECT_TRUE(libErrMessage(kNumLibMessages).isEmpty());
+  EXPECT_TRUE(libErrMessage(-1).isEmpty());
+}
+
+// A recall of a file entry the console refuses is no longer silent.
+TEST_F(LibraryList, ARefusedRecallFromTheFileSaysSo) {
+  Library& w = open(kSceneTab);
+  Bytes broken = records().record(0, "Broken");
+  broken[16] = 0x7F;  // a scene version the console does not know
+  presetFileEntry(w, 4, broken);
+  select(fileList(), {4});
+  w.btnRecallClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"An error occurred by this library operation."});
+  EXPECT_EQ(prompter->questions().back().kind, TPrompter::Kind::Critical);
+}
+
+// Gate data lives only on input channels; compressor data on buses too.
+TEST_F(LibraryList, TheGateAndCompressorTabsCheckTheSelectedChannel) {
+  Library& w = open(kGateTab);
+  api->setCurrentChannel(50);  // bus 3
+  runPosted();
+  select(consoleList(), {10});
+  w.btnStoreClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"This channel has no Gate data."});
+  EXPECT_TRUE(held(11).empty());
+  w.changeTab(kCompTab);
+  select(consoleList(), {40});  // the presets before are read-only
+  w.btnStoreClick();
+  EXPECT_TRUE(asked().empty());
+  EXPECT_FALSE(held(41).empty()) << "a bus has compressor data";
+  api->setCurrentChannel(3);
+  runPosted();
+  w.changeTab(kGateTab);
+  select(consoleList(), {10});
+  w.btnStoreClick();
+  EXPECT_TRUE(asked().empty());
+  EXPECT_FALSE(held(11).empty());
+}
+
+// A second, separate click on the only selected normal row opens the title editor; Return
+// stores the text padded to 16, Escape keeps the title, a click elsewhere stores it.
+TEST_F(LibraryList, ASecondClickRenamesTheRow) {
+  for (unsigned short n : {3, 4, 5}) preset(kScene, n, records().record(0, label("Scene ", n)));
+  {
+    QMutexLocker guard(&api->modelLock());
+    ASSERT_EQ(scene().SetProtect(5, true, 8191), 0);
+  }
+  open(kSceneTab);
+  CLibraryList& list = consoleList();
+  CLibTitleEdit* editor = list.titleEditor();
+  const QPoint row2 = rowCentre(list, 2) + QPoint(-60, 0);
+  list.setFocus();
+  click(list, row2);
+  EXPECT_FALSE(list.titleEditing()) << "the first click selects";
+  click(list, row2);
+  ASSERT_TRUE(list.titleEditing());
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->text(), QStringLiteral("Scene 3"));
+  EXPECT_EQ(editor->pos(), QPoint(rowPlace(list, 2).left() + list.indexWidth() + 2,
+                                  rowPlace(list, 2).top() + 2));
+  editor->setText(QStringLiteral("ABCDE"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(editor, &enter);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(list.lib_GetTitle(2), QStringLiteral("ABCDE           "));
+  EXPECT_EQ(titleOf(held(3)), "ABCDE           ");
+
+  click(list, row2);
+  ASSERT_TRUE(list.titleEditing());
+  editor->setText(QStringLiteral("Gone"));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(editor, &escape);
+  EXPECT_FALSE(list.titleEditing());
+  EXPECT_EQ(trimmed(list.lib_GetTitle(2)), "ABCDE");
+
+  // The window's press elsewhere commits the edit.
+  click(list, row2);
+  ASSERT_TRUE(list.titleEditing());
+  editor->setText(QStringLiteral("Kept"));
+  window->mousePressed_bridge();
+  EXPECT_FALSE(list.titleEditing());
+  EXPECT_EQ(trimmed(list.lib_GetTitle(2)), "Kept");
+
+  // Not with Shift, nor on a protected or empty row.
+  struct Case {
+    int row;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Case& c : {Case{3, Qt::ShiftModifier}, Case{4, {}}, Case{20, {}}}) {
+    const QPoint at = rowCentre(list, c.row) + QPoint(-60, 0);
+    click(list, at);
+    click(list, at, c.modifiers);
+    EXPECT_FALSE(list.titleEditing()) << "row " << c.row;
+  }
+}
+
+// The scene list's link columns: a click there opens the link pop-up on a normal row, and what
+// is picked is stored; on a protected row it says so and opens nothing.
+TEST_F(LibraryList, TheLinkColumnsOpenThePatchPopup) {
+  for (unsigned short n : {3, 4}) preset(kScene, n, records().record(0, label("Scene ", n)));
+  {
+    QMutexLocker guard(&api->modelLock());
+    ASSERT_EQ(scene().SetProtect(4, true, 8191), 0);
+  }
+  open(kSceneTab);
+  CLibraryList& list = consoleList();
+  list.setFocus();
+  const int y = rowCentre(list, 3).y();
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(320, y), Qt::LeftButton,
+            Qt::LeftButton);
+  EXPECT_EQ(asked(), std::vector<std::string>{"Protected."});
+  EXPECT_FALSE(list.patchPopup()->isVisible());
+
+  const int y2 = rowCentre(list, 2).y();
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(320, y2), Qt::LeftButton,
+            Qt::LeftButton);
+  ASSERT_TRUE(list.patchPopup()->isVisible());
+  EXPECT_EQ(list.patchPopup()->x(), 309) << "the output link";
+  list.patchPopup()->setSelection(4);  // "3"
+  EXPECT_EQ(list.getPatchLinkOut(2), 4);
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(270, y2), Qt::LeftButton,
+            Qt::LeftButton);
+  EXPECT_EQ(list.patchPopup()->x(), 259) << "the input link";
+  list.patchPopup()->setSelection(1);  // "0"
+  EXPECT_EQ(list.getPatchLinkIn(2), 1);
+  EXPECT_TRUE(asked().empty());
+}
+
+TEST_F(LibraryList, TabLeftAndRightGoToThePartner) {
+  open(kSceneTab);
+  for (int key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Left}) {
+    consoleList().setFocus();
+    runPosted();
+    ASSERT_TRUE(consoleList().hasFocus());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&consoleList(), &press);
+    EXPECT_TRUE(fileList().hasFocus()) << key;
+  }
+}
+
+// The file list as a document: a file of this category loads and names the file; a foreign
+// file is refused with its reason and leaves the list's file and name as they were.
+TEST_F(LibraryList, AFileOfAnotherKindIsRefusedWithItsReason) {
+  Library& w = open(kSceneTab);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  };
+  const QString scenes = write(QStringLiteral("GOOD.WQM"), fileOf(0, {{2, records().record(0, "Good")}}));
+  prompter->answerFile(scenes);
+  fileList().openBtnClick();
+  EXPECT_TRUE(asked().empty());
+  EXPECT_EQ(trimmed(fileList().lib_GetTitle(2)), "Good");
+  EXPECT_EQ(w.widgetAs<QLabel>("textLabel1_7")->text(), QStringLiteral(" GOOD.WQM"));
+  EXPECT_EQ(fileList().fileName(), scenes);
+
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"CHANNEL.WQM", fileOf(1, {{0, records().record(1, "Channel")}}),
+       "The file is a library file of another kind."},
+      {"TEXT.WQM", QByteArray("not a library file at all"), "The file is not a library file."},
+      // An empty file is refused by the document before the library looks at it.
+      {"EMPTY.WQM", QByteArray(), "The file is empty."},
+  };
+  for (const Case& c : cases) {
+    const QString path = write(QLatin1String(c.name), c.bytes);
+    prompter->answerFile(path);
+    fileList().openBtnClick();
+    EXPECT_EQ(asked(), std::vector<std::string>{"Could not open '" + path.toStdString() +
+                                                "' for reading: " + c.reason})
+        << c.name;
+    EXPECT_EQ(fileList().fileName(), scenes) << c.name << ": the name stays";
+    EXPECT_EQ(w.widgetAs<QLabel>("textLabel1_7")->text(), QStringLiteral(" GOOD.WQM"));
+    EXPECT_EQ(trimmed(fileList().lib_GetTitle(2)), "Good") << "the entries stay";
+  }
+}
+
+// A save whose stream cannot take the file fails, and the list stays changed.
+TEST_F(LibraryList, ASaveThatCannotWriteTheFileFails) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 1, records().record(0, "Unsaved"));
+  QByteArray bytes;
+  QBuffer full(&bytes);
+  full.open(QIODevice::ReadOnly);  // takes no byte
+  QDataStream stream(&full);
+  EXPECT_NE(fileList().saveViaStream(stream, 0), 0);
+  QBuffer fine(&bytes);
+  fine.open(QIODevice::WriteOnly);
+  QDataStream good(&fine);
+  EXPECT_EQ(fileList().saveViaStream(good, 0), 0);
+  EXPECT_GT(bytes.size(), 24);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// What a user sees of the library window: the panels' borders, headers and file box, the rows'
+// cells, marks and links, the selection shown only by the focused list, and the window-look
+// check on every tab.
+#include "window_fixture.h"
+
+#include <windowlook/window_look.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace librarytest;
+
+using LibraryLook = WindowFixture;
+
+constexpr unsigned long kScene = 0;
+const QColor kBase(29, 26, 43);
+const QColor kText(165, 207, 211);
+
+// The panel's own painting, without its children.
+QImage panelPicture(CLibraryPanel& panel) {
+  QImage image(panel.size(), QImage::Format_RGB32);
+  image.fill(Qt::red);
+  panel.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return image;
+}
+
+bool hasInk(const QImage& image, const QRect& r, const QColor& ink) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (QColor(image.pixel(x, y)) == ink) return true;
+  return false;
+}
+
+TEST_F(LibraryLook, ThePanelsDrawTheirBordersHeadersAndFileBox) {
+  Library& w = open(kSceneTab);
+  for (int tab : {kSceneTab, kGateTab}) {
+    w.changeTab(tab);
+    for (CLibraryPanel* panel : {w.filePanel(), w.consolePanel()}) {
+      const QImage p = panelPicture(*panel);
+      const int y = panel->listY();
+      SCOPED_TRACE(panel->objectName().toStdString() + " tab " + std::to_string(tab));
+      EXPECT_EQ(QColor(p.pixel(0, 0)), QColor(0xB5, 0xB2, 0xB5));
+      EXPECT_EQ(QColor(p.pixel(p.width() - 1, p.height() - 1)), QColor(0xB5, 0xB2, 0xB5));
+      EXPECT_EQ(QColor(p.pixel(1, 1)), QColor(0x6B, 0x75, 0x94));
+      EXPECT_EQ(QColor(p.pixel(p.width() - 2, 40)), QColor(0x6B, 0x75, 0x94));
+      EXPECT_EQ(QColor(p.pixel(300, 10)), QColor(Qt::black));
+      EXPECT_TRUE(hasInk(p, QRect(5, y - 16, 18, 14), Qt::white)) << "No.";
+      EXPECT_TRUE(hasInk(p, QRect(25, y - 14, 135, 14), Qt::white)) << "TITLE";
+      const bool scene = tab == kSceneTab;
+      EXPECT_EQ(hasInk(p, QRect(197, y - 14, 55, 14), Qt::white), scene) << "PROTECT";
+      EXPECT_EQ(hasInk(p, QRect(253, y - 14, 50, 14), Qt::white), scene) << "INPUT";
+      EXPECT_EQ(hasInk(p, QRect(304, y - 14, 50, 14), Qt::white), scene) << "OUTPUT";
+      EXPECT_EQ(hasInk(p, QRect(253, y - 28, 101, 14), Qt::white), scene) << "PATCH LINK";
+      const QRect below(2, panel->list()->geometry().bottom() + 1, p.width() - 4, 22);
+      EXPECT_TRUE(hasInk(p, below, Qt::white)) << "the panel's title";
+      const bool filePanel = panel == w.filePanel();
+      EXPECT_EQ(QColor(p.pixel(4, 4)) == QColor(Qt::white), filePanel) << "the file box's corner";
+      if (filePanel) {
+        EXPECT_EQ(QColor(p.pixel(205, 45)), QColor(Qt::black));
+        EXPECT_EQ(QColor(p.pixel(100, 12)), QColor(Qt::white)) << "the name field";
+        EXPECT_EQ(QColor(p.pixel(30, 44)), QColor(0x52, 0x4D, 0x4A));
+        for (int x : CLibraryPanel::kGuardBarX)
+          EXPECT_NE(QColor(p.pixel(x + 1, 30)), QColor(0x52, 0x4D, 0x4A)) << "a guard bar at " << x;
+      }
+    }
+  }
+}
+
+// A row: its outlined cells on the base colour, its number centred, the padlock of a protected
+// entry, a scene's links ("-" for none, the stored link less one); the selected rows inverted
+// only while their list has the focus.
+TEST_F(LibraryLook, RowsShowTheirStateAndOnlyTheFocusedListItsSelection) {
+  preset(kScene, 3, records().record(0, "Linked"));
+  Library& w = open(kSceneTab);
+  (void)w;
+  CLibraryList& list = consoleList();
+  ASSERT_EQ(list.libOperator()->setPatchLinkOut(3, 3), 0);
+  ASSERT_EQ(list.libOperator()->setProtect(3, true), 0);
+  select(list, {2});
+  list.item(0)->setSelected(false);
+  const QRect row = rowPlace(list, 2);
+  const auto shot = [&] { return list.viewport()->grab().toImage(); };
+  QImage v = shot();
+  const int mid = row.center().y();
+  const int right = list.viewport()->width() - 4;
+  EXPECT_EQ(QColor(v.pixel(0, row.top())), QColor(Qt::black)) << "the number cell's outline";
+  EXPECT_EQ(QColor(v.pixel(list.indexWidth(), mid)), QColor(Qt::black)) << "the title cell's";
+  EXPECT_EQ(QColor(v.pixel(2, mid)), kBase);
+  EXPECT_EQ(QColor(v.pixel(right, mid)), kText) << "focused: the selection inverted";
+  EXPECT_EQ(QColor(v.pixel(right, rowPlace(list, 4).center().y())), kBase) << "not selected";
+  EXPECT_TRUE(hasInk(v, QRect(214, row.top() + 1, 11, 9), kBase)) << "the padlock on the text colour";
+
+  // The link cells show the same as their texts drawn alone.
+  const auto cell = [&](const QImage& from, int left, int rightEdge) {
+    // Inside the title cell's outline.
+    return from.copy(QRect(left, row.top() + 1, rightEdge - left + 1, row.height() - 2))
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  list.clearFocus();
+  fileList().setFocus();
+  runPosted();
+  v = shot();
+  EXPECT_EQ(QColor(v.pixel(right, mid)), kBase) << "unfocused: the selection is not shown";
+  for (const auto& [left, rightEdge, text] :
+       {std::tuple{258, 287, QStringLiteral("-")}, std::tuple{308, 337, QStringLiteral("2")}}) {
+    QImage alone(rightEdge - left + 1, row.height(), QImage::Format_RGB32);
+    alone.fill(kBase);
+    QPainter p(&alone);
+    p.setFont(list.font());
+    p.setPen(kText);
+    p.drawText(alone.rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
+    p.end();
+    EXPECT_EQ(cell(v, left, rightEdge), alone.copy(0, 1, alone.width(), alone.height() - 2))
+        << text.toStdString();
+  }
+}
+
+// The window-look check on every tab.
+TEST_F(LibraryLook, TheWindowPassesTheLookCheckOnEveryTab) {
+  Library& w = open(kSceneTab);
+  for (int tab = 0; tab < Library::kTabCount; ++tab) {
+    w.changeTab(tab);
+    runPosted();
+    const QList<windowlook::Finding> findings =
+        windowlook::checkWindow(w, QStringLiteral("tab %1").arg(tab));
+    EXPECT_TRUE(findings.isEmpty()) << windowlook::report(findings).toStdString();
+  }
+}
+
+}  // namespace

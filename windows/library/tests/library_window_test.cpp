@@ -1,0 +1,242 @@
+// The library window through its window commands: the form, the category tabs and their
+// question about a changed file, the five command keys with their checks and confirmations,
+// the session's tab, closing and maximising.
+#include "window_fixture.h"
+
+#include "window/library_helper.h"
+#include "window/library_tabs.h"
+
+#include <memapi/persist_private_data.h>
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+#include <memory/result_codes.h>
+
+#include <widgets/on_off_button.h>
+#include <widgets/tab_widget.h>
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace librarytest;
+
+using LibraryWindow = WindowFixture;
+
+constexpr unsigned long kScene = 0, kEQ = 4;
+
+TEST_F(LibraryWindow, TheWindowCommandBuildsTheWholeForm) {
+  Library& w = open(kSceneTab);
+  EXPECT_TRUE(w.buildProblems().isEmpty()) << w.buildProblems().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(dynamic_cast<IPersistPrivateData*>(&w)) << "the window keeps its tab in the session";
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Library"));
+  EXPECT_EQ(w.size(), QSize(874, 627));
+  EXPECT_EQ(w.minimumSize(), QSize(874, 310));
+  EXPECT_EQ(w.maximumSize(), QSize(874, 5000));
+  auto* tabs = w.widgetAs<CMDTabWidget>("cMDTabWidget2");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->tabBar()->titles(),
+            QStringList({"Scene", "Channel", "Gate", "Compressor", "Equalizer", "Input Patch",
+                         "Output Patch", "Effect"}));
+  EXPECT_EQ(w.consolePanel()->libTitleString(), QStringLiteral("INTERNAL DATA"));
+  EXPECT_EQ(w.filePanel()->libTitleString(), QStringLiteral("FILE"));
+  EXPECT_FALSE(fileList().internalMode());
+  EXPECT_TRUE(consoleList().internalMode());
+  EXPECT_EQ(fileList().partner(), &consoleList());
+  EXPECT_EQ(consoleList().partner(), &fileList());
+  EXPECT_EQ(w.widgetAs<QLabel>("textLabel1_7")->text(), QStringLiteral(" No File"));
+  // Both panels follow the window's height; the lists fill them between header and title.
+  w.parentWidget()->resize(w.parentWidget()->width(), 400);
+  runPosted();
+  ASSERT_LT(w.height(), 400);
+  for (CLibraryPanel* panel : {w.filePanel(), w.consolePanel()}) {
+    EXPECT_EQ(panel->width(), 380);
+    EXPECT_EQ(panel->list()->geometry(), QRect(3, 80, 374, panel->height() - 80 - 24));
+    EXPECT_EQ(panel->mapTo(&w, QPoint(0, panel->height())).y(), w.height() - 32);
+  }
+}
+
+// Each tab sets both sides: the first number, the rows, the PROTECT and patch link columns and
+// the library kind; the effect unit shows on the Effect tab only, PROTECT on the Scene tab only.
+TEST_F(LibraryWindow, EveryTabSetsBothSidesFromTheTabTable) {
+  Library& w = open(kSceneTab);
+  auto* unit = w.widgetAs<QLabel>("textLabel_ch");
+  QWidget* protect = w.widget(QStringLiteral("protect_button"));
+  for (int tab : {1, 2, 3, 4, 5, 6, 7, 0}) {
+    w.changeTab(tab);
+    const librarywindow::TLibraryTab& t = librarywindow::kLibraryTabs[size_t(tab)];
+    SCOPED_TRACE(t.title);
+    EXPECT_EQ(w.currentTab(), tab);
+    EXPECT_EQ(w.widgetAs<CMDTabWidget>("cMDTabWidget2")->currentIndex(), tab);
+    EXPECT_EQ(fileList().indexOrigin(), t.fileFirst);
+    EXPECT_EQ(fileList().rowNumber(), t.fileRows);
+    EXPECT_EQ(consoleList().indexOrigin(), t.consoleFirst);
+    EXPECT_EQ(consoleList().rowNumber(), t.consoleRows);
+    for (CLibraryPanel* panel : {w.filePanel(), w.consolePanel()}) {
+      EXPECT_EQ(panel->protectShow(), t.protectAndLinks);
+      EXPECT_EQ(panel->patchLinkShow(), t.protectAndLinks);
+      EXPECT_EQ(panel->list()->libraryKind(), t.kind);
+      ASSERT_NE(panel->list()->libOperator(), nullptr);
+    }
+    EXPECT_EQ(doc().getCurrentId(), t.kind) << "the file side shows the category of the tab";
+    EXPECT_EQ(unit->isVisibleTo(&w), tab == kEffectTab);
+    EXPECT_EQ(protect->isVisibleTo(&w), tab == kSceneTab);
+  }
+  // The effect unit the console selects, counted from 1.
+  w.changeTab(kEffectTab);
+  consoleStores(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2);
+  ASSERT_TRUE(runUntil([&] { return unit->text() == QStringLiteral("3"); })) << unit->text();
+}
+
+// A changed file: the tab switch asks first; Cancel keeps the Scene tab in the tab bar too, No
+// lets the file go and switches.
+TEST_F(LibraryWindow, ACancelledFileQuestionKeepsTheTab) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 3, records().record(0, "Changed"));
+  ASSERT_TRUE(fileList().documentDirty());
+  auto* tabs = w.widgetAs<CMDTabWidget>("cMDTabWidget2");
+  prompter->answer(2);  // Cancel
+  tabs->changeTab(kGateTab);
+  ASSERT_FALSE(asked().empty());
+  EXPECT_EQ(w.currentTab(), kSceneTab);
+  EXPECT_EQ(tabs->currentIndex(), kSceneTab);
+  EXPECT_EQ(fileList().libraryKind(), 0);
+
+  prompter->answer(1);  // No
+  tabs->changeTab(kGateTab);
+  EXPECT_EQ(w.currentTab(), kGateTab);
+  EXPECT_EQ(tabs->currentIndex(), kGateTab);
+  EXPECT_FALSE(fileList().documentDirty());
+}
+
+TEST_F(LibraryWindow, StoreAsksWithTheStorePreferenceAndNeedsASelection) {
+  Library& w = open(kEqTab);
+  consoleList().clearSelection();
+  fileList().clearSelection();
+  consoleList().setFocus();
+  w.btnStoreClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"Library is not Selected."});
+  EXPECT_EQ(prompter->questions().back().kind, TPrompter::Kind::Warning);
+
+  select(consoleList(), {50});  // number 51
+  w.btnStoreClick();
+  EXPECT_TRUE(asked().empty()) << "preference 7 off: no question";
+  EXPECT_FALSE(held(51).empty());
+
+  setPreference(TSystemPreferences::kStoreConfirmation, true);
+  select(consoleList(), {51});
+  prompter->answer(1);  // No
+  w.btnStoreClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"Storing. - Are you sure ?"});
+  EXPECT_TRUE(held(52).empty()) << "declined: nothing stored";
+  prompter->answer(0);
+  w.btnStoreClick();
+  EXPECT_EQ(asked().size(), 1u);
+  EXPECT_FALSE(held(52).empty());
+}
+
+// Storing rows 3, 4 and 7 writes the console's current data into all three; one undo restores
+// all three.
+TEST_F(LibraryWindow, OneStoreOfThreeRowsIsOneUndoStep) {
+  Library& w = open(kSceneTab);
+  const Bytes before = records().record(int(kScene), "Before");
+  for (unsigned short n : {4, 5, 8}) preset(kScene, n, before);
+  select(consoleList(), {3, 4, 7});
+  w.btnStoreClick();
+  for (unsigned short n : {4, 5, 8}) {
+    EXPECT_NE(held(n), before) << n;
+    EXPECT_EQ(trimmed(consoleList().lib_GetTitle(n - 1)), trimmed(consoleList().lib_GetTitle(3)));
+  }
+  EXPECT_EQ(held(6), Bytes()) << "row 5 was not selected";
+  w.btnUndoClick();
+  for (unsigned short n : {4, 5, 8}) EXPECT_EQ(held(n), before) << n;
+}
+
+TEST_F(LibraryWindow, RecallNeedsOneReadableRowAndAsksWithTheRecallPreference) {
+  Library& w = open(kEqTab);
+  preset(kEQ, 60, records().record(int(kEQ), "Sixty"));
+  preset(kEQ, 61, records().record(int(kEQ), "Sixty-one"));
+  select(consoleList(), {59, 60});
+  w.btnRecallClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"This operation requires single selection."});
+  EXPECT_EQ(prompter->questions().back().kind, TPrompter::Kind::Critical);
+
+  select(consoleList(), {70});
+  w.btnRecallClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"Selected Library is empty."});
+
+  setPreference(TSystemPreferences::kRecallConfirmation, true);
+  select(consoleList(), {59});
+  prompter->answer(1);
+  w.btnRecallClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"Recalling No. 60 - Are you sure ?"});
+  EXPECT_EQ(prompter->questions().back().buttons, QStringList({"Yes", "No"}));
+}
+
+// PROTECT with an unprotected and a protected row protects both (the first row with data
+// decides); without a focused selection the key springs back and says so.
+TEST_F(LibraryWindow, ProtectFollowsTheFirstSelectedRowWithData) {
+  Library& w = open(kSceneTab);
+  for (unsigned short n : {3, 6}) preset(kScene, n, records().record(0, label("Scene ", n)));
+  {
+    QMutexLocker guard(&api->modelLock());
+    ASSERT_EQ(scene().SetProtect(6, true, 8191), 0);
+  }
+  auto* protect = w.widgetAs<COnOffButton>("protect_button");
+  select(consoleList(), {2, 5});
+  w.btnProtectClick();
+  EXPECT_TRUE(consoleList().lib_GetProtect(2));
+  EXPECT_TRUE(consoleList().lib_GetProtect(5));
+  runPosted();
+  EXPECT_TRUE(protect->isOn()) << "the key shows the focused row's state";
+  w.btnProtectClick();
+  EXPECT_FALSE(consoleList().lib_GetProtect(2));
+  EXPECT_FALSE(consoleList().lib_GetProtect(5));
+
+  consoleList().clearSelection();
+  protect->setOn(true);
+  w.btnProtectClick();
+  EXPECT_FALSE(protect->isOn());
+  EXPECT_EQ(asked().back(), "Library is not Selected.");
+}
+
+// The session keeps the tab; a window command of the GEQ or automix library raises the window
+// on its tab.
+TEST_F(LibraryWindow, TheSessionKeepsTheTab) {
+  Library& w = open(kCompTab);
+  auto& keeper = dynamic_cast<IPersistPrivateData&>(w);
+  QVariant saved;
+  EXPECT_EQ(keeper.ppd_save(saved), 0);
+  EXPECT_EQ(saved.toInt(), kCompTab);
+  EXPECT_EQ(keeper.ppd_load(QVariant(kInPatchTab)), 0);
+  EXPECT_EQ(w.currentTab(), kInPatchTab);
+  EXPECT_EQ(api->editor_GEQLibrary_helper(-1), &w);
+  EXPECT_EQ(w.currentTab(), kInPatchTab);
+  EXPECT_EQ(api->editor_GateLibrary_helper(-1), &w);
+  EXPECT_EQ(w.currentTab(), kGateTab);
+}
+
+TEST_F(LibraryWindow, ClosingWithAChangedFileAsksAndCancelKeepsTheWindow) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 0, records().record(0, "Kept"));
+  prompter->answer(2);
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+  prompter->answer(1);
+  EXPECT_TRUE(w.close());
+}
+
+TEST_F(LibraryWindow, AMaximisedWindowKeepsItsWidthAndTakesTheWorkspacesHeight) {
+  Library& w = open(kSceneTab);
+  auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->move(40, 30);
+  const QRect before = frame->geometry();
+  frame->showMaximized();
+  ASSERT_TRUE(runUntil([&] { return !frame->isMaximized(); }));
+  EXPECT_EQ(frame->geometry(), QRect(before.x(), 0, before.width(), area->viewport()->height()));
+}
+
+}  // namespace
