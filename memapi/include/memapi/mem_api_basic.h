@@ -138,6 +138,9 @@ class TMemAPIBasic : public QObject,
     int bulkRequestPauseUs = 10000;
     int documentFollowUp = 50;    // the mixer window and library lists after a session command
     int pairingPause = 250;       // after a pairing change, before the undo history is cleared
+    // The rate (bytes/s) of the host's MIDI port, which queues what it is given: the pause after
+    // a dump block begins once the block has left at this rate. 0 counts no wire time.
+    unsigned hostPortBytesPerSecond = kMidiWireBytesPerSecond;
   };
   static const TDurations& durations();
   static void setDurations(const TDurations& durations);
