@@ -1,7 +1,8 @@
 // The meter path, with the GUI thread running the toolkit's event loop as in deskhost:
-//  - BM_MixerViewFromTheConsole: every meter of a full mixer view (layer 1-16: 16 input strips
-//    and 4 stereo-input strips, each with its level meter and its gate-reduction meter, so 40
-//    meters in 4 groups) fed by the simulated console over its link and refreshed every 100 ms.
+//  - BM_StandInMetersFromTheConsole: 40 stand-in meters subscribed as a mixer view's layer 1-16
+//    would subscribe its meters (16 input strips and 4 stereo-input strips, each with its level
+//    meter and its gate-reduction meter, in 4 groups), with no window and no drawing, fed by the
+//    simulated console over its link and refreshed every 100 ms.
 //    Reported per second of wall time: the CPU time of the meter path (the receiver with the
 //    console's meter data on the link's thread, plus the whole GUI thread, which does nothing
 //    else: the refresh timer, the elements' deliveries and the widgets' level search), its share
@@ -11,7 +12,8 @@
 //    segment meter does.
 //  - BM_PlaceMeterData: one meter data message of 16 readings through the receiver into
 //    subscribed slots.
-//  - BM_RefreshMixerView: one refresh of the 40 meters, every one with a new reading.
+//  - BM_RefreshStandInMeters: one refresh of the 40 stand-in meters, every one with a new
+//    reading.
 //  - BM_MeterRowFromTheConsole: a shown window of 64 segment meters (40 input levels, 24 gate
 //    reductions, 8 x 120 pixels each) bound by their named addresses and fed by the simulated
 //    console; /0 with stand-ins that only search the level as the meter does, /1 with the
@@ -160,7 +162,7 @@ class TLinkTransport : public TMIDIProxyInOut {
   console::CConsoleLink& m_link;
 };
 
-void BM_MixerViewFromTheConsole(benchmark::State& state) {
+void BM_StandInMetersFromTheConsole(benchmark::State& state) {
   console::CConsoleLink link;
   auto* transport = new TLinkTransport(link);
   s_api->assignTransport(transport);
@@ -212,7 +214,10 @@ void BM_MixerViewFromTheConsole(benchmark::State& state) {
   state.counters["editor_wire_share"] = double(bytesOut) / wall / wire;
 }
 // Ten seconds: the requests are renewed once in them.
-BENCHMARK(BM_MixerViewFromTheConsole)->UseManualTime()->Iterations(10)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StandInMetersFromTheConsole)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kSecond);
 
 // The 40 meters subscribed on the GUI thread, for the benchmarks that drive the proxy directly.
 struct TSubscribed {
@@ -257,7 +262,7 @@ void refreshOnGuiThread(QObject*) {
   s_refreshed.release();
 }
 
-void BM_RefreshMixerView(benchmark::State& state) {
+void BM_RefreshStandInMeters(benchmark::State& state) {
   const TSubscribed view;
   for (auto _ : state) {
     onGuiThread(refreshOnGuiThread);
@@ -266,7 +271,7 @@ void BM_RefreshMixerView(benchmark::State& state) {
   }
   state.counters["meters"] = double(mixerViewMeters().size());
 }
-BENCHMARK(BM_RefreshMixerView)->UseManualTime()->Iterations(2000);
+BENCHMARK(BM_RefreshStandInMeters)->UseManualTime()->Iterations(2000);
 
 // ---- The segment meters themselves ------------------------------------------------------------
 
