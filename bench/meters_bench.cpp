@@ -2,7 +2,7 @@
 //  - BM_StandInMetersFromTheConsole: 40 stand-in meters subscribed as a mixer view's layer 1-16
 //    would subscribe its meters (16 input strips and 4 stereo-input strips, each with its level
 //    meter and its gate-reduction meter, in 4 groups), with no window and no drawing, fed by the
-//    simulated console over its link and refreshed every 100 ms.
+//    simulated console over a cable at the MIDI wire rate and refreshed every 100 ms.
 //    Reported per second of wall time: the CPU time of the meter path (the receiver with the
 //    console's meter data on the link's thread, plus the whole GUI thread, which does nothing
 //    else: the refresh timer, the elements' deliveries and the widgets' level search), its share
@@ -163,7 +163,9 @@ class TLinkTransport : public TMIDIProxyInOut {
 };
 
 void BM_StandInMetersFromTheConsole(benchmark::State& state) {
+  // A MIDI cable: the console's meter stream is what a cable can bring.
   console::CConsoleLink link;
+  link.setWireRate(console::CConsoleLink::kMidiBytesPerSecond);
   auto* transport = new TLinkTransport(link);
   s_api->assignTransport(transport);
   std::atomic<long> received{0};
@@ -359,8 +361,8 @@ std::pair<long, long> rowCounts() {
   return {s_rowRenders.load(), s_rowPaints.load()};
 }
 
-// What the GUI thread spends while a shown set of meters is fed by the simulated console over
-// its link, per second of wall time: open and close run on the GUI thread, and so do the counts
+// What the GUI thread spends while a shown set of meters is fed by the simulated console over a
+// cable at the MIDI wire rate, per second of wall time: open and close run on the GUI thread, and so do the counts
 // of the meters' renders and paints.
 struct TGuiLoad {
   double wall = 0, gui = 0;
@@ -377,6 +379,7 @@ TGuiLoad feedFromTheConsole(benchmark::State& state, void (*open)(QObject*),
                             void (*close)(QObject*), bool (*isOpen)(),
                             std::pair<long, long> (*counts)()) {
   console::CConsoleLink link;
+  link.setWireRate(console::CConsoleLink::kMidiBytesPerSecond);
   auto* transport = new TLinkTransport(link);
   s_api->assignTransport(transport);
   link.setReceiver(
