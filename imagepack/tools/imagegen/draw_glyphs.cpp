@@ -132,8 +132,11 @@ void lcd(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   p.fillRect(r.adjusted(1, 1, -1, -1), g);
   const QStringList words = captionList(s);
   QString word = words.isEmpty() ? QString() : words.value(frame % words.size());
-  if (words.size() == 1) {
-    fitText(p, QRectF(size.width() * 0.62, 1, size.width() * 0.36, size.height() - 2), word,
+  if (words.size() == 1 && !s.has(QStringLiteral("centre"))) {
+    // A unit after the value: right of unitx (where the indicator's text ends) when given.
+    const double left = s.has(QStringLiteral("unitx")) ? s.option(QStringLiteral("unitx")).toDouble()
+                                                       : size.width() * 0.62;
+    fitText(p, QRectF(left, 1, size.width() - 1 - left, size.height() - 2), word,
             dis ? QColor(70, 90, 84) : QColor(90, 200, 160), size.height() * 0.6, true,
             Qt::AlignRight | Qt::AlignVCenter);
   } else if (!word.isEmpty()) {
