@@ -277,3 +277,29 @@ TEST_F(AutoDopplerEditor, ResetsGoBackToTheDefaultsAroundTheStart) {
 
 }  // namespace
 }  // namespace dopplereditortest
+
+namespace dopplereditortest {
+namespace {
+
+// The console's changes of the trajectory, the speed and the doppler switch reach the pitch
+// graph through the editor's notifiers.
+TEST_F(AutoDopplerEditor, TrajectorySpeedAndDopplerChangesRecomputeThePitch) {
+  consoleSets(mem::kEffect, effectParam(1), kUnit, 61);
+  consoleSets(mem::kEffect, effectParam(2), kUnit, 1);
+  consoleTimes(kUnit, 5 * kSecond, 10 * kSecond, 15 * kSecond);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  CPitchGraph* graph = w->pitchGraph();
+  EXPECT_TRUE(graph->dopplerFlag());
+  std::vector<int> before = graph->curve();
+  consoleSets(mem::kEffect, effectParam(1), kUnit, 100);  // faster
+  EXPECT_NE(graph->curve(), before) << "speed";
+  before = graph->curve();
+  consoleSets(mem::kEffect, effectParam(5), kUnit, 3600);  // the path moved off the listener
+  EXPECT_NE(graph->curve(), before) << "offset";
+  consoleSets(mem::kEffect, effectParam(2), kUnit, 0);
+  EXPECT_FALSE(graph->dopplerFlag()) << "doppler off";
+}
+
+}  // namespace
+}  // namespace dopplereditortest

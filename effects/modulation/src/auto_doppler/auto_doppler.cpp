@@ -116,6 +116,10 @@ const FormRow kRows[] = {
      ATDP_CAPTURE "image=atdp_psw_tce.png"},
     {"TCTrig", "COnOffButtonImages", "", {kCaptureX + 44, kStartY - 5, 31, 18},
      ATDP_KEY "image=rmer_psw_tct.png"},
+    // The trajectory field and the pitch graph (at the place whose picture is its background).
+    {"cAutoDopplerField1", "CAutoDopplerField", "",
+     {16, 40, CAutoDopplerField::kWidth, CAutoDopplerField::kHeight}, ""},
+    {"PitchGraph", "CPitchGraph", "", {536, 66, CPitchGraph::kWidth, CPitchGraph::kHeight}, ""},
 };
 
 #undef ATDP_FADER
@@ -205,9 +209,15 @@ const TFormCaption kCaptions[] = {
 };
 #undef ATDP_CAPTION
 
-// The field's and the graph's places.
-const QRect kFieldPlace(16, 40, CAutoDopplerField::kWidth, CAutoDopplerField::kHeight);
-const QRect kPitchPlace(CPitchGraph::BackgroundPos, QSize(CPitchGraph::kWidth, CPitchGraph::kHeight));
+// The doppler's own classes of the table.
+void addDopplerClasses(widgets::FormBuilder& builder) {
+  builder.addClass(QStringLiteral("CAutoDopplerField"), [](QWidget* parent, const char* name) -> QWidget* {
+    return new CAutoDopplerField(parent, name);
+  });
+  builder.addClass(QStringLiteral("CPitchGraph"), [](QWidget* parent, const char* name) -> QWidget* {
+    return new CPitchGraph(parent, name);
+  });
+}
 
 // The speed unit chooser's items.
 struct TSpeedUnit {
@@ -227,19 +237,21 @@ const TSpeedUnit kSpeedUnits[] = {
 const effectcontrols::TEditorFormSpec& AutoDoppler::formSpec() {
   static const effectcontrols::TEditorFormSpec spec{
       "AutoDoppler", QT_TRANSLATE_NOOP("AutoDoppler", "Auto Doppler"), kOwnEffectType,
-      QSize(828, 334), kRows, kAddresses, {}, {}, {}, "textLabel1", kCaptions};
+      QSize(828, 334), kRows, kAddresses, {}, {}, {}, "textLabel1", kCaptions,
+      addDopplerClasses};
   return spec;
 }
 
 AutoDoppler::AutoDoppler(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : TEffectEditorForm(formSpec(), parent, name, flags) {
-  m_field = new CAutoDopplerField(this, "cAutoDopplerField1");
-  m_field->setGeometry(kFieldPlace);
-  m_field->setProperty(widgets::kFormGeometryProperty, kFieldPlace);
-  m_pitch = new CPitchGraph(this, "PitchGraph");
-  m_pitch->setGeometry(kPitchPlace);
-  m_pitch->setProperty(widgets::kFormGeometryProperty, kPitchPlace);
-
+  m_field = widgetAs<CAutoDopplerField>("cAutoDopplerField1");
+  m_pitch = widgetAs<CPitchGraph>("PitchGraph");
+  if (!m_field || !m_pitch) {
+    // Not reached with the table above; the slots rely on both.
+    addBuildProblem(QStringLiteral("no trajectory field or pitch graph"));
+    m_field = m_field ? m_field : new CAutoDopplerField(this, "cAutoDopplerField1");
+    m_pitch = m_pitch ? m_pitch : new CPitchGraph(this, "PitchGraph");
+  }
   languageChange();
 
   auto wire = [this](const char* sender, const char* signal, QObject* receiver, const char* slot) {

@@ -42,8 +42,8 @@ AutoDoppler::Ticks AutoDoppler::rowTicks(const char* row) const {
   std::int64_t* parts[] = {&f.hours, &f.minutes, &f.seconds, &f.frames};
   const char* names[] = {"H", "M", "S", "F"};
   for (int i = 0; i < 4; ++i)
-    if (const QWidget* w = widget(QLatin1String(row) + QLatin1String(names[i])))
-      *parts[i] = static_cast<const CEditDigit*>(w)->value();
+    if (const auto* digit = qobject_cast<const CEditDigit*>(widget(QLatin1String(row) + QLatin1String(names[i]))))
+      *parts[i] = digit->value();
   return at::ticksOf(f, frameRate());
 }
 
