@@ -288,6 +288,12 @@ TEST_F(RoomEditor, StoreModeBlinksAndStoresTheSelection) {
   }
   EXPECT_EQ(other->markButton(3)->pointCount(), 2) << "the other editor's button follows";
   EXPECT_FALSE(other->markButton(3)->isOn()) << "but is not switched on";
+  // Once the pointer leaves the button, the new mark shows lit in the view.
+  enter(w->markButton(3));
+  EXPECT_TRUE(view->isMarkHighlighted(2));
+  leave(w->markButton(3));
+  EXPECT_TRUE(view->isMarkLit(2));
+  EXPECT_FALSE(view->isMarkHighlighted(2));
 }
 
 // Outside store mode: on shows the mark, off hides it, the pointer highlights it; switched off
