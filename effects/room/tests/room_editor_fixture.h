@@ -42,8 +42,8 @@ class RoomEditorFixture : public RoomFixture {
     api->assignContext(page->area);
     console::CConsoleSim::Timing timing;
     timing.pingInterval = console::SimDuration::zero();
-    link = std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(),
-                                                   timing);
+    link =
+        std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(), timing);
     api->assignTransport(new testsupport::LinkTransport(*link));
     link->setReceiver([this](const uint8_t* b, size_t n) { api->read(int(n), b); });
   }
@@ -87,7 +87,8 @@ class RoomEditorFixture : public RoomFixture {
   void consoleSets(int global, int param, int channel, int value) {
     link->withConsole([&](console::CConsoleSim& c) {
       const int result = c.setParam(global, param, channel, value);
-      EXPECT_TRUE(result == 0 || result == mem::kUnchanged) << global << "/" << param << ": " << result;
+      EXPECT_TRUE(result == 0 || result == mem::kUnchanged)
+          << global << "/" << param << ": " << result;
     });
     delivered();
   }

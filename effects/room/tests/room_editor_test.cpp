@@ -68,7 +68,8 @@ class RoomEditor : public RoomEditorFixture {
 TEST_F(RoomEditor, OpensWithItsWidgetsBoundToTheUnit) {
   RoomER* w = openOn(kUnit);
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->buildProblems().isEmpty()) << w->buildProblems().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(w->buildProblems().isEmpty())
+      << w->buildProblems().join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(w->size(), QSize(867, 387));
   EXPECT_EQ(w->property("effectUnitId").toInt(), kUnit);
   EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("RoomER [Unit 3]")))
@@ -86,14 +87,16 @@ TEST_F(RoomEditor, OpensWithItsWidgetsBoundToTheUnit) {
     QRect rect;
   };
   const Place places[] = {
-            {"RoomERPositionView", "CRoomERPositionView", "background", {0, 0, 321, 323}},
+      {"RoomERPositionView", "CRoomERPositionView", "background", {0, 0, 321, 323}},
       {"WallCharacterGraph", "CWallCharacterGraph", "background", {532, 63, 116, 114}},
       {"Mark1", "CPositionMarkButton", "background", {55, 340, 25, 25}},
       {"Mark10", "CPositionMarkButton", "background", {298, 340, 25, 25}},
       {"MarkStore", "COnOffButtonImages", "background", {11, 343, 41, 18}},
       {"ScaleFader", "CFaderImages", "background", {359, 57, 31, 188}},
-      {"SourceDirectionCharacteristicsOMNI", "CRadioButtonImages",
-       "SourceDirectionCharacteristicsGroup", {3, 2, 31, 18}},
+      {"SourceDirectionCharacteristicsOMNI",
+       "CRadioButtonImages",
+       "SourceDirectionCharacteristicsGroup",
+       {3, 2, 31, 18}},
       {"LisDirectionModeLis", "CRadioButtonImages", "LisDirectionModeGroup", {67, 9, 31, 18}},
       {"AutomationAssignOff", "CRadioButtonImages", "AutomationAssignGroup", {71, 10, 31, 18}},
       {"DivRDial", "CDialHighPrecision", "SurroundPanel", {74, 71, 23, 23}},
@@ -123,8 +126,8 @@ TEST_F(RoomEditor, OpensWithItsWidgetsBoundToTheUnit) {
     const char* widget;
     int n;  // kEffectParamN
   };
-  const Bound bound[] = {{"SourceLR", 1},   {"SourceDeg", 3}, {"ScaleFader", 9},
-                         {"AspectEdit", 10}, {"LPF", 12},     {"DelayButton", 15},
+  const Bound bound[] = {{"SourceLR", 1},    {"SourceDeg", 3}, {"ScaleFader", 9},
+                         {"AspectEdit", 10}, {"LPF", 12},      {"DelayButton", 15},
                          {"RTZ", 17},        {"DivRDial", 26}, {"SurroundLink", 27}};
   for (const Bound& b : bound) {
     auto* proxy = dynamic_cast<TMemProxy*>(w->widget(QLatin1String(b.widget)));
@@ -209,7 +212,8 @@ TEST_F(RoomEditor, FrameRateOfTheTimeReference) {
   EXPECT_EQ(unbound.getTimeRefFrames(), 30) << "no memory API";
   RoomER* w = openOn(kUnit);
   ASSERT_NE(w, nullptr);
-  const std::pair<int, int> cases[] = {{4, 25}, {5, 24}, {0, 30}, {1, 30}, {2, 30}, {3, 30}, {6, 30}};
+  const std::pair<int, int> cases[] = {{4, 25}, {5, 24}, {0, 30}, {1, 30},
+                                       {2, 30}, {3, 30}, {6, 30}};
   for (auto [code, fps] : cases) {
     sceneStores(mem::kSetupTimeReference, mem::kTimeRefFrames, 0, code);
     EXPECT_EQ(w->getTimeRefFrames(), fps) << "code " << code;

@@ -18,8 +18,8 @@ struct TextCase {
 };
 
 TEST(RoomValueTexts, AspectTexts) {
-  const TextCase cases[] = {{0, "1/4.0"}, {20, "1/2.0"}, {29, "1/1.1"}, {30, "1/1"},
-                            {31, "1.1/1"}, {60, "4.0/1"}};
+  const TextCase cases[] = {{0, "1/4.0"}, {20, "1/2.0"}, {29, "1/1.1"},
+                            {30, "1/1"},  {31, "1.1/1"}, {60, "4.0/1"}};
   for (auto c : cases) {
     QString text = QStringLiteral("old");
     EXPECT_TRUE(AspectLookupFunc(text, c.value));
@@ -29,9 +29,9 @@ TEST(RoomValueTexts, AspectTexts) {
 
 // What the user types gives the stored value, before the field limits it to 0 .. 60.
 TEST(RoomValueTexts, AspectEntries) {
-  const TextCase cases[] = {{30, "1/1"},   {40, "2"},         {20, "0.5"},  {20, "1/2"},
-                            {40, "2/1"},   {25, "1 / 1.5"},   {-10, "1/5"}, {80, "6/1"},
-                            {32, "1.25/1"}, {2, "1/3.8"},     {3, "1/3.7"}, {28, "1/1.2"}};
+  const TextCase cases[] = {{30, "1/1"},    {40, "2"},       {20, "0.5"},  {20, "1/2"},
+                            {40, "2/1"},    {25, "1 / 1.5"}, {-10, "1/5"}, {80, "6/1"},
+                            {32, "1.25/1"}, {2, "1/3.8"},    {3, "1/3.7"}, {28, "1/1.2"}};
   for (auto c : cases) {
     QString typed = QLatin1String(c.text);
     int value = 999;
@@ -81,9 +81,9 @@ TEST(RoomValueTexts, LowPassTexts) {
 
 // The nearest entry, halfway going up; THRU only by its letter.
 TEST(RoomValueTexts, LowPassEntries) {
-  const TextCase cases[] = {{101, "THRU"}, {101, "thru"}, {101, "T"},    {101, "Tone"},
-                            {52, "1k"},    {52, "1K"},    {52, "1000"},  {53, "1.03k"},
-                            {1, "51.5"},   {0, "51"},     {0, "-20"},    {99, "15499"},
+  const TextCase cases[] = {{101, "THRU"},  {101, "thru"},  {101, "T"},    {101, "Tone"},
+                            {52, "1k"},     {52, "1K"},     {52, "1000"},  {53, "1.03k"},
+                            {1, "51.5"},    {0, "51"},      {0, "-20"},    {99, "15499"},
                             {100, "15500"}, {100, "20000"}, {100, "16.0k"}};
   for (auto c : cases) {
     QString typed = QLatin1String(c.text);

@@ -70,7 +70,8 @@ RoomER::RoomER(QWidget* parent, const char* name, Qt::WindowFlags flags)
   m_wall = widgetAs<CWallCharacterGraph>("WallCharacterGraph");
   m_store = widgetAs<COnOffButtonImages>("MarkStore");
   for (int n = 1; n <= kMarkButtons; ++n)
-    m_marks[size_t(n - 1)] = widgetAs<CPositionMarkButton>(QByteArray("Mark").append(QByteArray::number(n)).constData());
+    m_marks[size_t(n - 1)] =
+        widgetAs<CPositionMarkButton>(QByteArray("Mark").append(QByteArray::number(n)).constData());
   if (!m_view || !m_wall || !m_store ||
       std::find(m_marks.begin(), m_marks.end(), nullptr) != m_marks.end())
     addBuildProblem(QStringLiteral("the view, the wall graph or a mark button is missing"));

@@ -110,9 +110,13 @@ void RoomER::markEntered(int n, bool entered) {
     m_view->lightsOffMark(m);
 }
 
-#define RMER_MARK_SLOTS(n)                                            \
-  void RoomER::mark##n##Toggled(bool on) { markToggled(n, on); }      \
-  void RoomER::mark##n##Entered(bool entered) { markEntered(n, entered); }
+#define RMER_MARK_SLOTS(n)                      \
+  void RoomER::mark##n##Toggled(bool on) {      \
+    markToggled(n, on);                         \
+  }                                             \
+  void RoomER::mark##n##Entered(bool entered) { \
+    markEntered(n, entered);                    \
+  }
 RMER_MARK_SLOTS(1)
 RMER_MARK_SLOTS(2)
 RMER_MARK_SLOTS(3)
