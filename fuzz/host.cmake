@@ -2,8 +2,7 @@
 # block in the host's stream, both met by the main component with the real memory API.
 foreach(target host_events_fuzz host_session_fuzz)
   deskedit_add_fuzzer(${target} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp
-                      LIBS host host_fake_host)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host/src)
+                      LIBS host_internals host_fake_host)
 endforeach()
 # What a refused session block must leave unchanged is read through the category table's
 # accessors (see documents.cmake).

@@ -37,7 +37,7 @@ uint16_t slotOf(int index) {
 }  // namespace
 
 std::vector<uint8_t> CConsoleSim::entryData(char category, int index) {
-  if (category == 'a') {
+  if (category == memapi::kAutomixLetter) {
     const auto slot = static_cast<uint16_t>(index);
     if (index >= mem::CAutomixLibrary::kNumSlots || !automix_->HasValidData(slot)) return {};
     std::vector<uint8_t> data(automix_->GetDataSize(slot));
@@ -86,7 +86,7 @@ std::vector<uint8_t> CConsoleSim::entryData(char category, int index) {
 void CConsoleSim::storeEntry(char category, int index, const std::vector<uint8_t>& data) {
   const uint32_t flags = kConsoleApplyFlags;
   const auto size = static_cast<uint32_t>(data.size());
-  if (category == 'a') {
+  if (category == memapi::kAutomixLetter) {
     const auto slot = static_cast<uint16_t>(index);
     if (data.empty()) {
       if (automix_->HasValidData(slot) && automix_->SetProtect(slot, false) == mem::kOk)
@@ -142,13 +142,13 @@ void CConsoleSim::sendEntry(char category, int wireIndex, int index) {
 }
 
 bool CConsoleSim::sendBulkDump(char category, int index) {
-  if (category != 'a' && !memapi::findBulkCategory(category)) return false;
+  if (!memapi::findBulkDumpFacts(category)) return false;
   sendEntry(category, memapi::bulkWireIndex(category, index), index);
   return true;
 }
 
 Received CConsoleSim::applyBulkDump(const memapi::BulkDumpMsg& m) {
-  if (m.category != 'a' && !memapi::findBulkCategory(m.category)) return Received::kRefused;
+  if (!memapi::findBulkDumpFacts(m.category)) return Received::kRefused;
   memapi::CBulkAssembly& assembly = assemblies_[m.category];
   switch (assembly.add(m)) {
     case memapi::CBulkAssembly::Step::kIgnored:

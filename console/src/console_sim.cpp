@@ -1,18 +1,15 @@
 // The console's receive path: what it does with each message of the editor.
 #include <console/console_sim.h>
 
-#include <array>
-
 #include <memapi/bulk_categories.h>
+#include <memapi/library_functions.h>
 #include <memapi/sysex_messages.h>
 #include <memapi/sysex_parse.h>
 #include <memory/automix_library.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
-#include <memory/library.h>
 #include <memory/mixer_memory.h>
-#include <memory/scene_memory.h>
 
 #include "console_model.h"
 
@@ -20,6 +17,20 @@ namespace console {
 
 using memapi::SysexMessage;
 using Received = CConsoleSim::Received;
+
+namespace {
+
+// A store into the automix store: its current automix data, packed.
+void storeCurrentAutomix(mem::CAutomixLibrary& automix, uint16_t slot) {
+  std::vector<uint8_t> packed(
+      mem::CAutomixLibrary::GetMaxCompressedSize(automix.GetCurrentDataSize()));
+  uint32_t size = 0;
+  if (automix.GetCurrentDataWithCompress(packed.data(), static_cast<uint32_t>(packed.size()),
+                                         size) == mem::kOk)
+    (void)automix.Store(slot, packed.data(), size);
+}
+
+}  // namespace
 
 CConsoleSim::CConsoleSim(Sender sender)
     : ownMemory_(std::make_unique<mem::CMixerMemory>()),
@@ -70,7 +81,7 @@ Received CConsoleSim::receive(const uint8_t* bytes, size_t length, SimTime now) 
     }
     Received operator()(const memapi::BulkRequestMsg& m) {
       if (m.model != memapi::kBulkModelName) return Received::kRefused;
-      if (!memapi::findBulkCategory(m.category) && m.category != 'a') return Received::kRefused;
+      if (!memapi::findBulkDumpFacts(m.category)) return Received::kRefused;
       c.sendEntry(m.category, m.wireIndex, m.index);
       return Received::kAnswered;
     }
@@ -163,75 +174,18 @@ Received CConsoleSim::answerParamRequest(const memapi::ParamRequestMsg& m) {
 }
 
 Received CConsoleSim::applyLibraryFunction(const memapi::LibraryFunctionMsg& m) {
-  const uint32_t flags = kConsoleApplyFlags;
-  std::array<char, mem::kTitleBufferSize> title{};
-  std::copy(m.title.begin(), m.title.end(), title.begin());
-
-  if (m.lib == memapi::kLibAutomix) {
-    mem::CAutomixLibrary& a = *automix_;
-    switch (m.code) {
-      case memapi::kFuncRecall:
-        (void)a.Recall(m.index);
-        break;
-      case memapi::kFuncStore: {
-        if (m.groupStore) break;
-        std::vector<uint8_t> packed(
-            mem::CAutomixLibrary::GetMaxCompressedSize(a.GetCurrentDataSize()));
-        uint32_t size = 0;
-        if (a.GetCurrentDataWithCompress(packed.data(), static_cast<uint32_t>(packed.size()),
-                                         size) == mem::kOk)
-          (void)a.Store(m.index, packed.data(), size);
-        break;
-      }
-      case memapi::kFuncTitle:
-        (void)a.SetTitle(m.index, title.data());
-        break;
-      case memapi::kFuncClear:
-        (void)a.Clear(m.index);
-        break;
-      case memapi::kFuncProtect:
-        (void)a.SetProtect(m.index, m.protect);
-        break;
-      case memapi::kFuncReorder:
-        if (m.reorderTarget) (void)a.SwapLibrary(m.rawIndex, *m.reorderTarget, 1);
-        break;
-      default:
-        return Received::kRefused;
-    }
-    return Received::kApplied;
-  }
-
-  mem::CLibraryBase* lib = memory_->GetLibrary(static_cast<uint32_t>(m.lib));
-  if (!lib) return Received::kRefused;
-  mem::CSceneMemory* scene = m.lib == memapi::kLibScene ? memory_->GetSceneMemory() : nullptr;
-  switch (m.code) {
-    case memapi::kFuncRecall:
-      (void)lib->Recall(m.moduleKind, m.number, m.index, flags);
-      break;
-    case memapi::kFuncStore:
-      if (!m.groupStore) (void)lib->Store(m.moduleKind, m.number, m.index, flags);
-      break;
-    case memapi::kFuncTitle:
-      (void)lib->SetTitle(m.index, title.data(), flags);
-      break;
-    case memapi::kFuncClear:
-      (void)lib->Clear(m.index, flags);
-      break;
-    case memapi::kFuncProtect:
-      (void)lib->SetProtect(m.index, m.protect, flags);
-      break;
-    case memapi::kFuncPatchLinks:
-      if (!scene) return Received::kRefused;
-      if (scene->SetInPatch(m.index, m.inPatch, flags) == mem::kOk)
-        (void)scene->SetOutPatch(m.index, m.outPatch, flags);
-      break;
-    case memapi::kFuncReorder:
-      // The editor sends the slot alone and then the new index table; a target comes from
-      // another console's surface.
-      if (scene && m.reorderTarget) (void)scene->SortScene(m.rawIndex, *m.reorderTarget, flags);
+  const memapi::LibraryFunctionResult applied =
+      memapi::applyLibraryFunction(m, {memory_, automix_.get(), kConsoleApplyFlags});
+  switch (applied.outcome) {
+    case memapi::LibraryFunctionOutcome::kRefused:
+      return Received::kRefused;
+    case memapi::LibraryFunctionOutcome::kStore:
+      // The automix store keeps the current automix data, packed; a group store waits for the
+      // editor's dumps.
+      if (m.lib == memapi::kLibAutomix && !m.groupStore) storeCurrentAutomix(*automix_, m.index);
       break;
     default:
-      return Received::kRefused;
+      break;
   }
   return Received::kApplied;
 }

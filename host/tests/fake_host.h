@@ -2,7 +2,7 @@
 // count their references the way the host's do and remember on which thread they were released.
 #pragma once
 
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <atomic>
 #include <mutex>

@@ -1,20 +1,12 @@
 #include "fake_midi_host.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <map>
-
-using namespace std::chrono_literals;
-
 struct FakeMidiHost::State {
   mutable std::mutex lock;
   std::vector<FakePort> ports[2];
   HRESULT openResult = S_OK;
   HRESULT switchResult = S_OK;
   std::vector<FakePortRequest> requests;
-  std::map<ULONG, IUnknown*> sinks;  // cookie → sink, a reference each
-  ULONG nextCookie = 1;
+  platform::HostSinks sinks;
   int advises = 0;
   int unadvises = 0;
 };
@@ -31,22 +23,7 @@ class FakePortList : public FakeObject<IMPPortList> {
   HRESULT MPGetPorts(ULONG direction, tagMPPORTDATA* ports) override {
     if (direction > kMPPortsOutput || !ports) return E_INVALIDARG;
     std::lock_guard<std::mutex> lock(m_state->lock);
-    const std::vector<FakePort>& list = m_state->ports[direction];
-    ports->count = static_cast<std::uint32_t>(list.size());
-    ports->entries = nullptr;
-    if (list.empty()) return S_OK;
-    ports->entries =
-        static_cast<tagMPPORTENTRY*>(std::malloc(list.size() * sizeof(tagMPPORTENTRY)));
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      tagMPPORTENTRY& e = ports->entries[i];
-      e.cookie = list[i].cookie;
-      e.id = list[i].id;
-      const std::size_t n = list[i].name.size();
-      e.name = static_cast<unsigned short*>(std::malloc((n + 1) * sizeof(unsigned short)));
-      std::memcpy(e.name, list[i].name.data(), n * sizeof(unsigned short));
-      e.name[n] = 0;
-    }
-    return S_OK;
+    return platform::fillPortList(m_state->ports[direction], ports);
   }
 
  private:
@@ -79,26 +56,19 @@ class FakeConnectionPoint : public FakeObject<IConnectionPoint> {
 
   HRESULT Advise(IUnknown* sink, ULONG* cookie) override {
     if (!sink || !cookie) return E_INVALIDARG;
-    sink->AddRef();
-    std::lock_guard<std::mutex> lock(m_state->lock);
-    ++m_state->advises;
-    *cookie = m_state->nextCookie++;
-    m_state->sinks[*cookie] = sink;
-    return S_OK;
+    {
+      std::lock_guard<std::mutex> lock(m_state->lock);
+      ++m_state->advises;
+    }
+    return m_state->sinks.advise(sink, cookie);
   }
 
   HRESULT Unadvise(ULONG cookie) override {
-    IUnknown* sink = nullptr;
     {
       std::lock_guard<std::mutex> lock(m_state->lock);
       ++m_state->unadvises;
-      const auto it = m_state->sinks.find(cookie);
-      if (it == m_state->sinks.end()) return E_FAIL;
-      sink = it->second;
-      m_state->sinks.erase(it);
     }
-    sink->Release();
-    return S_OK;
+    return m_state->sinks.unadvise(cookie) ? S_OK : E_FAIL;
   }
 
  private:
@@ -191,8 +161,7 @@ void FakeMidiHost::clearRequests() {
 }
 
 int FakeMidiHost::sinks() const {
-  std::lock_guard<std::mutex> lock(m_state->lock);
-  return static_cast<int>(m_state->sinks.size());
+  return m_state->sinks.count();
 }
 
 int FakeMidiHost::advises() const {
@@ -206,35 +175,11 @@ int FakeMidiHost::unadvises() const {
 }
 
 void FakeMidiHost::dropSinks() {
-  std::map<ULONG, IUnknown*> sinks;
-  {
-    std::lock_guard<std::mutex> lock(m_state->lock);
-    sinks.swap(m_state->sinks);
-  }
-  for (auto& [cookie, sink] : sinks) sink->Release();
+  m_state->sinks.dropAll();
 }
 
 std::vector<HRESULT> FakeMidiHost::notifyPortsChanged() {
-  std::vector<IUnknown*> sinks;
-  {
-    std::lock_guard<std::mutex> lock(m_state->lock);
-    for (auto& [cookie, sink] : m_state->sinks) {
-      sink->AddRef();
-      sinks.push_back(sink);
-    }
-  }
-  std::vector<HRESULT> answers;
-  const tagMPMSG message{kMPPortsChangedMessage};
-  for (IUnknown* sink : sinks) {
-    LPVOID found = nullptr;
-    if (sink->QueryInterface(IID_IMPNotificationSink, &found) == S_OK && found) {
-      auto* notification = static_cast<IMPNotificationSink*>(found);
-      answers.push_back(notification->MPNotify(message));
-      notification->Release();
-    }
-    sink->Release();
-  }
-  return answers;
+  return m_state->sinks.notify(tagMPMSG{kMPPortsChangedMessage});
 }
 
 int FakeMidiHost::portListReferences() const {
@@ -291,131 +236,6 @@ void FakeRecordingOutput::setForward(Forward forward) {
   m_forward = std::move(forward);
 }
 
-// ---- Event queue ----------------------------------------------------------------------------
-
-FakeEventQueue::~FakeEventQueue() {
-  for (tagMPQEVENT& e : m_records) std::free(e.data);
-  for (void* data : m_ownData) std::free(data);
-}
-
-void FakeEventQueue::push(std::uint32_t type, std::uint32_t cookie,
-                          const std::vector<std::uint8_t>& data) {
-  pushRaw(type, cookie, static_cast<std::uint32_t>(data.size()), &data);
-}
-
-void FakeEventQueue::pushRaw(std::uint32_t type, std::uint32_t cookie, std::uint32_t claimedLength,
-                             const std::vector<std::uint8_t>* data) {
-  tagMPQEVENT e{};
-  e.type = type;
-  e.cookie = cookie;
-  e.count = 1;
-  e.length = claimedLength;
-  if (data) {
-    e.data = std::malloc(data->empty() ? 1 : data->size());
-    if (!data->empty()) std::memcpy(e.data, data->data(), data->size());
-  }
-  std::lock_guard<std::mutex> lock(m_lock);
-  m_records.push_back(e);
-}
-
-std::size_t FakeEventQueue::waiting() const {
-  std::lock_guard<std::mutex> lock(m_lock);
-  return m_records.size();
-}
-
-std::size_t FakeEventQueue::handedOut() const {
-  std::lock_guard<std::mutex> lock(m_lock);
-  return m_handedOut;
-}
-
-HRESULT FakeEventQueue::MPFirstEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more,
-                                     ULONG typeMask) {
-  return next(got, event, more, typeMask);
-}
-
-HRESULT FakeEventQueue::MPNextEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more,
-                                    ULONG typeMask) {
-  return next(got, event, more, typeMask);
-}
-
-HRESULT FakeEventQueue::next(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more,
-                             ULONG typeMask) {
-  if (!got || !event || !more) return E_INVALIDARG;
-  std::lock_guard<std::mutex> lock(m_lock);
-  *got = 0;
-  *more = 0;
-  // Records of types outside the mask are not for this receiver: the queue drops them.
-  while (!m_records.empty() && (m_records.front().type & typeMask) == 0) {
-    std::free(m_records.front().data);
-    m_records.pop_front();
-  }
-  if (m_records.empty()) return S_OK;
-  *event = m_records.front();
-  m_records.pop_front();
-  ++m_handedOut;
-  if ((event->type & kMPQEventOwnedDataTypes) == 0 && event->data) m_ownData.push_back(event->data);
-  *got = 1;
-  *more = m_records.empty() ? 0 : 1;
-  return S_OK;
-}
-
-// ---- MIDI thread ----------------------------------------------------------------------------
-
-FakeMidiThread::FakeMidiThread(FakeEventQueue& queue, IMPEventFilter* filter)
-    : m_queue(queue), m_filter(filter) {
-  m_filter->AddRef();
-  m_thread = std::thread([this] { run(); });
-}
-
-FakeMidiThread::~FakeMidiThread() {
-  {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_stop = true;
-  }
-  m_wake.notify_all();
-  m_thread.join();
-  m_filter->Release();
-}
-
-void FakeMidiThread::wake() {
-  { std::lock_guard<std::mutex> lock(m_lock); }
-  m_wake.notify_all();
-}
-
-void FakeMidiThread::run() {
-  tagMPQSTATUS status{};
-  status.flags = kMPQStatusEventsWaiting;
-  std::unique_lock<std::mutex> lock(m_lock);
-  while (!m_stop) {
-    if (m_queue.waiting() == 0) {
-      m_busy = false;
-      m_idle.notify_all();
-      m_wake.wait_for(lock, 20ms);
-      continue;
-    }
-    m_busy = true;
-    lock.unlock();
-    const std::size_t before = m_queue.handedOut();
-    const HRESULT rc = m_filter->MPOnEvents(&m_queue, status);
-    // A filter that took nothing (no port object yet) is asked again a little later.
-    if (m_queue.handedOut() == before) std::this_thread::sleep_for(1ms);
-    lock.lock();
-    if (rc != S_OK) ++m_failures;
-  }
-  m_busy = false;
-  m_idle.notify_all();
-}
-
-bool FakeMidiThread::drain(std::chrono::milliseconds timeout) {
-  std::unique_lock<std::mutex> lock(m_lock);
-  return m_idle.wait_for(lock, timeout, [this] { return !m_busy && m_queue.waiting() == 0; });
-}
-
-int FakeMidiThread::failures() const {
-  std::lock_guard<std::mutex> lock(m_lock);
-  return m_failures;
-}
-
 // ---- Cable ----------------------------------------------------------------------------------
 
 FakeConsoleCable::FakeConsoleCable(FakeRecordingOutput& output, FakeEventQueue& queue,
@@ -428,8 +248,6 @@ FakeConsoleCable::FakeConsoleCable(FakeRecordingOutput& output, FakeEventQueue& 
     if (length < 2) return;
     m_queue.push(kMPQEventSysEx, m_inputCookie,
                  std::vector<std::uint8_t>(bytes + 1, bytes + length));
-    std::lock_guard<std::mutex> lock(m_threadLock);
-    if (m_thread) m_thread->wake();
   });
 }
 
@@ -440,21 +258,17 @@ FakeConsoleCable::~FakeConsoleCable() {
 }
 
 void FakeConsoleCable::deliverTo(IMPEventFilter* filter) {
-  std::lock_guard<std::mutex> lock(m_threadLock);
-  m_thread.reset();
-  m_thread = std::make_unique<FakeMidiThread>(m_queue, filter);
+  m_queue.deliverTo(filter);
 }
 
 void FakeConsoleCable::stopDelivering() {
-  std::lock_guard<std::mutex> lock(m_threadLock);
-  m_thread.reset();
+  m_queue.deliverTo(nullptr);
 }
 
 bool FakeConsoleCable::settle() {
   for (int round = 0; round < 3; ++round) {
     m_link.settle();
-    std::lock_guard<std::mutex> lock(m_threadLock);
-    if (m_thread && !m_thread->drain()) return false;
+    if (!m_queue.drain()) return false;
   }
   return true;
 }

@@ -1,7 +1,9 @@
 // The host's MIDI side in process, for the module's tests: the host object a host hands to
 // MPConnect (port lists, port requests, the connection point of its notifications), its output
 // interface, its event queue with the MIDI thread that delivers it, and a cable that puts the
-// simulated console behind the host's ports.
+// simulated console behind the host's ports. The port lists, the connection point's sinks and
+// the event queue are the host side deskhost is made of too (<platform/host_side.h>); what the
+// fake adds is what a test sets and reads back.
 //
 // Every object counts its references the way the host's do (FakeObject); what the module asks of
 // it is recorded for the test to read back. All of it may be called from any thread.
@@ -11,22 +13,17 @@
 
 #include <console/console_link.h>
 
-#include <condition_variable>
+#include <platform/host_side.h>
+
+#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <string>
-#include <thread>
 #include <vector>
 
 // One port of the host's lists.
-struct FakePort {
-  std::uint32_t cookie;
-  CFUUIDBytes id;
-  std::u16string name;
-};
+using FakePort = platform::HostPortEntry;
 
 // One MPConnectPort call.
 struct FakePortRequest {
@@ -116,66 +113,45 @@ class FakeRecordingOutput : public FakeObject<IMPAsyncOutput> {
   Forward m_forward;
 };
 
-// The host's event queue. Records are queued with their data in a block of malloc'ed memory;
-// the data of a type with a bit of kMPQEventOwnedDataTypes becomes the receiver's when the record
-// is handed out, any other record's data the queue frees itself.
+// The host's event queue, with the host's MIDI thread that delivers it to a filter
+// (platform::HostEventQueue holds the rules).
 class FakeEventQueue : public FakeObject<IMPEventQueue> {
  public:
-  FakeEventQueue() : FakeObject<IMPEventQueue>(IID_IUnknown) {}
-  ~FakeEventQueue() override;
+  FakeEventQueue() : FakeObject<IMPEventQueue>(IID_IUnknown), m_records(*this) {}
 
   HRESULT MPFirstEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more,
-                       ULONG typeMask) override;
+                       ULONG typeMask) override {
+    return m_records.next(got, event, more, typeMask);
+  }
   HRESULT MPNextEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more,
-                      ULONG typeMask) override;
+                      ULONG typeMask) override {
+    return m_records.next(got, event, more, typeMask);
+  }
 
   // A record carrying a copy of the bytes.
-  void push(std::uint32_t type, std::uint32_t cookie, const std::vector<std::uint8_t>& data);
+  void push(std::uint32_t type, std::uint32_t cookie, const std::vector<std::uint8_t>& data) {
+    (void)m_records.push(type, cookie, data);
+  }
   // A record as a careless host might fill it: the length it claims, and the data copied in
   // (or no data at all).
   void pushRaw(std::uint32_t type, std::uint32_t cookie, std::uint32_t claimedLength,
-               const std::vector<std::uint8_t>* data);
-  std::size_t waiting() const;
+               const std::vector<std::uint8_t>* data) {
+    (void)m_records.pushRaw(type, cookie, claimedLength, data ? data->data() : nullptr,
+                            data ? data->size() : 0);
+  }
+  std::size_t waiting() const { return m_records.waiting(); }
   // Records handed out so far.
-  std::size_t handedOut() const;
+  std::size_t handedOut() const { return m_records.handedOut(); }
+
+  // The MIDI thread: delivers to filter from now on (null: stops), and waits until the queue is
+  // empty and no delivery runs (false after the timeout).
+  void deliverTo(IMPEventFilter* filter) { m_records.deliverTo(filter); }
+  bool drain(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    return m_records.drain(timeout);
+  }
 
  private:
-  HRESULT next(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more, ULONG typeMask);
-
-  mutable std::mutex m_lock;
-  std::deque<tagMPQEVENT> m_records;
-  std::vector<void*> m_ownData;  // data of handed-out records the queue still frees
-  std::size_t m_handedOut = 0;
-};
-
-// The host's MIDI thread: whenever the queue has records, it calls the event filter's
-// MPOnEvents with the status block saying that events wait.
-class FakeMidiThread {
- public:
-  FakeMidiThread(FakeEventQueue& queue, IMPEventFilter* filter);
-  ~FakeMidiThread();  // stops and joins
-  FakeMidiThread(const FakeMidiThread&) = delete;
-  FakeMidiThread& operator=(const FakeMidiThread&) = delete;
-
-  // Wakes the thread: a record was queued.
-  void wake();
-  // Waits until the queue is empty and no delivery runs; false after the timeout.
-  bool drain(std::chrono::milliseconds timeout = std::chrono::seconds(10));
-  // MPOnEvents results other than S_OK so far.
-  int failures() const;
-
- private:
-  void run();
-
-  FakeEventQueue& m_queue;
-  IMPEventFilter* m_filter;  // a reference of the thread's own
-  mutable std::mutex m_lock;
-  std::condition_variable m_wake;
-  std::condition_variable m_idle;
-  bool m_stop = false;
-  bool m_busy = false;
-  int m_failures = 0;
-  std::thread m_thread;
+  platform::HostEventQueue m_records;
 };
 
 // The simulated console behind the host's ports: what the module sends on the output port goes
@@ -188,7 +164,7 @@ class FakeConsoleCable {
   FakeConsoleCable(const FakeConsoleCable&) = delete;
   FakeConsoleCable& operator=(const FakeConsoleCable&) = delete;
 
-  // Starts delivering to the filter (one MIDI thread per filter; a new one replaces the old).
+  // Starts delivering to the filter (a new one replaces the old).
   void deliverTo(IMPEventFilter* filter);
   // Stops delivering; what is queued stays queued.
   void stopDelivering();
@@ -201,8 +177,6 @@ class FakeConsoleCable {
   FakeRecordingOutput& m_output;
   FakeEventQueue& m_queue;
   std::uint32_t m_inputCookie;
-  std::mutex m_threadLock;
-  std::unique_ptr<FakeMidiThread> m_thread;
   // Last, so that it goes first: its thread, which runs the receiver, ends before the rest.
   console::CConsoleLink m_link;
 };

@@ -6,16 +6,20 @@
 #include "com/plugin_factory.h"
 #include "components/comp_initialise.h"
 #include "fake_midi_host.h"
-#include "gui_pump.h"
 #include "marshall/simple_marshaller.h"
 #include "ports/input_output.h"
 #include "test_mem_api.h"
+
+#include <testsupport/gui_pump.h>
 
 #include <memapi/stream_utils.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+
+using testsupport::pumpOnce;
+using testsupport::pumpUntil;
 
 inline constexpr CFUUIDBytes kInA = platform::uuidFromText("6A1E0001-0000-4000-8000-000000000001");
 inline constexpr CFUUIDBytes kInB = platform::uuidFromText("6A1E0002-0000-4000-8000-000000000002");

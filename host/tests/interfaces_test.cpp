@@ -1,7 +1,7 @@
 // The boundary's ids, slot order and wide strings.
 #include "com/ole_string.h"
 
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <QString>
 

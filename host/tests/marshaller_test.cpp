@@ -3,8 +3,9 @@
 #include "components/comp_initialise.h"
 #include "components/comp_property_page.h"
 #include "fake_host.h"
-#include "gui_pump.h"
 #include "marshall/simple_marshaller.h"
+
+#include <testsupport/gui_pump.h>
 
 #include <guiserver/app_server.h>
 
@@ -20,6 +21,8 @@
 #include <vector>
 
 using namespace std::chrono_literals;
+using testsupport::pumpOnce;
+using testsupport::pumpUntil;
 
 struct CompIPropertyPagePeer {
   static void setMainWindow(CompIPropertyPage& page, QMainWindow* window) {

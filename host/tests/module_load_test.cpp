@@ -1,5 +1,5 @@
 // The plug-in loaded the way a host loads it: by its file, through its one exported entry.
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 #include "com/plugin_factory.h"
 #include "components/comp_property_page.h"
 #include "host_fixture.h"
-#include "workspace_windows.h"
+
+#include <testsupport/workspace_windows.h>
 
 #include <memapi/foreign_window_wrapper.h>
 #include <memapi/mem_api_basic.h>

@@ -6,22 +6,13 @@
 
 #include <guiserver/app_server.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <testsupport/gui_pump.h>
+#include <testsupport/printers.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-  *os << list.join(QStringLiteral(", ")).toStdString();
-}
 
 namespace hubtest {
 
@@ -33,24 +24,11 @@ inline void ensureGuiServer() {
 
 // Delivers everything posted to the GUI thread so far (marshalled calls, observer events,
 // deferred deletions).
-inline void runPosted() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
+using testsupport::runPosted;
 
 // Runs posted work until the condition holds or the time is up; answers the condition.
 inline bool runUntil(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    runPosted();
-    QThread::msleep(1);
-  }
-  return true;
+  return testsupport::pumpUntil(done, std::chrono::milliseconds(ms));
 }
 
 // A test that needs the GUI server; what the memory API posted runs before the next test.

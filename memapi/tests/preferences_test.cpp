@@ -8,7 +8,7 @@
 #include <memapi/system_preferences.h>
 #include <memapi/transport.h>
 
-#include <host/host_interfaces.h>
+#include <platform/host_interfaces.h>
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <console/console_fill.h>
 #include <console/console_link.h>
 
-#include <host/host_interfaces.h>
+#include <platform/host_interfaces.h>
 
 #include <memapi/bulk_categories.h>
 #include <memapi/sysex_parse.h>

@@ -7,12 +7,10 @@ target_include_directories(channel_window PRIVATE src/surround)
 file(GLOB surround_editor_tests CONFIGURE_DEPENDS tests/surround/*_test.cpp)
 if(surround_editor_tests)
   deskedit_add_test(surround_editor_tests SOURCES ${surround_editor_tests}
-                    LIBS channel_window deskedit_qtest_main Qt6::Test)
+                    LIBS channel_window testsupport deskedit_qtest_main Qt6::Test)
   if(TARGET surround_editor_tests)
-    # The live-model fixture of the widget library's tests serves the window's tests too, with
-    # the workspace of the folder's window tests.
-    target_include_directories(surround_editor_tests PRIVATE src/surround tests
-                               ${PROJECT_SOURCE_DIR}/widgets/tests/controls)
+    # With the workspace of the folder's window tests.
+    target_include_directories(surround_editor_tests PRIVATE src/surround tests)
     target_compile_definitions(surround_editor_tests PRIVATE QT_NO_KEYWORDS
       # The pictures of the editor in its surround modes are written here, to be looked at by eye.
       SURROUND_EDITOR_PICTURES_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")

@@ -5,7 +5,7 @@
 // Threads: the GUI thread.
 #pragma once
 
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "host_object.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace deskhost {
@@ -10,8 +9,6 @@ namespace {
 // The largest message deskhost passes on either way: the protocol's largest dump block with
 // room to spare. Anything longer is not a message of the console's.
 constexpr std::size_t kMaxMessage = 64 * 1024;
-// Records that may wait for the module; a module that takes none does not fill the memory.
-constexpr std::size_t kMaxWaiting = 100000;
 
 // Our own namespace of port ids.
 const QUuid kPortNamespace("{5b0e3c7e-1d2a-4f7e-9a51-6c1f0d9e2b40}");
@@ -25,14 +22,6 @@ CFUUIDBytes bytesOf(const QUuid& id) {
 
 QUuid uuidOf(const CFUUIDBytes& id) {
   return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(id.bytes), 16));
-}
-
-unsigned short* wideCopy(const QString& s) {
-  auto* out = static_cast<unsigned short*>(std::malloc((s.size() + 1) * sizeof(unsigned short)));
-  if (!out) return nullptr;
-  std::memcpy(out, s.utf16(), s.size() * sizeof(unsigned short));
-  out[s.size()] = 0;
-  return out;
 }
 
 }  // namespace
@@ -58,11 +47,8 @@ CDeskHost::CDeskHost(Options options) : m_midi(std::move(options.midi)) {
       received(kSimulatedInputCookie, bytes, length);
     });
   }
-  {
-    std::lock_guard lock(m_portsLock);
-    scanLocked();
-  }
-  m_reader = std::thread([this] { runReader(); });
+  std::lock_guard lock(m_portsLock);
+  scanLocked();
 }
 
 CDeskHost::~CDeskHost() {
@@ -70,23 +56,13 @@ CDeskHost::~CDeskHost() {
 }
 
 void CDeskHost::shutdown() {
-  deliverTo(nullptr);
-  {
-    std::lock_guard lock(m_queueLock);
-    m_stop = true;
-  }
-  m_queueWake.notify_all();
-  if (m_reader.joinable()) m_reader.join();
-  std::map<ULONG, IUnknown*> sinks;
+  m_events.stop();
   {
     std::lock_guard lock(m_portsLock);
     for (HostPort& p : m_ports) closeLocked(p);
-    sinks.swap(m_sinks);
   }
-  for (auto& [cookie, sink] : sinks) sink->Release();
-  std::lock_guard lock(m_queueLock);
-  for (tagMPQEVENT& e : m_queue) std::free(e.data);
-  m_queue.clear();
+  m_sinks.dropAll();
+  m_events.clear();
 }
 
 // ---- IUnknown -----------------------------------------------------------------------------------
@@ -229,46 +205,20 @@ void CDeskHost::rescan() {
 }
 
 void CDeskHost::notifyPortsChanged() {
-  std::vector<IUnknown*> sinks;
-  {
-    std::lock_guard lock(m_portsLock);
-    for (auto& [cookie, sink] : m_sinks) {
-      sink->AddRef();
-      sinks.push_back(sink);
-    }
-  }
-  tagMPMSG message{kMPPortsChangedMessage};
-  for (IUnknown* sink : sinks) {
-    LPVOID found = nullptr;
-    if (sink->QueryInterface(IID_IMPNotificationSink, &found) == S_OK && found) {
-      auto* notify = static_cast<IMPNotificationSink*>(found);
-      (void)notify->MPNotify(message);
-      notify->Release();
-    }
-    sink->Release();
-  }
+  (void)m_sinks.notify(tagMPMSG{kMPPortsChangedMessage});
 }
 
 HRESULT CDeskHost::MPGetPorts(ULONG direction, tagMPPORTDATA* list) {
   if (!list || (direction != kMPPortsInput && direction != kMPPortsOutput)) return E_INVALIDARG;
   const bool output = direction == kMPPortsOutput;
-  std::lock_guard lock(m_portsLock);
-  std::vector<const HostPort*> listed;
-  for (const HostPort& p : m_ports)
-    if (p.output == output && listedLocked(p)) listed.push_back(&p);
-  list->count = 0;
-  list->entries = nullptr;
-  if (listed.empty()) return S_OK;
-  auto* entries = static_cast<tagMPPORTENTRY*>(std::calloc(listed.size(), sizeof(tagMPPORTENTRY)));
-  if (!entries) return E_OUTOFMEMORY;
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    entries[i].cookie = listed[i]->cookie;
-    entries[i].id = bytesOf(listed[i]->id);
-    entries[i].name = wideCopy(listed[i]->name);
+  std::vector<platform::HostPortEntry> listed;
+  {
+    std::lock_guard lock(m_portsLock);
+    for (const HostPort& p : m_ports)
+      if (p.output == output && listedLocked(p))
+        listed.push_back({p.cookie, bytesOf(p.id), p.name.toStdU16String()});
   }
-  list->count = static_cast<std::uint32_t>(listed.size());
-  list->entries = entries;
-  return S_OK;
+  return platform::fillPortList(listed, list);
 }
 
 HRESULT CDeskHost::MPConnectPort(ULONG operation, const CFUUIDBytes* portId, ULONG,
@@ -311,25 +261,11 @@ HRESULT CDeskHost::FindConnectionPoint(REFIID iid, IConnectionPoint** point) {
 }
 
 HRESULT CDeskHost::Advise(IUnknown* sink, ULONG* cookie) {
-  if (!sink || !cookie) return E_INVALIDARG;
-  sink->AddRef();
-  std::lock_guard lock(m_portsLock);
-  *cookie = m_nextSinkCookie++;
-  m_sinks[*cookie] = sink;
-  return S_OK;
+  return m_sinks.advise(sink, cookie);
 }
 
 HRESULT CDeskHost::Unadvise(ULONG cookie) {
-  IUnknown* sink = nullptr;
-  {
-    std::lock_guard lock(m_portsLock);
-    auto it = m_sinks.find(cookie);
-    if (it == m_sinks.end()) return E_INVALIDARG;
-    sink = it->second;
-    m_sinks.erase(it);
-  }
-  sink->Release();
-  return S_OK;
+  return m_sinks.unadvise(cookie) ? S_OK : E_INVALIDARG;
 }
 
 // ---- Output -------------------------------------------------------------------------------------
@@ -374,105 +310,31 @@ void CDeskHost::received(std::uint32_t cookie, const std::uint8_t* bytes, std::s
     const HostPort* port = portByCookieLocked(cookie, false);
     if (!port || !port->open) return;  // nobody listens
   }
-  void* data = std::malloc(length - 1);
-  if (!data) return;
-  std::memcpy(data, bytes + 1, length - 1);
-  {
-    std::lock_guard lock(m_queueLock);
-    if (m_queue.size() >= kMaxWaiting) {  // nobody takes them: the newest are lost
-      std::free(data);
-      return;
-    }
-    tagMPQEVENT e{};
-    e.type = kMPQEventSysEx;
-    e.cookie = cookie;
-    e.timeStamp = m_timeStamp++;
-    e.count = 1;
-    e.length = static_cast<std::uint32_t>(length - 1);
-    e.data = data;
-    m_queue.push_back(e);
-  }
-  m_queueWake.notify_all();
+  // Without its F0, which the record leaves out; when nobody takes the records, the newest are
+  // lost.
+  (void)m_events.push(kMPQEventSysEx, cookie, std::span<const std::uint8_t>(bytes + 1, length - 1));
 }
 
 HRESULT CDeskHost::MPFirstEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more,
                                 ULONG typeMask) {
-  return nextEvent(got, event, more, typeMask);
+  return m_events.next(got, event, more, typeMask);
 }
 
 HRESULT CDeskHost::MPNextEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more,
                                ULONG typeMask) {
-  return nextEvent(got, event, more, typeMask);
-}
-
-HRESULT CDeskHost::nextEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more,
-                             ULONG typeMask) {
-  if (!got || !event || !more) return E_INVALIDARG;
-  std::lock_guard lock(m_queueLock);
-  *got = 0;
-  *more = 0;
-  // While the receiver changes, a delivery in progress is told that nothing waits, so that it
-  // ends even when input keeps arriving; the records wait for the next receiver.
-  if (m_handingOver) return S_OK;
-  for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
-    if ((it->type & typeMask) == 0) continue;
-    *event = *it;  // the data is the receiver's now
-    m_queue.erase(it);
-    *got = 1;
-    break;
-  }
-  for (const tagMPQEVENT& e : m_queue)
-    if (e.type & typeMask) *more = 1;
-  return S_OK;
+  return m_events.next(got, event, more, typeMask);
 }
 
 std::size_t CDeskHost::waiting() const {
-  std::lock_guard lock(m_queueLock);
-  return m_queue.size();
+  return m_events.waiting();
 }
 
 bool CDeskHost::drain(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(m_queueLock);
-  return m_queueIdle.wait_for(lock, timeout,
-                              [&] { return (m_queue.empty() || !m_filter) && !m_delivering; });
+  return m_events.drain(timeout);
 }
 
 void CDeskHost::deliverTo(IMPEventFilter* filter) {
-  if (filter) filter->AddRef();
-  IMPEventFilter* old = nullptr;
-  {
-    std::unique_lock lock(m_queueLock);
-    m_handingOver = true;
-    m_queueIdle.wait(lock, [&] { return !m_delivering; });
-    m_handingOver = false;
-    old = m_filter;
-    m_filter = filter;
-  }
-  m_queueWake.notify_all();
-  if (old) old->Release();
-}
-
-void CDeskHost::runReader() {
-  std::unique_lock lock(m_queueLock);
-  for (;;) {
-    m_queueWake.wait(lock, [&] { return m_stop || (m_filter && !m_queue.empty()); });
-    if (m_stop) break;
-    IMPEventFilter* filter = m_filter;
-    const std::size_t before = m_queue.size();
-    m_delivering = true;
-    lock.unlock();
-    tagMPQSTATUS status{};
-    status.flags = kMPQStatusEventsWaiting;
-    (void)filter->MPOnEvents(this, status);
-    lock.lock();
-    m_delivering = false;
-    m_queueIdle.notify_all();
-    // A filter that took nothing (not ready yet) is asked again a little later, not at once.
-    if (m_queue.size() >= before && !m_stop)
-      m_queueWake.wait_for(lock, std::chrono::milliseconds(10));
-  }
-  m_delivering = false;
-  m_queueIdle.notify_all();
+  m_events.deliverTo(filter);
 }
 
 }  // namespace deskhost

@@ -7,6 +7,9 @@
 // A port's id is a name-based id over its client and port name, the same at every start, so
 // that the module's saved choice selects the same port again.
 //
+// Its port list answer, its connection point's sinks and its event queue with the reader thread
+// are the host side the module's tests use too (<platform/host_side.h>).
+//
 // Threads: the module calls it from any thread. MPSendEvents runs on the sender's thread; input
 // arrives on the MIDI system's or the console link's thread and is delivered on the reader
 // thread; setPortChoice, rescan and shutdown on the GUI thread.
@@ -15,19 +18,17 @@
 #include "midi_system.h"
 
 #include <console/console_link.h>
-#include <host/module_interfaces.h>
+#include <platform/host_side.h>
+#include <platform/module_interfaces.h>
 
 #include <QString>
 #include <QUuid>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace deskhost {
@@ -125,31 +126,20 @@ class CDeskHost final : public IMPPortList,
   void closeLocked(HostPort& port);
   // A message from a port (F0 … F7): queued as a record without its F0 when the port is open.
   void received(std::uint32_t cookie, const std::uint8_t* bytes, std::size_t length);
-  HRESULT nextEvent(std::uint32_t* got, tagMPQEVENT* event, std::uint32_t* more, ULONG typeMask);
-  void runReader();
 
   std::atomic<ULONG> m_refs{1};
 
-  mutable std::mutex m_portsLock;  // the ports, the choice, the sinks
+  mutable std::mutex m_portsLock;  // the ports, the choice
   std::vector<HostPort> m_ports;
   std::map<std::string, std::uint32_t> m_cookieOfName;  // "i:"/"o:" + name → cookie, kept
   std::uint32_t m_nextCookie = 16;
   std::optional<std::pair<QUuid, QUuid>> m_choice;
-  std::map<ULONG, IUnknown*> m_sinks;  // each with a reference
-  ULONG m_nextSinkCookie = 1;
+  platform::HostSinks m_sinks;
 
   std::unique_ptr<IMidiSystem> m_midi;
 
-  mutable std::mutex m_queueLock;
-  std::condition_variable m_queueWake;
-  std::condition_variable m_queueIdle;
-  std::deque<tagMPQEVENT> m_queue;  // data malloc'ed; the receiver's once handed out
-  IMPEventFilter* m_filter = nullptr;  // a reference of its own
-  bool m_delivering = false;
-  bool m_handingOver = false;  // deliverTo waits for the delivery in progress to end
-  bool m_stop = false;
-  std::uint64_t m_timeStamp = 0;
-  std::thread m_reader;
+  // The records waiting for the module and the reader thread that delivers them.
+  platform::HostEventQueue m_events{*this};
 
   // Last, so that it goes first: its thread ends before what its receiver reaches.
   std::unique_ptr<console::CConsoleLink> m_link;

@@ -14,7 +14,7 @@
 
 #include "host_object.h"
 
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <QMainWindow>
 #include <QPointer>

@@ -5,9 +5,10 @@
 
 #include "com/plugin_factory.h"
 #include "components/comp_initialise.h"
-#include "gui_pump.h"
 #include "host_window.h"
 #include "marshall/simple_marshaller.h"
+
+#include <testsupport/gui_pump.h>
 
 #include <console/console_sim.h>
 #include <memapi/mem_api_basic.h>
@@ -23,6 +24,9 @@
 
 #include <chrono>
 #include <memory>
+
+using testsupport::pumpOnce;
+using testsupport::pumpUntil;
 
 // The memory API behind the module's main component.
 inline TMemAPIBasic* memAPIOf(IUnknown* main) {

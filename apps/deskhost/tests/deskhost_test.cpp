@@ -6,7 +6,9 @@
 #include "host_object.h"
 #include "host_window.h"
 #include "marshall/simple_marshaller.h"
-#include "workspace_windows.h"
+
+#include <testsupport/gui_pump.h>
+#include <testsupport/workspace_windows.h>
 
 #include <console/console_sim.h>
 #include <memapi/channel_group.h>

@@ -6,7 +6,8 @@
 #include "command_line.h"
 #include "deskhost_fixture.h"
 #include "result_texts.h"
-#include "workspace_windows.h"
+
+#include <testsupport/workspace_windows.h>
 
 #include <imagepack/image_source.h>
 #include <memapi/editor_windows.h>

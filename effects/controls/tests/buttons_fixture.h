@@ -3,7 +3,8 @@
 #pragma once
 
 #include "effect_fixture.h"
-#include "image_folder.h"
+
+#include <testsupport/image_folder.h>
 
 #include <effectcontrols/image_control.h>
 

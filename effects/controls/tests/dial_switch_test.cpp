@@ -3,7 +3,8 @@
 // off value outside the range that never reaches the model.
 #include "dial_angles.h"
 #include "effect_fixture.h"
-#include "image_folder.h"
+
+#include <testsupport/image_folder.h>
 
 #include <effectcontrols/dial_switch.h>
 

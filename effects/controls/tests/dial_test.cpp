@@ -3,7 +3,8 @@
 // alternative parameter.
 #include "dial_angles.h"
 #include "effect_fixture.h"
-#include "image_folder.h"
+
+#include <testsupport/image_folder.h>
 
 #include <effectcontrols/dial_high_precision.h>
 #include <effectcontrols/dial_switch.h>

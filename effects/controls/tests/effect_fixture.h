@@ -3,7 +3,7 @@
 // the effect units' parameters the controls bind to.
 #pragma once
 
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <memapi/mem_api.h>
 

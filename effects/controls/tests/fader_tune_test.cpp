@@ -1,6 +1,6 @@
 // The tune fader: two halves split at the centre value, each half of the strip and half of the
 // track, the centre in the middle whatever the range on either side.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <effectcontrols/fader_tune.h>
 

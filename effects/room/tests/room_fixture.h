@@ -3,7 +3,7 @@
 // Widgets are bound as the window command binds them (the memory API's channel assignment).
 #pragma once
 
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>

@@ -4,7 +4,7 @@
 
 #include "generic_editor.h"
 
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <effectunit/unit_windows.h>
 

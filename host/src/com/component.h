@@ -11,7 +11,7 @@
 // QueryInterface, AddRef and Release may come on any thread: counts change only by atomic adds.
 #pragma once
 
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <atomic>
 #include <cstdint>

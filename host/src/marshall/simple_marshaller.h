@@ -25,7 +25,7 @@
 
 #include "com/com_ptr.h"
 
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <QObject>
 

@@ -19,7 +19,7 @@
 
 #include "com/com_ptr.h"
 
-#include <host/host_interfaces.h>
+#include <platform/host_interfaces.h>
 #include <memapi/transport.h>
 
 #include <QMap>

@@ -405,18 +405,20 @@ void ledpanel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   }
 }
 
-// Keyboard mode indicators: a word dark, lit and flashing.
+// Keyboard mode indicators, named after the key that holds the mode (Shift, Ctrl, Alt): the
+// word lit while its mode is on, readable while the pointer is over the view that shows it, dim
+// while the pointer is elsewhere.
 void indicator(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   static const QHash<QString, QString> words = {
-      {"sft", "ADD"}, {"cmd", "LINE"}, {"opt", "CIRCLE"}, {"alt", "ALT"}, {"ctr", "CTRL"}};
+      {"sft", "SHIFT"}, {"cmd", "CTRL"}, {"opt", "ALT"}, {"alt", "ALT"}, {"ctr", "CTRL"}};
   QString stem = s.name;
   stem.chop(4);
   const QString word = words.value(stem.section(QLatin1Char('_'), -1), stem.toUpper());
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(14, 18, 22));
-  const QColor c = frame == 0   ? QColor(60, 70, 76)
-                   : frame == 1 ? QColor(120, 255, 200)
-                                : QColor(255, 220, 90);
+  const QColor c = frame == 0   ? QColor(255, 220, 90)
+                   : frame == 1 ? QColor(110, 196, 168)
+                                : QColor(60, 70, 76);
   p.setPen(QPen(dim(c, 0.7), 1));
   p.drawRect(r.adjusted(0.5, 0.5, -1.5, -1.5));
   fitText(p, r.adjusted(2, 0, -2, 0), word, c, size.height() * 0.8);

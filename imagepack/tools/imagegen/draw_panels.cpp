@@ -135,8 +135,13 @@ void window(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   g.setColorAt(0, base.darker(170));
   g.setColorAt(1, base.darker(230));
   p.fillRect(QRectF(0, 0, size.width(), band), g);
-  fitText(p, QRectF(8, 0, size.width() * 0.6, band), caption(s), QColor(230, 236, 246), band * 0.7,
-          true, Qt::AlignLeft | Qt::AlignVCenter);
+  // title=right: the title at the band's right end, where a window shows something of its own on
+  // the band's left part.
+  const bool right = s.option(QStringLiteral("title")) == QLatin1String("right");
+  const QRectF title = right ? QRectF(size.width() * 0.4, 0, size.width() * 0.6 - 8, band)
+                             : QRectF(8, 0, size.width() * 0.6, band);
+  fitText(p, title, caption(s), QColor(230, 236, 246), band * 0.7, true,
+          (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   if (size.width() > 100 && size.height() > 60) {
     screw(p, QPointF(6, band + 6), 3);
     screw(p, QPointF(size.width() - 6, band + 6), 3);

@@ -1,8 +1,9 @@
 // The bulk categories of the console memory: which letter carries which library or collection,
-// its entries as index ranges, and the index arithmetic of an entry (wire index, accessor index,
-// sub-index, stored slot or current data). The data of the synchronisation category table; the
-// memory API builds its table from them, and the simulated console answers bulk requests by
-// them. The automix store has no category here: its dumps ('a') travel apart.
+// its entries as index ranges, what its dumps need (an index table, the blocks an entry may
+// have), and the index arithmetic of an entry (wire index, accessor index, sub-index, stored slot
+// or current data). The data of the synchronisation category table; the memory API builds its
+// table from them, and the simulated console answers bulk requests by them. The automix store
+// has no category here: its dumps ('a') travel apart, with dump facts of their own.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,12 @@ inline constexpr int kSlotZeroEntry = 8192;
 // What reads and writes a category's entries.
 enum class BulkAccessorKind { kCollection, kSceneMemory, kLibrary, kPluginCard };
 
+// What the dumps of a letter need besides their entries.
+struct BulkDumpFacts {
+  bool hasIndexTable;  // the library's index table travels with a synchronisation
+  uint16_t maxBlocks;  // the blocks an entry's dump may have: what its header can number
+};
+
 struct BulkCategory {
   char letter;
   std::string_view name;   // the progress text
@@ -41,12 +48,18 @@ struct BulkCategory {
   int recordType;          // the record type in documents
   BulkAccessorKind accessor;
   std::span<const TIndexRange> ranges;
+  BulkDumpFacts dumps;
 };
+
+// The automix store's letter.
+inline constexpr char kAutomixLetter = 'a';
 
 // The categories in synchronisation order.
 std::span<const BulkCategory> bulkCategories();
-// The category of a letter; null for an unknown letter.
+// The category of a letter; null for an unknown letter (the automix store's included).
 const BulkCategory* findBulkCategory(char letter);
+// The dump facts of a letter: a category's or the automix store's; null for an unknown letter.
+const BulkDumpFacts* findBulkDumpFacts(char letter);
 // The first range that holds entry i; null when none does.
 const TIndexRange* rangeOf(const BulkCategory& category, int i);
 // The accessor index (TLibraryInfo::normalize): 0 for the slot-0 entry, the module of current

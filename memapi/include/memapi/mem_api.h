@@ -168,6 +168,12 @@ class TMemAPI : public TMemAPIBasic {
   // One whole meter data message from the console (pointer and length, F0 first), for the
   // receiver: the readings go to the meters in use; dropped while meters are off or halted.
   void meterData(const UINT8* message, size_t length);
+  // What the meters hold of the meter proxy: the meters subscribed, the subscribers of one meter
+  // group (its observer key), and one redraw of the meters in use as the proxy's timer runs it.
+  // On the GUI thread.
+  int meterUsers() const;
+  int meterGroupUsers(unsigned long key) const;
+  void refreshMeters();
 
   // ---- Received messages ---------------------------------------------------------------------
   // A parameter change from the console: stored without the send mark; answers 1.

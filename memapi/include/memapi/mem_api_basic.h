@@ -359,6 +359,9 @@ class TMemAPIBasic : public QObject,
                         TObserverProxy* observerProxy = nullptr, bool synchronous = false);
   void unregisterObserver(TMemProxyBasic* proxy, unsigned long key);
   TObserverProxy* findObserver(unsigned long key) const;
+  // The observers registered under key now (0 without any): what a window's tests read to see
+  // its controls and notifiers let go.
+  int observerCount(unsigned long key) const;
   void postObserverEvent(TMemProxyBasic* proxy);
   CSimpleNotifier* layerNotifier() const;
   CSimpleNotifier* fsNotifier() const;

@@ -108,8 +108,6 @@ class TMemProxy : public TMemProxyBasic {
   std::int16_t param() const { return m_param; }
   std::uint8_t elementType() const { return m_type; }
   std::uint8_t updateCounter() const { return m_updateCounter; }
-  void raiseUpdateCounter() { ++m_updateCounter; }
-  void lowerUpdateCounter() { --m_updateCounter; }
   // The address records and the resolved fields as the last parse or resolution left them.
   const memapi::ProxyAddress& address() const { return m_address; }
   // The global element index of the resolved element; -1 when it names none.
@@ -117,11 +115,11 @@ class TMemProxy : public TMemProxyBasic {
   // The observer key of the resolved parameter on another parameter or channel.
   unsigned long observerKey(int param, int channel) const;
 
-  // Raises a proxy's update counter for its lifetime.
+  // Raises a proxy's update counter for its lifetime: the only way the counter goes up and down.
   class TUpdateBlock {
    public:
-    explicit TUpdateBlock(TMemProxy& proxy) : m_proxy(proxy) { m_proxy.raiseUpdateCounter(); }
-    ~TUpdateBlock() { m_proxy.lowerUpdateCounter(); }
+    explicit TUpdateBlock(TMemProxy& proxy) : m_proxy(proxy) { ++m_proxy.m_updateCounter; }
+    ~TUpdateBlock() { --m_proxy.m_updateCounter; }
     TUpdateBlock(const TUpdateBlock&) = delete;
     TUpdateBlock& operator=(const TUpdateBlock&) = delete;
 
@@ -136,7 +134,6 @@ class TMemProxy : public TMemProxyBasic {
   std::int16_t m_channel = -3;
   std::int16_t m_param = -1;
   std::uint8_t m_type = 1;
-  std::uint8_t m_updateCounter = 0;
   QString m_namedAddress;
   bool m_undoEnable = true;
   int m_numDefaultKind = 1;
@@ -145,4 +142,6 @@ class TMemProxy : public TMemProxyBasic {
  private:
   // Copies the resolved fields of the address into the proxy's own.
   void takeResolvedFields();
+
+  std::uint8_t m_updateCounter = 0;  // raised and lowered by TUpdateBlock only
 };

@@ -6,7 +6,7 @@
 // with free (safe_release1 does so and empties the list).
 #pragma once
 
-#include <host/host_interfaces.h>
+#include <platform/host_interfaces.h>
 
 #include <QString>
 

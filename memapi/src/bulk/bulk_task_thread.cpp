@@ -9,7 +9,7 @@
 #include "bulk/library_info.h"
 #include "link/reply_handler.h"
 
-#include <host/host_interfaces.h>
+#include <platform/host_interfaces.h>
 
 #include <memory/automix_library.h>
 #include <memory/result_codes.h>
@@ -22,11 +22,6 @@
 namespace {
 
 using Handler = TParamChangeResponeHandler;
-
-// Categories whose index table travels with the synchronisation.
-bool hasIndexTable(QChar letter) {
-  return letter == QLatin1Char('m') || letter == QLatin1Char('a');
-}
 
 // Halts the meter traffic for a run and resumes it on every way out.
 class TMetersHalted {
@@ -279,7 +274,7 @@ void TBulkTaskThread::handleIndex(TLibraryInfo& category, const memapi::TIndexRa
   if (!(state() & kAllLibraries) && (range.flags & partial) != partial) return;
   setProgressText(category.name());
 
-  if (!m_selection && firstOfCategory && hasIndexTable(letter)) {
+  if (!m_selection && firstOfCategory && category.category().dumps.hasIndexTable) {
     if (const long result = exchangeIndexTable(category, pass); result != 0) return failed(result);
   }
   if (fromConsole() || pass == Pass::kSlotZero) {
@@ -352,7 +347,8 @@ long TBulkTaskThread::sendEntry(TLibraryInfo& category, const memapi::TIndexRang
   }
   const auto device = static_cast<uint8_t>(m_api.midiCommunicationChannel());
   const int library = category.libraryNumber();
-  if (hasIndexTable(category.letter()) && wire < 256) {
+  const memapi::BulkDumpFacts& dumps = category.category().dumps;
+  if (dumps.hasIndexTable && wire < 256) {
     // A protected slot of the console would refuse the dump or the clear.
     const auto protectOff = memapi::buildFunctionRequest(
         device, library, 0, 0, static_cast<uint16_t>(i), memapi::kFuncProtect, {});
@@ -361,8 +357,7 @@ long TBulkTaskThread::sendEntry(TLibraryInfo& category, const memapi::TIndexRang
   }
   if (size > 0) {
     const size_t blocks = memapi::bulkBlockCount(size);
-    const bool wide = letter == 'a' || letter == 'N';
-    if (blocks > (wide ? 16384u : 128u)) return memapi::kResultFailure;
+    if (blocks > dumps.maxBlocks) return memapi::kResultFailure;
     incProgressTotal(static_cast<int>(blocks));
     for (size_t k = 0; k < blocks; ++k) {
       if (stopped()) return 0;

@@ -51,25 +51,35 @@ constexpr TIndexRange kAssignableLayer[] = {{0, 3, 0, 6}};
 constexpr TIndexRange kCurrentOnly[] = {{256, 256, 256, 6}};
 constexpr TIndexRange kPluginCard[] = {{0, 0, 0, 6}};
 
+// The facts of the dumps: an index table (the scene memory), and blocks numbered in one byte
+// pair (128) or two (16384: the plug-in card data).
+constexpr BulkDumpFacts kDumps = {false, 128};
+constexpr BulkDumpFacts kDumpsWithIndexTable = {true, 128};
+constexpr BulkDumpFacts kWideDumps = {false, 16384};
+
 // letter, name, library number, wire library, document offset, order, record type, accessor,
-// ranges
+// ranges, dumps
 constexpr std::array<BulkCategory, 15> kCategories = {{
-    {'S', "Setup Memory", 9, -1, 0, 0, 0x50, K::kCollection, kSetup},
-    {'m', "Scene Memory Library", 0, 0, 1, 1, 0x10, K::kSceneMemory, kScene},
-    {'Q', "EQ Library", 4, 1, 0, 2, 0x31, K::kLibrary, kEQ},
-    {'G', "Gate Library", 2, 2, 0, 3, 0x32, K::kLibrary, kGate},
-    {'Y', "Comp Library", 3, 3, 0, 4, 0x33, K::kLibrary, kComp},
-    {'H', "Channel Library", 1, 6, 1, 5, 0x35, K::kLibrary, kChannel},
-    {'E', "Effect Library", 6, 4, 0, 6, 0x34, K::kLibrary, kEffect},
-    {'R', "Input Patch Library", 7, 7, 1, 9, 0x37, K::kLibrary, kPatch},
-    {'O', "Output Patch Library", 8, 8, 1, 10, 0x38, K::kLibrary, kPatch},
-    {'L', "User Define Layer", 6, -1, 0, 12, 0x41, K::kCollection, kUserLayer},
-    {'V', "User Define Keys", 8, -1, 0, 14, 0x43, K::kCollection, kUserKeys},
-    {'U', "User Assignable Layer", 11, -1, 0, 15, 0x44, K::kCollection, kAssignableLayer},
-    {'P', "Program Collection", 4, -1, 0, 16, 0x60, K::kCollection, kCurrentOnly},
-    {'C', "Control Collection", 5, -1, 0, 17, 0x70, K::kCollection, kCurrentOnly},
-    {'N', "Plug-in effect card data", 12, -1, 0, 18, 0xF0, K::kPluginCard, kPluginCard},
+    {'S', "Setup Memory", 9, -1, 0, 0, 0x50, K::kCollection, kSetup, kDumps},
+    {'m', "Scene Memory Library", 0, 0, 1, 1, 0x10, K::kSceneMemory, kScene, kDumpsWithIndexTable},
+    {'Q', "EQ Library", 4, 1, 0, 2, 0x31, K::kLibrary, kEQ, kDumps},
+    {'G', "Gate Library", 2, 2, 0, 3, 0x32, K::kLibrary, kGate, kDumps},
+    {'Y', "Comp Library", 3, 3, 0, 4, 0x33, K::kLibrary, kComp, kDumps},
+    {'H', "Channel Library", 1, 6, 1, 5, 0x35, K::kLibrary, kChannel, kDumps},
+    {'E', "Effect Library", 6, 4, 0, 6, 0x34, K::kLibrary, kEffect, kDumps},
+    {'R', "Input Patch Library", 7, 7, 1, 9, 0x37, K::kLibrary, kPatch, kDumps},
+    {'O', "Output Patch Library", 8, 8, 1, 10, 0x38, K::kLibrary, kPatch, kDumps},
+    {'L', "User Define Layer", 6, -1, 0, 12, 0x41, K::kCollection, kUserLayer, kDumps},
+    {'V', "User Define Keys", 8, -1, 0, 14, 0x43, K::kCollection, kUserKeys, kDumps},
+    {'U', "User Assignable Layer", 11, -1, 0, 15, 0x44, K::kCollection, kAssignableLayer, kDumps},
+    {'P', "Program Collection", 4, -1, 0, 16, 0x60, K::kCollection, kCurrentOnly, kDumps},
+    {'C', "Control Collection", 5, -1, 0, 17, 0x70, K::kCollection, kCurrentOnly, kDumps},
+    {'N', "Plug-in effect card data", 12, -1, 0, 18, 0xF0, K::kPluginCard, kPluginCard, kWideDumps},
 }};
+
+// The automix store's dumps: its index table travels with them, and their blocks are numbered
+// in two byte pairs.
+constexpr BulkDumpFacts kAutomixDumps = {true, 16384};
 
 }  // namespace
 
@@ -81,6 +91,12 @@ const BulkCategory* findBulkCategory(char letter) {
   for (const auto& c : kCategories)
     if (c.letter == letter) return &c;
   return nullptr;
+}
+
+const BulkDumpFacts* findBulkDumpFacts(char letter) {
+  if (letter == kAutomixLetter) return &kAutomixDumps;
+  const BulkCategory* category = findBulkCategory(letter);
+  return category ? &category->dumps : nullptr;
 }
 
 const TIndexRange* rangeOf(const BulkCategory& category, int i) {

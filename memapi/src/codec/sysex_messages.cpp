@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <memapi/bulk_categories.h>
 #include <memapi/numbering.h>
 #include <memory/element_ids.h>
 
@@ -319,8 +320,8 @@ size_t bulkBlockCount(size_t size) {
 std::vector<SysexMessage> buildBulkDumps(uint8_t device, char category, int wireIndex,
                                          std::span<const uint8_t> data) {
   const size_t blocks = bulkBlockCount(data.size());
-  const bool wide = category == 'a' || category == 'N';
-  if (blocks > (wide ? 16384u : 128u)) return {};  // more blocks than the header can number
+  const BulkDumpFacts* facts = findBulkDumpFacts(category);
+  if (blocks > (facts ? facts->maxBlocks : 128u)) return {};  // more than the header can number
   std::vector<SysexMessage> out;
   out.reserve(blocks);
   for (size_t b = 0; b < blocks; ++b) {

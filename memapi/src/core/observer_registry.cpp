@@ -62,6 +62,12 @@ TObserverProxy* TMemAPIBasic::findObserver(unsigned long key) const {
   return it == m_observers.end() ? nullptr : it->second.get();
 }
 
+int TMemAPIBasic::observerCount(unsigned long key) const {
+  QMutexLocker guard(&m_modelLock);
+  const auto it = m_observers.find(key);
+  return it == m_observers.end() ? 0 : it->second->observerCount();
+}
+
 CSimpleNotifier* TMemAPIBasic::makeOwnNotifier(const char* address, const char* slot) const {
   auto* self = const_cast<TMemAPIBasic*>(this);
   CSimpleNotifier* notifier =

@@ -5,6 +5,7 @@
 // value out of the model.
 #include <memapi/mem_api.h>
 
+#include <memapi/library_functions.h>
 #include <memapi/mem_api_task.h>
 #include <memapi/sysex_parse.h>
 
@@ -13,18 +14,12 @@
 
 #include <guiserver/marshall_event.h>
 
-#include <memory/automix_library.h>
 #include <memory/element_ids.h>
-#include <memory/library.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
-#include <memory/scene_memory.h>
 
 #include <QMutexLocker>
-
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -60,14 +55,6 @@ void automixLibSync_bridge(QObject* target, int library, int index, int) {
   api->selectiveSync(false, selection);
   TMemAPI::ForceRecursiveUpdate(*api, nullptr);
 }
-
-// The title bytes of a message as a title string of the model (16 characters and a zero).
-struct TTitle {
-  explicit TTitle(std::span<const uint8_t> bytes) {
-    std::memcpy(text, bytes.data(), std::min(bytes.size(), sizeof text - 1));
-  }
-  char text[mem::kTitleBufferSize] = {};
-};
 
 }  // namespace
 
@@ -121,72 +108,25 @@ int TMemAPI::processParamChngMsg(const memapi::LibraryFunctionMsg& message) {
   {
     QMutexLocker guard(&m_modelLock);
     if (!m_mixer) return 0;
-    if (message.lib == memapi::kLibAutomix) {
-      mem::CAutomixLibrary* automix = m_automix.get();
-      if (!automix) return 0;
-      switch (message.code) {
-        case memapi::kFuncRecall:
-          result = automix->Recall(index);
-          recalled = true;
-          break;
-        case memapi::kFuncStore:
-          deferred = true;
-          groupStore = message.groupStore;
-          break;
-        case memapi::kFuncTitle:
-          result = automix->SetTitle(index, TTitle(message.title).text);
-          break;
-        case memapi::kFuncClear:
-          result = automix->Clear(index);
-          break;
-        case memapi::kFuncProtect:
-          result = automix->SetProtect(index, message.protect);
-          break;
-        case memapi::kFuncReorder:
-          if (!message.reorderTarget) return 0;
-          result = automix->SwapLibrary(message.rawIndex, *message.reorderTarget, 1);
-          break;
-        default:
-          return 0;
-      }
-    } else {
-      mem::CLibraryBase* lib = m_mixer->GetLibrary(static_cast<uint32_t>(message.lib));
-      if (!lib) return 0;
-      mem::CSceneMemory* scene =
-          message.lib == memapi::kLibScene ? m_mixer->GetSceneMemory() : nullptr;
-      switch (message.code) {
-        case memapi::kFuncRecall:
-          result = lib->Recall(message.moduleKind, message.number, index, flags);
-          recalled = true;
-          break;
-        case memapi::kFuncStore:
-          if (message.groupStore) {
-            deferred = groupStore = true;
-          } else {
-            result = lib->Store(message.moduleKind, message.number, index, flags);
-          }
-          break;
-        case memapi::kFuncTitle:
-          result = lib->SetTitle(index, TTitle(message.title).text, flags);
-          break;
-        case memapi::kFuncClear:
-          result = lib->Clear(index, flags);
-          break;
-        case memapi::kFuncProtect:
-          result = lib->SetProtect(index, message.protect, flags);
-          break;
-        case memapi::kFuncPatchLinks:
-          if (!scene) return 0;
-          result = scene->SetInPatch(index, message.inPatch, flags);
-          if (result == mem::kOk) result = scene->SetOutPatch(index, message.outPatch, flags);
-          break;
-        case memapi::kFuncReorder:
-          if (!scene || !message.reorderTarget) return 0;
-          result = scene->SortScene(message.rawIndex, *message.reorderTarget, flags);
-          break;
-        default:
-          return 0;
-      }
+    using Outcome = memapi::LibraryFunctionOutcome;
+    const memapi::LibraryFunctionResult applied =
+        memapi::applyLibraryFunction(message, {m_mixer.get(), m_automix.get(), flags});
+    switch (applied.outcome) {
+      case Outcome::kRefused:
+      case Outcome::kNoTarget:
+        return 0;
+      case Outcome::kRecalled:
+        result = applied.code;
+        recalled = true;
+        break;
+      case Outcome::kStore:
+        // The stored slot is fetched from the console; a group store with the others.
+        deferred = true;
+        groupStore = message.groupStore;
+        break;
+      case Outcome::kDone:
+        result = applied.code;
+        break;
     }
     if (result == mem::kOk || deferred) setDocumentDirty(true);
   }

@@ -25,3 +25,15 @@ void TMemAPI::reqMeterData(bool on, TMemProxyBasic* widget, unsigned long global
 void TMemAPI::meterData(const UINT8* message, size_t length) {
   if (m_meterProxy) m_meterProxy->meterData(message, length);
 }
+
+int TMemAPI::meterUsers() const {
+  return m_meterProxy ? m_meterProxy->users() : 0;
+}
+
+int TMemAPI::meterGroupUsers(unsigned long key) const {
+  return m_meterProxy ? m_meterProxy->groups().value(key, 0) : 0;
+}
+
+void TMemAPI::refreshMeters() {
+  if (m_meterProxy) m_meterProxy->updateMeter();
+}

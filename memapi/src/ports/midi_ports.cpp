@@ -3,11 +3,12 @@
 #include <memapi/stream_utils.h>
 #include <memapi/transport.h>
 
+#include <platform/wide_string.h>
+
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool input, tagMPPORTDATA* list) {
@@ -42,12 +43,7 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool input, tagMPPOR
 }
 
 unsigned short* PrivateCreateOLEString(const QString& s) {
-  const size_t length = size_t(s.size());
-  auto* copy = static_cast<unsigned short*>(std::malloc((length + 1) * sizeof(unsigned short)));
-  if (!copy) return nullptr;
-  std::memcpy(copy, s.utf16(), length * sizeof(unsigned short));
-  copy[length] = 0;
-  return copy;
+  return platform::newWideString(QStringView(s).utf16(), static_cast<std::size_t>(s.size()));
 }
 
 void safe_release1(tagMPPORTDATA& list) {

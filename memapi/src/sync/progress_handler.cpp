@@ -6,7 +6,7 @@
 #include "core/sync_thread.h"
 
 #include <guiserver/marshall_event.h>
-#include <host/module_interfaces.h>
+#include <platform/module_interfaces.h>
 
 #include <QMutexLocker>
 

@@ -11,7 +11,7 @@
 // inside it. The reference count is not kept: the dialog's creator owns it.
 #pragma once
 
-#include <host/host_interfaces.h>
+#include <platform/host_interfaces.h>
 
 #include <QMutex>
 #include <QPointer>

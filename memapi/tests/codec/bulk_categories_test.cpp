@@ -33,6 +33,26 @@ TEST(BulkCategories, TheTableAsAWhole) {
   EXPECT_EQ(findBulkCategory('S')->wireLibrary, -1);
 }
 
+TEST(BulkCategories, DumpFactsOfEveryLetter) {
+  // The scene memory's and the automix store's index tables travel with a synchronisation; the
+  // plug-in card's and the automix store's headers number blocks in two byte pairs.
+  std::string withIndexTable, wide;
+  for (const auto& c : bulkCategories()) {
+    ASSERT_EQ(findBulkDumpFacts(c.letter), &c.dumps) << c.letter;
+    if (c.dumps.hasIndexTable) withIndexTable += c.letter;
+    if (c.dumps.maxBlocks != 128) wide += c.letter;
+    EXPECT_TRUE(c.dumps.maxBlocks == 128 || c.dumps.maxBlocks == 16384) << c.letter;
+  }
+  EXPECT_EQ(withIndexTable, "m");
+  EXPECT_EQ(wide, "N");
+  EXPECT_EQ(findBulkCategory(kAutomixLetter), nullptr) << "the automix store travels apart";
+  const BulkDumpFacts* automix = findBulkDumpFacts(kAutomixLetter);
+  ASSERT_NE(automix, nullptr);
+  EXPECT_TRUE(automix->hasIndexTable);
+  EXPECT_EQ(automix->maxBlocks, 16384);
+  EXPECT_EQ(findBulkDumpFacts('z'), nullptr);
+}
+
 TEST(BulkCategories, EntryArithmetic) {
   struct Case {
     char letter;

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <widgets/param_control.h>
+#include <widgets/range_control.h>
 
 #include <memapi/notifiers.h>
 
@@ -155,8 +156,10 @@ class CDial : public QDial, public TParamControl {
  private:
   // Reloads the images and fixes the size of a strip's cell.
   void adjustParams();
-  // Steps the value by step: in tenths of a millisecond for a delay in samples.
-  void stepBy(int step);
+  // Takes one step of the range controls' rule (range_control.h), bounded to the range.
+  void takeStep(RangeStep step);
+  // The value a line or page step comes to: in tenths of a millisecond for a delay in samples.
+  long long stepTarget(int value, long long step) const;
   void traceTo(const QPointF& globalPoint);
 
   QString m_imageList;

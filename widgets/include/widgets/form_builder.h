@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 
 class QObject;
@@ -52,6 +53,23 @@ struct FormRow {
 
 inline constexpr char kFormGeometryProperty[] = "formGeometry";
 
+// One bound widget of a form: what its window sets once all widgets exist.
+struct FormBinding {
+  QString control;
+  QString address;     // the named address; null: none set (empty: an empty address)
+  QString images;      // a dial's or state display's image list, under images/
+  QString text;        // a caption, translated
+  QString labels;      // a pop-up's labels, translated; null: none set
+  QString altAddress;  // a dial's companion on/off address
+};
+
+// One property of a widget set from its text (a composite's image lists, for instance).
+struct FormProperty {
+  const char* control;
+  const char* property;
+  const char* value;
+};
+
 class FormBuilder {
  public:
   explicit FormBuilder(QWidget& form) : m_form(form) {}
@@ -67,6 +85,15 @@ class FormBuilder {
 
   // Sets one property by name from its text form, converted to the property's type.
   static bool setFromText(QWidget& w, const QString& key, const QString& value);
+
+  // Applies the bindings and then the properties to the widgets find() answers: named address,
+  // images (under images/), caption (a label's text, else the text property), labels and
+  // companion address, the texts through translate. Answers the rows it could not apply ("name:
+  // no widget", "name: property not taken"); empty when every row was.
+  static QStringList bind(std::span<const FormBinding> bindings,
+                          std::span<const FormProperty> properties,
+                          const std::function<QWidget*(const QString&)>& find,
+                          const std::function<QString(const QString&)>& translate);
 
  private:
   QWidget* create(const FormRow& row, QWidget* parent);

@@ -69,10 +69,10 @@ class CTextSlider : public QWidget, public TRangeControl, public TParamControl {
   void setTableId(int id) { m_tableId = id; }
   void setUseTableId(bool on) { m_useTableId = on; }
   void setValue(int value) override { TRangeControl::setValue(value); }
-  void addLine();
-  void subtractLine();
-  void addPage();
-  void subtractPage();
+  void addLine() { TRangeControl::addLine(); }
+  void subtractLine() { TRangeControl::subtractLine(); }
+  void addPage() { TRangeControl::addPage(); }
+  void subtractPage() { TRangeControl::subtractPage(); }
   void setValueText(const QString& text) { m_text = text; }
   void setTracking(bool on) { m_tracking = on; }
   void setValueLabel(const QString& label) { m_valueLabel = label; }
@@ -91,6 +91,8 @@ class CTextSlider : public QWidget, public TRangeControl, public TParamControl {
   void showValue(long value, int action) override;
   void valueChangeHandler() override { valueChange(); }
   void valueChange() override;
+  // A time in samples (rangeDiv below 1) steps in tenths of a millisecond at the console's rate.
+  long long stepTarget(int value, long long step) const override;
 
   // The face: the background, and the value text centred in the widget's font.
   void repaintScreenPrimitive(QPainter& painter) const;
@@ -106,7 +108,6 @@ class CTextSlider : public QWidget, public TRangeControl, public TParamControl {
 
  private:
   int valueFromPoint(const QPoint& point) const;
-  void stepBy(int step);
 
   QString m_text;
   QString m_valueLabel = QStringLiteral("ms");

@@ -1,6 +1,7 @@
 #include <widgets/dial.h>
 
 #include "dial_maths.h"
+#include "range_steps.h"
 
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>
@@ -335,51 +336,39 @@ void CDial::wheelEvent(QWheelEvent* event) {
 }
 
 void CDial::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-      subtractLine();
-      break;
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-      addLine();
-      break;
-    case Qt::Key_PageUp:
-      addPage();
-      break;
-    case Qt::Key_PageDown:
-      subtractPage();
-      break;
-    default:
-      QDial::keyPressEvent(event);
-      return;
+  const auto step = rangesteps::stepOfKey(event->key(), rangesteps::kBothAxes, false);
+  if (!step) {
+    QDial::keyPressEvent(event);
+    return;
   }
+  takeStep(*step);
   event->accept();
 }
 
-void CDial::stepBy(int step) {
-  long long next;
-  if (m_tableId == kDelaySamplesTable) {
-    if (!m_memAPI) return;
-    next = dialmaths::addTimeScaleSample(value(), step, m_memAPI->frequency());
-  } else {
-    next = static_cast<long long>(value()) + step;
-  }
+void CDial::takeStep(RangeStep step) {
+  const long long next =
+      rangeStepTarget(step, value(), singleStep(), pageStep(), minimum(), maximum(),
+                      [this](int v, long long s) { return stepTarget(v, s); });
   setValue(static_cast<int>(std::clamp<long long>(next, minimum(), maximum())));
 }
 
+long long CDial::stepTarget(int value, long long step) const {
+  if (m_tableId != kDelaySamplesTable) return static_cast<long long>(value) + step;
+  return rangesteps::sampleTimeStepTarget(value, step, m_memAPI);
+}
+
 void CDial::addLine() {
-  stepBy(singleStep());
+  takeStep(RangeStep::kLineUp);
 }
 
 void CDial::subtractLine() {
-  stepBy(-singleStep());
+  takeStep(RangeStep::kLineDown);
 }
 
 void CDial::addPage() {
-  stepBy(pageStep());
+  takeStep(RangeStep::kPageUp);
 }
 
 void CDial::subtractPage() {
-  stepBy(-pageStep());
+  takeStep(RangeStep::kPageDown);
 }

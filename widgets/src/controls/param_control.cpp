@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 QDataStream* streamOf(const UINT8* data) {
@@ -85,10 +87,9 @@ void TParamControl::process(const UINT8* data, int action, UInt32 flags) {
   {
     // A refresh shows the model; a copy shows it again. Neither writes back, even where the
     // control's own mapping would turn the shown value into another stored one.
-    const bool quiet = action == kRefresh || action == kCopy;
-    if (quiet) raiseUpdateCounter();
+    std::optional<TUpdateBlock> quiet;
+    if (action == kRefresh || action == kCopy) quiet.emplace(*this);
     showValue(modelToShown(value), action);
-    if (quiet) lowerUpdateCounter();
   }
   afterShowValue(data, action, flags);
   if (m_reload) {

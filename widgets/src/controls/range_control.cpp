@@ -59,6 +59,11 @@ void TRangeControl::setValue(int value) {
   if (m_prev != m_value) valueChange();
 }
 
+void TRangeControl::takeStep(RangeStep step) {
+  setValue(bound(rangeStepTarget(step, m_value, m_line, m_page, m_min, m_max,
+                                 [this](int v, long long s) { return stepTarget(v, s); })));
+}
+
 // Both conversions round to the nearest step.
 int TRangeControl::positionFromValue(int value, int span) const {
   if (span <= 0 || value < m_min || m_max <= m_min) return 0;

@@ -1,5 +1,7 @@
 #include <widgets/slider.h>
 
+#include "range_steps.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -202,41 +204,18 @@ void CSlider::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void CSlider::keyPressEvent(QKeyEvent* event) {
+  // The keys along the travel (both axes with a sloppy style); values grow with the position,
+  // from the top.
   const bool sloppy = style()->styleHint(QStyle::SH_Slider_SloppyKeyEvents, nullptr, this);
-  const bool horizontal = m_orientation == Qt::Horizontal;
-  switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-      if (!horizontal && !sloppy) {
-        event->ignore();
-        return;
-      }
-      event->key() == Qt::Key_Left ? subtractLine() : addLine();
-      break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-      if (horizontal && !sloppy) {
-        event->ignore();
-        return;
-      }
-      event->key() == Qt::Key_Up ? subtractLine() : addLine();
-      break;
-    case Qt::Key_PageUp:
-      subtractPage();
-      break;
-    case Qt::Key_PageDown:
-      addPage();
-      break;
-    case Qt::Key_Home:
-      setValue(minValue());
-      break;
-    case Qt::Key_End:
-      setValue(maxValue());
-      break;
-    default:
-      event->ignore();
-      return;
+  const unsigned axes = sloppy ? rangesteps::kBothAxes
+                        : m_orientation == Qt::Horizontal ? rangesteps::kHorizontalKeys
+                                                          : rangesteps::kVerticalKeys;
+  const auto step = rangesteps::stepOfKey(event->key(), axes, true);
+  if (!step) {
+    event->ignore();
+    return;
   }
+  takeStep(*step);
   event->accept();
 }
 

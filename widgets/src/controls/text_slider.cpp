@@ -1,6 +1,6 @@
 #include <widgets/text_slider.h>
 
-#include "dial_maths.h"
+#include "range_steps.h"
 
 #include <memapi/mem_api_basic.h>
 
@@ -186,55 +186,17 @@ void CTextSlider::wheelEvent(QWheelEvent* event) {
 }
 
 void CTextSlider::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Home:
-      setValue(minValue());
-      break;
-    case Qt::Key_End:
-      setValue(maxValue());
-      break;
-    case Qt::Key_Up:
-      addLine();
-      break;
-    case Qt::Key_Down:
-      subtractLine();
-      break;
-    case Qt::Key_PageUp:
-      addPage();
-      break;
-    case Qt::Key_PageDown:
-      subtractPage();
-      break;
-    default:
-      // Left, Right and the rest belong to the window.
-      event->ignore();
-      return;
+  // Left, Right and the rest belong to the window.
+  const auto step = rangesteps::stepOfKey(event->key(), rangesteps::kVerticalKeys, false);
+  if (!step) {
+    event->ignore();
+    return;
   }
+  takeStep(*step);
   event->accept();
 }
 
-void CTextSlider::stepBy(int step) {
-  if (m_rangeDiv >= 1) {
-    setValue(bound(static_cast<long long>(value()) + step));
-    return;
-  }
-  // A time in samples steps in tenths of a millisecond at the console's rate.
-  if (!m_memAPI) return;
-  setValue(bound(dialmaths::addTimeScaleSample(value(), step, m_memAPI->frequency())));
-}
-
-void CTextSlider::addLine() {
-  stepBy(lineStep());
-}
-
-void CTextSlider::subtractLine() {
-  stepBy(-lineStep());
-}
-
-void CTextSlider::addPage() {
-  stepBy(pageStep());
-}
-
-void CTextSlider::subtractPage() {
-  stepBy(-pageStep());
+long long CTextSlider::stepTarget(int value, long long step) const {
+  if (m_rangeDiv >= 1) return TRangeControl::stepTarget(value, step);
+  return rangesteps::sampleTimeStepTarget(value, step, m_memAPI);
 }

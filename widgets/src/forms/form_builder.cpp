@@ -341,6 +341,46 @@ void FormBuilder::apply(QWidget& w, const FormRow& row, const QString& word) {
   if (!ok) m_problems << QStringLiteral("%1: %2").arg(QLatin1String(row.name), word);
 }
 
+QStringList FormBuilder::bind(std::span<const FormBinding> bindings,
+                              std::span<const FormProperty> properties,
+                              const std::function<QWidget*(const QString&)>& find,
+                              const std::function<QString(const QString&)>& translate) {
+  QStringList problems;
+  const auto set = [&](QWidget& w, const QString& control, const char* key, const QString& value) {
+    if (!setFromText(w, QLatin1String(key), value))
+      problems << QStringLiteral("%1: %2 not taken").arg(control, QLatin1String(key));
+  };
+  for (const FormBinding& b : bindings) {
+    QWidget* w = find(b.control);
+    if (!w) {
+      problems << QStringLiteral("%1: no widget").arg(b.control);
+      continue;
+    }
+    if (!b.images.isEmpty()) {
+      set(*w, b.control, "imageList", b.images);
+      set(*w, b.control, "pathPrefix", QStringLiteral("images/"));
+    }
+    if (!b.labels.isNull()) set(*w, b.control, "labels", translate(b.labels));
+    if (!b.text.isEmpty()) {
+      if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(translate(b.text));
+      else
+        set(*w, b.control, "text", translate(b.text));
+    }
+    if (!b.address.isNull()) set(*w, b.control, "namedAddress", b.address);
+    if (!b.altAddress.isEmpty()) set(*w, b.control, "altNamedAddress", b.altAddress);
+  }
+  for (const FormProperty& p : properties) {
+    const QString control = QLatin1String(p.control);
+    QWidget* w = find(control);
+    if (!w)
+      problems << QStringLiteral("%1: no widget").arg(control);
+    else
+      set(*w, control, p.property, QLatin1String(p.value));
+  }
+  return problems;
+}
+
 bool connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot) {
   if (!sender || !receiver) return false;
   const QByteArray sig = QMetaObject::normalizedSignature(signal);

@@ -2,7 +2,7 @@
 // follows the pointer and clamps at the ends with the send's text, the on/off zone that switches
 // on release in its own row only, the bar image that follows the on and pre switches, and the
 // column shown or hidden by its last send.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/composite_aux.h>
 

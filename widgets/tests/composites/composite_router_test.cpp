@@ -1,7 +1,7 @@
 // The composite routing control bound to a live model: the grid's layout, a press that toggles
 // and writes at once, the tracking look and the click delay, inverted logic, clip values and bit
 // masks, and the surround images of the first buttons in the console's surround modes.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/composite_router.h>
 

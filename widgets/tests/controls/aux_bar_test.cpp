@@ -1,6 +1,6 @@
 // The send bar: its size from the bar image, the range from the model, a press that jumps to
 // the pointer, and the value text shown only while pressed.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/aux_bar.h>
 

@@ -2,7 +2,7 @@
 // they send to their labels: saved as controls_sheet.png in the build folder, to be looked at by
 // eye. The test also checks what it can of the look: each face drawn from its image where the
 // value puts it, on the artwork.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/aux_bar.h>
 #include <widgets/dial.h>

@@ -1,6 +1,6 @@
 // The dial bound to a live model: the EQ tables, the companion toggled by a click, the drag that
 // stops at its ends, the alternative parameter, the delay steps, wheel and keys, and its images.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/dial.h>
 

@@ -1,7 +1,8 @@
 // The name editor's character set, trimming and keys; the value label's alternative display;
 // the state display's images, repaints, clicks and writes.
-#include "control_fixture.h"
-#include "image_folder.h"
+#include <testsupport/image_folder.h>
+
+#include <testsupport/control_fixture.h>
 
 #include <widgets/label_display.h>
 #include <widgets/name_editor.h>

@@ -1,6 +1,6 @@
 // The slider engine and the fader: reversed travel, the fader law, the wheel accumulator, what a
 // click does beside and on the thumb, the double click, keys and the value texts.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/fader.h>
 

@@ -1,6 +1,6 @@
 // The channel-follow widget: the channels it refuses, stepping in pair order, the console's
 // selection followed and written back, slave views, the presence watchdog and the names.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/hardware_widget.h>
 

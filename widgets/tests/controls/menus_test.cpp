@@ -1,6 +1,6 @@
 // The pull-down label with its checkable menu, bound to a live model, and the sliding blind of
 // the effect editors' panels.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/anim_menu.h>
 #include <widgets/pull_down_menu.h>

@@ -1,6 +1,6 @@
 // The on/off key: value, bit-mask and select modes, the push trigger, the GEQ link question, the
 // lock of disabledUI and the blinking of a paired select key.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/on_off_button.h>
 

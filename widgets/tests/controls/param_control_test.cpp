@@ -1,7 +1,7 @@
 // What every bound control does the same way: one refresh on the GUI thread for a burst of
 // console changes, refreshes and copies that never write, write-back of the user's changes, the
 // default clicks, paste and copy records, hiding of unbound controls, and the keys let go.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/aux_bar.h>
 #include <widgets/dial.h>

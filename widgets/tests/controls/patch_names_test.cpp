@@ -1,6 +1,6 @@
 // The names of patch values, range by range, and the sources read for insert-out and effect-out
 // destinations; values that name nothing answer "NONE" or no source.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/patch_names.h>
 

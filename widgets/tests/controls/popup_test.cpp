@@ -1,7 +1,7 @@
 // The pop-up selector: its entries and value mapping, the grid's keys and place on the screen, the
 // model followed and written, the questions that guard patch and surround mode changes, and the
 // channel selector that drives the window's channel-follow widget.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/hardware_widget.h>
 #include <widgets/popup.h>

@@ -1,6 +1,7 @@
 // The radio button, the animated toggle control and the image switcher.
-#include "control_fixture.h"
-#include "image_folder.h"
+#include <testsupport/image_folder.h>
+
+#include <testsupport/control_fixture.h>
 
 #include <widgets/pixmap_switcher.h>
 #include <widgets/radio_button.h>

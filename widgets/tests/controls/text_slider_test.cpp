@@ -1,13 +1,16 @@
 // The text slider: its texts, the drag zones of wide ranges, keys, and a console refresh that
 // is shown without being written.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/text_slider.h>
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
+#include <QKeyEvent>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -95,6 +98,37 @@ TEST_F(TextSliderTest, ADelayInSamplesReadsInMillisecondsAtTheConsolesRate) {
   EXPECT_EQ(slider.valueText(), QStringLiteral("100.1ms"));
   settle();
   EXPECT_EQ(stored(mem::kInputDelay, mem::kInDelayTime, 1), 4804);
+}
+
+TEST_F(TextSliderTest, EveryWayOfSteppingADelayInSamplesStepsInTenthsOfAMillisecond) {
+  CTextSlider slider;
+  slider.setRangeDiv(0);
+  slider.setNamedAddress(QString::fromLatin1(kDelayAddress));
+  bindControls(*api, &slider, 1);
+  TRangeControl& range = slider;  // the base's steps take the slider's rule as well
+  const auto press = [&](int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&slider, &event);
+  };
+  struct Case {
+    const char* way;
+    std::function<void()> step;
+    int want;  // from 4800 samples (100.0 ms at 48 kHz)
+  };
+  const Case cases[] = {
+      {"the Up key", [&] { press(Qt::Key_Up); }, 4804},
+      {"the Page Down key", [&] { press(Qt::Key_PageDown); }, 4752},
+      {"the slot", [&] { slider.addLine(); }, 4804},
+      {"the base's line", [&] { range.addLine(); }, 4804},
+      {"the base's line down", [&] { range.subtractLine(); }, 4795},
+      {"the base's page", [&] { range.addPage(); }, 4848},
+      {"the base's step", [&] { range.takeStep(RangeStep::kPageDown); }, 4752},
+  };
+  for (const Case& c : cases) {
+    slider.setValue(4800);
+    c.step();
+    EXPECT_EQ(slider.value(), c.want) << c.way;
+  }
 }
 
 TEST_F(TextSliderTest, AConsoleRefreshRenewsTheTextWithoutWriting) {

@@ -1,8 +1,9 @@
 // The compressor curve bound to a live model: the five keys it observes, a face whose curve pixel
 // in every column is where the law puts it, refreshes that render only when something changed,
 // and narrow widgets that merge input steps into one segment.
-#include "control_fixture.h"
 #include "curve_test_support.h"
+
+#include <testsupport/control_fixture.h>
 
 #include <widgets/comp_curve.h>
 

@@ -1,7 +1,7 @@
 // Pictures of the three curves and the surround pad in a few states, bound to a live model over
 // the images their windows give them, saved under pictures/ in the build folder to be looked at
 // by eye. The test checks what it can of each: the picture drawn over its background image.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/comp_curve.h>
 #include <widgets/eq_curve.h>

@@ -2,8 +2,9 @@
 // rule, the fill and outline of its face, the drag that picks the nearest band and moves its
 // frequency and gain, defaults, copy and paste of all fifteen parameters, and one rendering for a
 // burst of changes.
-#include "control_fixture.h"
 #include "curve_test_support.h"
+
+#include <testsupport/control_fixture.h>
 
 #include <widgets/eq_curve.h>
 

@@ -1,7 +1,8 @@
 // The gate curve bound to a live model: the rows at the threshold and one dB either side for a
 // gate and a ducker, the unity line of a zero range, and the three keys it observes.
-#include "control_fixture.h"
 #include "curve_test_support.h"
+
+#include <testsupport/control_fixture.h>
 
 #include <widgets/gate_curve.h>
 

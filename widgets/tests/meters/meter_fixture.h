@@ -1,11 +1,9 @@
 // Shared pieces of the meter widgets' tests: pictures of a lit meter, what a meter's face
 // shows read back as runs of lit rows or columns, meter records, and a live memory API whose
-// meter proxy a test reaches, with its refresh shortened.
+// meter subscriptions a test reads, with its refresh shortened.
 #pragma once
 
-#include "control_fixture.h"
-
-#include "meters/meter_observer_proxy.h"
+#include <testsupport/control_fixture.h>
 
 #include <memapi/mem_api.h>
 #include <memapi/sysex_messages.h>
@@ -70,12 +68,7 @@ class TMeterTestAPI : public TMemAPI {
 // The GUI server (which names the GUI thread the meters draw on) and the image library.
 class GuiFixture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static CAppServer* server = CAppServer::Instance();
-    static CImageServer* images = CImageServer::Instance();
-    (void)server;
-    (void)images;
-  }
+  static void SetUpTestSuite() { controltest::ensureGuiServerAndImages(); }
 };
 
 // A live memory API with a capturing transport; meters refresh every kRefresh ms.
@@ -91,8 +84,7 @@ class MeterFixture : public GuiFixture {
     transport = new TCapturingTransport;
     api->assignTransport(transport);
     runPosted();
-    proxy = api->m_meterProxy.get();
-    ASSERT_NE(proxy, nullptr);
+    ASSERT_NE(api->m_meterProxy.get(), nullptr);
   }
   void TearDown() override {
     api.reset();
@@ -105,14 +97,15 @@ class MeterFixture : public GuiFixture {
     const memapi::SysexMessage m = memapi::buildMeterData(0, type, point, first, readings);
     api->meterData(m.data(), m.size());
   }
-  void refresh() { proxy->updateMeter(); }
+  void refresh() { api->refreshMeters(); }
   // The subscriptions of one meter group (input channels in blocks of 16).
-  int groupUsers(unsigned long key) const { return proxy->groups().value(key, 0); }
+  int groupUsers(unsigned long key) const { return api->meterGroupUsers(key); }
+  // The meters subscribed.
+  int meterUsers() const { return api->meterUsers(); }
 
   TMemAPIBasic::TDurations saved;
   std::unique_ptr<TMeterTestAPI> api;
   TCapturingTransport* transport = nullptr;  // the memory API's
-  TMeterObserverProxy* proxy = nullptr;
 };
 
 }  // namespace metertest

@@ -87,7 +87,7 @@ class MeterRowTest : public metertest::GuiFixture {
 
 TEST_F(MeterRowTest, KeepsMovingAtTheRefreshRate) {
   openRow();
-  ASSERT_EQ(api->m_meterProxy->users(), 64);
+  ASSERT_EQ(api->meterUsers(), 64);
   std::vector<int> rendersBefore;
   for (CMeter* m : meters) rendersBefore.push_back(m->renderCount());
   std::vector<std::set<int>> seen(meters.size());
@@ -109,7 +109,7 @@ TEST_F(MeterRowTest, KeepsMovingAtTheRefreshRate) {
     EXPECT_LE(renders, ran / kRefresh + 2) << "meter " << i << ": more than once a refresh";
   }
   row.reset();
-  EXPECT_EQ(api->m_meterProxy->users(), 0) << "the closed window's meters let go";
+  EXPECT_EQ(api->meterUsers(), 0) << "the closed window's meters let go";
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST_F(MeterBindingTest, TheChannelModesChooseTheChannelSubscribed) {
     EXPECT_EQ(meter->meterChannel(), c.subscribed) << c.mode << " on " << c.bound;
     EXPECT_EQ(groupUsers(inputKey(c.subscribed)), 1);
   }
-  EXPECT_EQ(proxy->users(), 0) << "every meter released its slot when it went";
+  EXPECT_EQ(meterUsers(), 0) << "every meter released its slot when it went";
 }
 
 TEST_F(MeterBindingTest, TheChannelModeOfABoundMeterStays) {
@@ -275,16 +275,16 @@ TEST_F(MeterBindingTest, ReadingsReachTheMeterAndDisconnectionReleasesTheSlot) {
   // Binding again (a new channel) ends the earlier subscription first.
   controltest::bindControls(*api, meter.get(), 18);
   EXPECT_EQ(groupUsers(inputKey(17)), 1) << "channels 16-31 share one group";
-  EXPECT_EQ(proxy->users(), 1);
+  EXPECT_EQ(meterUsers(), 1);
   EXPECT_EQ(meter->value(), 0) << "at rest after the connection";
   meter->disconnectMemAPI();
   EXPECT_FALSE(meter->isBound());
-  EXPECT_EQ(proxy->users(), 0);
+  EXPECT_EQ(meterUsers(), 0);
   feed(0, 0, 16, {0, 0, 0, 0, 0x18, 0x02, 0, 0});
   refresh();
   EXPECT_EQ(meter->value(), 0) << "no readings after the release";
   meter->disconnectMemAPI();
-  EXPECT_EQ(proxy->users(), 0) << "a second release changes no count";
+  EXPECT_EQ(meterUsers(), 0) << "a second release changes no count";
 }
 
 TEST_F(MeterBindingTest, AnOnlineChangePutsTheMeterAtRest) {
@@ -318,7 +318,7 @@ TEST_F(MeterBindingTest, AMeterWhoseAddressDoesNotResolveSubscribesNothing) {
   meter->setNamedAddress(QStringLiteral("FEkMeterInputRaw/kMeterChannel"));
   controltest::bindControls(*api, meter.get(), 50);  // a strip without input meters
   EXPECT_EQ(meter->meterChannel(), -1);
-  EXPECT_EQ(proxy->users(), 0);
+  EXPECT_EQ(meterUsers(), 0);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(PixmapMeterTest, ReadingsOfItsSubscriptionAndItsRest) {
   auto m = meter();
   m->setNamedAddress(QStringLiteral("FEkMeterInputRaw/kMeterChannel"));
   controltest::bindControls(*api, m.get(), 2);
-  EXPECT_EQ(proxy->users(), 1);
+  EXPECT_EQ(meterUsers(), 1);
   feed(0, 0, 0, {0, 0, 0, 0, 0x18, 0x00});  // channel 2 reads 0xC00
   refresh();
   EXPECT_EQ(m->shownSubImage(), 2);
@@ -144,13 +144,13 @@ TEST_F(PixmapMeterTest, ReadingsOfItsSubscriptionAndItsRest) {
   runPosted();
   EXPECT_EQ(m->shownSubImage(), 0) << "at rest after an online change";
   m->disconnectMemAPI();
-  EXPECT_EQ(proxy->users(), 0);
+  EXPECT_EQ(meterUsers(), 0);
   auto other = meter();
   other->setNamedAddress(QStringLiteral("FEkMeterInputRaw/kMeterChannel"));
   controltest::bindControls(*api, other.get(), 2);
-  EXPECT_EQ(proxy->users(), 1);
+  EXPECT_EQ(meterUsers(), 1);
   other.reset();
-  EXPECT_EQ(proxy->users(), 0) << "released when it goes";
+  EXPECT_EQ(meterUsers(), 0) << "released when it goes";
 }
 
 }  // namespace

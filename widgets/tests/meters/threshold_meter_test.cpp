@@ -124,7 +124,7 @@ TEST_F(ThresholdMeterTest, ReadingsOfItsSubscriptionAndItsRelease) {
   auto m = meter();
   bind(*m, 1);
   EXPECT_TRUE(m->isOnline()) << "takes the memory API's state at connection";
-  EXPECT_EQ(proxy->users(), 1);
+  EXPECT_EQ(meterUsers(), 1);
   m->changeState(1);
   feed(0, mem::kMeterGateOut, 0, {0, 0, 0x20, 0x00});  // channel 1: 4096
   refresh();
@@ -134,7 +134,7 @@ TEST_F(ThresholdMeterTest, ReadingsOfItsSubscriptionAndItsRelease) {
   EXPECT_EQ(m->level(), 0);
   EXPECT_EQ(m->currentImage(), CThresholdMeter::kInactive);
   m.reset();
-  EXPECT_EQ(proxy->users(), 0);
+  EXPECT_EQ(meterUsers(), 0);
 }
 
 TEST_F(ThresholdMeterTest, ImagesAndTheirChoice) {

@@ -2,7 +2,7 @@
 // edges and stores the input channel's pair with the front-rear sign turned, presses beside the
 // puck, refreshes that write nothing back, the effect kind's offsets, and the surround-mode
 // picture.
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <widgets/surround.h>
 #include <widgets/surround_panel.h>

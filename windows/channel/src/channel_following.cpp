@@ -129,10 +129,10 @@ void SelectedChannel::handleChannelAssignment() {
     setLink(stereoOut);
     setRemote(remote);
     if (remote)
-      setFixedHeight(widget(QStringLiteral("remoteChannel"))->height() +
-                     widget(QStringLiteral("channel_select"))->height());
+      setFixedHeight(geometryOf("remoteChannel").height() +
+                     geometryOf("channel_select").height());
     else  // as high as the fader panel reaches, so that the whole panel shows
-      setFixedHeight(widget(QStringLiteral("faderPanel"))->geometry().bottom() + 1);
+      setFixedHeight(geometryOf("faderPanel").bottom() + 1);
     setCompPanelEnabled(!stereoIn);
     setDelayBtnControlEnabled(stereoIn);
     setDelayRoundControlEnabled(stereoIn);
@@ -197,6 +197,7 @@ void SelectedChannel::setFaderPanelSize(bool wide) {
   // off its AUX send column (by design: the panel says so to the window-look check).
   constexpr int kAuxColumnWidth = 106;
   QWidget* panel = widget(QStringLiteral("faderPanel"));
+  if (!panel) return;  // the construction reported it
   const int width = panel->geometry().right() + 1;
   setFixedWidth(wide ? width : width - kAuxColumnWidth);
   panel->setProperty("lookCut", !wide);

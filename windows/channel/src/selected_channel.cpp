@@ -32,6 +32,9 @@ constexpr char kFormFont[] = "Meridane Dot Font 1";
 constexpr int kDesignedWidth = 1050;
 constexpr int kDesignedHeight = 1214;
 
+// The widgets whose sizes the window takes for its own.
+constexpr const char* kSizedBy[] = {"frame21", "faderPanel", "remoteChannel", "channel_select"};
+
 const QColor kCoverColourA(83, 94, 116);
 const QColor kCoverColourB(100, 100, 100);
 
@@ -60,8 +63,13 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, Qt::WindowFl
   for (auto it = builder.widgets().cbegin(); it != builder.widgets().cend(); ++it)
     m_widgets.insert(it.key(), it.value());
   m_buildProblems = builder.problems();
+  for (const char* sized : kSizedBy)
+    if (!widget(QLatin1String(sized)))
+      m_buildProblems << QStringLiteral("%1: no widget, though the window takes its size")
+                             .arg(QLatin1String(sized));
 
   languageChange();
+  m_buildProblems << m_bindingProblems;
   resize(minimumSizeHint().expandedTo(QSize(kDesignedWidth, kDesignedHeight)));
   makeConnections();
   init();
@@ -73,6 +81,11 @@ SelectedChannel::~SelectedChannel() {
 
 QWidget* SelectedChannel::widget(const QString& name) const {
   return m_widgets.value(name).data();
+}
+
+QRect SelectedChannel::geometryOf(const char* name) const {
+  const QWidget* w = widget(QLatin1String(name));
+  return w ? w->geometry() : QRect();
 }
 
 void SelectedChannel::makeConnections() {
@@ -87,9 +100,8 @@ void SelectedChannel::init() {
   m_covers.clear();
   m_previousKind = -1;
   m_notifiers.clear();
-  setFixedSize(widget(QStringLiteral("frame21"))->width() +
-                   widget(QStringLiteral("faderPanel"))->width(),
-               widget(QStringLiteral("faderPanel"))->height());
+  setFixedSize(geometryOf("frame21").width() + geometryOf("faderPanel").width(),
+               geometryOf("faderPanel").height());
   if (auto* scale = widgetAs<StateDisplayWidget>("faderScaleState")) scale->setValue(0);
   cover("auxBlankGroup", true, kCoverColourB);
   setFaderMuteQXEnabled(false);

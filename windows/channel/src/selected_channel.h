@@ -81,7 +81,11 @@ class SelectedChannel : public QWidget, public IEditorWindow {
   T* widgetAs(const char* name) const {
     return qobject_cast<T*>(widget(QString::fromLatin1(name)));
   }
-  // What the widget table asked that the builder did not understand (empty when all is well).
+  // The geometry of a widget of the window; an empty rectangle at 0, 0 once it is gone (the
+  // construction reports a missing one among the build problems).
+  QRect geometryOf(const char* name) const;
+  // What the widget, binding and connection tables asked that the builder could not do, and the
+  // widgets the window sizes itself by that the tree lacks (empty when all is well).
   const QStringList& buildProblems() const { return m_buildProblems; }
 
   int channel() const { return m_channel; }
@@ -224,6 +228,7 @@ class SelectedChannel : public QWidget, public IEditorWindow {
   QTimer m_channelTimer;
   QHash<QString, QPointer<QWidget>> m_widgets;
   QStringList m_buildProblems;
+  QStringList m_bindingProblems;  // what the latest languageChange could not bind
   QHash<QString, QPointer<QWidget>> m_covers;
   QHash<QString, CSimpleNotifier*> m_notifiers;
   TMemAPIBasic* m_api = nullptr;

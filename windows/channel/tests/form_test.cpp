@@ -2,6 +2,7 @@
 // tree, its connections, the initial size and state.
 #include "selected_channel.h"
 
+#include "form_bindings.h"
 #include "form_connections.h"
 #include "form_table.h"
 
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,32 @@ std::string str(const QString& s) {
 TEST(SelectedChannelForm, EverySettingUnderstoodAndEveryConnectionMade) {
   SelectedChannel w;
   EXPECT_TRUE(w.buildProblems().isEmpty()) << str(w.buildProblems().join(QStringLiteral("\n")));
+}
+
+TEST(SelectedChannelForm, ABindingTheBuilderCannotApplyIsReported) {
+  QWidget form;
+  auto* knob = new CDial(&form, "knob");
+  auto* caption = new QLabel(&form);
+  caption->setObjectName(QStringLiteral("caption"));
+  const std::vector<widgets::FormBinding> bindings = {
+      {"knob", "FEkInputChannelPan", "CH_19_strip.png", {}, {}, {}},
+      {"gone", "FEkInputChannelPan", {}, {}, {}, {}},
+      {"caption", {}, {}, "PAN", {}, {}},
+      {"caption", "FEkInputChannelPan", {}, {}, {}, {}},  // a label binds to nothing
+  };
+  const widgets::FormProperty properties[] = {{"knob", "tableId", "7"},
+                                              {"knob", "tableId", "seven"},
+                                              {"router", "onImageList", "a.png"}};
+  const auto find = [&](const QString& name) { return form.findChild<QWidget*>(name); };
+  const QStringList problems = widgets::FormBuilder::bind(
+      bindings, properties, find, [](const QString& text) { return text + QStringLiteral("!"); });
+  EXPECT_EQ(problems, (QStringList{"gone: no widget", "caption: namedAddress not taken",
+                                   "knob: tableId not taken", "router: no widget"}));
+  EXPECT_EQ(knob->namedAddress(), QStringLiteral("FEkInputChannelPan"));
+  EXPECT_EQ(knob->imageList(), QStringLiteral("CH_19_strip.png"));
+  EXPECT_EQ(knob->pathPrefix(), QStringLiteral("images/"));
+  EXPECT_EQ(knob->tableId(), 7);
+  EXPECT_EQ(caption->text(), QStringLiteral("PAN!")) << "captions are translated";
 }
 
 TEST(SelectedChannelForm, TreeOfUniqueNamesWithTheirParents) {

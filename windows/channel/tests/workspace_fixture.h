@@ -4,7 +4,7 @@
 
 #include <channel/channel_windows.h>
 
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <QMainWindow>
 #include <QMdiArea>

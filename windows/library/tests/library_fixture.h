@@ -24,6 +24,9 @@
 #include <memory/mixer_memory.h>
 #include <memory/scene_memory.h>
 
+#include <testsupport/gui_pump.h>
+#include <testsupport/printers.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -40,18 +43,9 @@
 #include <variant>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-
 namespace librarytest {
 
-inline void runPosted() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using testsupport::runPosted;
 
 // A list that names the operator of the list on the other side.
 struct ListSide : TLibraryListSide {

@@ -33,10 +33,6 @@
 #include <stdexcept>
 #include <thread>
 
-inline std::ostream& operator<<(std::ostream& os, const QString& text) {
-  return os << text.toStdString();
-}
-
 namespace librarytest {
 
 // The tabs by name.

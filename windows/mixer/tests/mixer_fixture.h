@@ -8,7 +8,7 @@
 #include "main_mixer_layer_window.h"
 #include "mixer_channel_group.h"
 
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>

@@ -1,7 +1,6 @@
 // The patch editor window opened through the memory API's window command: its form, its grids,
 // the page buttons, the pairing state, repeated initialisation and a picture of every page.
 #include "matrix_canvas.h"
-#include "observer_proxy.h"
 #include "patch_effect.h"
 #include "patch_fixture.h"
 #include "sw_guard.h"
@@ -27,9 +26,7 @@ using controltest::runPosted;
 class PatchEditor : public PatchFixture {
  protected:
   int observers(int element, int param, int channel) {
-    TObserverProxy* proxy =
-        api->findObserver(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
-    return proxy ? proxy->observerCount() : 0;
+    return api->observerCount(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
   }
   void clickButton(const char* name) {
     auto* button = qobject_cast<COnOffButton*>(editor->widget(QLatin1String(name)));

@@ -4,10 +4,11 @@
 
 #include <patch/patch_windows.h>
 
-#include "control_fixture.h"
 #include "matrix_canvas.h"
 #include "patch_editor.h"
 #include "patch_matrix.h"
+
+#include <testsupport/control_fixture.h>
 
 #include <widgets/tab_widget.h>
 

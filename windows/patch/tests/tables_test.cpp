@@ -1,8 +1,9 @@
 // The patch grid tables as the memory API serves them, read through the grids' grammar: line
 // totals of the title tables, the destinations of the cell tables, the worked value layout.
 #include "cell_table.h"
-#include "control_fixture.h"
 #include "title_list.h"
+
+#include <testsupport/control_fixture.h>
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>

@@ -1,6 +1,5 @@
 // The title strips: line labels, console names read and written, pairing numbers, the name edit
 // box and the observer registrations.
-#include "observer_proxy.h"
 #include "patch_fixture.h"
 #include "title_canvas.h"
 
@@ -28,8 +27,7 @@ class PatchTitles : public PatchFixture {
     return out;
   }
   int observers(int element, int param, int channel) {
-    TObserverProxy* proxy = api->findObserver(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
-    return proxy ? proxy->observerCount() : 0;
+    return api->observerCount(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
   }
 };
 

@@ -306,46 +306,48 @@ void RoomPositionModel::advanceAngle(int step) {
   angleNow = floorMod(angleNow + step + 540, 360) - 180;
 }
 
+RoomPositionModel::LineRay RoomPositionModel::lineRay(int p) const {
+  const auto ex = static_cast<float>(startPixX[at(p)] - guideCentre.pixX);
+  const auto ey = static_cast<float>(startPixY[at(p)] - guideCentre.pixY);
+  const float a = std::atan2(ex, ey);
+  return LineRay{std::sqrt(ex * ex + ey * ey), std::sin(a), std::cos(a)};
+}
+
+GeoPoint RoomPositionModel::lineUnitsAt(const LineRay& ray, float d) const {
+  const auto cx = static_cast<float>(guideCentre.pixX);
+  const auto cy = static_cast<float>(guideCentre.pixY);
+  const int px = static_cast<int>(std::trunc(cx + d * ray.sinA + 0.5f));
+  const int py = static_cast<int>(std::trunc(cy + d * ray.cosA + 0.5f));
+  return GeoPoint{pixelToUnitX(px), pixelToUnitY(py)};
+}
+
+GeoPoint RoomPositionModel::lineTarget(int point, float ratio) const {
+  if (guideCount > 1 && ratio < 0) ratio = 0;
+  const LineRay ray = lineRay(point);
+  return lineUnitsAt(ray, ratio * ray.length);
+}
+
 std::vector<PointTarget> RoomPositionModel::planMoveLine(float ratio) const {
   if (guideCount > 1 && ratio < 0) ratio = 0;
   const std::vector<int> moving = movingPoints();
-  const auto cx = static_cast<float>(guideCentre.pixX);
-  const auto cy = static_cast<float>(guideCentre.pixY);
-  struct Ray {
-    float length;
-    float sinA;
-    float cosA;
-  };
-  const auto rayOf = [&](int p) {
-    const auto ex = static_cast<float>(startPixX[at(p)] - guideCentre.pixX);
-    const auto ey = static_cast<float>(startPixY[at(p)] - guideCentre.pixY);
-    const float a = std::atan2(ex, ey);
-    return Ray{std::sqrt(ex * ex + ey * ey), std::sin(a), std::cos(a)};
-  };
-  // The point at distance d (pixels, signed) from the centre along a ray, in units.
-  const auto unitsAt = [&](const Ray& ray, float d) {
-    const int px = static_cast<int>(std::trunc(cx + d * ray.sinA + 0.5f));
-    const int py = static_cast<int>(std::trunc(cy + d * ray.cosA + 0.5f));
-    return GeoPoint{pixelToUnitX(px), pixelToUnitY(py)};
-  };
   const auto inside = [](GeoPoint u) { return inUnits(u.x, u.y); };
   // The farthest distance reached from the centre, 1.5 pixels and on in half pixels, comes
   // well before the longest line across the field.
   constexpr float kFarthest = 1000.0f;
   for (int p : moving) {
-    const Ray ray = rayOf(p);
-    if (inside(unitsAt(ray, ratio * ray.length))) continue;
+    const LineRay ray = lineRay(p);
+    if (inside(lineUnitsAt(ray, ratio * ray.length))) continue;
     const float way = ratio < 0 ? -1.0f : 1.0f;
     for (float d = 1.5f; d < kFarthest; d += 0.5f) {
-      if (inside(unitsAt(ray, way * d))) continue;
+      if (inside(lineUnitsAt(ray, way * d))) continue;
       ratio = way * std::max(d - 0.5f, 1.0f) / ray.length;
       break;
     }
   }
   std::vector<PointTarget> targets;
   for (int p : moving) {
-    const Ray ray = rayOf(p);
-    const GeoPoint u = unitsAt(ray, ratio * ray.length);
+    const LineRay ray = lineRay(p);
+    const GeoPoint u = lineUnitsAt(ray, ratio * ray.length);
     targets.push_back({p, u.x, u.y});
   }
   return targets;

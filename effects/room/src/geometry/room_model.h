@@ -182,6 +182,9 @@ class RoomPositionModel : public MirrorParams {
   // negative ratio passes through the centre for a single point only (several points stop at
   // it); a ratio that would take a point outside 0 .. 126 is reduced for all of them.
   std::vector<PointTarget> planMoveLine(float ratio) const;
+  // Where the line move at ratio would put a moving point by itself, before a reduction for the
+  // points that would leave 0 .. 126 (it may lie outside); several points stop at the centre.
+  GeoPoint lineTarget(int point, float ratio) const;
   // After a move that wrote: a head pressed at its displayed position is dragged by its stored
   // one from now on (for the guide moves, the guide is taken anew first when the two differ).
   void endMove(MoveKind kind);
@@ -254,6 +257,16 @@ class RoomPositionModel : public MirrorParams {
   int cornerGuideLevel = 0;
 
  private:
+  // A moving point's line from the guide centre through its drag start: its length in pixels and
+  // direction.
+  struct LineRay {
+    float length;
+    float sinA;
+    float cosA;
+  };
+  LineRay lineRay(int p) const;
+  // The units of the point at d pixels (signed) from the centre along a ray.
+  GeoPoint lineUnitsAt(const LineRay& ray, float d) const;
   // Whether point is the object being dragged (a head also when dragged by its stored
   // position).
   bool isDragged(int point) const;

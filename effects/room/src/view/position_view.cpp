@@ -34,6 +34,10 @@ CRoomERPositionView::CRoomERPositionView(QWidget* parent, const char* name) : QF
   setDisabledUI(true);
   setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);
+  // The view draws its whole picture on every paint; where it draws nothing the parent's
+  // background shows (it fills no background of its own).
+  setAutoFillBackground(false);
+  m_pixmaps.load(&CRoomERPositionView::createMask);
   connect(&m_positionMark, &CRoomERPositionMark::markChanged, this,
           &CRoomERPositionView::markChange);
 }
@@ -117,6 +121,8 @@ void CRoomERPositionView::valueChange(bool repaintNow) {
   }
   m_model.followChanges(before);
   if (m_model.arrowObjectMoved(before) && dragArrow()) return;
+  // The hover follows what moved under a resting pointer.
+  if (m_model.activeObject == ViewNone && m_ui.pointerInside) (void)mouseMoveNoDrag();
   update();
 }
 
@@ -178,6 +184,17 @@ bool CRoomERPositionView::moveObjectGuideLine(float ratio) {
   if (!m_memAPI) return false;
   return endMove(writeTargets(m_model.planMoveLine(ratio)),
                  roomgeo::RoomPositionModel::MoveKind::kGuideLine);
+}
+
+bool CRoomERPositionView::writeAspect(int aspect) {
+  if (!m_memAPI || aspect == m_model.aspect) return false;
+  {
+    mem::ScopedSwitch<bool> quiet(m_updatesEnabled, false);
+    (void)m_memAPI->setIndParam(mem::kEffect, roomgeo::kAspectParam, unit(), aspect,
+                                m_memAPI->dirtyAllFlags(), kPostToConsole);
+  }
+  valueChange(true);
+  return true;
 }
 
 bool CRoomERPositionView::dragArrow() {

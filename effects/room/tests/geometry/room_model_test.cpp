@@ -1,5 +1,6 @@
 // The position view's model: what it derives from the parameters, the guide centre, the drawing
 // order and the targets of the three moves.
+#include "model_params.h"
 #include "room_model.h"
 
 #include <gtest/gtest.h>
@@ -7,30 +8,9 @@
 namespace {
 
 using namespace roomgeo;
-
-constexpr int pack(int x, int y) { return x * 127 + y; }
-
-// A room with the source and the listener where given, the trajectory moving the source.
-MirrorParams room(int sx, int sy, int lx, int ly) {
-  MirrorParams p;
-  p.sourceX = sx;
-  p.sourceY = sy;
-  p.listenerX = lx;
-  p.listenerY = ly;
-  p.startPos = pack(63, 96);
-  p.key1Pos = pack(34, 46);
-  p.key2Pos = pack(92, 46);
-  p.key1Time = 10;
-  p.key2Time = 20;
-  return p;
-}
-
-RoomPositionModel read(const MirrorParams& p) {
-  RoomPositionModel m;
-  m.takeParams(p);
-  m.deriveGeometry();
-  return m;
-}
+using roomtest::pack;
+using roomtest::read;
+using roomtest::room;
 
 // A listener stored at X 126 in a deep room (aspect 40) is drawn at the wall, X 91 (pixel 217);
 // its stored position keeps pixel 287. A wide room (aspect 0) holds Y in 53 .. 73.

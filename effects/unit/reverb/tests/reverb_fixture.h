@@ -3,7 +3,7 @@
 // memory API holding the hall reverb.
 #pragma once
 
-#include "control_fixture.h"
+#include <testsupport/control_fixture.h>
 
 #include <reverbgraph/reverb_graph.h>
 #include <reverbgraph/reverb_knob.h>

@@ -1,8 +1,11 @@
-// Shared pieces of the controls' tests: a live memory API with its change dispatch and a
-// capturing transport, the binding of a window's controls to a channel in the passes the memory
-// API's channel assignment runs, the event filter's default clicks, and small drivers for the
-// mouse and the wheel.
+// The live-model fixture of the controls' and the windows' tests: a live memory API with its
+// change dispatch and a capturing transport, the binding of a window's controls to a channel in
+// the passes the memory API's channel assignment runs, the event filter's default clicks, and
+// small drivers for the mouse and the wheel.
 #pragma once
+
+#include <testsupport/gui_pump.h>
+#include <testsupport/printers.h>
 
 #include <memapi/mem_api.h>
 #include <memapi/mem_api_task.h>
@@ -17,48 +20,27 @@
 #include <imagepack/image_server.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QMutexLocker>
-#include <QThread>
 #include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <thread>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-inline std::ostream& operator<<(std::ostream& os, const QString& text) {
-  return os << text.toStdString();
-}
 
 namespace controltest {
 
 // Delivers everything posted to the GUI thread so far.
-inline void runPosted() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using testsupport::runPosted;
 
+// Runs posted work until done() holds, for ms at the most; answers done().
 inline bool runUntil(const std::function<bool()>& done, int ms = 3000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    runPosted();
-    QThread::msleep(1);
-  }
-  return true;
+  return testsupport::pumpUntil(done, std::chrono::milliseconds(ms));
 }
 
 // Every proxy below root, children before parents, root last.
@@ -116,8 +98,7 @@ class DefaultClickFilter : public QObject {
 
 // Mouse events sent straight to a widget, with global positions of the widget's own mapping.
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::MouseButtons buttons,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QMouseEvent event(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, modifiers);
   QApplication::sendEvent(w, &event);
 }
@@ -142,16 +123,20 @@ inline void wheel(QWidget* w, int delta, Qt::Orientation orientation = Qt::Verti
   QApplication::sendEvent(w, &event);
 }
 
+// The GUI server (which names the GUI thread the controls draw on) and the image library, one
+// reference each for the whole run.
+inline void ensureGuiServerAndImages() {
+  static CAppServer* server = CAppServer::Instance();
+  static CImageServer* images = CImageServer::Instance();
+  (void)server;
+  (void)images;
+}
+
 // A live memory API: its change dispatch runs, its transport captures what would reach the
 // console, and the image library serves the controls' images.
 class ControlFixture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static CAppServer* server = CAppServer::Instance();
-    static CImageServer* images = CImageServer::Instance();
-    (void)server;
-    (void)images;
-  }
+  static void SetUpTestSuite() { ensureGuiServerAndImages(); }
 
   void SetUp() override {
     api.reset(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
@@ -196,8 +181,9 @@ class ControlFixture : public ::testing::Test {
   // modes), nothing sent and nothing reported.
   void sceneStores(int global, int param, int channel, long value) {
     QMutexLocker guard(&api->modelLock());
-    ASSERT_EQ(api->mixerMemory()->GetElement(uint32_t(global))->SetIndParamCoreComp(
-                  uint32_t(channel), uint32_t(param), int32_t(value), false),
+    ASSERT_EQ(api->mixerMemory()
+                  ->GetElement(uint32_t(global))
+                  ->SetIndParamCoreComp(uint32_t(channel), uint32_t(param), int32_t(value), false),
               0)
         << global << "/" << param;
   }

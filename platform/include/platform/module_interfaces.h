@@ -9,7 +9,7 @@
 // reference on it; the page answers IUnknown and IPropertyPage.
 #pragma once
 
-#include <host/host_interfaces.h>
+#include <platform/host_interfaces.h>
 
 // ---- Ids --------------------------------------------------------------------------------------
 

@@ -1,0 +1,271 @@
+// What the position view draws and how its drags and keys count, computed from its model: the
+// grid, the spline, the information bar's figures, the labels' places, the loudspeakers, the hit
+// areas, the corner aspect and the key steps with their guards.
+#include "firmware_maths.h"
+#include "model_params.h"
+#include "view_drags.h"
+#include "view_hits.h"
+#include "view_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace roomgeo;
+using roomtest::pack;
+using roomtest::read;
+
+MirrorParams trajectory() { return roomtest::room(63, 63, 63, 63); }
+
+// Aspect 0 (the room 281 x 70 at y 126), scale 0 (a pitch of 70.25 pixels): lines at 91 and
+// 231 only; the vertical ones light inside the room and dark above and below it, the horizontal
+// ones outside the room, dark across the field.
+TEST(GridLines, OneLinePerUnitOfRoomSize) {
+  const RoomShape wide = roomShape(0);
+  ASSERT_EQ(wide.rect, (GeoRect{21, 126, 281, 70}));
+  const std::vector<GridLine> expected = {
+      {{91, 127}, {91, 194}, true},  {{91, 21}, {91, 125}, false}, {{91, 196}, {91, 301}, false},
+      {{21, 91}, {301, 91}, false},  {{231, 127}, {231, 194}, true},
+      {{231, 21}, {231, 125}, false}, {{231, 196}, {231, 301}, false},
+      {{21, 231}, {301, 231}, false}};
+  EXPECT_EQ(gridLines(wide.rect, gridPitchOf(0)), expected);
+
+  // A square room at the largest scale: 30 lines each way, all light, none on the centre.
+  const std::vector<GridLine> fine = gridLines(kFieldRect, gridPitchOf(260));
+  EXPECT_EQ(fine.size(), 2u * 28u);
+  EXPECT_TRUE(std::all_of(fine.begin(), fine.end(), [](const GridLine& l) { return l.light; }));
+  EXPECT_TRUE(std::none_of(fine.begin(), fine.end(), [](const GridLine& l) {
+    return l.from.x == kCentrePixel && l.to.x == kCentrePixel;
+  }));
+}
+
+// Which segments show: one straight one to the only key, two or (looping) three splines through
+// both keys, none while the trajectory is off; labels beside a selected point's segments.
+TEST(TrajectorySegments, ByKeysPlaybackAndSelection) {
+  MirrorParams p = trajectory();
+  p.smooth = 1;
+  p.key1Time = 0;
+  std::vector<TrajectorySegment> s = trajectorySegments(read(p));
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].to, ViewKey2);
+  EXPECT_FALSE(s[0].curved) << "one key: straight however smooth";
+
+  p.key1Time = 10;
+  RoomPositionModel m = read(p);
+  m.setSelected(ViewKey2, true);
+  s = trajectorySegments(m);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_TRUE(s[0].curved);
+  EXPECT_EQ((std::array<int, 2>{s[1].prev, s[1].next}), (std::array<int, 2>{ViewStart, ViewKey1}));
+  EXPECT_FALSE(s[0].labelled);
+  EXPECT_TRUE(s[1].labelled);
+  EXPECT_EQ(s[1].labelOther, ViewStart);
+
+  p.playback = 2;
+  s = trajectorySegments(read(p));
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ((std::array<int, 2>{s[2].from, s[2].to}), (std::array<int, 2>{ViewKey2, ViewStart}));
+  p.assign = 1;
+  EXPECT_TRUE(trajectorySegments(read(p)).empty());
+}
+
+// n = trunc(length / 10) * 2, limited to 2 .. 50; the handle is point n / 2.
+TEST(SplineSegment, PointsByLength) {
+  struct Case {
+    GeoPoint to;
+    size_t points;
+  };
+  const Case cases[] = {{{25, 0}, 4}, {{600, 0}, 50}, {{5, 0}, 2}, {{30, 40}, 10}};
+  for (const Case& c : cases) {
+    const SplineSegment s = splineSegment({0, 0}, c.to, {0, 0}, c.to);
+    EXPECT_EQ(s.points.size(), c.points) << c.to.x << "," << c.to.y;
+    EXPECT_EQ(s.points.front(), (GeoPoint{0, 0})) << "t = 0 is the segment's start";
+  }
+  // Through prev and next on one line the curve stays on it; the handle lies half way.
+  const SplineSegment straight = splineSegment({0, 0}, {100, 0}, {-100, 0}, {200, 0});
+  for (GeoPoint pt : straight.points) EXPECT_EQ(pt.y, 0);
+  EXPECT_EQ(straight.handle, (GeoPoint{50, 0}));
+}
+
+// The information bar compares the listener (left) and the source (right) unless one trajectory
+// point alone is selected: then that point and the head the trajectory does not move.
+TEST(InfoBar, DistanceAndAngles) {
+  MirrorParams p = trajectory();
+  p.sourceX = 0;
+  p.listenerX = 126;
+  p.listenerDeg = 90;  // facing left, at the source
+  p.sourceDeg = 180;
+  RoomPositionModel m = read(p);
+  InfoBar bar = infoBar(m);
+  EXPECT_EQ(bar.left, ViewListener);
+  EXPECT_EQ(bar.right, ViewSource);
+  EXPECT_EQ(bar.distance, 358);
+  EXPECT_EQ(bar.leftAngle, 0);
+  EXPECT_EQ(bar.rightAngle, 90) << "the source faces the front, the listener on its right";
+
+  m.setSelected(ViewKey1, true);
+  bar = infoBar(m);
+  EXPECT_EQ(bar.right, ViewKey1);
+  EXPECT_FALSE(bar.rightAngle) << "a key point has no direction";
+  m.setSelected(ViewSource, true);
+  EXPECT_EQ(infoBar(m).right, ViewSource) << "several selected";
+
+  // Coinciding points have no angles.
+  p.sourceX = p.listenerX;
+  bar = infoBar(read(p));
+  EXPECT_EQ(bar.distance, 0);
+  EXPECT_FALSE(bar.leftAngle);
+}
+
+// (630 - deg - theta) taken non-negative modulo 360, less 180: theta 340 and deg 300 give 170.
+TEST(InfoBar, RelativeAngleWrapsBelowZero) {
+  const GeoPoint b{0, 47}, a{128, 0};
+  ASSERT_EQ(getDegFirmware(a.y - b.y, a.x - b.x), 340);
+  EXPECT_EQ(relativeAngle(a, 300, b), 170);
+  EXPECT_EQ(relativeAngle(a, 0, b), 110);
+}
+
+// A label beside a handle near the field's edge is moved inside, its 25 x 11 box within
+// (21, 21)-(301, 301); away from the third point it takes the other side.
+TEST(LengthLabel, StaysInsideTheField) {
+  MirrorParams p = trajectory();
+  p.startPos = pack(0, 126);
+  p.key1Pos = pack(126, 126);
+  p.key2Time = 0;
+  const RoomPositionModel m = read(p);
+  const GeoPoint handle{161, 35};
+  const GeoPoint c = lengthLabelCentre(m, ViewStart, ViewKey1, handle, ViewNone);
+  EXPECT_GE(c.x - kLabelHalfWidth, 21);
+  EXPECT_LE(c.x + kLabelHalfWidth, 301);
+  EXPECT_GE(c.y - kLabelHalfHeight, 21);
+  EXPECT_LE(c.y + kLabelHalfHeight, 301);
+
+  // A horizontal segment in the middle: the label goes to the side away from the other point.
+  p.startPos = pack(30, 63);
+  p.key1Pos = pack(96, 63);
+  p.key2Pos = pack(63, 20);
+  const RoomPositionModel mid = read(p);
+  const GeoPoint centre{161, 161};
+  const GeoPoint above = lengthLabelCentre(mid, ViewStart, ViewKey1, centre, ViewKey2);
+  EXPECT_LT(above.y, centre.y) << "key 2 lies below";
+  p.key2Pos = pack(63, 110);
+  const GeoPoint below = lengthLabelCentre(read(p), ViewStart, ViewKey1, centre, ViewKey2);
+  EXPECT_GT(below.y, centre.y) << "key 2 lies above";
+}
+
+TEST(Loudspeakers, BySurroundMode) {
+  const std::pair<int, std::vector<int>> cases[] = {
+      {0, {0, 30, 120, 240, 330}}, {1, {0, 30, 180, 330}},
+      {2, {0, 30, 120, 240, 330}}, {3, {0, 30, 120, 180, 240, 330}},
+      {5, {0, 30, 330}}};
+  for (const auto& [mode, directions] : cases)
+    EXPECT_EQ(speakerDirections(mode), directions) << "mode " << mode;
+  // Horn and box while the grid is at least 12.5 pixels; a dot in larger rooms. Facing down
+  // (0), the loudspeaker lies 2.5 units of room size below the listener.
+  const SpeakerShape near = speakerShape({161, 161}, 0, gridPitchOf(100));
+  EXPECT_FALSE(near.round);
+  EXPECT_EQ(near.horn[0].y, 161 + 50);
+  EXPECT_GT(near.box[2].y, near.horn[0].y);
+  const SpeakerShape far = speakerShape({161, 161}, 0, gridPitchOf(260));
+  EXPECT_TRUE(far.round);
+  EXPECT_EQ(far.dot.w, 3);
+}
+
+// The plus-shaped area of a point and the arrow triangle against rectangles.
+TEST(HitAreas, PointsAndArrowsTouchingARectangle) {
+  struct Case {
+    GeoRect r;
+    bool point;  // the point at (100, 100)
+    bool arrow;  // its arrow, facing the front (tip at (100, 79))
+  };
+  const Case cases[] = {
+      {{107, 90, 10, 20}, true, false},   // the right arm's end inside
+      {{80, 80, 40, 40}, true, true},     // around it all
+      {{95, 75, 10, 8}, false, true},     // the arrow's tip only
+      {{104, 104, 5, 5}, true, false},    // a corner within 7 pixels
+      {{110, 110, 20, 20}, false, false},  // a corner 14 pixels away
+      {{0, 0, 0, 0}, false, false},       // an empty band
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(containsObject(c.r, {100, 100}), c.point) << c.r.x << "," << c.r.y;
+    EXPECT_EQ(containsArrow(c.r, {100, 100}, 180), c.arrow) << c.r.x << "," << c.r.y;
+  }
+  // The arrow is hit 10 to 21 pixels ahead, within its half width there.
+  EXPECT_TRUE(onArrow({100, 85}, {100, 100}, 180));
+  EXPECT_FALSE(onArrow({100, 92}, {100, 100}, 180));
+  EXPECT_FALSE(onArrow({104, 85}, {100, 100}, 180));
+  EXPECT_TRUE(onArrow({85, 100}, {100, 100}, 90));
+}
+
+TEST(Drags, PointerUnitsAndCornerAspect) {
+  EXPECT_EQ(simpleDragDelta({163, 159}, {161, 161}), (GeoPoint{1, 1}));
+  EXPECT_EQ(simpleDragDelta({161 + 255, 161}, {161, 161}), (GeoPoint{127, 0}));
+  struct Case {
+    GeoPoint pointer;
+    int signX, signY;
+    std::optional<int> aspect;
+  };
+  const Case cases[] = {
+      {{301, 301}, 1, 1, 30}, {{301, 231}, 1, 1, 20}, {{231, 301}, 1, 1, 40},
+      {{21, 21}, -1, -1, 30}, {{165, 301}, 1, 1, std::nullopt}, {{300, 172}, 1, 1, 0},
+      {{172, 300}, 1, 1, 60}, {{100, 100}, 1, 1, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(cornerAspect(c.pointer, c.signX, c.signY), c.aspect)
+        << c.pointer.x << "," << c.pointer.y;
+}
+
+// The drag of a guide line projects on the start direction; a circle drag turns towards the
+// present offset.
+TEST(Drags, GuideLineRatioAndCircleTurn) {
+  EXPECT_FLOAT_EQ(lineDragRatio({0, -40}, {0, -80}), 2.0f);
+  EXPECT_NEAR(lineDragRatio({0, -40}, {30, -40}), 1.0f, 1e-5);
+  EXPECT_NEAR(lineDragRatio({0, -40}, {0, 40}), -1.0f, 1e-5);
+  EXPECT_EQ(circleDragTurn({40, 0}, 0), 90);
+  EXPECT_EQ(circleDragTurn({0, 40}, 90), 90);
+  EXPECT_EQ(circleDragTurn({40, 40}, 170), -35) << "back by 35 degrees";
+}
+
+// The keys along a guide line and around a guide circle, and their guards: nothing turns about a
+// point at the centre, several points stop at the centre, a point at the edge goes no further.
+TEST(Keys, LineAndCircleSteps) {
+  MirrorParams p = trajectory();
+  RoomPositionModel m = read(p);
+  m.setSelected(ViewKey1, true);
+  m.setSelected(ViewStart, true);
+  m.setGuidePoint(ViewNone);  // about the listener at (63, 63)
+  m.setStartPoint(ViewNone);
+  const std::optional<float> away = lineKeyRatio(m, ViewKey1, true);
+  ASSERT_TRUE(away);
+  EXPECT_NE(m.lineTarget(ViewKey1, *away), m.storedUnit(ViewKey1));
+  EXPECT_GT(*away, 1.0f);
+  EXPECT_EQ(circleKeyStep(m, ViewKey1), 3) << "r 33: 360 / (33 pi) = 3.5";
+
+  // Key 1 moved to the centre while the drag started elsewhere.
+  p.key1Pos = pack(63, 63);
+  m.takeParams(p);
+  m.deriveGeometry();
+  EXPECT_FALSE(lineKeyRatio(m, ViewKey1, false)) << "several points: not through the centre";
+  EXPECT_TRUE(lineKeyRatio(m, ViewKey1, true)) << "but away from it";
+  EXPECT_FALSE(circleKeyStep(m, ViewKey1)) << "r 0: no turn";
+
+  // One point alone passes through the centre; at the field's edge it stops.
+  m.setSelected(ViewStart, false);
+  m.setGuidePoint(ViewNone);
+  EXPECT_TRUE(lineKeyRatio(m, ViewKey1, false));
+  p.key1Pos = pack(0, 0);
+  p.listenerX = 126;
+  p.listenerY = 126;
+  m.takeParams(p);
+  m.deriveGeometry();
+  m.setGuidePoint(ViewNone);
+  m.setStartPoint(ViewNone);
+  EXPECT_FALSE(lineKeyRatio(m, ViewKey1, true)) << "the corner: nothing further away";
+  EXPECT_TRUE(lineKeyRatio(m, ViewKey1, false));
+  EXPECT_EQ(lineKeyWay(-5, 3, true, true), -1) << "Right with the start on the left: inwards";
+  EXPECT_EQ(lineKeyWay(-5, 3, false, true), 1) << "Up with the start above: outwards";
+  EXPECT_EQ(lineKeyWay(0, 3, true, false), 0) << "Left along a vertical line: nothing";
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The position view's picture, probed on grabs of a bound view: the room, its grid and its
+// bevel, the loudspeakers of each surround mode, the information bar's figures, the stored
+// position's ghost, the marks, the mode indicators and the guides' fades; and the picture of the
+// whole view written under the build folder.
+#include "view_fixture.h"
+
+#include "position_mark.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace roomtest {
+namespace {
+
+const QRgb kRoomFill = qRgb(124, 127, 179);
+const QRgb kGridLight = qRgb(99, 105, 168);
+const QRgb kGridDark = qRgb(36, 52, 97);
+const QRgb kSpeaker = qRgb(64, 19, 84);
+const QRgb kYellow = qRgb(255, 255, 0);
+
+class ViewDrawing : public ViewFixture {
+ protected:
+  // The pixels of an image's rectangle that differ from another's.
+  static int differing(const QImage& a, const QImage& b, QRect r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+  }
+  // The image with the rectangle filled with the colour just above it.
+  static QImage blankOf(const QImage& image, QRect r) {
+    QImage blank = image.copy();
+    QPainter(&blank).fillRect(r, QColor(image.pixel(r.topLeft() + QPoint(0, -5))));
+    return blank;
+  }
+  // Whether a pixel of the colour lies within two pixels of p.
+  static bool near(const QImage& image, QPoint p, QRgb colour) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (image.pixel(p + QPoint(dx, dy)) == colour) return true;
+    return false;
+  }
+};
+
+// A wide room (aspect 0) at scale 0: the room's fill; grid lines at x 91 and 231, light inside
+// the room and dark above and below it; at y 91 and 231, outside the room, dark across the
+// field; the centre cross; no bevel until the pointer comes in.
+TEST_F(ViewDrawing, TheRoomAndItsGrid) {
+  sceneEffect(25, 0);
+  sceneEffect(34, 1);  // no trajectory
+  showView();
+  const QImage out = shot();
+  struct Probe {
+    QPoint at;
+    QRgb colour;
+  };
+  const Probe probes[] = {
+      {{120, 150}, kRoomFill},  {{91, 150}, kGridLight}, {{91, 60}, kGridDark},
+      {{91, 250}, kGridDark},   {{231, 180}, kGridLight}, {{231, 300}, kGridDark},
+      {{50, 91}, kGridDark},    {{200, 231}, kGridDark}, {{120, 161}, qRgb(41, 48, 118)},
+      {{120, 127}, kRoomFill},  {{120, 126}, qRgb(255, 255, 255)},
+  };
+  for (const Probe& p : probes)
+    EXPECT_EQ(out.pixel(p.at), p.colour) << p.at.x() << "," << p.at.y();
+  EXPECT_NE(out.pixel(120, 100), kRoomFill) << "above the room: the background";
+
+  hover({250, 250});
+  const QImage inside = shot();
+  EXPECT_EQ(inside.pixel(120, 127), qRgb(51, 56, 85)) << "the bevel's outer line";
+  EXPECT_EQ(inside.pixel(120, 150), kRoomFill);
+}
+
+// The loudspeakers about the listener at (161, 161), facing down, at 0, 30, 120, 180, 240 and
+// 330 degrees as the surround mode has them: each one's box 55 pixels out at scale 100.
+TEST_F(ViewDrawing, LoudspeakersBySurroundMode) {
+  sceneEffect(22, 0);
+  sceneEffect(34, 1);
+  sceneEffect(24, 100);
+  showView();
+  const int directions[] = {0, 30, 120, 180, 240, 330};
+  const std::pair<int, std::vector<int>> modes[] = {
+      {3, {0, 30, 120, 180, 240, 330}}, {1, {0, 30, 180, 330}}, {5, {0, 30, 330}}};
+  for (const auto& [mode, shown] : modes) {
+    if (mode <= 3) {
+      editorStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, mode);
+      ASSERT_EQ(model().surroundMode, mode);
+    } else {
+      // The model keeps the mode within 0 .. 3: a value beyond reaches only the mirror.
+      view->model().surroundMode = mode;
+    }
+    const QImage out = shot();
+    for (int d : directions) {
+      const QPoint box = QPoint(161, 161) + View::getRotatePoint(0, -55, d);
+      const bool expected = std::find(shown.begin(), shown.end(), d) != shown.end();
+      EXPECT_EQ(near(out, box, kSpeaker), expected) << "mode " << mode << ", " << d << " degrees";
+    }
+  }
+}
+
+// Source (0, 63), listener (126, 63) facing left, scale 0: the bar reads the listener's angle 0,
+// the distance 3.58 and the source's angle 90, as the view's font writes them.
+TEST_F(ViewDrawing, TheInformationBar) {
+  sceneEffect(16, 0);
+  sceneEffect(20, 126);
+  sceneEffect(22, 90);
+  showView();
+  const QImage out = shot();
+  QFont font = view->font();
+  font.setPointSize(12);
+  const std::pair<QRect, QString> texts[] = {{QRect(64, 5, 36, 11), QStringLiteral("0")},
+                                             {QRect(129, 5, 36, 11), QStringLiteral("3.58")},
+                                             {QRect(173, 5, 36, 11), QStringLiteral("90")}};
+  for (const auto& [rect, text] : texts) {
+    // The text drawn the same way over the bar's background, on a pixmap as the view's grab.
+    QPixmap written(rect.size());
+    written.fill(QColor(out.pixel(rect.topLeft() + QPoint(0, -5))));
+    QPainter p(&written);
+    p.setFont(font);
+    p.setPen(QColor(174, 207, 255));
+    p.drawText(QRect(QPoint(0, 0), rect.size()), Qt::AlignRight | Qt::AlignBottom, text);
+    p.end();
+    const QImage expected = written.toImage().convertToFormat(QImage::Format_RGB32);
+    // (The left tag reaches into the first rectangle's three leftmost columns.)
+    const QRect compared(3, 0, rect.width() - 3, rect.height());
+    EXPECT_EQ(out.copy(compared.translated(rect.topLeft())), expected.copy(compared)) << text;
+    EXPECT_GT(differing(out, blankOf(out, rect), rect), 0) << text << " is written";
+  }
+  // The tags name the listener (left, row 1) and the source (right, row 0).
+  const QImage tagLeft = view->pixmaps().tagLeft.toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(out.copy(21, 3, 46, 18), tagLeft.copy(0, 18, 46, 18));
+}
+
+// A source stored beyond the wall of a wide room: its ghost at the stored position, the source
+// at the wall; lit marks as black crosses, a highlighted one yellow.
+TEST_F(ViewDrawing, GhostAndMarks) {
+  sceneEffect(25, 0);
+  sceneEffect(34, 1);
+  sceneEffect(17, 126);
+  showView();
+  const QImage plain = shot();
+  const GeoPoint stored = model().storedPixel(View::ViewSource);
+  ASSERT_EQ(stored.y, 35);
+  ASSERT_EQ(pixel(View::ViewSource).y, 141) << "held at Y 73";
+  // The same view with the source stored at the wall: no ghost.
+  editEffect(17, 73);
+  const QImage background = shot();
+  EXPECT_GT(differing(plain, background, QRect(152, 26, 19, 19)), 40) << "the ghost";
+  EXPECT_EQ(differing(plain, background, QRect(152, 132, 19, 19)), 0) << "the source at the wall";
+
+  for (int m = 0; m < roomgeo::kMarkCount; ++m) m_positionMark.clearMark(m);
+  m_positionMark.setMark(2, 20, 20);
+  m_positionMark.setMark(4, 100, 20);
+  view->lightsOnMark(2);
+  view->highlightMark(4);
+  const QImage marks = shot();
+  const QPoint lit(roomgeo::unitToPixelX(20), roomgeo::unitToPixelY(20));
+  const QPoint high(roomgeo::unitToPixelX(100), roomgeo::unitToPixelY(20));
+  for (QPoint arm : {QPoint(-5, 0), QPoint(5, 0), QPoint(0, -5), QPoint(0, 5)}) {
+    EXPECT_EQ(marks.pixel(lit + arm), qRgb(0, 0, 0));
+    EXPECT_EQ(marks.pixel(high + arm), kYellow);
+  }
+  view->lightsOffMark(2);
+  EXPECT_NE(shot().pixel(lit + QPoint(5, 0)), qRgb(0, 0, 0));
+}
+
+// The indicators: row 2 while the pointer is elsewhere, row 1 over the view, row 0 while the
+// mode is on (Ctrl held: the line mode).
+TEST_F(ViewDrawing, ModeIndicators) {
+  showView();
+  const QImage strip =
+      view->pixmaps().modes[1].toImage().convertToFormat(QImage::Format_RGB32);
+  const auto shown = [&] { return shot().copy(77, 306, 48, 13); };
+  EXPECT_EQ(shown(), strip.copy(0, 26, 48, 13));
+  hover({250, 250});
+  EXPECT_EQ(shown(), strip.copy(0, 13, 48, 13));
+  hover({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(view->interaction().lineMode);
+  EXPECT_EQ(shown(), strip.copy(0, 0, 48, 13));
+}
+
+// Hovering a room corner grows its diagonals from the room's centre over 16 paints on a timer
+// that stops once they are shown; leaving fades them out, also while the view is hidden.
+TEST_F(ViewDrawing, TheCornerGuideFades) {
+  sceneEffect(34, 1);
+  showView();
+  hover({250, 250});
+  settleFades();
+  EXPECT_NE(shot().pixel(60, 60), kYellow);
+  hover({301, 301});
+  EXPECT_EQ(model().cornerGuideState, roomgeo::FadeIn);
+  EXPECT_TRUE(view->interaction().drawTimerRunning);
+  settleFades();
+  EXPECT_EQ(model().cornerGuideState, roomgeo::Shown);
+  EXPECT_EQ(model().cornerGuideLevel, 16);
+  const QImage shown = shot();
+  EXPECT_EQ(shown.pixel(60, 60), kYellow);
+  EXPECT_EQ(shown.pixel(260, 62), kYellow);
+
+  hover({250, 250});
+  ASSERT_EQ(model().cornerGuideState, roomgeo::FadeOut);
+  form->hide();
+  settleFades();
+  EXPECT_EQ(model().cornerGuideState, roomgeo::Hidden);
+  EXPECT_EQ(model().cornerGuideLevel, 0);
+}
+
+// The view as the editor shows it: a deeper than wide room at scale 100 with its grid, the
+// directional source and the listener with their arrows, the six loudspeakers of 6-1, a looping
+// spline through start, key 1 and key 2 with its handles and the distance labels of the selected
+// start point, the information bar, and the pointer over the view in line mode.
+TEST_F(ViewDrawing, ThePictureOfTheView) {
+  const std::pair<int, int> values[] = {
+      {16, 40}, {17, 96}, {18, 135}, {19, 1},  {20, 72},  {21, 48}, {22, 200},
+      {24, 100}, {25, 36}, {28, 1},  {34, 0},  {35, 2},   {39, 1},  {33, 160},
+      {45, pack(30, 104)}, {46, pack(36, 28)}, {47, pack(104, 70)}};
+  for (auto [param, value] : values) sceneEffect(param, value);
+  sceneStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 3);
+  showView();
+  hover({250, 250});
+  press(pixel(View::ViewStart));
+  release(pixel(View::ViewStart));
+  hover({250, 250}, Qt::ControlModifier);
+  settleFades();
+  const QImage picture = form->grab().toImage();
+  const QImage alone = shot();
+  EXPECT_EQ(model().handleCount, 3);
+  for (int i = 0; i < model().handleCount; ++i) {
+    const GeoPoint h = model().trajectoryHandle[static_cast<size_t>(i)];
+    EXPECT_NE(alone.pixel(h.x, h.y), kRoomFill) << "handle " << i;
+  }
+  QDir().mkpath(QStringLiteral(ROOM_PICTURES_DIR));
+  ASSERT_TRUE(picture.save(QStringLiteral(ROOM_PICTURES_DIR "/position_view.png")));
+}
+
+}  // namespace
+}  // namespace roomtest
