@@ -2,7 +2,7 @@
 """Runs a fault list on several checkouts at once, each with a build of its own.
 
 usage: run_list.py --mutate PATH/mutate.py --folders "memory" [--slots 4] [--work DIR]
-                   [--all | --merge-only] LIST.tsv [ID ...]
+                   [--all | --merge-only] [--every N] LIST.tsv [ID ...]
 
 Each slot k is a clone of this repository's HEAD in WORK/mut-src<k> (made, or reset to HEAD)
 with a build of tools/mutation in WORK/mut-build<k> holding FOLDERS. The faults of the list are
@@ -10,7 +10,8 @@ dealt out to the slots in turn; every slot builds with one job and runs its test
 so a run takes SLOTS cores. The results of the list (results.tsv beside it) are rewritten in
 the order of the list, the newest result of each fault kept. Without IDs and without --all only
 the faults that have no result yet are run, so a stopped run goes on where it stopped;
---merge-only takes the results of the slots' last run into the list's results and stops.
+--merge-only takes the results of the slots' last run into the list's results and stops;
+--every N runs a sample: every Nth fault of the list (of those that would run), first first.
 """
 import argparse, os, subprocess, sys
 
@@ -79,6 +80,7 @@ def main():
     ap.add_argument('--work', default=os.path.abspath(os.path.join(os.path.dirname(__file__), '../../..')))
     ap.add_argument('--all', action='store_true')
     ap.add_argument('--merge-only', action='store_true')
+    ap.add_argument('--every', type=int, default=1)
     ap.add_argument('list')
     ap.add_argument('ids', nargs='*')
     a = ap.parse_args()
@@ -96,7 +98,8 @@ def main():
     if a.merge_only:
         return
     done = set(read_rows(results))
-    todo = [i for i in order if ((i in a.ids) if a.ids else (a.all or i not in done))]
+    todo = [i for n, i in enumerate(order) if n % a.every == 0 and
+            ((i in a.ids) if a.ids else (a.all or i not in done))]
     dirs = [(os.path.join(a.work, f'mut-src{k}'), os.path.join(a.work, f'mut-build{k}')) for k in slots]
     for p in [prepare(repo, head, s, b, a.folders, env) for s, b in dirs]:
         if p.wait() != 0:
