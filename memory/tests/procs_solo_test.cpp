@@ -136,6 +136,12 @@ TEST_F(Solo, FaderSoloRelease) {
   EXPECT_EQ(Write(kInputFader, 4, kFader, 50), kOk);
   EXPECT_EQ(Get(kSetupSoloChOn, 4, kSoloChOn), 0);
   EXPECT_EQ(Backup(kSoloLocal), 0);
+  // A fader going to the bottom keeps its solo.
+  Put(kSetupSoloChOn, 6, kSoloChOn, 1);
+  Put(kInputFader, 6, kFader, 100);
+  EXPECT_EQ(Write(kInputFader, 6, kFader, 0), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 6, kSoloChOn), 1);
+  Put(kSetupSoloChOn, 6, kSoloChOn, 0);
 
   // A paired input needs both faders down.
   Pair(kInputPair, 10);
@@ -168,6 +174,10 @@ TEST_F(Solo, FaderSoloRelease) {
   EXPECT_EQ(Get(kSetupSolo, 0, kSoloFaderRelease), 0);
   EXPECT_FALSE(mem_FaderSoloReleaseEnable(Elements()));
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kUnchanged);
+  // Without the release a master fader leaving the bottom keeps the master's solo.
+  Put(kSetupGroupSoloChOn, 3, kSoloChOn, 1);
+  EXPECT_EQ(Write(kInFaderGrpMaster, 3, kFader, 40), kOk);
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 3, kSoloChOn), 1);
   m.SetRecalling(true);
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kOk);
   m.SetRecalling(false);
