@@ -268,6 +268,12 @@ TEST_F(Library, RecallKeepsTheStateBeforeAsUndo) {
   EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, kDirtyDisplayBit, false), 1);
   EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, kDirtySendBit, false), 0);
   EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, 1u << 2, false), 0);
+  for (uint32_t bit : {1u, 2u, 5u, 6u, 7u, 9u}) {
+    EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, 1u << bit, false), 0) << "bit " << bit;
+  }
+  for (uint32_t bit : {0u, 3u, 4u}) {
+    EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, 1u << bit, false), 1) << "bit " << bit;
+  }
   EXPECT_EQ(Memory(kMemEQLibUndoKind), kUndoRecall);
   EXPECT_EQ(Memory(kMemEQLibUndoNum), 4);  // the last number before
   EXPECT_EQ(Memory(kMemEQLibLast), 4);
