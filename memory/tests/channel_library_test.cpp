@@ -57,6 +57,11 @@ TEST(ChannelLibraryRecall, EdgeCases) {
     std::function<void(ChannelLibraries&)> run;
   };
   const Scenario scenarios[] = {
+      {"an empty undo slot is not available, an empty user slot a bad checksum",
+       [](ChannelLibraries& t) {
+         EXPECT_EQ(t.Ch().Recall(kModuleInput, 0, 0, kDirtyAll), kNotAvailable);
+         EXPECT_EQ(t.Ch().Recall(kModuleInput, 0, 40, kDirtyAll), kInvalidCheckSum);
+       }},
       {"an input entry recalls into another input, never into a bus; the pairing stays",
        [](ChannelLibraries& t) {
          t.Put(kInputFader, 5, kFader, 500);

@@ -314,6 +314,8 @@ TEST_F(Pairing, DelayPairsOfEveryKindFollowTheirOwnPairSwitch) {
     EXPECT_EQ(Write(k.delay, 0, k.time, 120), kOk);
     m.SetRecalling(false);
     EXPECT_EQ(Get(k.delay, 1, k.time), 350);
+    Put(k.pair, 0, kPair, 0);
+    Put(k.pair, 1, kPair, 0);
   }
 }
 
