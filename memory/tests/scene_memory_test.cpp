@@ -389,6 +389,27 @@ TEST_F(SceneTest, EmptySlotsReadNoDataAndRefuseHeaderQueries) {
   }
   char title[kTitleBufferSize];
   EXPECT_EQ(scene->GetTitle(101, title), kOutOfRange);
+  // The shadows are unprotected; past them every slot counts as protected.
+  EXPECT_EQ(scene->GetProtect(200), 0);
+  EXPECT_EQ(scene->GetProtect(201), 1);
+  // A recall into a buffer takes the stored scenes only, not their shadows.
+  Bytes image(scene->GetWorkSize());
+  EXPECT_EQ(scene->RecallToBuffer(0, 0, 101, image.data()), kOutOfRange);
+  EXPECT_EQ(scene->RecallToBuffer(0, 0, 0, image.data()), kOutOfRange);
+}
+
+// Of the initial data only the input faders read nominal with preference 15; their fade times and
+// everything else read as stored.
+TEST_F(SceneTest, TheInitialDataReadsNominalFadersOnlyWithPreference15) {
+  int32_t value = 0;
+  SetPreference(15, 1);
+  EXPECT_EQ(scene->ExtractIndParam(1, kInputFader, kFader, 3, value), kOk);
+  EXPECT_EQ(value, CSceneMemory::kNominalFader);
+  EXPECT_EQ(scene->ExtractIndParam(1, kInputFader, kFadeTime, 3, value), kOk);
+  EXPECT_EQ(value, El(kInputFader).GetIndParamDefault(kFadeTime));
+  SetPreference(15, 0);
+  EXPECT_EQ(scene->ExtractIndParam(1, kInputFader, kFader, 3, value), kOk);
+  EXPECT_EQ(value, El(kInputFader).GetIndParamDefault(kFader));
 }
 
 TEST_F(SceneTest, TheInitialDataIsReadOnly) {
