@@ -396,6 +396,32 @@ TEST_F(SceneTest, EmptySlotsReadNoDataAndRefuseHeaderQueries) {
   Bytes image(scene->GetWorkSize());
   EXPECT_EQ(scene->RecallToBuffer(0, 0, 101, image.data()), kOutOfRange);
   EXPECT_EQ(scene->RecallToBuffer(0, 0, 0, image.data()), kOutOfRange);
+  bool converted = false;
+  EXPECT_EQ(scene->GetDataWithExpand(7, image.data(), converted), kNotAvailable);
+  EXPECT_EQ(scene->FillZero(201), kOutOfRange);
+  // A read of more than the file holds is refused.
+  ASSERT_EQ(scene->Store(0, 0, 8, kDirtyAll), kOk);
+  const uint32_t stored = static_cast<uint32_t>(FileBytes(8).size());
+  EXPECT_EQ(scene->ReadFile(8, stored + 1, image.data()), kFileOutOfRange);
+  EXPECT_EQ(scene->ReadFile(8, stored, image.data()), kOk);
+}
+
+// The undo image and an expanded scene carry a valid checksum of their own; a set outside the
+// auto mode leaves the shadow empty.
+TEST_F(SceneTest, ImagesCarryTheirChecksumAndSetsWithoutAutoModeNoShadow) {
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  Edit(kInputFader, 0, kFader, 300);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);  // the first scene goes to the undo
+  const Bytes undo = Undo();
+  ASSERT_EQ(undo.size(), dataSize);
+  EXPECT_TRUE(mem_BlockCheckSumValid(undo.data(), dataSize));
+  Bytes image(scene->GetWorkSize());
+  bool converted = false;
+  ASSERT_EQ(scene->GetDataWithExpand(2, image.data(), converted), kOk);
+  EXPECT_TRUE(mem_BlockCheckSumValid(image.data(), dataSize));
+
+  ASSERT_EQ(SetBlock(5, Block(2)), kOk);
+  EXPECT_TRUE(FileBytes(5 + CSceneMemory::kShadowOffset).empty());
 }
 
 // Of the initial data only the input faders read nominal with preference 15; their fade times and
