@@ -230,7 +230,17 @@ void fader(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const bool coloured = s.has(QStringLiteral("color"));
   const QColor body = coloured ? accent(s).darker(140) : QColor(150, 156, 168);
   bevel(p, r.adjusted(0, 0, 0, 0), body, false, qMin(size.width(), size.height()) * 0.15);
-  if (size.height() >= 8 && size.width() >= 6) {
+  if (s.option(QStringLiteral("dir")) == QLatin1String("h") && size.width() >= 6) {
+    // The cap of a horizontal fader: grooves across its travel, the index line upright.
+    p.setPen(QPen(body.darker(170), 1));
+    const int grooves = qMax(1, int(size.width() / 4));
+    for (int i = 1; i <= grooves; ++i) {
+      const double x = size.width() * i / (grooves + 1);
+      p.drawLine(QPointF(x, 2), QPointF(x, size.height() - 2));
+    }
+    p.setPen(QPen(QColor(250, 250, 250), 1.4));
+    p.drawLine(QPointF(size.width() / 2, 1.5), QPointF(size.width() / 2, size.height() - 1.5));
+  } else if (size.height() >= 8 && size.width() >= 6) {
     p.setPen(QPen(body.darker(170), 1));
     const int grooves = qMax(1, int(size.height() / 5));
     for (int i = 1; i <= grooves; ++i) {

@@ -424,26 +424,29 @@ void indicator(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   fitText(p, r.adjusted(2, 0, -2, 0), word, c, size.height() * 0.8);
 }
 
+// The reverb editors' parameter menu button: a round key over a dark ground with a mark, off
+// (the panel closed: pointing down, to open it) or on (open: pointing up, lit in its colour).
 void menuknob(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(26, 30, 38));
   p.setRenderHint(QPainter::Antialiasing, true);
-  const int n = lastNumber(s.name);
-  const QColor c = (n % 2) ? QColor(150, 160, 178) : QColor(110, 190, 255);
-  QRadialGradient g(r.center() - QPointF(2, 2), size.width());
+  const bool on = stateOf(s) == QLatin1String("on");
+  const QColor c = on ? accent(s) : QColor(150, 160, 178);
+  const double d = qMin(size.width(), size.height()) - 2;
+  const QRectF disc(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
+  QRadialGradient g(disc.center() - QPointF(2, 2), d);
   g.setColorAt(0, c.lighter(140));
   g.setColorAt(1, c.darker(200));
   p.setBrush(g);
   p.setPen(QPen(QColor(10, 10, 14), 0.8));
-  p.drawEllipse(r.adjusted(1, 1, -1, -1));
+  p.drawEllipse(disc);
   QPolygonF tri;
-  const QPointF m = r.center();
-  const double a = size.width() * 0.22;
-  if (n % 2) {
-    tri << m + QPointF(-a, -a * 0.5) << m + QPointF(a, -a * 0.5) << m + QPointF(0, a * 0.7);
-  } else {
+  const QPointF m = disc.center();
+  const double a = d * 0.22;
+  if (on)
     tri << m + QPointF(-a, a * 0.5) << m + QPointF(a, a * 0.5) << m + QPointF(0, -a * 0.7);
-  }
+  else
+    tri << m + QPointF(-a, -a * 0.5) << m + QPointF(a, -a * 0.5) << m + QPointF(0, a * 0.7);
   p.setBrush(QColor(16, 18, 24));
   p.setPen(Qt::NoPen);
   p.drawPolygon(tri);

@@ -2,9 +2,14 @@
 // the widget, and reports nothing for the same window without it.
 #include <windowlook/window_look.h>
 
+#include <widgets/anim_menu.h>
 #include <widgets/dial.h>
 #include <widgets/meter.h>
+#include <widgets/pixmap_meter.h>
+#include <widgets/pull_down_menu.h>
 #include <widgets/surround.h>
+#include <widgets/text_slider.h>
+#include <widgets/toggle_control.h>
 
 #include <guiserver/app_server.h>
 #include <imagepack/image_server.h>
@@ -163,6 +168,53 @@ TEST_F(WindowLookCheck, FindsEachFaultAndNothingElse) {
          pad->setPixmapMain(filled(60, 60));
        },
        "leaves it no travel"},
+      {"a toggle control sized by its picture, not by its form",
+       [](QWidget& win) {
+         auto* t = new CToggleControl(&win, "key");
+         t->setProperty("formGeometry", QRect(0, 0, 16, 15));
+         t->setImageList(QStringLiteral("ReverbHallZoomPlusOn.png"));
+       },
+       "ReverbHallZoomPlusOn.png: frame 17x15, the widget gives 16x15"},
+      {"a pull-down menu with one row of its strip per entry",
+       [](QWidget& win) {
+         auto* m = new CPullDownMenu(&win, "menu");
+         m->setProperty("formGeometry", QRect(0, 0, 50, 15));
+         m->setnSubImages(9);
+         m->setImageList(QStringLiteral("ReverbHallZoomText.png"));
+       },
+       nullptr},
+      {"a pull-down menu whose rows are not its form's size",
+       [](QWidget& win) {
+         auto* m = new CPullDownMenu(&win, "menu");
+         m->setProperty("formGeometry", QRect(0, 0, 50, 15));
+         m->setnSubImages(8);
+         m->setImageList(QStringLiteral("ReverbHallZoomText.png"));
+       },
+       "(strip): frame 50x16, the widget gives 50x15"},
+      {"a picture meter whose readings are not its form's size",
+       [](QWidget& win) {
+         auto* m = new CPixmapMeter(&win, "meter");
+         m->setProperty("formGeometry", QRect(0, 0, 156, 6));
+         m->setnSubImages(51);
+         m->setImageList(QStringLiteral("ZenthraMeter.png"));
+       },
+       "ZenthraMeter.png (strip): frame 156x5, the widget gives 156x6"},
+      {"a sliding panel whose closed picture is not its form's size",
+       [](QWidget& win) {
+         auto* a = new CAnimMenu(&win, "panel");
+         a->setProperty("formGeometry", QRect(0, 0, 98, 40));
+         a->setMoveImage(filled(98, 40));
+         a->setCloseImage(filled(98, 30));
+       },
+       "picture closeImage: frame 98x30, the widget gives 98x40"},
+      {"a text slider's value wider than its field",
+       [](QWidget& win) {
+         auto* t = new CTextSlider(&win, "readout");
+         t->setGeometry(0, 0, 24, 9);
+         t->setFont(dotFont());
+         t->setValueText(QStringLiteral("2.80kHz"));
+       },
+       "outside its place"},
   };
   for (const Case& c : cases) {
     auto window = std::make_unique<QWidget>();

@@ -1,6 +1,7 @@
 // The form builder: widgets made from the rows of a form table, by class name.
 #include <widgets/form_builder.h>
 
+#include <widgets/anim_menu.h>
 #include <widgets/aux_bar.h>
 #include <widgets/comp_curve.h>
 #include <widgets/composite_aux.h>
@@ -15,9 +16,11 @@
 #include <widgets/name_editor.h>
 #include <widgets/on_off_button.h>
 #include <widgets/param_control.h>
+#include <widgets/pixmap_meter.h>
 #include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
+#include <widgets/pull_down_menu.h>
 #include <widgets/radio_button.h>
 #include <widgets/state_display.h>
 #include <widgets/surround.h>
@@ -91,6 +94,9 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CAux"), make<CAux>()},
       {QStringLiteral("CPixmapSwitcher"), make<CPixmapSwitcher>()},
       {QStringLiteral("CToggleControl"), make<CToggleControl>()},
+      {QStringLiteral("CPullDownMenu"), make<CPullDownMenu>()},
+      {QStringLiteral("CPixmapMeter"), make<CPixmapMeter>()},
+      {QStringLiteral("CAnimMenu"), make<CAnimMenu>()},
       {QStringLiteral("QProgressBar"), makePlain<QProgressBar>()},
   };
   return table;

@@ -11,7 +11,9 @@
 // checkRegisteredWindows() opens every window class registered with the memory API's window
 // commands (memapi::registerEditorWindow) in a workspace over a live model, walks a few model
 // states (channels of each kind, surround modes; effect units 1 to 4 for the effect editors) and
-// checks each window in each state; a new window class is checked as soon as it registers.
+// checks each window in each state; a new window class is checked as soon as it registers. An
+// editor of one effect type (a unit editor whose type opens it) is checked afterwards, class by
+// class, with its type loaded in every unit; the units get their types back at the end.
 //
 // Which pictures a widget shows and what frame each must have are its class's strip rules. The
 // rules of the widget library's classes are built in (strip_rules.cpp); by default every
