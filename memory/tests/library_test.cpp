@@ -167,6 +167,7 @@ TEST_F(Library, StoreRecallClearProtectCodes) {
   const Case cases[] = {
       {"store into the undo slot", [&] { return lib.Store(0, 0, 0, kDirtyAll); }, kReadOnly},
       {"store into a preset", [&] { return lib.Store(0, 0, 1, kDirtyAll); }, kReadOnly},
+      {"copy onto a preset", [&] { return lib.CopyLibrary(5, 1); }, kOutOfRange},
       {"store beyond the last slot", [&] { return lib.Store(0, 0, 10, kDirtyAll); }, kOutOfRange},
       {"store into a protected slot", [&] { return lib.Store(0, 0, 6, kDirtyAll); }, kProtected},
       {"recall an empty slot", [&] { return lib.Recall(0, 0, 7, kDirtyAll); }, kInvalidCheckSum},
