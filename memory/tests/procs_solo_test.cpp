@@ -44,11 +44,12 @@ TEST_F(Solo, TheSoloFunctionOffRefusesEverySolo) {
 TEST_F(Solo, AnInputSoloStacksTheOutputSolosAndTheOutputKindRestoresThem) {
   EXPECT_EQ(SoloOutput(2, 1), kOk);
   EXPECT_EQ(SoloOutput(9, 1), kOk);
+  EXPECT_EQ(SoloOutput(15, 1), kOk);  // the last output solo
   EXPECT_EQ(Backup(kSoloInOutLocal), 1);
   EXPECT_EQ(Backup(kSoloLocal), 1);
 
   EXPECT_EQ(SoloInput(3, 1), kOk);
-  for (uint32_t c : {2u, 9u}) {
+  for (uint32_t c : {2u, 9u, 15u}) {
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOnBK), 1) << c;
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOn), 0) << c;
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterTotalOn), 0) << c;
@@ -69,7 +70,7 @@ TEST_F(Solo, AnInputSoloStacksTheOutputSolosAndTheOutputKindRestoresThem) {
   EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobal, 1), kUnchanged);
   EXPECT_TRUE(El(kBackupSolo).WasStoredByProc());
   EXPECT_EQ(Backup(kSoloInOutGlobal), 1);
-  for (uint32_t c : {2u, 9u}) {
+  for (uint32_t c : {2u, 9u, 15u}) {
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOn), 1) << c;
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterTotalOn), 1) << c;
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOnBK), 0) << c;
@@ -77,6 +78,11 @@ TEST_F(Solo, AnInputSoloStacksTheOutputSolosAndTheOutputKindRestoresThem) {
   EXPECT_EQ(Get(kSetupSoloMasterOn, 3, kSoloMasterOn), 0);
   EXPECT_EQ(Backup(kSoloInOutLocal), 1);
   EXPECT_EQ(Backup(kSoloLocal), 1);
+
+  // The last output solo going off empties the stack as well.
+  Put(kSetupSoloMasterOn, 5, kSoloMasterOnBK, 1);
+  for (uint32_t c : {2u, 9u, 15u}) EXPECT_EQ(SoloOutput(c, 0), kOk) << c;
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 5, kSoloMasterOnBK), 0);
 }
 
 TEST_F(Solo, ExclusiveSoloAndPairs) {

@@ -15,6 +15,10 @@ std::vector<uint32_t> kinds;
 void RecordKind(uint32_t kind, CallbackParams /*params*/) {
   kinds.push_back(kind);
 }
+std::vector<uint16_t> protectStates;
+void RecordProtect(uint32_t kind, CallbackParams params) {
+  if (kind == kLibCallbackProtect) protectStates.push_back(params.module);
+}
 
 // The scene memory's element: now, last, edit flag, undo kind and undo number.
 struct State {
@@ -213,14 +217,17 @@ TEST_F(SceneRecall, LinkedAUXPansFollowTheChannelPans) {
     El(kInputChannelPan).SetIndParamCoreComp(c, kChannelPan, static_cast<int32_t>(c) - 20, false);
     El(kInputAUXPan).SetIndParamCoreComp(c, 0, 5, false);
     El(kInputAUXPan).SetIndParamCoreComp(c, 2, 7, false);
+    El(kInputAUXPan).SetIndParamCoreComp(c, kAUX1112Pan, 9, false);
   }
   El(kScenePanLink).SetIndParamCoreComp(0, kPanLinkAUX0102, 1, false);
+  El(kScenePanLink).SetIndParamCoreComp(0, kPanLinkAUX1112, 1, false);  // the last link
   ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
   ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
   ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
   for (uint32_t c = 0; c < 40; ++c) {
     EXPECT_EQ(Get(kInputAUXPan, c, 0), static_cast<int32_t>(c) - 20) << c;
     EXPECT_EQ(Get(kInputAUXPan, c, 2), 7) << c << ": AUX 5-6 is not linked";
+    EXPECT_EQ(Get(kInputAUXPan, c, kAUX1112Pan), static_cast<int32_t>(c) - 20) << c;
   }
 }
 
@@ -280,6 +287,16 @@ TEST_F(SceneRecall, CallbacksOfEachOperation) {
   EXPECT_TRUE(kinds.empty());
   m.SetLibCallbackEnable(true);
   scene->SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
+}
+
+TEST_F(SceneRecall, AProtectChangeTellsItsNewState) {
+  ASSERT_EQ(scene->Store(0, 0, 4, kDirtyAll), kOk);
+  ASSERT_EQ(scene->SetLibraryCallbackProc(kLibCallbackAlways, RecordProtect), 1);
+  protectStates.clear();
+  ASSERT_EQ(scene->SetProtect(4, true, kDirtyAll), kOk);
+  ASSERT_EQ(scene->SetProtect(4, false, kDirtyAll), kOk);
+  scene->SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
+  EXPECT_EQ(protectStates, (std::vector<uint16_t>{1, 0}));
 }
 
 TEST_F(SceneRecall, ABlockFromALibraryFileIsRecalledWithUndo) {
