@@ -57,6 +57,22 @@ TEST(ChannelLibraryRecall, EdgeCases) {
     std::function<void(ChannelLibraries&)> run;
   };
   const Scenario scenarios[] = {
+      {"a refused patch recall leaves the current patch",
+       [](ChannelLibraries& t) {
+         CLibraryBase& in = t.Lib(kLibraryInPatch);
+         ASSERT_EQ(in.Store(0, 0, 3, kDirtyAll), kOk);
+         ASSERT_EQ(in.Recall(0, 0, 3, kDirtyAll), kOk);
+         EXPECT_EQ(in.Recall(0, 0, 20, kDirtyAll), kInvalidCheckSum);
+         EXPECT_EQ(t.CurrentInPatch(), 3);
+       }},
+      {"the effect units' titles end at the last unit",
+       [](ChannelLibraries& t) {
+         char title[kTitleBufferSize];
+         EXPECT_EQ(t.Lib(kLibraryEffect).GetCurrentTitle(0, CEffectLibrary::kNumUnits - 1, title),
+                   kOk);
+         EXPECT_EQ(t.Lib(kLibraryEffect).GetCurrentTitle(0, CEffectLibrary::kNumUnits, title),
+                   kOutOfRange);
+       }},
       {"an empty undo slot is not available, an empty user slot a bad checksum",
        [](ChannelLibraries& t) {
          EXPECT_EQ(t.Ch().Recall(kModuleInput, 0, 0, kDirtyAll), kNotAvailable);

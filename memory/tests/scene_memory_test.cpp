@@ -424,6 +424,16 @@ TEST_F(SceneTest, ImagesCarryTheirChecksumAndSetsWithoutAutoModeNoShadow) {
   EXPECT_TRUE(FileBytes(5 + CSceneMemory::kShadowOffset).empty());
 }
 
+// A value the scene's layout does not hold reads as the element's default.
+TEST_F(SceneTest, AValueOutsideTheSceneReadsAsItsDefault) {
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  int32_t value = 0;
+  ASSERT_EQ(scene->ExtractIndParam(2, kInputFader, kFader, 0, value), kOk);
+  value = 12345;
+  EXPECT_EQ(scene->ExtractIndParamCont(2, kSetupPreference, kPreference, 0, value), kOk);
+  EXPECT_EQ(value, El(kSetupPreference).GetIndParamDefault(kPreference));
+}
+
 // Of the initial data only the input faders read nominal with preference 15; their fade times and
 // everything else read as stored.
 TEST_F(SceneTest, TheInitialDataReadsNominalFadersOnlyWithPreference15) {
@@ -570,6 +580,11 @@ TEST_F(SceneTest, MovesThatCannotBeMadeAreRefused) {
   EXPECT_EQ(scene->GetRawLib(100), 50);
 }
 
+std::vector<uint16_t> changedSlots;
+void RecordChangedSlot(uint32_t kind, CallbackParams params) {
+  if (kind == kLibCallbackChanged) changedSlots.push_back(params.number);
+}
+
 TEST_F(SceneTest, AnIndexTableFromOutsideMustMapSlotsOneToOne) {
   ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
   ASSERT_EQ(scene->SetTitle(2, "Moved", kDirtyAll), kOk);
@@ -586,9 +601,13 @@ TEST_F(SceneTest, AnIndexTableFromOutsideMustMapSlotsOneToOne) {
     scene->GetLibIndexTable(table.data());
     EXPECT_EQ(table, identity);
   }
+  ASSERT_EQ(scene->SetLibraryCallbackProc(8, RecordChangedSlot), 1);
+  changedSlots.clear();
   ASSERT_EQ(scene->SetLibIndexTable(entry(entry(identity, 2, 40), 40, 2).data()), kOk);
+  scene->SetLibraryCallbackProc(8, nullptr);
   EXPECT_EQ(Title(*scene, 40), "Moved           ");
   EXPECT_FALSE(scene->HasValidData(2));
+  EXPECT_EQ(changedSlots, (std::vector<uint16_t>{2, 40}));  // only the slots whose entry changed
 }
 
 // --- Memory accounting and shadows

@@ -231,6 +231,21 @@ TEST_F(SceneRecall, LinkedAUXPansFollowTheChannelPans) {
   }
 }
 
+// After a recall into the live memory the output fader groups take the recalled faders as their
+// references, and a solo stays on while the fader solo release is off.
+TEST_F(SceneRecall, ALiveRecallRefreshesOutputReferencesAndKeepsSolosWithoutTheRelease) {
+  El(kSceneOutputGroup).SetIndParamCoreComp(0, kOutFaderGroup1, 1, false);
+  El(kBusOutGroup).SetIndParamCoreComp(2, kBusGroupFader1, 1, false);
+  El(kBusFader).SetIndParamCoreComp(2, kFader, 700, false);
+  El(kBusOutGroup).SetIndParamCoreComp(2, kBusGroupLevel, 100, false);  // stored stale
+  El(kInputFader).SetIndParamCoreComp(3, kFader, 600, false);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  El(kSetupSoloChOn).SetIndParamCoreComp(3, kSoloChOn, 1, false);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kBusOutGroup, 2, kBusGroupLevel), 700);
+  EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 1);
+}
+
 TEST_F(SceneRecall, ClearingAndUndoingBringsTheSceneBackLive) {
   Edit(kInputFader, 2, kFader, 321);
   ASSERT_EQ(scene->Store(0, 0, 4, kDirtyAll), kOk);
