@@ -65,6 +65,15 @@ TEST(ChannelLibraryRecall, EdgeCases) {
          EXPECT_EQ(in.Recall(0, 0, 20, kDirtyAll), kInvalidCheckSum);
          EXPECT_EQ(t.CurrentInPatch(), 3);
        }},
+      {"a recalled effect program gives the unit its title",
+       [](ChannelLibraries& t) {
+         CLibraryBase& fx = t.Lib(kLibraryEffect);
+         char stored[kTitleBufferSize], current[kTitleBufferSize];
+         ASSERT_EQ(fx.GetTitle(19, stored), kOk);
+         ASSERT_EQ(fx.Recall(0, 1, 19, kDirtyAll), kOk);
+         ASSERT_EQ(fx.GetCurrentTitle(0, 1, current), kOk);
+         EXPECT_EQ(std::string(current), std::string(stored));
+       }},
       {"the effect units' titles end at the last unit",
        [](ChannelLibraries& t) {
          char title[kTitleBufferSize];
