@@ -170,9 +170,11 @@ TEST_F(SceneRecall, RecallOfTheInitialDataCanBringFadersToNominal) {
   const Bytes live = Live();
   ASSERT_EQ(scene->RecallToBuffer(0, 0, 1, buffer.data()), kOk);
   EXPECT_EQ(Live(), live) << "a recall into a buffer leaves the live memory";
+  for (uint32_t e = 0; e < kNumElementDesc; ++e) El(e).ResetAllParamDirty(kDirtyAll);
   ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
   for (uint32_t c = 0; c < 40; ++c) {
     EXPECT_EQ(Fader(c), CSceneMemory::kNominalFader) << c;
+    EXPECT_EQ(El(kInputFader).GetIndParamDirty(c, kFader, kDirtyDisplayBit, false), 1) << c;
     uint32_t offset = 0, size = 0, bit = 0;
     ASSERT_EQ(El(kInputFader).GetIndSceneParamAddressOffset(c, kFader, offset, size, bit), kOk);
     EXPECT_EQ(mem_GetBE16(&buffer[offset]), CSceneMemory::kNominalFader) << c;
@@ -244,6 +246,11 @@ TEST_F(SceneRecall, ALiveRecallRefreshesOutputReferencesAndKeepsSolosWithoutTheR
   ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
   EXPECT_EQ(Get(kBusOutGroup, 2, kBusGroupLevel), 700);
   EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 1);
+  // With the release on, the solo of a fader that is up goes.
+  El(kSetupSolo).SetIndParamCoreComp(0, kSoloFaderRelease, 1, false);
+  El(kSetupSolo).SetIndParamCoreComp(0, kSoloStatus, 0, false);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 0);
 }
 
 TEST_F(SceneRecall, ClearingAndUndoingBringsTheSceneBackLive) {
