@@ -287,8 +287,10 @@ TEST_F(Groups, AMutingMasterHoldsItsChannelsOff) {
   Put(kInputPair, 21, kPair, 1);
   Put(kInputChannelOn, 21, kChannelOn, 1);
   Put(kInputChannelDSPOn, 21, 0, 1);
+  Put(kInputGroup, 21, kInGroupMute6, 1);  // the partner leaves its other group
   EXPECT_EQ(Write(kInputGroup, 20, kInGroupMute4, 1), kOk);
   EXPECT_EQ(Get(kInputGroup, 21, kInGroupMute4), 1);
+  EXPECT_EQ(Get(kInputGroup, 21, kInGroupMute6), 0);
   EXPECT_EQ(Get(kInputGroup, 21, kInMasterMuteAsgn), 4);
   EXPECT_EQ(Get(kInputChannelDSPOn, 21, 0), 0);
 
@@ -341,6 +343,13 @@ TEST_F(Groups, OutputMuteMastersReachEveryOutputKind) {
   EXPECT_EQ(Get(kAUXChannelDSPOn, 2, 0), 0);
   EXPECT_EQ(Get(kStereoChannelDSPOn, 1, 0), 0);
   EXPECT_EQ(Get(kBusChannelDSPOn, 4, 0), 1);  // not assigned
+
+  // The scene's master enable re-derives every output kind when written.
+  EXPECT_EQ(Write(kSceneOutputGroup, 0, kOutMuteGrpMasterEnable, 0), kOk);
+  EXPECT_EQ(Get(kBusOutGroup, 5, kOutMasterMuteAsgn), 0);
+  EXPECT_EQ(Get(kAUXOutGroup, 2, kOutMasterMuteAsgn), 0);
+  EXPECT_EQ(Get(kStereoOutGroup, 1, kOutMasterMuteAsgn), 0);
+  EXPECT_EQ(Get(kAUXChannelDSPOn, 2, 0), 1);
 }
 
 // Each finder answers for its own kind of group only, up to the last group of the kind.
@@ -461,9 +470,12 @@ TEST_F(Groups, ResetAllEntryPointsFollowTheMasterEnables) {
   // The scene's master enable re-derives the same way when written.
   EXPECT_EQ(Write(kSceneInputGroup, 0, kInFaderGrpMasterEnable, 1), kOk);
   EXPECT_EQ(Get(kInputGroup, 12, kInMasterFaderAsgn), 6);
-  // Disabling the group releases its members from the master.
+  // Disabling the group releases its members from the master, and a newcomer to it is not
+  // assigned.
   EXPECT_EQ(Write(kSceneInputGroup, 0, kInFaderGroup6, 0), kOk);
   EXPECT_EQ(Get(kInputGroup, 12, kInMasterFaderAsgn), 0);
+  EXPECT_EQ(Write(kInputGroup, 16, kInGroupFader6, 1), kOk);
+  EXPECT_EQ(Get(kInputGroup, 16, kInMasterFaderAsgn), 0);
 
   // Output side: buses, AUX and stereo outputs share the output masters.
   Put(kSceneOutputGroup, 0, kOutFaderGroup4, 1);
