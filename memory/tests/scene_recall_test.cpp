@@ -253,6 +253,24 @@ TEST_F(SceneRecall, ALiveRecallRefreshesOutputReferencesAndKeepsSolosWithoutTheR
   EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 0);
 }
 
+// A recall marks what it changed for the display only, and in a pan mode other than independent
+// it releases the surround pan link key.
+TEST_F(SceneRecall, ARecallMarksForTheDisplayAndReleasesThePanLinkKey) {
+  Edit(kInputFader, 4, kFader, 500);
+  El(kScenePanMode).SetIndParamCoreComp(0, kPanModeChannel, 1, false);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  El(kInputFader).SetIndParamCoreComp(4, kFader, 200, false);
+  El(kBackupKeySelect).SetIndParamCoreComp(0, kKeySelectPanLink, 1, false);
+  El(kInputFader).ResetAllParamDirty(kDirtyAll);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  EXPECT_EQ(Fader(4), 500);
+  EXPECT_EQ(El(kInputFader).GetIndParamDirty(4, kFader, kDirtyDisplayBit, false), 1);
+  for (uint32_t bit : {1u, 2u, 5u, 6u, 7u, 9u}) {
+    EXPECT_EQ(El(kInputFader).GetIndParamDirty(4, kFader, 1u << bit, false), 0) << "bit " << bit;
+  }
+  EXPECT_EQ(Get(kBackupKeySelect, 0, kKeySelectPanLink), 0);
+}
+
 TEST_F(SceneRecall, ClearingAndUndoingBringsTheSceneBackLive) {
   Edit(kInputFader, 2, kFader, 321);
   ASSERT_EQ(scene->Store(0, 0, 4, kDirtyAll), kOk);
