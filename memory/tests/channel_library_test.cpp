@@ -65,6 +65,21 @@ TEST(ChannelLibraryRecall, EdgeCases) {
          EXPECT_EQ(in.Recall(0, 0, 20, kDirtyAll), kInvalidCheckSum);
          EXPECT_EQ(t.CurrentInPatch(), 3);
        }},
+      {"current data recalled with undo brings its title along",
+       [](ChannelLibraries& t) {
+         CLibraryBase& eq = t.Lib(kLibraryEQ);
+         ASSERT_EQ(eq.Store(kModuleInput, 3, 50, kDirtyAll), kOk);
+         ASSERT_EQ(eq.SetTitle(50, "Warm", kDirtyAll), kOk);
+         std::vector<uint8_t> block(eq.GetDataSize());
+         ASSERT_EQ(eq.GetData(50, block.data(), static_cast<uint32_t>(block.size())), kOk);
+         ASSERT_EQ(eq.SetCurrentTitle(0, 0, "Other", kDirtyAll), kOk);
+         ASSERT_EQ(eq.SetCurrentData(kModuleInput, 3, kDirtyAll, block.data(),
+                                     static_cast<uint32_t>(block.size()), true),
+                   kOk);
+         char title[kTitleBufferSize];
+         ASSERT_EQ(eq.GetCurrentTitle(0, 3, title), kOk);
+         EXPECT_EQ(std::string(title), "Warm            ");
+       }},
       {"a recalled effect program gives the unit its title",
        [](ChannelLibraries& t) {
          CLibraryBase& fx = t.Lib(kLibraryEffect);
