@@ -343,6 +343,19 @@ TEST(EffectTempo, TwoWordValuesAreWrittenWholeInEveryType) {
   }
 }
 
+// A base delay beyond its row (from outside) follows the tempo within the row.
+TEST(EffectTempo, ADelayBaseBeyondItsRowStaysWithinItAtTheNewTempo) {
+  FxPrmSpan span;
+  ASSERT_EQ(fx_prmSpan(kEcho, 2, &span), kFxSuccess);
+  const int32_t max = fx_prmCtl[span.valueRow].max;
+  FX_PRM prm = buffer(kEcho, 120, true);
+  FxTempoBase base = baseOf(prm);
+  base.prm[2] = static_cast<uint16_t>(std::min<int32_t>(max + 100, 0x3FFF));
+  ASSERT_GT(base.prm[2], max);
+  ASSERT_EQ(UpdateTempoData(120, &prm, base), kFxSuccess);
+  EXPECT_LE(prm.prm[2], max);
+}
+
 TEST(EffectTempo, SyncStartRecomputesEveryNote) {
   // "DELAY LCR" at 120: four two-word delays and their notes.
   FX_PRM prm = buffer(kDelayLcr, 120, false);
