@@ -37,10 +37,11 @@ void dialFace(QPainter& p, const ImageSpec& s, const QSizeF& size, double angle,
   const double knobR = outer * (big ? 0.74 : 0.64);
   QColor ac = accent(s, QColor(90, 200, 255));
   if (dis) ac = grey(ac).darker(140);
-  // Scale: ticks around the travel, a value arc from the rest point to the pointer.
+  // Scale: ticks around the travel (either way round), a value arc from the rest point to the
+  // pointer.
   const int ticks = big ? 11 : 7;
   p.setPen(QPen(QColor(150, 160, 176), big ? 1.2 : 0.9));
-  if (to > from) {
+  if (to != from) {
     for (int i = 0; i < ticks; ++i) {
       const double a = from + (to - from) * i / (ticks - 1);
       p.drawLine(polar(c, outer - 0.5, a), polar(c, knobR + (big ? 2.5 : 1.5), a));
@@ -152,9 +153,22 @@ void bar(QPainter& p, const QSizeF& size, int litSegments, int segments, bool re
 
 namespace draw {
 
+// A dial strip: its frames spread over the arc, first to last. A stepped switch's strip
+// (off=DEG first=N) shows its off position in frame 0, at the off angle, and the arc in frames N
+// onwards; the frames between, which the switch never shows, stand at the arc's start.
 void dial(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   double from, to;
   arcOption(s, &from, &to);
+  if (s.has(QStringLiteral("off"))) {
+    const double off = s.option(QStringLiteral("off")).toDouble();
+    const int first = s.option(QStringLiteral("first"), QStringLiteral("1")).toInt();
+    const int steps = s.frames - 1 - first;
+    double angle = off;
+    if (frame >= first) angle = from + (to - from) * (steps > 0 ? double(frame - first) / steps : 0.0);
+    else if (frame > 0) angle = from;
+    dialFace(p, s, size, angle, from, to);
+    return;
+  }
   const double t = s.frames > 1 ? double(frame) / (s.frames - 1) : 0.0;
   dialFace(p, s, size, from + (to - from) * t, from, to);
 }

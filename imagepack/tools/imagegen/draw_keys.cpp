@@ -278,17 +278,19 @@ void lever(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
     lamp(p, QPointF(area.right() - 4, area.top() + 4), 2.5, accent(s), t > 0.99);
 }
 
-// A stomp switch seen from above. Its strips are the frames of an on/off button with reverse on
-// (on, pressed while off, off, pressed while on): 0 down and lit, 1 half down, 2 up, 3 half down
-// and lit. A single picture is the switch up.
+// A stomp switch seen from above, on an effect's bypass. Its strips are the frames of an on/off
+// button with reverse on (on, pressed while off, off, pressed while on), and the button is on
+// while the effect is bypassed: 0 bypassed (lamp dark), 1 pressed while the effect works (lamp
+// lit, half down), 2 the effect works (lamp lit), 3 pressed while bypassed (half down). A single
+// picture is the switch up, its lamp dark.
 void footswitch(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(70, 40, 30), nameHash(s.name));
   p.setRenderHint(QPainter::Antialiasing, true);
   const double w = size.width();
   const bool single = s.frames < 2;
-  const double press = single || frame == 2 ? 0 : frame == 0 ? 3 : 1.5;
-  const bool lit = !single && (frame == 0 || frame == 3);
+  const double press = !single && (frame == 1 || frame == 3) ? 2 : 0;
+  const bool lit = !single && (frame == 1 || frame == 2);
   lamp(p, QPointF(w / 2, size.height() * 0.12), w * 0.09, QColor(255, 60, 40), lit);
   const QRectF pad(w * 0.18, size.height() * 0.35 + press, w * 0.64, size.height() * 0.5);
   bevel(p, pad.translated(0, 2), QColor(20, 20, 22), true, 4);

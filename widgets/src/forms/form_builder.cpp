@@ -36,6 +36,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QPixmap>
+#include <QPoint>
 #include <QProgressBar>
 #include <QSizePolicy>
 #include <QStackedWidget>
@@ -48,7 +49,7 @@ namespace {
 
 constexpr char kFormFont3[] = "Meridane Dot Font 3";
 
-using Factory = std::function<QWidget*(QWidget*, const char*)>;
+using Factory = FormFactory;
 
 template <typename T>
 Factory make() {
@@ -138,6 +139,8 @@ void setPaletteColour(QWidget& w, QPalette::ColorRole role, const QColor& colour
   w.setPalette(p);
 }
 
+}  // namespace
+
 // A background picture: the texture of the window brush, which the controls drawn over it paint
 // under themselves too.
 void setBackgroundPixmap(QWidget& w, const QString& name) {
@@ -150,7 +153,9 @@ void setBackgroundPixmap(QWidget& w, const QString& name) {
   w.setAutoFillBackground(true);
 }
 
-}  // namespace
+void FormBuilder::addClass(const QString& widgetClass, FormFactory factory) {
+  m_classes.insert(widgetClass, std::move(factory));
+}
 
 bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& value) {
   const QByteArray name = key.toLatin1();
@@ -175,6 +180,12 @@ bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& val
         if (!ok) return false;
         break;
       }
+      case QMetaType::Double: {
+        bool ok = false;
+        v = value.toDouble(&ok);
+        if (!ok) return false;
+        break;
+      }
       case QMetaType::QString:
         v = value;
         break;
@@ -182,6 +193,12 @@ bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& val
         QSize s;
         if (!sizeOf(value, s)) return false;
         v = s;
+        break;
+      }
+      case QMetaType::QPoint: {
+        QSize s;
+        if (!sizeOf(value, s)) return false;
+        v = QPoint(s.width(), s.height());
         break;
       }
       case QMetaType::QRect: {
@@ -205,9 +222,12 @@ bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& val
 
 QWidget* FormBuilder::create(const FormRow& row, QWidget* parent) {
   const QString cls = QString::fromLatin1(row.widgetClass);
+  const auto own = m_classes.constFind(cls);
   const auto f = factories().constFind(cls);
   QWidget* w = nullptr;
-  if (f != factories().constEnd()) {
+  if (own != m_classes.constEnd()) {
+    w = (*own)(parent, row.name);
+  } else if (f != factories().constEnd()) {
     w = (*f)(parent, row.name);
   } else {
     // A class the form does not know: a plain widget keeps its place, and the row is reported.
