@@ -271,6 +271,30 @@ TEST_F(SceneRecall, ARecallMarksForTheDisplayAndReleasesThePanLinkKey) {
   EXPECT_EQ(Get(kBackupKeySelect, 0, kKeySelectPanLink), 0);
 }
 
+// An undo back to the state after a recalled scene marks the scene edited only where more than
+// group levels differ from it: the stereo group level alone is no edit.
+TEST_F(SceneRecall, AnUndoMarksTheSceneEditedOnlyBeyondTheGroupLevels) {
+  ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);  // the last scene
+  struct Case {
+    const char* what;
+    uint32_t element, channel, param;
+    int32_t value, edited;
+  };
+  const Case cases[] = {{"a stereo group level", kStereoOutGroup, 1, kBusGroupLevel, 400, 0},
+                        {"an AUX group level", kAUXOutGroup, 5, kBusGroupLevel, 300, 0},
+                        {"an input fader", kInputFader, 7, kFader, 600, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+    ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, c.value, false), kOk);
+    ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
+    ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);  // undo: back to scene 2 and the change
+    EXPECT_EQ(Memory(kMemSceneEditFlag), c.edited);
+    ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, 0, false), kOk);
+  }
+}
+
 TEST_F(SceneRecall, ClearingAndUndoingBringsTheSceneBackLive) {
   Edit(kInputFader, 2, kFader, 321);
   ASSERT_EQ(scene->Store(0, 0, 4, kDirtyAll), kOk);
@@ -354,6 +378,14 @@ TEST_F(SceneRecall, ABlockFromALibraryFileIsRecalledWithUndo) {
     EXPECT_EQ(Live(), before);
     EXPECT_EQ(Undo(), undo);
   }
+  // A block of the right size whose checksum does not hold changes nothing either.
+  Bytes spoiled = block;
+  spoiled[spoiled.size() / 2] ^= 0x40;
+  EXPECT_EQ(scene->DeliverParamsExpandFromBuffer(0, 0, kDirtyAll, spoiled.data(),
+                                                 static_cast<uint32_t>(spoiled.size()), true),
+            kInvalidCheckSum);
+  EXPECT_EQ(Live(), before);
+  EXPECT_EQ(Undo(), undo);
   ASSERT_EQ(scene->DeliverParamsExpandFromBuffer(0, 0, kDirtyAll, block.data(),
                                                  static_cast<uint32_t>(block.size()), true),
             kOk);
