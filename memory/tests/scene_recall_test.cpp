@@ -443,6 +443,16 @@ TEST_F(SceneRecall, AutoModeKeepsTheEditedSceneAsItsShadow) {
   ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
   ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll & ~CSceneMemory::kRecallAutoMode), kOk);
   EXPECT_EQ(Fader(0), 200);
+
+  // A patch link set in the auto mode reaches the shadow as well.
+  ASSERT_EQ(scene->SetInPatch(2, 3, kDirtyAll), kOk);
+  EXPECT_EQ(scene->GetInPatchFromBuffer(FileBytes(102).data()), 3);
+  // The initial data has no shadow: leaving it edited backs nothing up.
+  ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
+  Edit(kInputFader, 0, kFader, 270);
+  ASSERT_EQ(Memory(kMemSceneEditFlag), 1);
+  ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
+  EXPECT_TRUE(FileBytes(101).empty());
 }
 
 // A scene stored before the mode came on has no shadow yet: its recall reads the stored scene.
