@@ -1,5 +1,6 @@
 #include <dynamics/dynamics_windows.h>
 
+#include "sscomp.h"
 #include "veq_form.h"
 
 #include <memapi/editor_windows.h>
@@ -7,6 +8,12 @@
 namespace dynamics {
 
 void registerWindows() {
+  memapi::registerEditorWindow("SSComp", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
+    return new SSComp(parent, nullptr, flags);
+  });
+  memapi::registerEditorWindow("SSCompSingle", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
+    return new SSCompSingle(parent, nullptr, flags);
+  });
   memapi::registerEditorWindow("VeqHelper", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
     return new VeqHelper(parent, nullptr, flags);
   });
