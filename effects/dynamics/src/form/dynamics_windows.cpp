@@ -1,5 +1,6 @@
 #include <dynamics/dynamics_windows.h>
 
+#include "grenl160.h"
 #include "sscomp.h"
 #include "veq_form.h"
 
@@ -13,6 +14,12 @@ void registerWindows() {
   });
   memapi::registerEditorWindow("SSCompSingle", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
     return new SSCompSingle(parent, nullptr, flags);
+  });
+  memapi::registerEditorWindow("GRENL160", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
+    return new GRENL160(parent, nullptr, flags);
+  });
+  memapi::registerEditorWindow("GRENL160s", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
+    return new GRENL160s(parent, nullptr, flags);
   });
   memapi::registerEditorWindow("VeqHelper", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
     return new VeqHelper(parent, nullptr, flags);
