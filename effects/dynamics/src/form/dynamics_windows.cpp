@@ -1,6 +1,7 @@
 #include <dynamics/dynamics_windows.h>
 
 #include "grenl160.h"
+#include "raskel.h"
 #include "sscomp.h"
 #include "veq_form.h"
 
@@ -20,6 +21,9 @@ void registerWindows() {
   });
   memapi::registerEditorWindow("GRENL160s", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
     return new GRENL160s(parent, nullptr, flags);
+  });
+  memapi::registerEditorWindow("Raskel", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
+    return new Raskel(parent, nullptr, flags);
   });
   memapi::registerEditorWindow("VeqHelper", [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
     return new VeqHelper(parent, nullptr, flags);
