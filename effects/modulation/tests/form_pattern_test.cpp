@@ -7,6 +7,8 @@
 #include "pelmar.h"
 #include "vintage_phaser.h"
 
+#include <effectcontrols/indicator.h>
+
 #include <memapi/module_utilities.h>
 #include <memapi/notifiers.h>
 
@@ -15,6 +17,7 @@
 #include <functional>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace phasertest {
 namespace {
@@ -123,6 +126,47 @@ TEST_F(EditorForm, TheUnitsMenuCommandOpensTheEditorOfItsLoadedType) {
   }
 }
 
+// Opening pops no indicator up, whatever values the unit holds; the first change after it does.
+TEST_F(EditorForm, EveryIndicatorIsQuietOnOpeningAndShowsTheFirstChangeAfter) {
+  struct Pair {
+    const char* indicator;
+    int param;
+  };
+  const struct {
+    int type;
+    std::function<TEffectEditorForm*(EditorForm&)> open;
+    std::vector<Pair> pairs;
+  } cases[] = {
+      {kDualType, [](EditorForm& f) { return f.open<DualPhaser>(1); },
+       {{"cIndicator_LFO1_RATE", 1}, {"cIndicator_LFO2_RATE", 3},
+        {"cIndicator_Phaser_A_DEPTH", 5}, {"cIndicator_Phaser_A_FEEDBACK", 6},
+        {"cIndicator_Phaser_B_DEPTH", 8}, {"cIndicator_Phaser_B_FEEDBACK", 9}}},
+      {kVintageType, [](EditorForm& f) { return f.open<VintagePhaser>(1); },
+       {{"cIndicator_SPEED", 1}, {"cIndicator_MANUAL", 2}, {"cIndicator_DEPTH", 3},
+        {"cIndicator_FEEDBACK", 4}, {"cIndicator_COLOR", 5}}},
+      {kPelmarType, [](EditorForm& f) { return f.open<Pelmar>(1); },
+       {{"cIndicator_MODE", 1}, {"cIndicator_SPEED", 2}}},
+  };
+  for (const auto& c : cases) {
+    consoleLoads(1, c.type);
+    TEffectEditorForm* w = c.open(*this);
+    ASSERT_NE(w, nullptr);
+    for (const Pair& pair : c.pairs) {
+      SCOPED_TRACE(pair.indicator);
+      auto* indicator = w->widgetAs<CIndicator>(pair.indicator);
+      ASSERT_NE(indicator, nullptr);
+      EXPECT_FALSE(indicator->isVisible()) << "popped up on opening";
+      const long before = stored(mem::kEffect, effectParam(pair.param), 1);
+      consoleSets(mem::kEffect, effectParam(pair.param), 1, before == 2 ? 1 : 2);
+      EXPECT_TRUE(indicator->isVisible()) << "the first change after opening shows";
+      EXPECT_EQ(indicator->value(), before == 2 ? 1 : 2);
+      indicator->hide();
+    }
+    api->window_closeAllAlsoDelete(false, true);
+    pump();
+  }
+}
+
 TEST_F(EditorForm, TheUnitsTypeAndUtilityCloseGreyOrShowTheForm) {
   enum Outcome { kClosed, kGreyed, kNormal };
   const struct {
@@ -212,6 +256,18 @@ TEST_F(EditorForm, AChangeLearntOnAnotherThreadAppliesOnTheGuiThread) {
   QCoreApplication::postEvent(w, new QEvent(TEffectEditorForm::effectChangedEventType()));
   pump();
   EXPECT_FALSE(w->greyed());
+}
+
+TEST_F(EditorForm, AChangePostedToAFormThatClosesMeanwhileIsDropped) {
+  consoleLoads(0, kDualType);
+  QPointer<DualPhaser> w = open<DualPhaser>(0);
+  ASSERT_TRUE(w);
+  std::thread other([form = w.data()] { form->effectChanged(); });
+  other.join();
+  delete w->parentWidget();  // the user closes the window before the event arrives
+  ASSERT_FALSE(w);
+  pump();  // nothing left to deliver it to
+  EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
 TEST_F(EditorForm, AHiddenFormIgnoresChangesUntilShown) {

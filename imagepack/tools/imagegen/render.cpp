@@ -65,6 +65,7 @@ DrawFn drawerFor(const QString& kind) {
       {"cursor", draw::cursor},
       {"point", draw::point},
       {"handle", draw::handle},
+      {"caret", draw::caret},
       {"bandpointer", draw::bandpointer},
       {"speaker", draw::speaker},
       {"speakericon", draw::speakericon},

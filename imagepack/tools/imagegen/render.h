@@ -82,6 +82,8 @@ void appicon(QPainter&, const ImageSpec&, int, const QSizeF&);
 void cursor(QPainter&, const ImageSpec&, int, const QSizeF&);
 void point(QPainter&, const ImageSpec&, int, const QSizeF&);
 void handle(QPainter&, const ImageSpec&, int, const QSizeF&);
+// The pitch graph's transit tag (draw_glyphs.cpp).
+void caret(QPainter&, const ImageSpec&, int, const QSizeF&);
 // The vintage EQ graph's band handles (draw_band_pointers.cpp).
 void bandpointer(QPainter&, const ImageSpec&, int, const QSizeF&);
 void speaker(QPainter&, const ImageSpec&, int, const QSizeF&);
