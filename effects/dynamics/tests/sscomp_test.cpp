@@ -132,6 +132,23 @@ TEST_F(CompressorTest, TheModeShowsOneMeterPerPlaceAndAddressesTheVuMeters) {
   expectMeter(*form, "sscmp_GRMeter_L", "FEkMeterEffectRaw/kMeterGR1");
 }
 
+// Before a memory API is held a VU mode changes nothing (neither the meters shown nor the mode);
+// gain reduction and off need none.
+TEST_F(CompressorTest, WithoutTheMemoryApiOnlyGainReductionAndOffApply) {
+  SSCompSingle form;
+  struct Step {
+    const char* button;
+    const char* mode;  // the mode button afterwards
+    std::string shows;
+  };
+  for (const Step& s : {Step{"sscmp_Push_10Radio", "sscmp_GRRadio", "gr"}, Step{"sscmp_OffRadio", "sscmp_OffRadio", "off"},
+                        Step{"sscmp_Push_20Radio", "sscmp_OffRadio", "off"}, Step{"sscmp_GRRadio", "sscmp_GRRadio", "gr"}}) {
+    choose(form, s.button);
+    EXPECT_EQ(form.meterMode(0), form.widget(QLatin1String(s.mode))) << s.button;
+    EXPECT_EQ(shown(form, "sscmp_VUMeter_L", "sscmp_GRMeter_L", "sscmp_OffMeter_L"), s.shows) << s.button;
+  }
+}
+
 TEST_F(CompressorTest, TheTwoChannelsSwitchApart) {
   SSComp* form = openDual();
   ASSERT_NE(form, nullptr);

@@ -135,8 +135,8 @@ const TFormAddress kStereoAddresses[] = {
 };
 #undef GR_STEREO
 
-// A knob, its label and whether the label drops the unit: attack and release, and the threshold,
-// whose whole text ("- 20.0dB") is wider than its label.
+// A knob, its label and whether the label drops the unit: attack and release, and threshold and
+// output, whose whole texts ("- 20.0dB") are wider than their labels.
 struct TextLink {
   const char* dial;
   const char* label;
@@ -145,14 +145,14 @@ struct TextLink {
 constexpr TextLink kDualTexts[] = {
     {"Grenl_thresholdDial_1", "Grenl_thresholdLabel_1", true}, {"Grenl_attackDial_1", "Grenl_attackLabel_1", true},
     {"Grenl_releaseDial_1", "Grenl_releaseLabel_1", true},      {"Grenl_ratioDial_1", "Grenl_ratioLabel_1", false},
-    {"Grenl_outputDial_1", "Grenl_outputLabel_1", false},       {"Grenl_thresholdDial_2", "Grenl_thresholdLabel_2", true},
+    {"Grenl_outputDial_1", "Grenl_outputLabel_1", true},       {"Grenl_thresholdDial_2", "Grenl_thresholdLabel_2", true},
     {"Grenl_attackDial_2", "Grenl_attackLabel_2", true},        {"Grenl_releaseDial_2", "Grenl_releaseLabel_2", true},
-    {"Grenl_ratioDial_2", "Grenl_ratioLabel_2", false},         {"Grenl_outputDial_2", "Grenl_outputLabel_2", false},
+    {"Grenl_ratioDial_2", "Grenl_ratioLabel_2", false},         {"Grenl_outputDial_2", "Grenl_outputLabel_2", true},
 };
 constexpr TextLink kStereoTexts[] = {
     {"Grenl_thresholdDial", "Grenl_thresholdLabel", true}, {"Grenl_attackDial", "Grenl_attackLabel", true},
     {"Grenl_releaseDial", "Grenl_releaseLabel", true},      {"Grenl_ratioDial", "Grenl_ratioLabel", false},
-    {"Grenl_outputDial", "Grenl_outputLabel", false},
+    {"Grenl_outputDial", "Grenl_outputLabel", true},
 };
 
 template <size_t N>
