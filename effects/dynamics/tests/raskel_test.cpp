@@ -14,6 +14,7 @@
 #include <widgets/toggle_control.h>
 
 #include <QMovie>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -101,6 +102,19 @@ TEST_F(RaskelTest, EachSideTakesTheLookOfItsDeck) {
       EXPECT_EQ(form->widgetAs<CDial>(dial)->currentImage(), 3) << dial;
     EXPECT_EQ(colourOf(*form, "lHighDisplay_2_2_2_2"), Raskel::kWhiteText);
   }
+}
+
+// A deck type from the console travels menu -> form -> the same menu once: the menu ignores the
+// index it shows already.
+TEST_F(RaskelTest, ADeckTypeTravelsOnce) {
+  Raskel* form = open();
+  ASSERT_NE(form, nullptr);
+  QSignalSpy menu(form->widgetAs<CPullDownMenu>("leftPullDownMenu"), &CPullDownMenu::valueChanged);
+  QSignalSpy view(form, &Raskel::updateLeftView);
+  change(mem::kEffect, effectParam(1), kUnit, 2);
+  EXPECT_EQ(menu.count(), 1);
+  EXPECT_EQ(view.count(), 1);
+  EXPECT_EQ(stored(mem::kEffect, effectParam(1), kUnit), 2);
 }
 
 // Recording: both pictures of the record group, the right one flush against the left, the level
