@@ -8,6 +8,7 @@
 
 #include <testsupport/control_fixture.h>
 #include <testsupport/link_transport.h>
+#include <testsupport/workspace_windows.h>
 #include <windowlook/window_look.h>
 
 #include <console/console_link.h>
@@ -19,7 +20,6 @@
 #include <memory/param_ids.h>
 
 #include <QDir>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -46,11 +46,8 @@ class EditorFixture : public controltest::ControlFixture {
   }
   void SetUp() override {
     controltest::ControlFixture::SetUp();
-    page = std::make_unique<QMainWindow>();
-    area = new QMdiArea(page.get());
-    page->setCentralWidget(area);
-    page->resize(1600, 1000);
-    page->show();
+    page = std::make_unique<WorkspacePage>();
+    area = page->area;
     api->assignContext(area);
     console::CConsoleSim::Timing timing;
     timing.pingInterval = console::SimDuration::zero();
@@ -126,7 +123,7 @@ class EditorFixture : public controltest::ControlFixture {
     EXPECT_TRUE(findings.empty()) << picture << ": " << windowlook::report(findings).toStdString();
   }
 
-  std::unique_ptr<QMainWindow> page;
+  std::unique_ptr<WorkspacePage> page;
   QMdiArea* area = nullptr;
   std::unique_ptr<console::CConsoleLink> link;
 };
