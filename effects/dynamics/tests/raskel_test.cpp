@@ -223,7 +223,29 @@ TEST_F(RaskelTest, TheTapeAnimationFollowsKindAndSpeed) {
   }
 }
 
+// The module's tape animations, as the window command has the strip read them from the module's
+// folder: both run, on frames of the strip's size.
+TEST_F(RaskelTest, TheTapeAnimationsPlayFromTheModulesFolder) {
+  api->setModulePath(QStringLiteral(DYNAMICS_ANIMATIONS_DIR "/"));
+  Raskel* form = open();
+  ASSERT_NE(form, nullptr);
+  auto* tape = form->widgetAs<CMovieWidget>("tapeMovie");
+  for (int kind : {0, 1}) {
+    change(mem::kEffect, effectParam(10), kUnit, kind);
+    QMovie* movie = tape->movieAt(kind);
+    ASSERT_TRUE(movie->isValid()) << movie->fileName().toStdString();
+    EXPECT_GT(movie->frameCount(), 1);
+    EXPECT_EQ(movie->currentImage().size(), QSize(530, 37));
+    EXPECT_EQ(movie->state(), QMovie::Running);
+    const int before = movie->currentFrameNumber();
+    QTest::qWait(250);
+    EXPECT_NE(movie->currentFrameNumber(), before) << "the tape runs";
+  }
+  api->setModulePath(QString());
+}
+
 TEST_F(RaskelTest, ItsLook) {
+  api->setModulePath(QStringLiteral(DYNAMICS_ANIMATIONS_DIR "/"));
   Raskel* form = open();
   ASSERT_NE(form, nullptr);
   change(mem::kEffect, effectParam(1), kUnit, 2);
@@ -231,6 +253,7 @@ TEST_F(RaskelTest, ItsLook) {
   change(mem::kBackupEffect, mem::kEffectVUType, kUnit, 1);
   clickToggle(*form, "vuAdjustToggle");
   expectLooksRight(*form, "raskel_recording");
+  api->setModulePath(QString());
 }
 
 }  // namespace
