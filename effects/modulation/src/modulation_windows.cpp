@@ -2,6 +2,7 @@
 #include <modulation/modulation_windows.h>
 
 #include "dual_phaser.h"
+#include "field_rotation.h"
 #include "pelmar.h"
 #include "vintage_phaser.h"
 
@@ -25,6 +26,7 @@ void registerWindows() {
   registerEditor<Pelmar>("Pelmar");
   registerEditor<VintagePhaser>("VintagePhaser");
   registerEditor<DualPhaser>("DualPhaser");
+  registerEditor<FieldRotation>("FieldRotation");
 }
 
 }  // namespace modulation
