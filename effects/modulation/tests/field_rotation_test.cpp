@@ -60,6 +60,25 @@ TEST_F(FieldRotationEditor, OpensAsItsOwnWindowWithEveryControlBound) {
   EXPECT_EQ(edit(*w, "radiusEdit")->valueText(), QStringLiteral("30"));
   EXPECT_EQ(edit(*w, "distanceEdit")->valueText(), QStringLiteral("OFF"));
   EXPECT_EQ(edit(*w, "stepEdit")->valueText(), QStringLiteral("1"));
+  // Typed texts go through the value functions of their edits.
+  const struct {
+    const char* edit;
+    const char* typed;
+    int value;
+  } typed[] = {{"stepEdit", "7", 3},       {"stepEdit", "500", 10}, {"rratioEdit", "1.3", 11},
+               {"rratioKey2Edit", "0.05", 0}, {"distanceEdit", "off", 0}, {"distanceEdit", "4", 4}};
+  for (const auto& t : typed) {
+    QString text = QLatin1String(t.typed);
+    EXPECT_EQ(edit(*w, t.edit)->valueParse(text), t.value) << t.edit << " " << t.typed;
+  }
+  // The keyboard order.
+  const char* const order[] = {"distanceDial", "rratioEdit",  "radiusEdit",
+                               "stepDial",     "degreeEdit",  "stepEdit",
+                               "offsetHEdit",  "offsetVEdit", "distanceEdit"};
+  for (size_t i = 1; i < std::size(order); ++i)
+    EXPECT_EQ(w->widget(QLatin1String(order[i - 1]))->nextInFocusChain(),
+              w->widget(QLatin1String(order[i])))
+        << order[i - 1];
   // Opening it again finds the same window.
   EXPECT_EQ(openFieldRotation(2), w);
 }
@@ -204,6 +223,21 @@ TEST_F(FieldRotationEditor, TheSurroundSectionFollowsTheSurroundMode) {
       EXPECT_EQ(w->widget(QLatin1String(name))->isVisible(), c.rear) << name;
     EXPECT_TRUE(w->widget(QStringLiteral("divFDial"))->isVisible());
   }
+}
+
+TEST_F(FieldRotationEditor, GreyedAndBackTheRearControlsStayAsTheSurroundModeSays) {
+  FieldRotation* w = openOnUnit(1);
+  ASSERT_NE(w, nullptr);
+  selectMode(*w, "btnKey1");
+  consoleSets(mem::kEffect, mem::kEffectUtility, 1, 0);
+  ASSERT_TRUE(w->greyed());
+  consoleSets(mem::kEffect, mem::kEffectUtility, 1, 1);
+  ASSERT_FALSE(w->greyed());
+  for (const char* name : {"surrLinkButton", "divRDial", "divREdit"})
+    EXPECT_FALSE(w->widget(QLatin1String(name))->isVisible()) << name;
+  EXPECT_TRUE(w->widget(QStringLiteral("divFDial"))->isVisible());
+  EXPECT_FALSE(w->widget(QStringLiteral("degreeEdit"))->isEnabled()) << "still in Key 1";
+  EXPECT_EQ(w->editMode(), 1);
 }
 
 TEST_F(FieldRotationEditor, AHandleDraggedOnTheScopeReachesTheConsoleAndTheConsoleMovesIt) {

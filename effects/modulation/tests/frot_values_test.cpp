@@ -22,13 +22,15 @@ TEST(FrotValues, TypedTextsSelectTheLargestEntryNotAboveThem) {
       {degStepSetupFunc, "0.5", true, 0},      {degStepSetupFunc, "-20", true, 0},
       {degStepSetupFunc, "500", true, 10},     {degStepSetupFunc, "45.9", true, 7},
       {degStepSetupFunc, "abc", false, -1},    {degStepSetupFunc, "", false, -1},
+      {degStepSetupFunc, " 30 ", true, 6},     {degStepSetupFunc, "-", true, 0},
+      {degStepSetupFunc, "99999999999999999999", true, 10},
       {rratioSetupFunc, "1.3", true, 11},      {rratioSetupFunc, "0.05", true, 0},
       {rratioSetupFunc, "20", true, 18},       {rratioSetupFunc, "1.11", true, 10},
       {rratioSetupFunc, "10", true, 18},       {rratioSetupFunc, "0.999", true, 8},
       {rratioSetupFunc, "9999", true, 18},    {rratioSetupFunc, "x1", false, -1},
       {distanceSetupFunc, "off", true, 0},     {distanceSetupFunc, "O", true, 0},
       {distanceSetupFunc, "7.9", true, 7},     {distanceSetupFunc, "12", true, 12},
-      {distanceSetupFunc, "ten", false, -1},
+      {distanceSetupFunc, "ten", false, -1},   {distanceSetupFunc, "99999999999999999999", true, 1000000000},
   };
   for (const TypedCase& c : cases) {
     QString typed = QString::fromLatin1(c.typed);

@@ -27,12 +27,14 @@ bool tableText(QString& text, int index, const char* const* table, int count) {
   return true;
 }
 
-// The typed text as a number; false for a text that is none.
+// The typed text as a number, as the edit fields take one (a lone sign reads as 0); false for a
+// text that is none.
 bool typedNumber(QString& typed, double& number) {
   if (!CEditSlider::isNumeric(typed)) return false;
   bool ok = false;
-  number = typed.trimmed().toDouble(&ok);
-  return ok && std::isfinite(number);
+  number = typed.toDouble(&ok);
+  if (!ok) number = 0;
+  return std::isfinite(number);
 }
 
 // Thousandths, truncated toward zero, within what an int holds.
