@@ -8,6 +8,7 @@
 #include <effectcontrols/edit_slider.h>
 #include <effectcontrols/frot_field_scope.h>
 #include <effectcontrols/frot_preview.h>
+#include <effectcontrols/on_off_button_images.h>
 #include <effectcontrols/radio_button_images.h>
 
 #include <QTest>
@@ -270,6 +271,20 @@ TEST_F(FieldRotationEditor, AHandleDraggedOnTheScopeReachesTheConsoleAndTheConso
   EXPECT_EQ(edit(*w, "degreeEdit")->value(), 90);
   EXPECT_EQ(edit(*w, "radiusEdit")->valueText(), QStringLiteral("11"));
   EXPECT_NE(scope->handlePosition(0), from - CFrotFieldScope::HandleCenter);
+}
+
+TEST_F(FieldRotationEditor, TheViewKeyStartsDownAndSwitchesTheVirtualSpeakersOff) {
+  FieldRotation* w = openOnUnit(0);
+  ASSERT_NE(w, nullptr);
+  auto* view = w->widgetAs<COnOffButtonImages>("viewButton");
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isChecked());
+  w->fieldScope()->repaint();
+  const QImage shown = w->fieldScope()->grab().toImage();
+  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(15, 9));
+  pump();
+  EXPECT_FALSE(view->isChecked());
+  EXPECT_NE(w->fieldScope()->grab().toImage(), shown) << "the virtual speakers are gone";
 }
 
 TEST_F(FieldRotationEditor, TheDegreeStepFollowsTheStepParameter) {

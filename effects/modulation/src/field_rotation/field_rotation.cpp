@@ -345,7 +345,11 @@ void FieldRotation::setUpControls() {
   // The circle keys step while held; the view key stays down while the view is on.
   for (const char* key : {"degreeButton", "radiusButton", "rratioButton", "offsetButton"})
     if (auto* b = widgetAs<CCircleButton>(key)) b->setToggleButton(false);
-  if (auto* view = widgetAs<COnOffButtonImages>("viewButton")) view->setToggleButton(true);
+  // The view key starts down, as the scope starts showing the virtual speakers.
+  if (auto* view = widgetAs<COnOffButtonImages>("viewButton")) {
+    view->setToggleButton(true);
+    view->setChecked(true);
+  }
   if (auto* offset = widgetAs<CCircleButton>("offsetButton")) {
     offset->setNamedAddress(QStringLiteral("FEkEffect/"));
     offset->setReferNamedAddressList(QStringLiteral("FEkEffect/kEffectParam7;FEkEffect/kEffectParam8"));
