@@ -8,6 +8,7 @@
 #include <effectcontrols/edit_slider.h>
 #include <effectcontrols/frot_field_scope.h>
 #include <effectcontrols/frot_preview.h>
+#include <effectcontrols/indicator.h>
 #include <effectcontrols/on_off_button_images.h>
 #include <effectcontrols/radio_button_images.h>
 
@@ -285,6 +286,23 @@ TEST_F(FieldRotationEditor, TheViewKeyStartsDownAndSwitchesTheVirtualSpeakersOff
   pump();
   EXPECT_FALSE(view->isChecked());
   EXPECT_NE(w->fieldScope()->grab().toImage(), shown) << "the virtual speakers are gone";
+}
+
+TEST_F(FieldRotationEditor, EachSpeedIndicatorReadsItsSliderAroundTheCentre) {
+  FieldRotation* w = openOnUnit(3);
+  ASSERT_NE(w, nullptr);
+  const struct {
+    const char* indicator;
+    int param, value;
+    const char* text;
+  } cases[] = {{"degreeSpIndicator", 10, 0, "-64"},  {"radiusSpIndicator", 14, 127, "+63"},
+               {"rratioSpIndicator", 18, 65, "+1"},  {"offsetSpIndicator", 22, 63, "-1"},
+               {"offsetSpIndicator", 22, 64, "0"}};
+  for (const auto& c : cases) {
+    consoleSets(mem::kEffect, effectParam(c.param), 3, c.value);
+    EXPECT_EQ(w->widgetAs<CIndicator>(c.indicator)->valueText(), QLatin1String(c.text))
+        << c.indicator << " at " << c.value;
+  }
 }
 
 TEST_F(FieldRotationEditor, TheDegreeStepFollowsTheStepParameter) {
