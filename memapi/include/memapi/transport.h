@@ -18,6 +18,9 @@
 #include <vector>
 
 // The byte transport to the console.
+// What a MIDI cable carries: 31,250 baud, ten bits a byte.
+constexpr unsigned kMidiWireBytesPerSecond = 3125;
+
 class TMIDIProxyInOut {
  public:
   virtual ~TMIDIProxyInOut() = default;
@@ -28,6 +31,12 @@ class TMIDIProxyInOut {
   // implementation may block for as long as the link needs.
   virtual bool write(int length, const void* bytes) = 0;
 
+  // The rate in bytes per second at which the link carries what write() accepted, when write()
+  // answers before the bytes have left (a queued port); 0 when it answers only once they have,
+  // or when the link has no rate of its own. A sender that must leave the console a pause after
+  // a message starts it when the message's last byte has left at this rate.
+  virtual unsigned wireBytesPerSecond() const { return 0; }
+
   // Opens the input and then the output port with these ids; 0 when done.
   virtual long selectPorts(const QUuid& input, const QUuid& output) {
     (void)input;
@@ -36,6 +45,11 @@ class TMIDIProxyInOut {
   }
   // Reads the host's input and output port lists again.
   virtual void updatePortInformation() {}
+  // The id of the port selected for input (0) or output (1); null when none is selected.
+  virtual QUuid portIdentity(int which) const {
+    (void)which;
+    return QUuid();
+  }
 };
 
 // Where the transport hands received bytes: one complete system-exclusive message per call, on
@@ -69,6 +83,8 @@ class TCapturingTransport : public TMIDIProxyInOut {
 
   bool write(int length, const void* bytes) override;
   long selectPorts(const QUuid& input, const QUuid& output) override;
+  // The ports of the last selectPorts call; a null id there selected none.
+  QUuid portIdentity(int which) const override;
 
   std::vector<QByteArray> messages() const;
   size_t count() const;

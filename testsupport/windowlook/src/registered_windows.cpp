@@ -144,8 +144,10 @@ QList<Finding> checkRegisteredWindows(TMemAPIBasic& api, QImage* sheet) {
     if (!memapi::hasRegisteredEditorWindow(c.name)) continue;
     const QString name = QString::fromLatin1(c.name);
     if (c.kind == memapi::EditorKind::kDialog) {
+      // Made alone and shown without its modal run, initialised as its command initialises it.
       OpenWindow d{nullptr, name, std::unique_ptr<QWidget>(memapi::makeEditorWindow(c.name))};
       d.window = d.owned.get();
+      if (auto* init = dynamic_cast<IEditorWindow*>(d.window.data())) init->postInitialize(api);
       if (d.window) d.window->show();
       windows.push_back(std::move(d));
       continue;

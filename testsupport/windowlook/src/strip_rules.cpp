@@ -381,7 +381,9 @@ void defaultLooks(const QWidget& w, Looks& looks) {
     if (!picture.isNull()) {
       if (!label->hasScaledContents()) looks.picture(QStringLiteral("pixmap"), picture, box.size());
     } else if (!label->wordWrap() && label->textFormat() != Qt::RichText) {
-      looks.text(label->text(), box, int(label->alignment()), label->font());
+      // The text is laid out inside the margin; its ink may reach into the margin, which the
+      // label paints itself.
+      looks.text(label->text(), box, int(label->alignment()), label->font(), label->contentsRect());
     }
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
     // The line editor's text margins: its frame, two pixels either side and one above and below.

@@ -45,6 +45,16 @@ QPixmap filled(int w, int h) {
   return p;
 }
 
+// A label whose text begins with a letter that reaches left of its start in this font.
+void overhangingLabel(QWidget& win, int margin) {
+  auto* l = new QLabel(QStringLiteral("Torvane"), &win);
+  l->setGeometry(10, 10, 120, 20);
+  QFont plain(QStringLiteral("DejaVu Sans"));
+  plain.setPixelSize(12);
+  l->setFont(plain);
+  l->setMargin(margin);
+}
+
 struct Case {
   const char* what;
   std::function<void(QWidget& window)> build;
@@ -79,6 +89,10 @@ TEST_F(WindowLookCheck, FindsEachFaultAndNothingElse) {
          l->setAlignment(Qt::AlignCenter);
        },
        "outside its place"},
+      {"a first letter that overhangs into its label's margin",
+       [](QWidget& win) { overhangingLabel(win, 1); }, nullptr},
+      {"the same letter cut off by a label without margin",
+       [](QWidget& win) { overhangingLabel(win, 0); }, "outside its place 120x20"},
       {"a picture of another size than its label",
        [](QWidget& win) {
          auto* l = new QLabel(&win);
