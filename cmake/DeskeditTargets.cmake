@@ -26,7 +26,8 @@ function(deskedit_warnings target)
 endfunction()
 
 # deskedit_add_test(<name> SOURCES ... LIBS ... [ENV ...])
-# One GoogleTest executable; every test case becomes one ctest entry.
+# One GoogleTest executable; every test case becomes one ctest entry (with
+# DESKEDIT_TEST_PER_PROGRAM set, the program is one entry).
 function(deskedit_add_test name)
   if(DESKEDIT_FUZZ)
     return()
@@ -39,10 +40,17 @@ function(deskedit_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   deskedit_warnings(${name})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENV}" TIMEOUT 300)
+  if(DESKEDIT_TEST_PER_PROGRAM)
+    # One ctest entry for the whole program, stopping at its first failure (mutation runs).
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 --gtest_fail_fast)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENV}" TIMEOUT 300)
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENV}" TIMEOUT 300)
+  endif()
 endfunction()
 
 # deskedit_add_benchmark(<name> SOURCES ... LIBS ...)

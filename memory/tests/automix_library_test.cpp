@@ -179,6 +179,43 @@ TEST(AutomixForm, HostileFormsAreRefused) {
   }
 }
 
+// Forms for a slot are checked as forms from outside: the signature, a stated size of nothing, a
+// last block too short to hold its piece's size.
+TEST(AutomixForm, SlotFormsWithoutSignatureOrSizeAreRefused) {
+  CAutomixLibrary lib;
+  Bytes unsigned_ = Compress(lib, Automix(100));
+  unsigned_[8] = 'X';
+  EXPECT_EQ(lib.SetData(2, unsigned_.data(), Size(unsigned_), false, false), kInvalidCheckSum);
+  EXPECT_FALSE(lib.HasValidData(2));
+
+  Bytes empty = Compress(lib, Automix(100));
+  mem_PutBE32(&empty[36], 0);  // no data
+  mem_PutBE32(&empty[0], 0);   // and no blocks
+  EXPECT_EQ(lib.Store(2, empty.data(), Size(empty)), kWrongDataSize);
+  EXPECT_FALSE(lib.HasValidData(2));
+
+  // One block of two bytes at the very end of the form, zeros beyond it.
+  Bytes tiny(kHeader + 6 + 8, 0);
+  std::memcpy(tiny.data(), empty.data(), kHeader);
+  mem_PutBE32(&tiny[0], 1);
+  mem_PutBE32(&tiny[kHeader], 2);
+  Bytes out(kHeader + 16, 0);
+  EXPECT_EQ(lib.ExpandData(tiny.data(), kHeader + 6, out.data(), Size(out)), kWrongDataSize);
+
+  // A current automix of a header alone holds nothing.
+  const Bytes header = Automix(0);
+  EXPECT_EQ(lib.SetCurrentData(header.data(), Size(header), false), kWrongDataSize);
+
+  // A destination one byte shorter than the header takes nothing.
+  const Bytes form = Automix(100);
+  Bytes small(kHeader - 1 + 64, 0xEE);
+  uint32_t size = 7;
+  EXPECT_EQ(lib.CompressData(form.data(), Size(form), small.data(), kHeader - 1, size),
+            kDestinationTooSmall);
+  EXPECT_EQ(size, 0u);
+  for (size_t i = kHeader - 1; i < small.size(); ++i) ASSERT_EQ(small[i], 0xEE) << i;
+}
+
 TEST(AutomixStore, StoreMakesTheSlotAndTheCurrentAutomix) {
   CAutomixLibrary lib;
   const Bytes form = Automix(6000, "Verse");

@@ -57,6 +57,51 @@ TEST(ChannelLibraryRecall, EdgeCases) {
     std::function<void(ChannelLibraries&)> run;
   };
   const Scenario scenarios[] = {
+      {"a refused patch recall leaves the current patch",
+       [](ChannelLibraries& t) {
+         CLibraryBase& in = t.Lib(kLibraryInPatch);
+         ASSERT_EQ(in.Store(0, 0, 3, kDirtyAll), kOk);
+         ASSERT_EQ(in.Recall(0, 0, 3, kDirtyAll), kOk);
+         EXPECT_EQ(in.Recall(0, 0, 20, kDirtyAll), kInvalidCheckSum);
+         EXPECT_EQ(t.CurrentInPatch(), 3);
+       }},
+      {"current data recalled with undo brings its title along",
+       [](ChannelLibraries& t) {
+         CLibraryBase& eq = t.Lib(kLibraryEQ);
+         ASSERT_EQ(eq.Store(kModuleInput, 3, 50, kDirtyAll), kOk);
+         ASSERT_EQ(eq.SetTitle(50, "Warm", kDirtyAll), kOk);
+         std::vector<uint8_t> block(eq.GetDataSize());
+         ASSERT_EQ(eq.GetData(50, block.data(), static_cast<uint32_t>(block.size())), kOk);
+         ASSERT_EQ(eq.SetCurrentTitle(0, 0, "Other", kDirtyAll), kOk);
+         ASSERT_EQ(eq.SetCurrentData(kModuleInput, 3, kDirtyAll, block.data(),
+                                     static_cast<uint32_t>(block.size()), true),
+                   kOk);
+         char title[kTitleBufferSize];
+         ASSERT_EQ(eq.GetCurrentTitle(0, 3, title), kOk);
+         EXPECT_EQ(std::string(title), "Warm            ");
+       }},
+      {"a recalled effect program gives the unit its title",
+       [](ChannelLibraries& t) {
+         CLibraryBase& fx = t.Lib(kLibraryEffect);
+         char stored[kTitleBufferSize], current[kTitleBufferSize];
+         ASSERT_EQ(fx.GetTitle(19, stored), kOk);
+         ASSERT_EQ(fx.Recall(0, 1, 19, kDirtyAll), kOk);
+         ASSERT_EQ(fx.GetCurrentTitle(0, 1, current), kOk);
+         EXPECT_EQ(std::string(current), std::string(stored));
+       }},
+      {"the effect units' titles end at the last unit",
+       [](ChannelLibraries& t) {
+         char title[kTitleBufferSize];
+         EXPECT_EQ(t.Lib(kLibraryEffect).GetCurrentTitle(0, CEffectLibrary::kNumUnits - 1, title),
+                   kOk);
+         EXPECT_EQ(t.Lib(kLibraryEffect).GetCurrentTitle(0, CEffectLibrary::kNumUnits, title),
+                   kOutOfRange);
+       }},
+      {"an empty undo slot is not available, an empty user slot a bad checksum",
+       [](ChannelLibraries& t) {
+         EXPECT_EQ(t.Ch().Recall(kModuleInput, 0, 0, kDirtyAll), kNotAvailable);
+         EXPECT_EQ(t.Ch().Recall(kModuleInput, 0, 40, kDirtyAll), kInvalidCheckSum);
+       }},
       {"an input entry recalls into another input, never into a bus; the pairing stays",
        [](ChannelLibraries& t) {
          t.Put(kInputFader, 5, kFader, 500);

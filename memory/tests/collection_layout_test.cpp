@@ -130,6 +130,14 @@ TEST(CollectionLayout, CollectedBytesFollowTheLayoutWithZeroPadding) {
   EXPECT_TRUE(mem_BlockCheckSumValid(block.data(), 40));
 }
 
+// The checksum word alone is a block as well; anything shorter is not.
+TEST(CollectionLayout, TheShortestBlockIsItsChecksum) {
+  uint8_t word[2] = {0x12, 0x34};
+  mem_SetBlockCheckSum(word, 2);
+  EXPECT_TRUE(mem_BlockCheckSumValid(word, 2));
+  EXPECT_FALSE(mem_BlockCheckSumValid(word, 1));
+}
+
 TEST(CollectionLayout, TotalIsRoundedUpToEven) {
   static constexpr ElementTableRow kOdd[] = {HEAD, {2, kSetupPGMChangeTable, 0, 0, 0xD000, 0}};
   static constexpr ElementTableRow kEven[] = {HEAD, {1, kSetupPGMChangeTable, 0, 0, 0xD000, 0}};

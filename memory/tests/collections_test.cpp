@@ -77,6 +77,13 @@ TEST_F(Collections, SizesBanksAndVersions) {
     EXPECT_EQ(col->GetNumBanks(), c.banks);
     EXPECT_EQ(col->GetCurrentVersion(), c.current);
     EXPECT_EQ(col->GetNewestVersion(), c.newest);
+    // The last bank answers, the one past it does not.
+    const uint8_t* address = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(col->GetDataInfo(c.banks - 1, address, size), kOk);
+    EXPECT_EQ(size, c.size);
+    EXPECT_EQ(col->GetDataInfo(c.banks, address, size), kOutOfRange);
+    EXPECT_EQ(address, nullptr);
   }
   EXPECT_EQ(SetUpVerTable.versions[7].table->numRows, 80u);
   EXPECT_EQ(SetUpVerTable.versions[3].table->numRows, 73u);

@@ -319,6 +319,43 @@ TEST(EffectTempo, NotesSetTheirDelayOrFrequency) {
   }
 }
 
+// Over every type: a two-word delay or frequency is written whole, and a wide note sets both
+// words of what it drives.
+TEST(EffectTempo, TwoWordValuesAreWrittenWholeInEveryType) {
+  for (int type = 0; type < kFxTypeCount; ++type) {
+    for (int word = 0; word + 1 < kFxPrmWords; ++word) {
+      const FxTempoLink link = fx_tempoLink(type, word);
+      SCOPED_TRACE(testing::Message() << "type " << type << " word " << word);
+      FxElementWrites writes;
+      if (link.kind == kTempoDelayHigh || link.kind == kTempoModHigh) {
+        FX_PRM prm = buffer(type, 120, false);
+        CheckTempoPrm(0, word, 0x12345, &prm, 120, writes);
+        EXPECT_EQ(twoWords(prm, word), 0x12345);
+      } else if ((link.kind == kTempoModNoteWide || link.kind == kTempoDelayNoteWide) &&
+                 link.related + 1 < kFxPrmWords) {
+        FX_PRM prm = buffer(type, 120, true);
+        const int note = CheckTempoPrm(0, word, 3, &prm, 120, writes);
+        const int32_t driven = link.kind == kTempoModNoteWide ? noteToMod(note, 120)
+                                                              : noteToDelay(note, 120);
+        EXPECT_EQ(twoWords(prm, link.related), driven);
+      }
+    }
+  }
+}
+
+// A base delay beyond its row (from outside) follows the tempo within the row.
+TEST(EffectTempo, ADelayBaseBeyondItsRowStaysWithinItAtTheNewTempo) {
+  FxPrmSpan span;
+  ASSERT_EQ(fx_prmSpan(kEcho, 2, &span), kFxSuccess);
+  const int32_t max = fx_prmCtl[span.valueRow].max;
+  FX_PRM prm = buffer(kEcho, 120, true);
+  FxTempoBase base = baseOf(prm);
+  base.prm[2] = static_cast<uint16_t>(std::min<int32_t>(max + 100, 0x3FFF));
+  ASSERT_GT(base.prm[2], max);
+  ASSERT_EQ(UpdateTempoData(120, &prm, base), kFxSuccess);
+  EXPECT_LE(prm.prm[2], max);
+}
+
 TEST(EffectTempo, SyncStartRecomputesEveryNote) {
   // "DELAY LCR" at 120: four two-word delays and their notes.
   FX_PRM prm = buffer(kDelayLcr, 120, false);

@@ -290,6 +290,10 @@ TEST(EffectText, FormatterEdges) {
       {6, -1, "########", 4},        {2, 117, "########", 4}, {4, 216, "########", 4},
       {5, 160, "########", 4},       {69, -1, "########", 4}, {88, 1234567, "999999dB", 1},
       {88, -1234567, "-99999dB", 1},
+      // Past the kinds, a doppler influence and a time code beyond their fields, a negative bias.
+      {kFxKindCount, 0, "########", 4}, {72, 3200 + 20000, "R999.9dB", 1},
+      {73, 3200 - 20000, "R999.9dB", 1}, {69, 30 * 2000, "999.00dB", 1},
+      {51, -3, "-   15dB", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " index " << c.index);

@@ -87,6 +87,14 @@ TEST(LibIndex, ConditionsOfMovesAndSwaps) {
   LibIndexTable none = t.View(0);
   none.readOnlyFirst = 1;  // an empty range: first above last
   EXPECT_EQ(CheckInsSwapCondition(none, 1, 5, 1, false), kOk);
+  EXPECT_EQ(CheckInsSwapCondition(none, 0, 5, 1, false), kReadOnly);  // slot 0 never moves
+  EXPECT_EQ(CheckInsSwapCondition(none, 0, 5, 1, true), kReadOnly);
+  // A block moved down that holds a read-only slot itself.
+  LibIndexTable middle = t.View(0);
+  middle.readOnlyFirst = middle.readOnlyLast = 5;
+  EXPECT_EQ(CheckInsSwapCondition(middle, 4, 2, 3, false), kReadOnly);
+  EXPECT_EQ(CheckInsSwapCondition(middle, 6, 2, 3, false), kReadOnly);  // passes over it
+  EXPECT_EQ(CheckInsSwapCondition(middle, 7, 6, 3, false), kOk);
 }
 
 TEST(LibIndex, MovesCloseTheGap) {

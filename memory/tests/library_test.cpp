@@ -167,6 +167,7 @@ TEST_F(Library, StoreRecallClearProtectCodes) {
   const Case cases[] = {
       {"store into the undo slot", [&] { return lib.Store(0, 0, 0, kDirtyAll); }, kReadOnly},
       {"store into a preset", [&] { return lib.Store(0, 0, 1, kDirtyAll); }, kReadOnly},
+      {"copy onto a preset", [&] { return lib.CopyLibrary(5, 1); }, kOutOfRange},
       {"store beyond the last slot", [&] { return lib.Store(0, 0, 10, kDirtyAll); }, kOutOfRange},
       {"store into a protected slot", [&] { return lib.Store(0, 0, 6, kDirtyAll); }, kProtected},
       {"recall an empty slot", [&] { return lib.Recall(0, 0, 7, kDirtyAll); }, kInvalidCheckSum},
@@ -268,6 +269,12 @@ TEST_F(Library, RecallKeepsTheStateBeforeAsUndo) {
   EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, kDirtyDisplayBit, false), 1);
   EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, kDirtySendBit, false), 0);
   EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, 1u << 2, false), 0);
+  for (uint32_t bit : {1u, 2u, 5u, 6u, 7u, 9u}) {
+    EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, 1u << bit, false), 0) << "bit " << bit;
+  }
+  for (uint32_t bit : {0u, 3u, 4u}) {
+    EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, 1u << bit, false), 1) << "bit " << bit;
+  }
   EXPECT_EQ(Memory(kMemEQLibUndoKind), kUndoRecall);
   EXPECT_EQ(Memory(kMemEQLibUndoNum), 4);  // the last number before
   EXPECT_EQ(Memory(kMemEQLibLast), 4);

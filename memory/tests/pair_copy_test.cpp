@@ -109,14 +109,18 @@ TEST_F(PairCopyTest, ResetOfAFixedAUXSwitchesTheSendsOffAndPansLinkedAUXPairs) {
   Put(kAUXType, 1, kAUXTypeIndex, 1);
   Put(kInputAUX, 2, kAUX2On, 1);
   Put(kInputAUX, 3, kAUX2On, 1);
-  Put(kInputAUX, 2, kAUX1On, 1);
+  // AUX 1 is variable: its on switches of both halves go back to the default.
+  const int32_t onDefault = El(kInputAUX).GetIndParamDefault(kAUX1On);
+  Put(kInputAUX, 2, kAUX1On, 1 - onDefault);
+  Put(kInputAUX, 3, kAUX1On, 1 - onDefault);
   Put(kAUXPair, 2, kPair, 1);
   Put(kAUXPair, 3, kPair, 1);
   Put(kScenePanLink, 0, kPanLinkAUX0304, 1);
   ASSERT_EQ(Copy(kInputPair, 3, 2, true), kOk);
   EXPECT_EQ(Get(kInputAUX, 2, kAUX2On), 0);
   EXPECT_EQ(Get(kInputAUX, 3, kAUX2On), 0);
-  EXPECT_EQ(Get(kInputAUX, 2, kAUX1On), El(kInputAUX).GetIndParamDefault(kAUX1On));
+  EXPECT_EQ(Get(kInputAUX, 2, kAUX1On), onDefault);
+  EXPECT_EQ(Get(kInputAUX, 3, kAUX1On), onDefault);
   EXPECT_EQ(Get(kInputAUXPan, 2, kAUX0304Pan), -63);  // AUX 3 (even) on the even channel
   EXPECT_EQ(Get(kInputAUXPan, 3, kAUX0304Pan), 63);   // AUX 4 (odd) on the odd channel
   EXPECT_EQ(Get(kInputAUXPan, 2, kAUX0102Pan), 0);    // AUX 1/2 not paired
@@ -149,6 +153,19 @@ TEST_F(PairCopyTest, CheckedRowsRunTheirProcsWhileThePairCopyingSwitchIsOn) {
   EXPECT_TRUE(Dirty(kBusOutGroup, 3, kBusGroupFader3));
 }
 
+TEST_F(PairCopyTest, APlainCopyLeavesTheBalancesOfBusAndAUXPairs) {
+  Put(kBusBalance, 2, kBalance, 7);
+  Put(kBusBalance, 3, kBalance, -9);
+  Put(kAUXBalance, 6, kBalance, 11);
+  Put(kAUXBalance, 7, kBalance, -13);
+  ASSERT_EQ(Copy(kBusPair, 2, 3, false), kOk);
+  ASSERT_EQ(Copy(kAUXPair, 6, 7, false), kOk);
+  EXPECT_EQ(Get(kBusBalance, 2, kBalance), 7);
+  EXPECT_EQ(Get(kBusBalance, 3, kBalance), -9);
+  EXPECT_EQ(Get(kAUXBalance, 6, kBalance), 11);
+  EXPECT_EQ(Get(kAUXBalance, 7, kBalance), -13);
+}
+
 TEST_F(PairCopyTest, BusPairResetSpreadsTheBalancesAndLinksTheCompressors) {
   Put(kBusEQ, 4, kEQHiG, 30);
   ASSERT_EQ(Copy(kBusPair, 5, 4, true), kOk);
@@ -164,9 +181,11 @@ TEST_F(PairCopyTest, AUXPairCopiesTheSendsOfEveryInputAndTheSoloMaster) {
   Put(kInputAUX, 0, kAUX6Level, 823);
   Put(kInputAUX, 1, kAUX6Level, 500);
   Put(kInputAUX, 0, kAUX5Level, 823);
-  Put(kInputAUX, 39, kAUX5On, 1);
-  Put(kInputAUX, 39, kAUX5Level, 333);
-  Put(kInputAUXPan, 39, kAUX0506Pan, 20);
+  Put(kInputAUX, 39, kAUX6Level, 823);  // the last input too
+  Put(kInputAUX, 39, kAUX5Level, 823);
+  Put(kInputAUX, 38, kAUX5On, 1);
+  Put(kInputAUX, 38, kAUX5Level, 333);
+  Put(kInputAUXPan, 38, kAUX0506Pan, 20);
   Put(kSetupSoloMasterOn, 8 + 4, 0, 1);
   Put(kAUXFader, 4, kFader, 900);
   ClearDirty();
@@ -174,13 +193,14 @@ TEST_F(PairCopyTest, AUXPairCopiesTheSendsOfEveryInputAndTheSoloMaster) {
   ASSERT_EQ(Copy(kAUXPair, 4, 5, false, kDirtyAllButSend), kOk);
   EXPECT_EQ(Get(kAUXType, 5, kAUXTypeIndex), 0);
   EXPECT_EQ(Get(kAUXFader, 5, kFader), 900);
-  EXPECT_EQ(Get(kInputAUX, 39, kAUX6On), 1);
-  EXPECT_EQ(Get(kInputAUX, 39, kAUX6Level), 333);
+  EXPECT_EQ(Get(kInputAUX, 38, kAUX6On), 1);
+  EXPECT_EQ(Get(kInputAUX, 38, kAUX6Level), 333);
   EXPECT_EQ(Get(kInputAUX, 0, kAUX6Level), 823);
   // The target's sends left at the fixed level are sent again, with every flag.
   EXPECT_TRUE(Dirty(kInputAUX, 0, kAUX6Level, kDirtySendBit));
+  EXPECT_TRUE(Dirty(kInputAUX, 39, kAUX6Level, kDirtySendBit));
   EXPECT_FALSE(Dirty(kInputAUX, 1, kAUX6Level, kDirtySendBit));
-  EXPECT_EQ(Get(kInputAUXPan, 39, kAUX0506Pan), 0);  // pan link off: centred
+  EXPECT_EQ(Get(kInputAUXPan, 38, kAUX0506Pan), 0);  // pan link off: centred
   EXPECT_EQ(Get(kAUXPair, 4, kPair), 1);
   EXPECT_EQ(Get(kSetupSoloMasterOn, 8 + 5, 0), 1);
   EXPECT_EQ(Get(kAUXComp, 4, kCompLink), 1);
@@ -192,6 +212,8 @@ TEST_F(PairCopyTest, AUXPairResetCentresUnpairedInputsAndSpreadsPairedOnes) {
   Put(kInputPair, 11, kPair, 1);
   Put(kScenePanLink, 0, kPanLinkAUX0102, 1);
   Put(kInputAUX, 12, kAUX2Level, 400);
+  Put(kInputAUX, 12, kAUX1Level, 300);  // the target AUX's sends are reset as well
+  Put(kInputAUX, 39, kAUX1Pre, 1 - El(kInputAUX).GetIndParamDefault(kAUX1Pre));
   Put(kInputAUXPan, 12, kAUX0102Pan, 30);
   Put(kSetupSoloMasterOn, 8 + 1, 0, 1);
   Put(kSetupSoloMasterOn, 8 + 0, 0, 1);
@@ -202,6 +224,8 @@ TEST_F(PairCopyTest, AUXPairResetCentresUnpairedInputsAndSpreadsPairedOnes) {
   m.SetSoloPairEnable(true);
   EXPECT_EQ(Get(kScenePanLink, 0, kPanLinkAUX0102), 0);
   EXPECT_EQ(Get(kInputAUX, 12, kAUX2Level), El(kInputAUX).GetIndParamDefault(kAUX2Level));
+  EXPECT_EQ(Get(kInputAUX, 12, kAUX1Level), El(kInputAUX).GetIndParamDefault(kAUX1Level));
+  EXPECT_EQ(Get(kInputAUX, 39, kAUX1Pre), El(kInputAUX).GetIndParamDefault(kAUX1Pre));
   EXPECT_EQ(Get(kInputAUXPan, 10, kAUX0102Pan), -63);
   EXPECT_EQ(Get(kInputAUXPan, 11, kAUX0102Pan), 63);
   EXPECT_EQ(Get(kInputAUXPan, 12, kAUX0102Pan), 0);
@@ -252,11 +276,30 @@ TEST_F(PairCopyTest, InputDynamicsAndEQTakeTheFirstOtherMembersSettings) {
   EXPECT_EQ(Get(kInputComp, 9, kCompLocComp), 1);  // inputs link their location too
   EXPECT_TRUE(Dirty(kInputComp, 9, kCompRatio, kDirtySendBit));
 
+  // The last input with a compressor is a member like any other.
+  Put(kInputGroup, 31, kInGroupDynamics2, 1);
+  Put(kInputGroup, 5, kInGroupDynamics2, 1);
+  Put(kInputComp, 31, kCompRatio, 4);
+  const int32_t threshold = El(kInputComp).GetIndParamMin(kCompThreshold);
+  Put(kInputComp, 31, kCompThreshold, threshold);
+  EXPECT_EQ(El(kSceneTitle).LinkCopy(kInputComp, 5, 1, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kInputComp, 5, kCompRatio), 4);
+  EXPECT_EQ(Get(kInputComp, 5, kCompThreshold), threshold);  // the last linked parameter too
+
+  // The channel joining is passed over even where it comes first.
+  Put(kInputGroup, 2, kInGroupDynamics4, 1);
+  Put(kInputGroup, 25, kInGroupDynamics4, 1);
+  Put(kInputComp, 25, kCompRatio, 8);
+  EXPECT_EQ(El(kSceneTitle).LinkCopy(kInputComp, 2, 3, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kInputComp, 2, kCompRatio), 8);
+
   // The stereo inputs have EQ links too.
   Put(kInputGroup, 36, kInGroupEQ1, 1);
   Put(kInputEQ, 36, kEQLowF, 50);
+  Put(kInputEQ, 36, kEQOn, 1 - Get(kInputEQ, 0, kEQOn));
   EXPECT_EQ(El(kSceneTitle).LinkCopy(kInputEQ, 0, 0, 0), kOk);
   EXPECT_EQ(Get(kInputEQ, 0, kEQLowF), 50);
+  EXPECT_EQ(Get(kInputEQ, 0, kEQOn), Get(kInputEQ, 36, kEQOn));
   EXPECT_FALSE(Dirty(kInputEQ, 0, kEQLowF, kDirtySendBit));  // mask 0: no extra mark
 }
 
@@ -284,6 +327,7 @@ TEST_F(PairCopyTest, OutputLinksRunThroughTheCombinedOutputNumbering) {
   EXPECT_EQ(El(kSceneTitle).LinkCopy(kBusComp, 3, 1, kDirtyAll), kOk);
   EXPECT_EQ(Get(kBusComp, 3, kCompRatio), 6);
   EXPECT_EQ(Get(kBusComp, 3, kCompOn), 1);
+  EXPECT_EQ(Get(kBusComp, 3, kCompThreshold), 1);
   EXPECT_EQ(Get(kBusComp, 3, kCompLocComp), 0);  // the location switch is not linked
 
   // The stereo compressor joining takes the bus's settings: the bus comes first.

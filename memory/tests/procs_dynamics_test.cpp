@@ -132,6 +132,19 @@ TEST_F(Dynamics, ANewcomerTakesTheGroupsEQAndLeavesItsOtherGroups) {
   }
 }
 
+// An output newcomer takes the EQ of the group's first other member in the output order (buses,
+// AUX, matrix, stereo), read from that member's own kind of EQ.
+TEST_F(Dynamics, AnOutputEQNewcomerTakesTheFirstOtherMembersEQOfItsOwnKind) {
+  Put(kSceneOutputGroup, 0, kOutEQGroup2, 1);
+  Put(kBusOutGroup, 2, kBusGroupEQ2, 1);
+  Put(kBusEQ, 2, kEQHiF, 100);
+  Put(kStereoOutGroup, 0, kBusGroupEQ2, 1);
+  Put(kStereoEQ, 0, kEQHiF, 77);
+  Put(kAUXEQ, 2, kEQHiF, 55);  // the AUX with the bus member's channel number
+  EXPECT_EQ(Write(kAUXOutGroup, 5, kBusGroupEQ2, 1), kOk);
+  EXPECT_EQ(Get(kAUXEQ, 5, kEQHiF), 100);
+}
+
 TEST_F(Dynamics, CompressorLimitsFollowTheType) {
   // A new type cuts the ratio (types 2 and 3) or the knee (types 0 and 1) it cannot take.
   const struct {

@@ -8,6 +8,7 @@
 #include <memory/fader_law.h>
 
 #include "procs/group_masters.h"
+#include "procs/group_records.h"
 #include "procs/mem_groups.h"
 #include "procs_fixture.h"
 
@@ -42,6 +43,9 @@ TEST(FaderGroupLevel, RulesBeforeTheLaw) {
       {700, 0, 500, 1023},   // moved from a reference at the bottom: members to the top
       {700, 500, 0, 0},      // a member referenced at the bottom stays there
       {1000, 823, 600, 777},
+      {0, 0, 300, 300},      // back at a reference at the bottom: still the member's reference
+      {1023, 1, 0, 0},       // a member at the bottom stays there whatever the move
+      {0, 1, 2, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CalcGroupFaderLevel(c.position, c.ownRef, c.memberRef, fad_p10dB), c.expected)
@@ -124,6 +128,30 @@ TEST_F(Groups, WithoutTheGroupAFaderMovesAloneAndItsPartnerFollows) {
   EXPECT_EQ(Write(kInputFader, 2, kFader, 630), kOk);
   EXPECT_EQ(Get(kInputFader, 9, kFader), 600);
   m.SetRecalling(false);
+}
+
+// Without a group, the partner of every kind of fader pair follows the fader and its fade time,
+// while the fader pair switch is on.
+TEST_F(Groups, PairedFadersOfEveryKindFollowWhileTheFaderPairSwitchIsOn) {
+  struct Kind {
+    uint32_t fader, pair;
+  };
+  const Kind kinds[] = {{kInputFader, kInputPair},
+                        {kBusFader, kBusPair},
+                        {kAUXFader, kAUXPair},
+                        {kStereoFader, kStereoPair}};
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(testing::Message() << "fader element " << k.fader);
+    Pair(k.pair, 0);
+    EXPECT_EQ(Write(k.fader, 0, kFader, 700), kOk);
+    EXPECT_EQ(Get(k.fader, 1, kFader), 700);
+    EXPECT_EQ(Write(k.fader, 1, kFadeTime, 9), kOk);
+    EXPECT_EQ(Get(k.fader, 0, kFadeTime), 9);
+    m.SetFaderPairEnable(false);
+    EXPECT_EQ(Write(k.fader, 0, kFader, 600), kOk);
+    m.SetFaderPairEnable(true);
+    EXPECT_EQ(Get(k.fader, 1, kFader), 700);
+  }
 }
 
 TEST_F(Groups, ADisabledFirstGroupHidesLaterMemberships) {
@@ -259,8 +287,10 @@ TEST_F(Groups, AMutingMasterHoldsItsChannelsOff) {
   Put(kInputPair, 21, kPair, 1);
   Put(kInputChannelOn, 21, kChannelOn, 1);
   Put(kInputChannelDSPOn, 21, 0, 1);
+  Put(kInputGroup, 21, kInGroupMute6, 1);  // the partner leaves its other group
   EXPECT_EQ(Write(kInputGroup, 20, kInGroupMute4, 1), kOk);
   EXPECT_EQ(Get(kInputGroup, 21, kInGroupMute4), 1);
+  EXPECT_EQ(Get(kInputGroup, 21, kInGroupMute6), 0);
   EXPECT_EQ(Get(kInputGroup, 21, kInMasterMuteAsgn), 4);
   EXPECT_EQ(Get(kInputChannelDSPOn, 21, 0), 0);
 
@@ -290,6 +320,7 @@ TEST_F(Groups, AMutingMasterHoldsItsChannelsOff) {
   EXPECT_EQ(Write(kSceneInputGroup, 0, kInMuteGrpMasterEnable, 0), kOk);
   EXPECT_EQ(Get(kInputGroup, 9, kInMasterMuteAsgn), 0);
   EXPECT_EQ(Get(kInputChannelDSPOn, 9, 0), 1);
+  EXPECT_EQ(Get(kInputChannelDSPOn, 11, 0), 0);  // its own switch is off
 }
 
 TEST_F(Groups, OutputMuteMastersReachEveryOutputKind) {
@@ -312,6 +343,104 @@ TEST_F(Groups, OutputMuteMastersReachEveryOutputKind) {
   EXPECT_EQ(Get(kAUXChannelDSPOn, 2, 0), 0);
   EXPECT_EQ(Get(kStereoChannelDSPOn, 1, 0), 0);
   EXPECT_EQ(Get(kBusChannelDSPOn, 4, 0), 1);  // not assigned
+
+  // The scene's master enable re-derives every output kind when written.
+  EXPECT_EQ(Write(kSceneOutputGroup, 0, kOutMuteGrpMasterEnable, 0), kOk);
+  EXPECT_EQ(Get(kBusOutGroup, 5, kOutMasterMuteAsgn), 0);
+  EXPECT_EQ(Get(kAUXOutGroup, 2, kOutMasterMuteAsgn), 0);
+  EXPECT_EQ(Get(kStereoOutGroup, 1, kOutMasterMuteAsgn), 0);
+  EXPECT_EQ(Get(kAUXChannelDSPOn, 2, 0), 1);
+}
+
+// Each finder answers for its own kind of group only, up to the last group of the kind.
+TEST_F(Groups, EachFindGroupReadsItsOwnKindOfMembership) {
+  struct Kind {
+    const char* name;
+    uint32_t member, memberFirst, enable, enableFirst, lastGroup;
+    int (*find)(CElement**, uint32_t channel);
+  };
+  const Kind kinds[] = {
+      {"input fader", kInputGroup, kInGroupFader1, kSceneInputGroup, kInFaderGroup1, 7,
+       [](CElement** e, uint32_t c) { return mem_ChFaderFindGroup(e, c); }},
+      {"input mute", kInputGroup, kInGroupMute1, kSceneInputGroup, kInMuteGroup1, 7,
+       [](CElement** e, uint32_t c) { return mem_ChOnFindGroup(e, c); }},
+      {"input dynamics", kInputGroup, kInGroupDynamics1, kSceneInputGroup, kInDynamicsGroup1, 3,
+       [](CElement** e, uint32_t c) { return mem_ChCompFindGroup(e, c); }},
+      {"input EQ", kInputGroup, kInGroupEQ1, kSceneInputGroup, kInEQGroup1, 3,
+       [](CElement** e, uint32_t c) { return mem_ChEQFindGroup(e, c); }},
+      {"bus fader", kBusOutGroup, kBusGroupFader1, kSceneOutputGroup, kOutFaderGroup1, 3,
+       [](CElement** e, uint32_t c) { return mem_OutFaderFindGroup(e, kBusFader, c); }},
+      {"bus mute", kBusOutGroup, kBusGroupMute1, kSceneOutputGroup, kOutMuteGroup1, 3,
+       [](CElement** e, uint32_t c) { return mem_OutOnFindGroup(e, kBusChannelOn, c); }},
+      {"bus dynamics", kBusOutGroup, kBusGroupDynamics1, kSceneOutputGroup, kOutDynamicsGroup1, 3,
+       [](CElement** e, uint32_t c) { return mem_OutCompFindGroup(e, kBusComp, c); }},
+      {"bus EQ", kBusOutGroup, kBusGroupEQ1, kSceneOutputGroup, kOutEQGroup1, 3,
+       [](CElement** e, uint32_t c) { return mem_OutEQFindGroup(e, kBusEQ, c); }},
+  };
+  for (const Kind& k : kinds) {
+    for (uint32_t g = 0; g <= k.lastGroup; ++g) Put(k.enable, 0, k.enableFirst + g, 1);
+  }
+  for (const Kind& member : kinds) {
+    for (uint32_t g : {0u, member.lastGroup}) {
+      Put(member.member, 6, member.memberFirst + g, 1);
+      for (const Kind& k : kinds) {
+        EXPECT_EQ(k.find(Elements(), 6), &k == &member ? static_cast<int>(g) : -1)
+            << member.name << " group " << g << " asked as " << k.name;
+      }
+      Put(member.member, 6, member.memberFirst + g, 0);
+    }
+  }
+}
+
+// An output fader group master: an AUX's solo switches lie past the buses' in the output solo
+// element, and the group's solo reaches every kind of output assigned to it.
+TEST_F(Groups, OutputGroupSoloMastersReachTheAUXSoloSwitchesPastTheBuses) {
+  constexpr uint32_t kAUXSoloBase = 8;
+  Put(kSceneOutputGroup, 0, kOutFaderGroup3, 1);
+  Put(kSceneOutputGroup, 0, kOutFaderGrpMasterEnable, 1);
+  Put(kAUXOutGroup, 3, kBusGroupFader3, 1);
+  Put(kStereoOutGroup, 1, kBusGroupFader3, 1);
+  Put(kSetupSoloMasterOn, kAUXSoloBase + 3, kSoloMasterOn, 1);  // AUX 4's own solo
+  mem_ResetAllFaderGroupOutput(Elements(), kDirtyAll);
+  EXPECT_EQ(Get(kAUXOutGroup, 3, kOutMasterFaderAsgn), 3);
+  // Its own solo holds while the master's is off.
+  EXPECT_EQ(Get(kSetupSoloMasterOn, kAUXSoloBase + 3, kSoloMasterTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 3, kSoloMasterTotalOn), 0);  // bus 4 is not a member
+
+  Put(kSetupSoloMasterOn, kAUXSoloBase + 3, kSoloMasterOn, 0);
+  mem_ResetAllFaderGroupOutput(Elements(), kDirtyAll);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, kAUXSoloBase + 3, kSoloMasterTotalOn), 0);
+  EXPECT_EQ(SetGroupSolo(Elements(), &GroupMasterOutGrpSolo, 2, 1, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, kAUXSoloBase + 3, kSoloMasterTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 3, kSoloMasterTotalOn), 0);
+}
+
+// Automix playback of a channel-on switch goes through the switch's own output kind.
+TEST_F(Groups, AutomixChannelOnOfEachOutputKindSetsItsOwnEffectiveState) {
+  for (uint32_t e : {kBusChannelOn, kAUXChannelOn, kStereoChannelOn}) {
+    for (uint32_t c = 0; c < El(e).GetNumChannels(); ++c) Put(e, c, kChannelOn, 0);
+  }
+  ASSERT_EQ(El(kAUXChannelOn).SetIndParamAmx(1, kChannelOn, 1), kOk);
+  EXPECT_EQ(Get(kAUXChannelDSPOn, 1, 0), 1);
+  EXPECT_EQ(Get(kBusChannelDSPOn, 1, 0), 0);
+  ASSERT_EQ(El(kStereoChannelOn).SetIndParamAmx(1, kChannelOn, 1), kOk);
+  EXPECT_EQ(Get(kStereoChannelDSPOn, 1, 0), 1);
+  ASSERT_EQ(El(kBusChannelOn).SetIndParamAmx(5, kChannelOn, 1), kOk);
+  EXPECT_EQ(Get(kBusChannelDSPOn, 5, 0), 1);
+  EXPECT_EQ(Get(kAUXChannelDSPOn, 5, 0), 0);
+}
+
+// A mute group of the outputs spans the output kinds: the same channel number of another kind
+// is another member.
+TEST_F(Groups, AnOutputMuteGroupTogglesTheSameChannelNumberOfAnotherKind) {
+  Put(kSceneOutputGroup, 0, kOutMuteGroup1, 1);
+  Put(kBusOutGroup, 2, kBusGroupMute1, 1);
+  Put(kAUXOutGroup, 2, kBusGroupMute1, 1);
+  Put(kAUXChannelOn, 2, kChannelOn, 1);
+  Put(kBusChannelOn, 2, kChannelOn, 0);
+  EXPECT_EQ(Write(kBusChannelOn, 2, kChannelOn, 1), kOk);
+  EXPECT_EQ(Get(kBusChannelOn, 2, kChannelOn), 1);
+  EXPECT_EQ(Get(kAUXChannelOn, 2, kChannelOn), 0);
 }
 
 // --- Re-derivations
@@ -319,12 +448,14 @@ TEST_F(Groups, OutputMuteMastersReachEveryOutputKind) {
 TEST_F(Groups, ResetAllEntryPointsFollowTheMasterEnables) {
   InputFaderMember(12, 5, 400, 10);
   InputFaderMember(13, 6, 300, 20);
+  InputFaderMember(15, 0, 200, 30);             // the first group
   Put(kSceneInputGroup, 0, kInFaderGroup7, 0);  // 13's group is disabled
   Put(kSetupGroupSoloChOn, 5, kSoloChOn, 1);
 
   Put(kSceneInputGroup, 0, kInFaderGrpMasterEnable, 1);
   mem_ResetAllFaderGroupInput(Elements(), kDirtyAll);
   EXPECT_EQ(Get(kInputGroup, 12, kInMasterFaderAsgn), 6);
+  EXPECT_EQ(Get(kInputGroup, 15, kInMasterFaderAsgn), 1);
   EXPECT_EQ(Get(kSetupSoloChOn, 12, kSoloChTotalOn), 1);  // the master's solo reaches it
   EXPECT_EQ(Get(kInputGroup, 13, kInMasterFaderAsgn), 0);
   EXPECT_EQ(Get(kInputGroup, 12, kInGroupLevel), 10);  // references untouched
@@ -339,9 +470,12 @@ TEST_F(Groups, ResetAllEntryPointsFollowTheMasterEnables) {
   // The scene's master enable re-derives the same way when written.
   EXPECT_EQ(Write(kSceneInputGroup, 0, kInFaderGrpMasterEnable, 1), kOk);
   EXPECT_EQ(Get(kInputGroup, 12, kInMasterFaderAsgn), 6);
-  // Disabling the group releases its members from the master.
+  // Disabling the group releases its members from the master, and a newcomer to it is not
+  // assigned.
   EXPECT_EQ(Write(kSceneInputGroup, 0, kInFaderGroup6, 0), kOk);
   EXPECT_EQ(Get(kInputGroup, 12, kInMasterFaderAsgn), 0);
+  EXPECT_EQ(Write(kInputGroup, 16, kInGroupFader6, 1), kOk);
+  EXPECT_EQ(Get(kInputGroup, 16, kInMasterFaderAsgn), 0);
 
   // Output side: buses, AUX and stereo outputs share the output masters.
   Put(kSceneOutputGroup, 0, kOutFaderGroup4, 1);

@@ -292,6 +292,33 @@ TEST_F(Pairing, DelayTimesAreLinkedOnlyInTheLinkedDelayMode) {
   EXPECT_EQ(Get(kStereoDelay, 1, kOutDelayTime), max);
 }
 
+// Every kind of delay pair is linked in the linked mode, by its own pair switch, and not in a
+// recall.
+TEST_F(Pairing, DelayPairsOfEveryKindFollowTheirOwnPairSwitch) {
+  struct Kind {
+    uint32_t delay, pair, time;
+  };
+  const Kind kinds[] = {{kInputDelay, kInputPair, kInDelayTime},
+                        {kBusDelay, kBusPair, kOutDelayTime},
+                        {kAUXDelay, kAUXPair, kOutDelayTime},
+                        {kStereoDelay, kStereoPair, kOutDelayTime}};
+  Put(kSceneDelayMode, 0, kDelayMode, 1);
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(testing::Message() << "delay element " << k.delay);
+    Pair(k.pair, 0);
+    Put(k.delay, 0, k.time, 100);
+    Put(k.delay, 1, k.time, 300);
+    EXPECT_EQ(Write(k.delay, 0, k.time, 150), kOk);
+    EXPECT_EQ(Get(k.delay, 1, k.time), 350);
+    m.SetRecalling(true);
+    EXPECT_EQ(Write(k.delay, 0, k.time, 120), kOk);
+    m.SetRecalling(false);
+    EXPECT_EQ(Get(k.delay, 1, k.time), 350);
+    Put(k.pair, 0, kPair, 0);
+    Put(k.pair, 1, kPair, 0);
+  }
+}
+
 TEST_F(Pairing, StereoBalancesMoveInOppositeDirections) {
   const LinkCase cases[] = {
       {"mirrored move", 10, -10, 20, kOk, 20, -20},

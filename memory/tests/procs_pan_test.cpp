@@ -92,6 +92,7 @@ TEST_F(PanProcs, LinkedAUXPansFollowTheChannelPan) {
   Pair(kAUXPair, 6);
   Put(kScenePanLink, 0, kPanLinkAUX0102, 1);
   Put(kScenePanLink, 0, kPanLinkAUX0708, 1);
+  Put(kScenePanLink, 0, kPanLinkAUX0506, 1);  // linked, but AUX 5/6 are not paired
   EXPECT_EQ(Write(kInputChannelPan, 20, kChannelPan, 44), kOk);
   EXPECT_EQ(Get(kInputAUXPan, 20, kAUX0102Pan), 44);
   EXPECT_EQ(Get(kInputAUXPan, 20, kAUX0708Pan), 44);
@@ -121,8 +122,10 @@ TEST_F(PanProcs, AUXPansNeedAPairedAUXWithoutTheSurroundFlag) {
 TEST_F(PanProcs, PanModesSpreadOverLinkedPairs) {
   Put(kScenePanLink, 0, kPanLinkAUX0102, 1);
   Put(kScenePanLink, 0, kPanLinkAUX0506, 1);
+  Put(kScenePanLink, 0, kPanLinkAUX1112, 1);  // the last pair of the element
   Put(kBackupKeySelect, 0, kKeySelectPanLink, 1);
   EXPECT_EQ(Write(kScenePanMode, 0, kPanModeChannel, 1), kOk);
+  EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX1112), 1);
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0102), 1);
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0304), 0);
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0506), 1);
@@ -221,6 +224,15 @@ TEST_F(PanProcs, LinkingCopiesTheWholeMirroredPosition) {
   EXPECT_EQ(Write(kInputSurround, 6, kSurroundLink, 0), kOk);
   EXPECT_EQ(Surr(7, kSurroundLink), 0);
   EXPECT_EQ(Surr(7, kSurroundX), -20);  // unlinking keeps the position
+
+  // Linked from the odd channel, the even one below takes the image.
+  for (uint32_t p = 0; p <= kSurroundOffsetY; ++p) {
+    if (p != kSurroundLink) Put(kInputSurround, 9, p, pos[p]);
+  }
+  EXPECT_EQ(Write(kInputSurround, 9, kSurroundLink, 1), kOk);
+  EXPECT_EQ(Surr(8, kSurroundLink), 1);
+  EXPECT_EQ(Surr(8, kSurroundWidth), 30);
+  EXPECT_EQ(Surr(10, kSurroundWidth), El(kInputSurround).GetIndParamDefault(kSurroundWidth));
 }
 
 TEST_F(PanProcs, DivergenceLink) {
@@ -249,6 +261,9 @@ TEST_F(PanProcs, SurroundXDrivesTheSelectedChannelPan) {
   Put(kBackupKeySelect, 0, kKeySelectEffLink, 1);
   EXPECT_EQ(Write(kInputSurround, 4, kSurroundX, 11), kOk);
   EXPECT_EQ(Pan(4), -10);
+  EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, 20), kOk);  // nor the pan the surround
+  EXPECT_EQ(Surr(4, kSurroundX), 11);
+  EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, -10), kOk);
   Put(kBackupKeySelect, 0, kKeySelectEffLink, 0);
   m.SetRecalling(true);
   EXPECT_EQ(Write(kInputSurround, 4, kSurroundX, 12), kOk);
@@ -272,6 +287,18 @@ TEST_F(PanProcs, SurroundPanLinkCarriesToTheLinkedPartner) {
   EXPECT_EQ(Pan(4), 30);
   EXPECT_EQ(Surr(5, kSurroundX), -30);
   EXPECT_EQ(Pan(5), -30);
+  // A pan move of the selected channel moves the linked partner's X and pan as well, but not a
+  // partner pan the automix holds.
+  EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, 20), kOk);
+  EXPECT_EQ(Surr(4, kSurroundX), 20);
+  EXPECT_EQ(Surr(5, kSurroundX), -20);
+  EXPECT_EQ(Pan(5), -20);
+  El(kInputChannelPan).SetIndEditFlag(5, kChannelPan, true);
+  EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, 30), kOk);
+  El(kInputChannelPan).SetIndEditFlag(5, kChannelPan, false);
+  EXPECT_EQ(Surr(5, kSurroundX), -30);
+  EXPECT_EQ(Pan(5), -20);
+  Put(kInputChannelPan, 5, kChannelPan, -30);
   // A Y move of the selected channel re-pans its linked partner to the partner's X.
   Put(kBackupKeySelect, 0, kKeySelectSelCh, 5);
   Put(kInputChannelPan, 4, kChannelPan, 0);

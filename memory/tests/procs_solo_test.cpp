@@ -44,11 +44,12 @@ TEST_F(Solo, TheSoloFunctionOffRefusesEverySolo) {
 TEST_F(Solo, AnInputSoloStacksTheOutputSolosAndTheOutputKindRestoresThem) {
   EXPECT_EQ(SoloOutput(2, 1), kOk);
   EXPECT_EQ(SoloOutput(9, 1), kOk);
+  EXPECT_EQ(SoloOutput(15, 1), kOk);  // the last output solo
   EXPECT_EQ(Backup(kSoloInOutLocal), 1);
   EXPECT_EQ(Backup(kSoloLocal), 1);
 
   EXPECT_EQ(SoloInput(3, 1), kOk);
-  for (uint32_t c : {2u, 9u}) {
+  for (uint32_t c : {2u, 9u, 15u}) {
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOnBK), 1) << c;
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOn), 0) << c;
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterTotalOn), 0) << c;
@@ -69,7 +70,7 @@ TEST_F(Solo, AnInputSoloStacksTheOutputSolosAndTheOutputKindRestoresThem) {
   EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobal, 1), kUnchanged);
   EXPECT_TRUE(El(kBackupSolo).WasStoredByProc());
   EXPECT_EQ(Backup(kSoloInOutGlobal), 1);
-  for (uint32_t c : {2u, 9u}) {
+  for (uint32_t c : {2u, 9u, 15u}) {
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOn), 1) << c;
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterTotalOn), 1) << c;
     EXPECT_EQ(Get(kSetupSoloMasterOn, c, kSoloMasterOnBK), 0) << c;
@@ -77,6 +78,11 @@ TEST_F(Solo, AnInputSoloStacksTheOutputSolosAndTheOutputKindRestoresThem) {
   EXPECT_EQ(Get(kSetupSoloMasterOn, 3, kSoloMasterOn), 0);
   EXPECT_EQ(Backup(kSoloInOutLocal), 1);
   EXPECT_EQ(Backup(kSoloLocal), 1);
+
+  // The last output solo going off empties the stack as well.
+  Put(kSetupSoloMasterOn, 5, kSoloMasterOnBK, 1);
+  for (uint32_t c : {2u, 9u, 15u}) EXPECT_EQ(SoloOutput(c, 0), kOk) << c;
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 5, kSoloMasterOnBK), 0);
 }
 
 TEST_F(Solo, ExclusiveSoloAndPairs) {
@@ -136,6 +142,12 @@ TEST_F(Solo, FaderSoloRelease) {
   EXPECT_EQ(Write(kInputFader, 4, kFader, 50), kOk);
   EXPECT_EQ(Get(kSetupSoloChOn, 4, kSoloChOn), 0);
   EXPECT_EQ(Backup(kSoloLocal), 0);
+  // A fader going to the bottom keeps its solo.
+  Put(kSetupSoloChOn, 6, kSoloChOn, 1);
+  Put(kInputFader, 6, kFader, 100);
+  EXPECT_EQ(Write(kInputFader, 6, kFader, 0), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 6, kSoloChOn), 1);
+  Put(kSetupSoloChOn, 6, kSoloChOn, 0);
 
   // A paired input needs both faders down.
   Pair(kInputPair, 10);
@@ -168,6 +180,10 @@ TEST_F(Solo, FaderSoloRelease) {
   EXPECT_EQ(Get(kSetupSolo, 0, kSoloFaderRelease), 0);
   EXPECT_FALSE(mem_FaderSoloReleaseEnable(Elements()));
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kUnchanged);
+  // Without the release a master fader leaving the bottom keeps the master's solo.
+  Put(kSetupGroupSoloChOn, 3, kSoloChOn, 1);
+  EXPECT_EQ(Write(kInFaderGrpMaster, 3, kFader, 40), kOk);
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 3, kSoloChOn), 1);
   m.SetRecalling(true);
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kOk);
   m.SetRecalling(false);

@@ -1,10 +1,13 @@
 // Recall safe and global paste: the classification table, the selection through mode, mask,
 // class elements and pairing, and a scene recall that delivers through the filter.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
+#include <memory/channel_copy.h>
 #include <memory/collection.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
@@ -69,6 +72,50 @@ TEST(RecallSafeTable, RowsCoverExistingParametersWithoutOverlap) {
 // their own channel's switch, the stereo sides by the one switch of the pair, the sections by
 // channel 0; in individual mode without a part the channel kinds lose the selection and the
 // sections keep it.
+// Each pair check reads its own kind's pair switch, and the link switch of its own section.
+TEST_F(RecallSafe, EachPairCheckReadsItsOwnPairAndLink) {
+  struct Switch {
+    uint32_t element, param;
+  };
+  const Switch switches[] = {{kInputPair, kPair},          {kInputGate, kGateLink},
+                             {kInputComp, kCompLink},      {kInputSurround, kSurroundLink},
+                             {kBusPair, kPair},            {kBusComp, kCompLink},
+                             {kAUXPair, kPair},            {kAUXComp, kCompLink}};
+  struct Check {
+    const char* name;
+    bool (*check)(CElement**, uint32_t);
+    std::vector<size_t> answers;  // the switches it answers to
+  };
+  const Check checks[] = {
+      {"default", checkPairDefault, {}},
+      {"input", checkPairInput, {0}},
+      {"input gate", checkPairInputGate, {0, 1}},
+      {"input compressor", checkPairInputComp, {0, 2}},
+      {"input surround", checkPairInputSurr, {0, 3}},
+      {"bus", checkPairBus, {4}},
+      {"bus compressor", checkPairBusComp, {4, 5}},
+      {"AUX", checkPairAUX, {6}},
+      {"AUX compressor", checkPairAUXComp, {6, 7}},
+  };
+  CElement** elements = m.GetElementArray();
+  for (size_t s = 0; s < std::size(switches); ++s) {
+    ASSERT_EQ(m.GetElement(switches[s].element)
+                  ->SetIndParamCoreComp(3, switches[s].param, 1, false),
+              kOk);
+    for (const Check& c : checks) {
+      const bool expected =
+          std::find(c.answers.begin(), c.answers.end(), s) != c.answers.end();
+      EXPECT_EQ(c.check(elements, 3), expected) << c.name << " with switch " << s;
+      EXPECT_FALSE(c.check(elements, 2)) << c.name << " reads the partner's switch";
+    }
+    ASSERT_EQ(m.GetElement(switches[s].element)
+                  ->SetIndParamCoreComp(3, switches[s].param, 0, false),
+              kOk);
+  }
+  // A paste without elements writes nothing.
+  EXPECT_EQ(mem_CopyFilter(nullptr, kInputFader, kFader, 0, 0, kDirtyAll), 0);
+}
+
 TEST_F(RecallSafe, EveryRowIsSelectedByItsClassSwitch) {
   const TargetSelectParam& set = sceneRecallSafeTargetSelectPrm;
   CElement** elements = m.GetElementArray();

@@ -389,6 +389,63 @@ TEST_F(SceneTest, EmptySlotsReadNoDataAndRefuseHeaderQueries) {
   }
   char title[kTitleBufferSize];
   EXPECT_EQ(scene->GetTitle(101, title), kOutOfRange);
+  // The shadows are unprotected; past them every slot counts as protected.
+  EXPECT_EQ(scene->GetProtect(200), 0);
+  EXPECT_EQ(scene->GetProtect(201), 1);
+  // A recall into a buffer takes the stored scenes only, not their shadows.
+  Bytes image(scene->GetWorkSize());
+  EXPECT_EQ(scene->RecallToBuffer(0, 0, 101, image.data()), kOutOfRange);
+  EXPECT_EQ(scene->RecallToBuffer(0, 0, 0, image.data()), kOutOfRange);
+  bool converted = false;
+  EXPECT_EQ(scene->GetDataWithExpand(7, image.data(), converted), kNotAvailable);
+  EXPECT_EQ(scene->FillZero(201), kOutOfRange);
+  // A read of more than the file holds is refused.
+  ASSERT_EQ(scene->Store(0, 0, 8, kDirtyAll), kOk);
+  const uint32_t stored = static_cast<uint32_t>(FileBytes(8).size());
+  EXPECT_EQ(scene->ReadFile(8, stored + 1, image.data()), kFileOutOfRange);
+  EXPECT_EQ(scene->ReadFile(8, stored, image.data()), kOk);
+}
+
+// The undo image and an expanded scene carry a valid checksum of their own; a set outside the
+// auto mode leaves the shadow empty.
+TEST_F(SceneTest, ImagesCarryTheirChecksumAndSetsWithoutAutoModeNoShadow) {
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  Edit(kInputFader, 0, kFader, 300);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);  // the first scene goes to the undo
+  const Bytes undo = Undo();
+  ASSERT_EQ(undo.size(), dataSize);
+  EXPECT_TRUE(mem_BlockCheckSumValid(undo.data(), dataSize));
+  Bytes image(scene->GetWorkSize());
+  bool converted = false;
+  ASSERT_EQ(scene->GetDataWithExpand(2, image.data(), converted), kOk);
+  EXPECT_TRUE(mem_BlockCheckSumValid(image.data(), dataSize));
+
+  ASSERT_EQ(SetBlock(5, Block(2)), kOk);
+  EXPECT_TRUE(FileBytes(5 + CSceneMemory::kShadowOffset).empty());
+}
+
+// A value the scene's layout does not hold reads as the element's default.
+TEST_F(SceneTest, AValueOutsideTheSceneReadsAsItsDefault) {
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  int32_t value = 0;
+  ASSERT_EQ(scene->ExtractIndParam(2, kInputFader, kFader, 0, value), kOk);
+  value = 12345;
+  EXPECT_EQ(scene->ExtractIndParamCont(2, kSetupPreference, kPreference, 0, value), kOk);
+  EXPECT_EQ(value, El(kSetupPreference).GetIndParamDefault(kPreference));
+}
+
+// Of the initial data only the input faders read nominal with preference 15; their fade times and
+// everything else read as stored.
+TEST_F(SceneTest, TheInitialDataReadsNominalFadersOnlyWithPreference15) {
+  int32_t value = 0;
+  SetPreference(15, 1);
+  EXPECT_EQ(scene->ExtractIndParam(1, kInputFader, kFader, 3, value), kOk);
+  EXPECT_EQ(value, CSceneMemory::kNominalFader);
+  EXPECT_EQ(scene->ExtractIndParam(1, kInputFader, kFadeTime, 3, value), kOk);
+  EXPECT_EQ(value, El(kInputFader).GetIndParamDefault(kFadeTime));
+  SetPreference(15, 0);
+  EXPECT_EQ(scene->ExtractIndParam(1, kInputFader, kFader, 3, value), kOk);
+  EXPECT_EQ(value, El(kInputFader).GetIndParamDefault(kFader));
 }
 
 TEST_F(SceneTest, TheInitialDataIsReadOnly) {
@@ -523,6 +580,11 @@ TEST_F(SceneTest, MovesThatCannotBeMadeAreRefused) {
   EXPECT_EQ(scene->GetRawLib(100), 50);
 }
 
+std::vector<uint16_t> changedSlots;
+void RecordChangedSlot(uint32_t kind, CallbackParams params) {
+  if (kind == kLibCallbackChanged) changedSlots.push_back(params.number);
+}
+
 TEST_F(SceneTest, AnIndexTableFromOutsideMustMapSlotsOneToOne) {
   ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
   ASSERT_EQ(scene->SetTitle(2, "Moved", kDirtyAll), kOk);
@@ -539,9 +601,13 @@ TEST_F(SceneTest, AnIndexTableFromOutsideMustMapSlotsOneToOne) {
     scene->GetLibIndexTable(table.data());
     EXPECT_EQ(table, identity);
   }
+  ASSERT_EQ(scene->SetLibraryCallbackProc(8, RecordChangedSlot), 1);
+  changedSlots.clear();
   ASSERT_EQ(scene->SetLibIndexTable(entry(entry(identity, 2, 40), 40, 2).data()), kOk);
+  scene->SetLibraryCallbackProc(8, nullptr);
   EXPECT_EQ(Title(*scene, 40), "Moved           ");
   EXPECT_FALSE(scene->HasValidData(2));
+  EXPECT_EQ(changedSlots, (std::vector<uint16_t>{2, 40}));  // only the slots whose entry changed
 }
 
 // --- Memory accounting and shadows

@@ -15,6 +15,10 @@ std::vector<uint32_t> kinds;
 void RecordKind(uint32_t kind, CallbackParams /*params*/) {
   kinds.push_back(kind);
 }
+std::vector<uint16_t> protectStates;
+void RecordProtect(uint32_t kind, CallbackParams params) {
+  if (kind == kLibCallbackProtect) protectStates.push_back(params.module);
+}
 
 // The scene memory's element: now, last, edit flag, undo kind and undo number.
 struct State {
@@ -166,9 +170,11 @@ TEST_F(SceneRecall, RecallOfTheInitialDataCanBringFadersToNominal) {
   const Bytes live = Live();
   ASSERT_EQ(scene->RecallToBuffer(0, 0, 1, buffer.data()), kOk);
   EXPECT_EQ(Live(), live) << "a recall into a buffer leaves the live memory";
+  for (uint32_t e = 0; e < kNumElementDesc; ++e) El(e).ResetAllParamDirty(kDirtyAll);
   ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
   for (uint32_t c = 0; c < 40; ++c) {
     EXPECT_EQ(Fader(c), CSceneMemory::kNominalFader) << c;
+    EXPECT_EQ(El(kInputFader).GetIndParamDirty(c, kFader, kDirtyDisplayBit, false), 1) << c;
     uint32_t offset = 0, size = 0, bit = 0;
     ASSERT_EQ(El(kInputFader).GetIndSceneParamAddressOffset(c, kFader, offset, size, bit), kOk);
     EXPECT_EQ(mem_GetBE16(&buffer[offset]), CSceneMemory::kNominalFader) << c;
@@ -213,14 +219,79 @@ TEST_F(SceneRecall, LinkedAUXPansFollowTheChannelPans) {
     El(kInputChannelPan).SetIndParamCoreComp(c, kChannelPan, static_cast<int32_t>(c) - 20, false);
     El(kInputAUXPan).SetIndParamCoreComp(c, 0, 5, false);
     El(kInputAUXPan).SetIndParamCoreComp(c, 2, 7, false);
+    El(kInputAUXPan).SetIndParamCoreComp(c, kAUX1112Pan, 9, false);
   }
   El(kScenePanLink).SetIndParamCoreComp(0, kPanLinkAUX0102, 1, false);
+  El(kScenePanLink).SetIndParamCoreComp(0, kPanLinkAUX1112, 1, false);  // the last link
   ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
   ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
   ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
   for (uint32_t c = 0; c < 40; ++c) {
     EXPECT_EQ(Get(kInputAUXPan, c, 0), static_cast<int32_t>(c) - 20) << c;
     EXPECT_EQ(Get(kInputAUXPan, c, 2), 7) << c << ": AUX 5-6 is not linked";
+    EXPECT_EQ(Get(kInputAUXPan, c, kAUX1112Pan), static_cast<int32_t>(c) - 20) << c;
+  }
+}
+
+// After a recall into the live memory the output fader groups take the recalled faders as their
+// references, and a solo stays on while the fader solo release is off.
+TEST_F(SceneRecall, ALiveRecallRefreshesOutputReferencesAndKeepsSolosWithoutTheRelease) {
+  El(kSceneOutputGroup).SetIndParamCoreComp(0, kOutFaderGroup1, 1, false);
+  El(kBusOutGroup).SetIndParamCoreComp(2, kBusGroupFader1, 1, false);
+  El(kBusFader).SetIndParamCoreComp(2, kFader, 700, false);
+  El(kBusOutGroup).SetIndParamCoreComp(2, kBusGroupLevel, 100, false);  // stored stale
+  El(kInputFader).SetIndParamCoreComp(3, kFader, 600, false);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  El(kSetupSoloChOn).SetIndParamCoreComp(3, kSoloChOn, 1, false);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kBusOutGroup, 2, kBusGroupLevel), 700);
+  EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 1);
+  // With the release on, the solo of a fader that is up goes.
+  El(kSetupSolo).SetIndParamCoreComp(0, kSoloFaderRelease, 1, false);
+  El(kSetupSolo).SetIndParamCoreComp(0, kSoloStatus, 0, false);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 0);
+}
+
+// A recall marks what it changed for the display only, and in a pan mode other than independent
+// it releases the surround pan link key.
+TEST_F(SceneRecall, ARecallMarksForTheDisplayAndReleasesThePanLinkKey) {
+  Edit(kInputFader, 4, kFader, 500);
+  El(kScenePanMode).SetIndParamCoreComp(0, kPanModeChannel, 1, false);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  El(kInputFader).SetIndParamCoreComp(4, kFader, 200, false);
+  El(kBackupKeySelect).SetIndParamCoreComp(0, kKeySelectPanLink, 1, false);
+  El(kInputFader).ResetAllParamDirty(kDirtyAll);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  EXPECT_EQ(Fader(4), 500);
+  EXPECT_EQ(El(kInputFader).GetIndParamDirty(4, kFader, kDirtyDisplayBit, false), 1);
+  for (uint32_t bit : {1u, 2u, 5u, 6u, 7u, 9u}) {
+    EXPECT_EQ(El(kInputFader).GetIndParamDirty(4, kFader, 1u << bit, false), 0) << "bit " << bit;
+  }
+  EXPECT_EQ(Get(kBackupKeySelect, 0, kKeySelectPanLink), 0);
+}
+
+// An undo back to the state after a recalled scene marks the scene edited only where more than
+// group levels differ from it: the stereo group level alone is no edit.
+TEST_F(SceneRecall, AnUndoMarksTheSceneEditedOnlyBeyondTheGroupLevels) {
+  ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);  // the last scene
+  struct Case {
+    const char* what;
+    uint32_t element, channel, param;
+    int32_t value, edited;
+  };
+  const Case cases[] = {{"a stereo group level", kStereoOutGroup, 1, kBusGroupLevel, 400, 0},
+                        {"an AUX group level", kAUXOutGroup, 5, kBusGroupLevel, 300, 0},
+                        {"an input fader", kInputFader, 7, kFader, 600, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+    ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, c.value, false), kOk);
+    ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
+    ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);  // undo: back to scene 2 and the change
+    EXPECT_EQ(Memory(kMemSceneEditFlag), c.edited);
+    ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, 0, false), kOk);
   }
 }
 
@@ -282,6 +353,16 @@ TEST_F(SceneRecall, CallbacksOfEachOperation) {
   scene->SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
 }
 
+TEST_F(SceneRecall, AProtectChangeTellsItsNewState) {
+  ASSERT_EQ(scene->Store(0, 0, 4, kDirtyAll), kOk);
+  ASSERT_EQ(scene->SetLibraryCallbackProc(kLibCallbackAlways, RecordProtect), 1);
+  protectStates.clear();
+  ASSERT_EQ(scene->SetProtect(4, true, kDirtyAll), kOk);
+  ASSERT_EQ(scene->SetProtect(4, false, kDirtyAll), kOk);
+  scene->SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
+  EXPECT_EQ(protectStates, (std::vector<uint16_t>{1, 0}));
+}
+
 TEST_F(SceneRecall, ABlockFromALibraryFileIsRecalledWithUndo) {
   Edit(kInputFader, 11, kFader, 911);
   ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
@@ -297,6 +378,14 @@ TEST_F(SceneRecall, ABlockFromALibraryFileIsRecalledWithUndo) {
     EXPECT_EQ(Live(), before);
     EXPECT_EQ(Undo(), undo);
   }
+  // A block of the right size whose checksum does not hold changes nothing either.
+  Bytes spoiled = block;
+  spoiled[spoiled.size() / 2] ^= 0x40;
+  EXPECT_EQ(scene->DeliverParamsExpandFromBuffer(0, 0, kDirtyAll, spoiled.data(),
+                                                 static_cast<uint32_t>(spoiled.size()), true),
+            kInvalidCheckSum);
+  EXPECT_EQ(Live(), before);
+  EXPECT_EQ(Undo(), undo);
   ASSERT_EQ(scene->DeliverParamsExpandFromBuffer(0, 0, kDirtyAll, block.data(),
                                                  static_cast<uint32_t>(block.size()), true),
             kOk);
@@ -354,6 +443,16 @@ TEST_F(SceneRecall, AutoModeKeepsTheEditedSceneAsItsShadow) {
   ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
   ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll & ~CSceneMemory::kRecallAutoMode), kOk);
   EXPECT_EQ(Fader(0), 200);
+
+  // A patch link set in the auto mode reaches the shadow as well.
+  ASSERT_EQ(scene->SetInPatch(2, 3, kDirtyAll), kOk);
+  EXPECT_EQ(scene->GetInPatchFromBuffer(FileBytes(102).data()), 3);
+  // The initial data has no shadow: leaving it edited backs nothing up.
+  ASSERT_EQ(scene->Recall(0, 0, 1, kDirtyAll), kOk);
+  Edit(kInputFader, 0, kFader, 270);
+  ASSERT_EQ(Memory(kMemSceneEditFlag), 1);
+  ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
+  EXPECT_TRUE(FileBytes(101).empty());
 }
 
 // A scene stored before the mode came on has no shadow yet: its recall reads the stored scene.

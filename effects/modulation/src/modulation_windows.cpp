@@ -3,6 +3,7 @@
 
 #include "auto_doppler.h"
 #include "dual_phaser.h"
+#include "field_rotation.h"
 #include "pelmar.h"
 #include "vintage_phaser.h"
 
@@ -27,6 +28,7 @@ void registerWindows() {
   registerEditor<VintagePhaser>("VintagePhaser");
   registerEditor<DualPhaser>("DualPhaser");
   registerEditor<AutoDoppler>("AutoDoppler");
+  registerEditor<FieldRotation>("FieldRotation");
 }
 
 }  // namespace modulation

@@ -354,7 +354,8 @@ void field(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   for (double y = 0; y < size.height(); y += 16)
     p.drawLine(QPointF(0, y + 0.5), QPointF(size.width(), y + 0.5));
   if (s.has(QStringLiteral("speakers"))) {
-    static const char* modes[] = {"_51", "_31", "_51", "_61", "St", "_51"};
+    // Pairs of frames per layout (the pointer in the field, then outside it): 3-1, 5.1, 6.1.
+    static const char* modes[] = {"_31", "_31", "_51", "_51", "_61", "_61"};
     surroundField(p, r.adjusted(10, 10, -10, -10), QString::fromLatin1(modes[frame % 6]), true);
   } else {
     p.setRenderHint(QPainter::Antialiasing, true);

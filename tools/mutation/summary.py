@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Writes SUMMARY.md beside this script: per folder the faults in the list, the faults run, the
+equivalent ones (a note ending in "| equivalent: ..."), and the kill ratio of the non-equivalent
+faults in the first run and now, with the faults still surviving."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def rows(path):
+    out = {}
+    if os.path.exists(path):
+        for raw in open(path).read().split('\n'):
+            if raw.strip() and not raw.startswith('#'):
+                cols = raw.split('\t')
+                out[cols[0]] = cols
+    return out
+
+
+def ratio(results, equivalent):
+    counted = [r for i, r in results.items() if i not in equivalent and r[6] in ('KILLED', 'SURVIVED')]
+    killed = sum(1 for r in counted if r[6] == 'KILLED')
+    return killed, len(counted)
+
+
+def main():
+    lines = ['# Mutation results of the console memory model', '',
+             'Written by summary.py from the lists and their results. The kill ratio counts the faults',
+             'run that are not equivalent; "first" is the first run, "now" the newest result of each.', '',
+             '| folder | in list | run | equivalent | killed first | killed now | ratio first | ratio now |',
+             '|---|---|---|---|---|---|---|---|']
+    open_faults = []
+    base = os.path.join(HERE, 'memory')
+    for folder in sorted(os.listdir(base)):
+        d = os.path.join(base, folder)
+        faults = rows(os.path.join(d, 'faults.tsv'))
+        if not faults:
+            continue
+        equivalent = {i for i, r in faults.items() if len(r) > 5 and '| equivalent:' in r[5]}
+        first = rows(os.path.join(d, 'first-run.tsv'))
+        now = rows(os.path.join(d, 'results.tsv'))
+        k1, n1 = ratio(first, equivalent)
+        k2, n2 = ratio(now, equivalent)
+        run_equivalent = len([i for i in equivalent if i in now])
+        lines.append(f'| memory/src/{folder} | {len(faults)} | {len(now)} | {run_equivalent} | {k1} | {k2} | '
+                     f'{100 * k1 / max(n1, 1):.0f} % | {100 * k2 / max(n2, 1):.0f} % |')
+        for i, r in now.items():
+            if r[6] == 'SURVIVED' and i not in equivalent:
+                open_faults.append(f'- {i} {r[1]}:{r[2]} — {r[5]}')
+    lines += ['', '## Survivors without a test yet', ''] + (open_faults or ['(none)'])
+    open(os.path.join(HERE, 'SUMMARY.md'), 'w').write('\n'.join(lines) + '\n')
+
+
+if __name__ == '__main__':
+    main()
