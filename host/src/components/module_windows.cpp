@@ -7,6 +7,7 @@
 #include <mixer/mixer_windows.h>
 #include <modulation/modulation_windows.h>
 #include <patch/patch_windows.h>
+#include <room/room_windows.h>
 
 void registerModuleWindows() {
   static bool registered = false;
@@ -20,4 +21,5 @@ void registerModuleWindows() {
   effectunit::registerWindows();
   modulation::registerWindows();
   dynamics::registerWindows();
+  room::registerWindows();
 }

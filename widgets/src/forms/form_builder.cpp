@@ -277,8 +277,9 @@ void FormBuilder::apply(QWidget& w, const FormRow& row, const QString& word) {
   } else if (key == QLatin1String("dial")) {
     ok = setFromText(w, QStringLiteral("imageLookup"), QStringLiteral("1")) &&
          setFromText(w, QStringLiteral("nSubImages"), QStringLiteral("31"));
-  } else if (key == QLatin1String("displaycolours") || key == QLatin1String("display") ||
-             key == QLatin1String("popup")) {
+  } else if (eq < 0 && (key == QLatin1String("displaycolours") || key == QLatin1String("display") ||
+                         key == QLatin1String("popup"))) {
+    // (The groups are bare words: "display=x,y,w,h" is the property of an edit field.)
     setPaletteColour(w, QPalette::WindowText, QColor(165, 207, 211));
     setPaletteColour(w, QPalette::Window, QColor(49, 50, 119));
     w.setAutoFillBackground(true);
