@@ -1,5 +1,6 @@
 // The memory API: the module's hub, the one object every window, widget, dialog and host
-// component talks to. It owns the model lock (the outermost lock of the module), the observer
+// component talks to. It owns the model lock (a synchronisation's lock and a name observer's are
+// taken before it, the module's other locks inside it: the README's table of locks), the observer
 // registry, the undo stacks and clipboard, the session document and its dialogs, the window
 // bookkeeping, the preferences, the change-dispatch task and the byte transport to the console.
 // Everything that depends on the console's memory is a virtual operation that TMemAPI
@@ -304,7 +305,8 @@ class TMemAPIBasic : public QObject,
                                       long value) const = 0;
 
   // ---- Construction, names, guards ---------------------------------------------------------
-  // The model lock: recursive, the outermost lock of the module.
+  // The model lock: recursive. Taken inside a synchronisation's lock and a name observer's, and
+  // before any other lock of the module (the README's table of locks).
   void lock() const { m_modelLock.lock(); }
   void unlock() const { m_modelLock.unlock(); }
   QRecursiveMutex& modelLock() const { return m_modelLock; }
