@@ -91,7 +91,7 @@ TEST_F(SendingTest, IndexTablesPairingAndTimeCode) {
 TEST_F(SendingTest, TheDeviceNumberOfEveryMessage) {
   QVariant device(7);
   ASSERT_EQ(api.preferences().setProperty(TSystemPreferences::kDeviceNumber, device), 0);
-  api.postParamChangeMIDImsg(mem::kInputFader, mem::kFader, 2, 100);
+  (void)api.postParamChangeMIDImsg(mem::kInputFader, mem::kFader, 2, 100);
   api.postParamRequestMIDImsg(mem::kWexlWindow, 0, 0);  // never sent
   const auto messages = sent();
   ASSERT_EQ(messages.size(), 1u);

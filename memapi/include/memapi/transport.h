@@ -29,7 +29,7 @@ class TMIDIProxyInOut {
   virtual bool write(int length, const void* bytes) = 0;
 
   // Opens the input and then the output port with these ids; 0 when done.
-  virtual long selectPorts(const QUuid& input, const QUuid& output) {
+  [[nodiscard]] virtual long selectPorts(const QUuid& input, const QUuid& output) {
     (void)input;
     (void)output;
     return 0;
@@ -68,7 +68,7 @@ class TCapturingTransport : public TMIDIProxyInOut {
   using WriteHook = std::function<void(const QByteArray& message)>;
 
   bool write(int length, const void* bytes) override;
-  long selectPorts(const QUuid& input, const QUuid& output) override;
+  [[nodiscard]] long selectPorts(const QUuid& input, const QUuid& output) override;
 
   std::vector<QByteArray> messages() const;
   size_t count() const;

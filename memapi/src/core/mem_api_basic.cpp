@@ -334,7 +334,8 @@ void TMemAPIBasic::toggleBlinkOnOffState() {
 void TMemAPIBasic::setSoundMode(ESoundSelector mode) {
   if (m_preferences.getProperty(TSystemPreferences::kSoundMode).toInt() == int(mode)) return;
   QVariant value(static_cast<int>(mode));
-  m_preferences.setProperty(TSystemPreferences::kSoundMode, value);
+  // Only the device number is ever refused.
+  (void)m_preferences.setProperty(TSystemPreferences::kSoundMode, value);
   forceSurroundModeChange();
 }
 
