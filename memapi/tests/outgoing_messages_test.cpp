@@ -108,7 +108,7 @@ TEST_F(SendingTest, TheDeviceNumberOfEveryMessage) {
 TEST_F(OutgoingMessagesTest, TheSimulatedConsoleDoesWhatTheEditorSent) {
   linktest::EditorAndConsole pair;
   LinkAPI& api = *pair.api;
-  api.postParamChangeMIDImsg(mem::kInputFader, mem::kFader, 12, 640);
+  (void)api.postParamChangeMIDImsg(mem::kInputFader, mem::kFader, 12, 640);
   mem::CLibraryBase& eq = *api.mixerMemory()->GetLibrary(memapi::kLibEQ);
   ASSERT_EQ(eq.Store(0, 1, 45, api.dirtyAllWOmdFlags()), mem::kOk);
   ASSERT_EQ(eq.SetTitle(45, "Kick", api.dirtyAllWOmdFlags()), mem::kOk);

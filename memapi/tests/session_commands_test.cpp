@@ -213,7 +213,7 @@ TEST_F(SessionCommandsTest, ErasingTheDocument) {
   setFader(3, 512);
   api.m_spare1 = 1;
   api.m_spare2 = 2;
-  api.pushClipboard(new QBuffer);
+  api.pushClipboard(std::make_unique<QBuffer>());
   prompter->answerFile(path("show"));
   api.saveSession();
   setFader(3, 400);

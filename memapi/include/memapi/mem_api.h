@@ -150,6 +150,7 @@ class TMemAPI : public TMemAPIBasic {
   int getNumParams(unsigned long global) const override;
   int getNumChannels(unsigned long global) const override;
   bool bulkTaskRunning() const override;
+  using TMemAPIBasic::pushSelectiveDesc;
   void pushSelectiveDesc(TSyncSelection* selection) override;
   [[nodiscard]] long syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
                                        TSyncSelection* selection) override;
@@ -305,7 +306,10 @@ class TMemAPI : public TMemAPIBasic {
                                        std::span<const uint8_t> data);
 
   QMap<int, TTableInformationEntry> m_stringTables;
-  QMap<unsigned char, TLibraryInfo*>* m_categoryTable = nullptr;
+  // The category table (made on first use): its entries, owned in table order, and the table by
+  // letter, a view of them.
+  std::vector<std::unique_ptr<TLibraryInfo>> m_categories;
+  QMap<unsigned char, TLibraryInfo*> m_categoryTable;
   std::unique_ptr<mem::CMixerMemory> m_mixer;
   std::unique_ptr<mem::CAutomixLibrary> m_automix;
   std::unique_ptr<mem::CEffectDisp> m_effectDisp;

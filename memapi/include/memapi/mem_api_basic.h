@@ -176,6 +176,7 @@ class TMemAPIBasic : public QObject,
   virtual void reset2defaults();
   virtual void killClipboard();
   virtual void pushClipboard(QBuffer* buffer);
+  void pushClipboard(std::unique_ptr<QBuffer> buffer);
   // The undo history, on the GUI thread: two stacks of at most kMaxUndoEntries entries each.
   // pushUndoObject files an entry (it becomes the stack's) on the undo or the redo stack,
   // emptying the redo stack first when flushRedo; an entry equal byte for byte to the undo
@@ -185,6 +186,8 @@ class TMemAPIBasic : public QObject,
   static constexpr size_t kMaxUndoEntries = 1024;
   [[nodiscard]] virtual int pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo,
                                            bool notify);
+  [[nodiscard]] int pushUndoObject(std::unique_ptr<QBuffer> entry, bool toUndo, bool flushRedo,
+                                   bool notify);
   virtual void performUndoRedo(bool undo);
   virtual TUndoStack* undoData();
   virtual TUndoStack* redoData();
@@ -209,6 +212,7 @@ class TMemAPIBasic : public QObject,
   virtual unsigned long dirtyAllWOmdFlags() const = 0;
   virtual unsigned char calcChecksum(const unsigned char* bytes, long count) const;
   virtual void assignTransport(TMIDIProxyInOut* transport);
+  void assignTransport(std::unique_ptr<TMIDIProxyInOut> transport);
   virtual void reqTimeCodeCounter(bool on, TMemProxyBasic* receiver) = 0;
   virtual void reqMeterData(bool on, TMemProxyBasic* widget, unsigned long global,
                             unsigned long param, int channel) = 0;
@@ -285,7 +289,9 @@ class TMemAPIBasic : public QObject,
   virtual bool bulkTaskRunning() const = 0;
   // The selection becomes the memory API's.
   virtual void pushSelectiveDesc(TSyncSelection* selection) = 0;
+  void pushSelectiveDesc(std::unique_ptr<TSyncSelection> selection);
   [[nodiscard]] virtual long selectiveSync(bool pcToConsole, TSyncSelection* selection);
+  [[nodiscard]] long selectiveSync(bool pcToConsole, std::unique_ptr<TSyncSelection> selection);
   [[nodiscard]] virtual long syncCurrentData(bool pcToConsole, int library, unsigned short module,
                                              unsigned short index, bool current);
   [[nodiscard]] virtual long syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
@@ -693,7 +699,10 @@ class TMemAPIBasic : public QObject,
   void alertThroughTask(int global, int param, int channel);
   // A notifier of the memory API itself on address, bound to channel 0 and read once; its
   // valueChanged( int ) goes to slot of the memory API when slot is given. GUI thread.
-  CSimpleNotifier* makeOwnNotifier(const char* address, const char* slot) const;
+  std::unique_ptr<CSimpleNotifier> makeOwnNotifier(const char* address, const char* slot) const;
+  // Deletes the memory API's own notifiers (the console's layer, the sampling rate, the undo
+  // killers); they are made again on their next use. Takes the model lock.
+  void dropOwnNotifiers();
   // Stops the posting of new work: set first by requestTermination and by the destructors.
   void beginTermination();
   // The session document's parts, read without changing anything and checked (the console data
@@ -753,9 +762,10 @@ class TMemAPIBasic : public QObject,
   // registry, or one the registry made itself, which it deletes.
   bool m_meterProxyGiven = false;
   std::shared_ptr<TMIDIProxyInOut> m_transport;
-  mutable CSimpleNotifier* m_layerNotifier = nullptr;
-  mutable CSimpleNotifier* m_fsNotifier = nullptr;
-  mutable std::vector<CSimpleNotifier*> m_undoKillers;
+  // The memory API's own notifiers (made on first use, on the GUI thread; dropOwnNotifiers).
+  mutable std::unique_ptr<CSimpleNotifier> m_layerNotifier;
+  mutable std::unique_ptr<CSimpleNotifier> m_fsNotifier;
+  mutable std::vector<std::unique_ptr<CSimpleNotifier>> m_undoKillers;
   // Shared so that a thread using the task keeps it while the GUI thread ends it.
   std::shared_ptr<MemAPITask> m_task;
   mutable QRecursiveMutex m_modelLock;

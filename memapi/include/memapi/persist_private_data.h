@@ -9,8 +9,8 @@
 
 class IPersistPrivateData {
  public:
-  [[nodiscard]] virtual int ppd_save(QVariant& value) = 0;
-  [[nodiscard]] virtual int ppd_load(const QVariant& value) = 0;
+  virtual int ppd_save(QVariant& value) = 0;
+  virtual int ppd_load(const QVariant& value) = 0;
 
  protected:
   ~IPersistPrivateData() = default;
@@ -24,11 +24,11 @@ class TPrivateIntHelper : public Window, public IPersistPrivateData {
  public:
   using Window::Window;
 
-  [[nodiscard]] int ppd_save(QVariant& value) override {
+  int ppd_save(QVariant& value) override {
     value = Save(*this);
     return 0;
   }
-  [[nodiscard]] int ppd_load(const QVariant& value) override {
+  int ppd_load(const QVariant& value) override {
     Load(*this, value.toInt());
     return 0;
   }
