@@ -3,6 +3,7 @@
 // active mixer window, the online switch and the About box.
 #include "window_fixture.h"
 
+#include <memapi/editor_windows.h>
 #include <memapi/notifiers.h>
 
 #include <memory/element_ids.h>
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -294,16 +294,39 @@ TEST_F(MenusTest, TheViewMenu) {
   api->changeLayer(7);  // beyond the sections: nothing to hide
 }
 
+// The About box: the registered form gets the editor icon and the model and version, is run
+// modally and goes; a stand-in is run as it is.
 TEST_F(MenusTest, TheAboutBoxNamesModelAndVersion) {
+  struct Box : QDialog, IAboutBox {
+    using QDialog::QDialog;
+    void setEditorIcon(const QPixmap& icon) override { *iconSize = icon.size(); }
+    void setVersion(const QString& model, const QString& version) override {
+      *text = model + " " + version;
+    }
+    QSize* iconSize = nullptr;
+    QString* text = nullptr;
+  };
+  QSize iconSize;
   QString text;
-  prompter->onDialog([&](QDialog& d) {
-    if (auto* label = d.findChild<QLabel*>("textLabel")) text = label->text();
+  bool modal = false;
+  memapi::registerEditorWindow("About", [&](QWidget* parent, Qt::WindowFlags flags) {
+    auto* box = new Box(parent, flags);
+    box->setObjectName("About");
+    box->iconSize = &iconSize;
+    box->text = &text;
+    return box;
   });
+  prompter->onDialog([&](QDialog& d) { modal = d.isModal() && api->modalDialogCount() > 0; });
   api->doAbout();
+  memapi::registerEditorWindow("About", {});
   ASSERT_EQ(prompter->dialogs(), (std::vector<QString>{"About"}));
-  EXPECT_TRUE(text.contains("Sorvik"));
-  EXPECT_TRUE(text.contains("V2.2.2"));
-  EXPECT_FALSE(text.contains("%1"));
+  EXPECT_EQ(text, "Sorvik V2.2.2");
+  EXPECT_EQ(iconSize, QSize(32, 32)) << "the editor icon";
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(api->modalDialogCount(), 0);
+
+  api->doAbout();
+  EXPECT_EQ(prompter->dialogs().size(), 2u) << "the stand-in is run too";
 }
 
 }  // namespace

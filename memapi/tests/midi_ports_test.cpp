@@ -12,10 +12,10 @@ namespace {
 // A port object with fixed ports; its count may disagree with its list.
 class FixedPorts final : public IMIDIPortAccessor {
  public:
-  int numberOfPlugs(bool input) const override { return input ? claimedInputs : 0; }
-  const QMap<QString, QUuid>& plugs(bool input) const override { return input ? inputs : outputs; }
+  int numberOfPlugs(bool output) const override { return output ? claimedOutputs : 0; }
+  const QMap<QString, QUuid>& plugs(bool output) const override { return output ? outputs : inputs; }
   QMap<QString, QUuid> inputs, outputs;
-  int claimedInputs = 0;
+  int claimedOutputs = 0;
 };
 
 QString nameOf(const tagMPPORTENTRY& entry) {
@@ -26,18 +26,22 @@ TEST(MidiPorts, SortedAsTextsWithNumberAndName) {
   FixedPorts ports;
   const QUuid a(0xa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1), b(0xb, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2);
   const QUuid c(0xc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3), d(0xd, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4);
-  ports.inputs = {{"2;A", a}, {"10;B", b}, {"3;Desk;Port 1", c}, {"noport", d}};
-  ports.claimedInputs = 2;  // the list is sized by what is there, not by this count
+  const QUuid e(0xe, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+  // A name keeps every ';' and "<;>" behind the first ';'.
+  ports.outputs = {
+      {"2;A", a}, {"10;B", b}, {"3;Desk;Port 1", c}, {"4;Odd<;>Name", e}, {"noport", d}};
+  ports.claimedOutputs = 2;  // the list is sized by what is there, not by this count
   tagMPPORTDATA list{};
   TMIDITransport::MIDIPorts(&ports, true, &list);
-  ASSERT_EQ(list.count, 4u);
+  ASSERT_EQ(list.count, 5u);
   ASSERT_NE(list.entries, nullptr);
   struct Expected {
     std::uint32_t number;
     const char* name;
     QUuid id;
   };
-  const Expected expected[] = {{10, "B", b}, {2, "A", a}, {3, "Desk;Port 1", c}, {0, "", d}};
+  const Expected expected[] = {
+      {10, "B", b}, {2, "A", a}, {3, "Desk;Port 1", c}, {4, "Odd<;>Name", e}, {0, "", d}};
   for (std::uint32_t i = 0; i < list.count; ++i) {
     EXPECT_EQ(list.entries[i].cookie, expected[i].number) << i;
     EXPECT_EQ(nameOf(list.entries[i]), QString::fromLatin1(expected[i].name)) << i;
@@ -45,10 +49,10 @@ TEST(MidiPorts, SortedAsTextsWithNumberAndName) {
   }
   // A list that has entries is left as it is.
   tagMPPORTENTRY* first = list.entries;
-  ports.inputs.clear();
+  ports.outputs.clear();
   TMIDITransport::MIDIPorts(&ports, true, &list);
   EXPECT_EQ(list.entries, first);
-  EXPECT_EQ(list.count, 4u);
+  EXPECT_EQ(list.count, 5u);
   safe_release1(list);
   EXPECT_EQ(list.count, 0u);
   EXPECT_EQ(list.entries, nullptr);

@@ -6,6 +6,7 @@
 
 #include "bulk/bulk_task_thread.h"
 #include "sync/progress_handler.h"
+#include "sync/sync_failure.h"
 
 #include <memapi/prompter.h>
 
@@ -173,6 +174,24 @@ TEST_F(SyncFlowTest, TheResynchronisationDialogRunsTheChosenSyncAndWarnsWhenItFa
     EXPECT_EQ(editor.api->syncDialogCount(), 0) << c.what;
     EXPECT_EQ(editor.api->modalDialogCount(), 0) << c.what;
   }
+}
+
+// What the re-synchronisation tells the user after each result: nothing for success or a
+// cancel, the automix text when the console lacks automix memory, else the cables text.
+TEST_F(SyncFlowTest, EachResultGivesItsWarning) {
+  const QString cables = "Synchronization failed.\n\nPlease ensure that your cables are connected.";
+  const QString automix =
+      "Synchronization failed.\n\nNot enough Automix memory is available on the console.\n"
+      "Please clear some Automix data in the Library window and try again.";
+  const struct {
+    long result;
+    QString text;
+  } cases[] = {{memapi::kResultOk, {}},           {memapi::kResultCancelled, {}},
+               {mem::kNotEnoughMemory, automix},  {memapi::kResultFailure, cables},
+               {memapi::kResultNoReply, cables},  {memapi::kResultUnexpected, cables},
+               {-1, cables}};
+  for (const auto& c : cases)
+    EXPECT_EQ(memapi::syncFailureText(c.result), c.text) << c.result;
 }
 
 // A prompter whose synchronisation dialog asks for the dialog again while it is open.

@@ -15,12 +15,15 @@
 #include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
 #include <memapi/notifiers.h>
+#include <memapi/prompter.h>
 #include <widgets/dial.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QTest>
 #include <QDockWidget>
 #include <QFile>
@@ -492,6 +495,128 @@ TEST_F(DeskHost, QuitAsksAboutUnsavedChanges) {
   chosenFile = dir.filePath("quit.deskhost");
   EXPECT_TRUE(window->quit());
   EXPECT_TRUE(QFile::exists(chosenFile));
+}
+
+// A MIDI system of one input and one output port, which accepts everything.
+class CDeskMidiSystem final : public deskhost::IMidiSystem {
+ public:
+  static constexpr const char* kInput = "Desk:MIDI In";
+  static constexpr const char* kOutput = "Desk:MIDI Out";
+  bool available() const override { return true; }
+  std::string reason() const override { return {}; }
+  std::vector<std::string> ports(bool output) override { return {output ? kOutput : kInput}; }
+  bool openInput(const std::string&, Receiver) override { return true; }
+  bool openOutput(const std::string&) override { return true; }
+  void close(const std::string&, bool) override {}
+  bool send(const std::string&, const std::uint8_t*, std::size_t) override { return true; }
+};
+
+// The System Setup command run in the module with the user's part played by user; OK at the end.
+struct SetupRun {
+  QStringList inputs, outputs;
+  QString currentInput, currentOutput;
+};
+SetupRun runSystemSetup(TMemAPIBasic& api, const std::function<void(QComboBox&, QComboBox&)>& user) {
+  auto owned = std::make_unique<TScriptedPrompter>();
+  TScriptedPrompter& prompter = *owned;
+  api.setPrompter(std::move(owned));
+  SetupRun run;
+  prompter.onDialog([&](QDialog& d) {
+    auto* in = d.findChild<QComboBox*>("combobox_inp_item");
+    auto* out = d.findChild<QComboBox*>("combobox_iout_tem");
+    if (!in || !out) return;
+    for (int i = 0; i < in->count(); ++i) run.inputs << in->itemText(i);
+    for (int i = 0; i < out->count(); ++i) run.outputs << out->itemText(i);
+    run.currentInput = in->currentText();
+    run.currentOutput = out->currentText();
+    if (user) user(*in, *out);
+  });
+  prompter.answerDialog(QDialog::Accepted);
+  api.askUser2systemSetup();
+  api.setPrompter(std::make_unique<TMessageBoxPrompter>());
+  return run;
+}
+
+// The names of the host's ports of one direction, in the order given.
+QStringList portNames(const std::vector<deskhost::HostPort>& ports, bool output) {
+  QStringList names;
+  for (const deskhost::HostPort& p : ports)
+    if (p.output == output) names << p.name;
+  return names;
+}
+
+// The System Setup dialog lists every port the host has: the simulated console and, on a
+// machine with the ALSA sequencer, its ports; the port in use is current.
+TEST_F(DeskHost, TheSystemSetupListsEveryPortOfTheHost) {
+  auto o = options();
+  o.midiSystem = [] { return deskhost::makeAlsaMidiSystem(); };
+  window = std::make_unique<CHostWindow>(std::move(o));
+  ASSERT_TRUE(window->started());
+  window->show();
+  ASSERT_TRUE(memapi::hasRegisteredEditorWindow("SystemSetup")) << "the dialog itself";
+  const SetupRun run = runSystemSetup(*api(), {});
+  const auto ports = window->hostObject()->ports();
+  for (bool output : {false, true}) {
+    QStringList listed = output ? run.outputs : run.inputs;
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_EQ(listed.takeFirst(), "Not Assigned");
+    QStringList expected = portNames(ports, output);
+    listed.sort();
+    expected.sort();
+    EXPECT_EQ(listed, expected) << (output ? "outputs" : "inputs");
+  }
+  EXPECT_EQ(run.currentInput, CDeskHost::kSimulatedConsoleName);
+  EXPECT_EQ(run.currentOutput, CDeskHost::kSimulatedConsoleName);
+}
+
+// Ports chosen in System Setup are the editor's at once, go with the host document and are the
+// editor's again after a restart with it.
+TEST_F(DeskHost, TheSystemSetupsPortChoiceSurvivesARestart) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("ports.deskhost");
+  const auto deskPorts = [this] {
+    auto o = options();
+    o.midiSystem = [] { return std::make_unique<CDeskMidiSystem>(); };
+    return o;
+  };
+  const auto openPorts = [this] {
+    QStringList open;
+    for (const deskhost::HostPort& p : window->hostObject()->ports())
+      if (p.open) open << p.name;
+    return open;
+  };
+  window = std::make_unique<CHostWindow>(deskPorts());
+  ASSERT_TRUE(window->started());
+  window->show();
+  ASSERT_EQ(openPorts(), (QStringList{CDeskHost::kSimulatedConsoleName,
+                                      CDeskHost::kSimulatedConsoleName}));
+  const auto pick = [](QComboBox& box, const char* name) {
+    box.setCurrentIndex(box.findText(QLatin1String(name)));
+  };
+  runSystemSetup(*api(), [&](QComboBox& in, QComboBox& out) {
+    pick(in, CDeskMidiSystem::kInput);
+    pick(out, CDeskMidiSystem::kOutput);
+  });
+  EXPECT_TRUE(pumpUntil([&] {
+    return openPorts() == QStringList{CDeskMidiSystem::kInput, CDeskMidiSystem::kOutput};
+  })) << openPorts().join(", ").toStdString();
+  ASSERT_TRUE(window->saveDocumentAs(path));
+  EXPECT_TRUE(window->quit());
+  window.reset();
+
+  auto o = deskPorts();
+  o.document = path;
+  window = std::make_unique<CHostWindow>(std::move(o));
+  ASSERT_TRUE(window->started());
+  window->show();
+  EXPECT_TRUE(pumpUntil([&] {
+    return openPorts() == QStringList{CDeskMidiSystem::kInput, CDeskMidiSystem::kOutput};
+  })) << openPorts().join(", ").toStdString();
+  const SetupRun again = runSystemSetup(*api(), {});
+  EXPECT_EQ(again.currentInput, CDeskMidiSystem::kInput);
+  EXPECT_EQ(again.currentOutput, CDeskMidiSystem::kOutput);
+  EXPECT_TRUE(window->quit());
+  EXPECT_EQ(questions, 0) << "OK without a change left the session as it was";
 }
 
 TEST_F(DeskHost, OfflineNoPortIsListed) {

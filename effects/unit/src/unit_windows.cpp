@@ -2,6 +2,7 @@
 #include <effectunit/unit_windows.h>
 
 #include "generic_editor.h"
+#include "reverb_windows.h"
 
 #include <memapi/editor_windows.h>
 
@@ -12,6 +13,7 @@ void registerWindows() {
                                [](QWidget* parent, Qt::WindowFlags flags) -> QWidget* {
                                  return new genericEditor(parent, nullptr, flags);
                                });
+  reverbeditor::registerReverbEditors();
 }
 
 }  // namespace effectunit

@@ -1,9 +1,11 @@
 #include "components/module_windows.h"
 
 #include <channel/channel_windows.h>
+#include <dynamics/dynamics_windows.h>
 #include <effectunit/unit_windows.h>
 #include <library/library_windows.h>
 #include <mixer/mixer_windows.h>
+#include <modulation/modulation_windows.h>
 #include <patch/patch_windows.h>
 
 void registerModuleWindows() {
@@ -16,4 +18,6 @@ void registerModuleWindows() {
   mixerwindow::registerWindows();
   patchwindow::registerWindows();
   effectunit::registerWindows();
+  modulation::registerWindows();
+  dynamics::registerWindows();
 }

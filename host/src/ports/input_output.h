@@ -90,7 +90,7 @@ class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAcc
   // kUnknownPortName.
   QString portName(const QUuid& id) const;
   // The selected port's id (0 input, 1 output), also when the host does not list it.
-  QUuid portIdentity(int index) const;
+  QUuid portIdentity(int index) const override;
   // Deletes the object.
   void Release();
 

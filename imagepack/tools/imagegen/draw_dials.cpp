@@ -37,10 +37,11 @@ void dialFace(QPainter& p, const ImageSpec& s, const QSizeF& size, double angle,
   const double knobR = outer * (big ? 0.74 : 0.64);
   QColor ac = accent(s, QColor(90, 200, 255));
   if (dis) ac = grey(ac).darker(140);
-  // Scale: ticks around the travel, a value arc from the rest point to the pointer.
+  // Scale: ticks around the travel (either way round), a value arc from the rest point to the
+  // pointer.
   const int ticks = big ? 11 : 7;
   p.setPen(QPen(QColor(150, 160, 176), big ? 1.2 : 0.9));
-  if (to > from) {
+  if (to != from) {
     for (int i = 0; i < ticks; ++i) {
       const double a = from + (to - from) * i / (ticks - 1);
       p.drawLine(polar(c, outer - 0.5, a), polar(c, knobR + (big ? 2.5 : 1.5), a));
@@ -152,9 +153,22 @@ void bar(QPainter& p, const QSizeF& size, int litSegments, int segments, bool re
 
 namespace draw {
 
+// A dial strip: its frames spread over the arc, first to last. A stepped switch's strip
+// (off=DEG first=N) shows its off position in frame 0, at the off angle, and the arc in frames N
+// onwards; the frames between, which the switch never shows, stand at the arc's start.
 void dial(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   double from, to;
   arcOption(s, &from, &to);
+  if (s.has(QStringLiteral("off"))) {
+    const double off = s.option(QStringLiteral("off")).toDouble();
+    const int first = s.option(QStringLiteral("first"), QStringLiteral("1")).toInt();
+    const int steps = s.frames - 1 - first;
+    double angle = off;
+    if (frame >= first) angle = from + (to - from) * (steps > 0 ? double(frame - first) / steps : 0.0);
+    else if (frame > 0) angle = from;
+    dialFace(p, s, size, angle, from, to);
+    return;
+  }
   const double t = s.frames > 1 ? double(frame) / (s.frames - 1) : 0.0;
   dialFace(p, s, size, from + (to - from) * t, from, to);
 }
@@ -230,7 +244,17 @@ void fader(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const bool coloured = s.has(QStringLiteral("color"));
   const QColor body = coloured ? accent(s).darker(140) : QColor(150, 156, 168);
   bevel(p, r.adjusted(0, 0, 0, 0), body, false, qMin(size.width(), size.height()) * 0.15);
-  if (size.height() >= 8 && size.width() >= 6) {
+  if (s.option(QStringLiteral("dir")) == QLatin1String("h") && size.width() >= 6) {
+    // The cap of a horizontal fader: grooves across its travel, the index line upright.
+    p.setPen(QPen(body.darker(170), 1));
+    const int grooves = qMax(1, int(size.width() / 4));
+    for (int i = 1; i <= grooves; ++i) {
+      const double x = size.width() * i / (grooves + 1);
+      p.drawLine(QPointF(x, 2), QPointF(x, size.height() - 2));
+    }
+    p.setPen(QPen(QColor(250, 250, 250), 1.4));
+    p.drawLine(QPointF(size.width() / 2, 1.5), QPointF(size.width() / 2, size.height() - 1.5));
+  } else if (size.height() >= 8 && size.width() >= 6) {
     p.setPen(QPen(body.darker(170), 1));
     const int grooves = qMax(1, int(size.height() / 5));
     for (int i = 1; i <= grooves; ++i) {

@@ -103,11 +103,14 @@ void digits(QPainter& p, const ImageSpec&, int frame, const QSizeF& size) {
   segmentDigit(p, r.adjusted(1, 0.5, -1, -0.5), frame, QColor(255, 70, 50), QColor(44, 16, 14));
 }
 
-void label(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
+// A caption; a strip of several frames shows the captions of its text= list in turn.
+void label(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(83, 94, 116));
   const bool dis = stateOf(s) == QLatin1String("dis");
-  QString text = caption(s);
+  const QStringList captions = captionList(s);
+  QString text = s.frames > 1 && captions.size() > 1 ? captions.value(frame % captions.size())
+                                                      : caption(s);
   if (s.name.startsWith(QLatin1String("SC_")))
     text = s.name.contains(QLatin1String("knee")) ? "KNEE" : "WIDTH";
   if (s.name.contains(QLatin1String("GEgeq_2-"))) {
@@ -129,8 +132,11 @@ void lcd(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   p.fillRect(r.adjusted(1, 1, -1, -1), g);
   const QStringList words = captionList(s);
   QString word = words.isEmpty() ? QString() : words.value(frame % words.size());
-  if (words.size() == 1) {
-    fitText(p, QRectF(size.width() * 0.62, 1, size.width() * 0.36, size.height() - 2), word,
+  if (words.size() == 1 && !s.has(QStringLiteral("centre"))) {
+    // A unit after the value: right of unitx (where the indicator's text ends) when given.
+    const double left = s.has(QStringLiteral("unitx")) ? s.option(QStringLiteral("unitx")).toDouble()
+                                                       : size.width() * 0.62;
+    fitText(p, QRectF(left, 1, size.width() - 1 - left, size.height() - 2), word,
             dis ? QColor(70, 90, 84) : QColor(90, 200, 160), size.height() * 0.6, true,
             Qt::AlignRight | Qt::AlignVCenter);
   } else if (!word.isEmpty()) {
@@ -301,7 +307,9 @@ void point(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
                                                                                  : "";
   if (id == QLatin1String("lgh") || id == QLatin1String("sgh")) letter = listener ? "L" : "S";
   QColor c = listener ? QColor(90, 200, 255) : QColor(255, 150, 40);
-  if (frame == 1) c = c.lighter(140);
+  // The trajectory field's points show their highlighted look in the upper frame.
+  const int lit = s.name.startsWith(QLatin1String("atdp_")) ? 0 : 1;
+  if (s.frames > 1 && frame == lit) c = c.lighter(140);
   if (frame == 2) c = QColor(255, 240, 120);
   if (frame == 4) c = QColor(120, 124, 132);
   const QPointF centre(size.width() / 2, size.height() / 2);
@@ -318,6 +326,18 @@ void point(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   }
   p.drawEllipse(centre, rad, rad);
   fitText(p, QRectF(0, 0, size.width(), size.height()), letter, QColor(10, 12, 16), rad * 1.3);
+}
+
+// A tag that points up at a marker line: a small arrowhead over a T, on the key colour.
+void caret(QPainter& p, const ImageSpec&, int, const QSizeF& size) {
+  keyBackground(p, size);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const QColor c(215, 225, 245);
+  const double w = size.width();
+  const double mid = std::floor(w / 2);
+  for (int row = 0; row < 4; ++row) p.fillRect(QRectF(mid - row, row, 2 * row + 1, 1), c);
+  p.fillRect(QRectF(1, 5, w - 2, 1), c);
+  p.fillRect(QRectF(mid, 6, 1, size.height() - 6), c);
 }
 
 // Drag handles of the scopes; "highlighted" and "normal" frames, on the key colour. The frame

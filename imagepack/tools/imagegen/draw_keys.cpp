@@ -278,17 +278,19 @@ void lever(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
     lamp(p, QPointF(area.right() - 4, area.top() + 4), 2.5, accent(s), t > 0.99);
 }
 
-// A stomp switch seen from above. Its strips are the frames of an on/off button with reverse on
-// (on, pressed while off, off, pressed while on): 0 down and lit, 1 half down, 2 up, 3 half down
-// and lit. A single picture is the switch up.
+// A stomp switch seen from above, on an effect's bypass. Its strips are the frames of an on/off
+// button with reverse on (on, pressed while off, off, pressed while on), and the button is on
+// while the effect is bypassed: 0 bypassed (lamp dark), 1 pressed while the effect works (lamp
+// lit, half down), 2 the effect works (lamp lit), 3 pressed while bypassed (half down). A single
+// picture is the switch up, its lamp dark.
 void footswitch(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   panelFace(p, r, QColor(70, 40, 30), nameHash(s.name));
   p.setRenderHint(QPainter::Antialiasing, true);
   const double w = size.width();
   const bool single = s.frames < 2;
-  const double press = single || frame == 2 ? 0 : frame == 0 ? 3 : 1.5;
-  const bool lit = !single && (frame == 0 || frame == 3);
+  const double press = !single && (frame == 1 || frame == 3) ? 2 : 0;
+  const bool lit = !single && (frame == 1 || frame == 2);
   lamp(p, QPointF(w / 2, size.height() * 0.12), w * 0.09, QColor(255, 60, 40), lit);
   const QRectF pad(w * 0.18, size.height() * 0.35 + press, w * 0.64, size.height() * 0.5);
   bevel(p, pad.translated(0, 2), QColor(20, 20, 22), true, 4);
@@ -424,26 +426,29 @@ void indicator(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   fitText(p, r.adjusted(2, 0, -2, 0), word, c, size.height() * 0.8);
 }
 
+// The reverb editors' parameter menu button: a round key over a dark ground with a mark, off
+// (the panel closed: pointing down, to open it) or on (open: pointing up, lit in its colour).
 void menuknob(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(26, 30, 38));
   p.setRenderHint(QPainter::Antialiasing, true);
-  const int n = lastNumber(s.name);
-  const QColor c = (n % 2) ? QColor(150, 160, 178) : QColor(110, 190, 255);
-  QRadialGradient g(r.center() - QPointF(2, 2), size.width());
+  const bool on = stateOf(s) == QLatin1String("on");
+  const QColor c = on ? accent(s) : QColor(150, 160, 178);
+  const double d = qMin(size.width(), size.height()) - 2;
+  const QRectF disc(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
+  QRadialGradient g(disc.center() - QPointF(2, 2), d);
   g.setColorAt(0, c.lighter(140));
   g.setColorAt(1, c.darker(200));
   p.setBrush(g);
   p.setPen(QPen(QColor(10, 10, 14), 0.8));
-  p.drawEllipse(r.adjusted(1, 1, -1, -1));
+  p.drawEllipse(disc);
   QPolygonF tri;
-  const QPointF m = r.center();
-  const double a = size.width() * 0.22;
-  if (n % 2) {
-    tri << m + QPointF(-a, -a * 0.5) << m + QPointF(a, -a * 0.5) << m + QPointF(0, a * 0.7);
-  } else {
+  const QPointF m = disc.center();
+  const double a = d * 0.22;
+  if (on)
     tri << m + QPointF(-a, a * 0.5) << m + QPointF(a, a * 0.5) << m + QPointF(0, -a * 0.7);
-  }
+  else
+    tri << m + QPointF(-a, -a * 0.5) << m + QPointF(a, -a * 0.5) << m + QPointF(0, a * 0.7);
   p.setBrush(QColor(16, 18, 24));
   p.setPen(Qt::NoPen);
   p.drawPolygon(tri);

@@ -335,10 +335,19 @@ void surroundpuck(QPainter& p, const ImageSpec&, int, const QSizeF& size) {
 }
 
 // The trajectory field: a floor grid with distance rings; "speakers" draws one speaker layout per
-// frame (the console's surround modes).
+// frame (the console's surround modes); "haze" draws no marks at all (the widget draws its own
+// grid) but a haze around the listener in the middle that thickens from frame to frame.
 void field(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
   const QRectF r(QPointF(0, 0), size);
   p.fillRect(r, QColor(12, 16, 24));
+  if (s.has(QStringLiteral("haze"))) {
+    const double k = s.frames > 1 ? double(frame) / (s.frames - 1) : 0.0;
+    QRadialGradient g(r.center(), qMax(size.width(), size.height()) * (0.75 - 0.35 * k));
+    g.setColorAt(0, QColor(12, 16, 24));
+    g.setColorAt(1, QColor(12 + int(30 * k), 16 + int(26 * k), 24 + int(44 * k)));
+    p.fillRect(r, g);
+    return;
+  }
   p.setPen(QPen(QColor(28, 38, 52), 1));
   for (double x = 0; x < size.width(); x += 16)
     p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, size.height()));

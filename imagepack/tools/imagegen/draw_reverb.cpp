@@ -1,11 +1,14 @@
 // The reverb graph's pictures: its grid (the oblique box with its time, level and frequency
 // lines, one picture per zoom range) and its knobs (a caption tab with a pointer where the knob's
-// value lies).
+// value lies); and the pictures of the three reverb editors around it: the window's face, the
+// parameter panel's tab and the panel in its three looks (rolled up, rolling, open).
 //
 // The grid follows the graph's geometry: time runs 280 px to the right along the front bottom
 // edge (x 39 to 319), 60 dB of level 84 px up (y 293 to 209), frequency into the depth along
 // (+90, -90), logarithmically from 20 Hz at the front to 20 kHz at the back.
+#include <QLinearGradient>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QtMath>
 
 #include "render.h"
@@ -33,6 +36,19 @@ const QColor kScale(112, 138, 168);
 // The depth of a frequency: 0 at 20 Hz, 90 at 20 kHz.
 int depthOf(double hz) {
   return int(qLn(hz / 20.0) / qLn(1000.0) * kDepth + 1e-6);
+}
+
+// The accent of an editor's pictures, by the reverb its name holds.
+QColor kindAccent(const QString& name) {
+  if (name.contains(QLatin1String("Room"))) return QColor(0, 204, 255);
+  if (name.contains(QLatin1String("Plate"))) return QColor(255, 64, 48);
+  return QColor(220, 221, 215);
+}
+
+QString kindWord(const QString& name) {
+  if (name.contains(QLatin1String("Room"))) return QStringLiteral("ROOM");
+  if (name.contains(QLatin1String("Plate"))) return QStringLiteral("PLATE");
+  return QStringLiteral("HALL");
 }
 
 QString timeText(int ms) {
@@ -149,6 +165,70 @@ void graphknob(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
     p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(5, 0), QPoint(0, 5)}));
   }
   fitText(p, QRectF(tab).adjusted(1, 0, -1, 0), caption(s), text, 8, true);
+}
+
+// A reverb editor's face: brushed metal tinted by the reverb, its name in the top-left corner
+// (left of the parameter tab, above the graph). Everything else is the window's: the graph, the
+// panel, the fader and the meters cover the rest, and the window writes their captions.
+void reverbwindow(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
+  const QRectF r(QPointF(0, 0), size);
+  const QColor accent = kindAccent(s.name);
+  // The face: a dark grey with a sixth of the accent in it.
+  const QColor face((46 * 5 + accent.red()) / 6, (50 * 5 + accent.green()) / 6,
+                    (58 * 5 + accent.blue()) / 6);
+  panelFace(p, r, face, nameHash(s.name));
+  fitText(p, QRectF(10, 5, 78, 20), QStringLiteral("ZENTHRA"), QColor(236, 240, 246), 15, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  fitText(p, QRectF(92, 5, 110, 20), kindWord(s.name), accent, 15, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The parameter panel's tab above the graph: the graph's ground with the panel's caption after a
+// mark, closed (off: pointing right) or open (on: pointing down).
+void reverbtab(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
+  p.fillRect(QRectF(QPointF(0, 0), size), kGround);
+  const QColor accent = kindAccent(s.name);
+  const bool open = stateOf(s) == QLatin1String("on");
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(accent);
+  const double cy = size.height() / 2 + 1, x = 9;
+  if (open)
+    p.drawPolygon(QPolygonF({QPointF(x - 4, cy - 2.5), QPointF(x + 4, cy - 2.5), QPointF(x, cy + 3)}));
+  else
+    p.drawPolygon(QPolygonF({QPointF(x - 2.5, cy - 4), QPointF(x + 3, cy), QPointF(x - 2.5, cy + 4)}));
+  p.restore();
+  fitText(p, QRectF(18, 4, size.width() - 24, size.height() - 6), caption(s), accent, 11, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The parameter panel. off: rolled up, the graph's own ground, so that the graph shows as if
+// nothing lay over it; down: the blind rolling, slats and its lower edge (the panel draws the
+// bottom of this picture first); on: the open panel's face, a frame line, no captions.
+void reverbpanel(QPainter& p, const ImageSpec& s, int, const QSizeF& size) {
+  const QRectF r(QPointF(0, 0), size);
+  const QString state = stateOf(s);
+  if (state == QLatin1String("off")) {
+    p.fillRect(r, kGround);
+    return;
+  }
+  const QColor accent = kindAccent(s.name);
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, QColor(34, 40, 54));
+  g.setColorAt(1, QColor(24, 29, 40));
+  p.fillRect(r, g);
+  if (state == QLatin1String("down")) {
+    p.setPen(QPen(QColor(44, 52, 68), 1));
+    for (int y = 5; y < int(size.height()) - 4; y += 6) line(p, 0, y, int(size.width()) - 1, y);
+    p.fillRect(QRectF(0, size.height() - 3, size.width(), 3), accent.darker(160));
+    p.setPen(QPen(accent, 1));
+    line(p, 0, int(size.height()) - 3, int(size.width()) - 1, int(size.height()) - 3);
+    return;
+  }
+  p.setPen(QPen(kEdge, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 }  // namespace draw

@@ -62,9 +62,12 @@ void surroundsmall(QPainter&, const ImageSpec&, int, const QSizeF&);
 void surroundpuck(QPainter&, const ImageSpec&, int, const QSizeF&);
 void field(QPainter&, const ImageSpec&, int, const QSizeF&);
 void tape(QPainter&, const ImageSpec&, int, const QSizeF&);
-// The reverb graph's grid and knobs (draw_reverb.cpp).
+// The reverb graph's grid and knobs, the reverb editors' face, tab and panel (draw_reverb.cpp).
 void reverbgrid(QPainter&, const ImageSpec&, int, const QSizeF&);
 void graphknob(QPainter&, const ImageSpec&, int, const QSizeF&);
+void reverbwindow(QPainter&, const ImageSpec&, int, const QSizeF&);
+void reverbtab(QPainter&, const ImageSpec&, int, const QSizeF&);
+void reverbpanel(QPainter&, const ImageSpec&, int, const QSizeF&);
 // Text, glyphs and sprites (draw_glyphs.cpp).
 void font(QPainter&, const ImageSpec&, int, const QSizeF&);
 void digits(QPainter&, const ImageSpec&, int, const QSizeF&);
@@ -79,6 +82,10 @@ void appicon(QPainter&, const ImageSpec&, int, const QSizeF&);
 void cursor(QPainter&, const ImageSpec&, int, const QSizeF&);
 void point(QPainter&, const ImageSpec&, int, const QSizeF&);
 void handle(QPainter&, const ImageSpec&, int, const QSizeF&);
+// The pitch graph's transit tag (draw_glyphs.cpp).
+void caret(QPainter&, const ImageSpec&, int, const QSizeF&);
+// The vintage EQ graph's band handles (draw_band_pointers.cpp).
+void bandpointer(QPainter&, const ImageSpec&, int, const QSizeF&);
 void speaker(QPainter&, const ImageSpec&, int, const QSizeF&);
 void speakericon(QPainter&, const ImageSpec&, int, const QSizeF&);
 // The library window's row and drop marks (draw_glyphs.cpp).

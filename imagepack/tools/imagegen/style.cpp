@@ -26,6 +26,8 @@ QColor accent(const ImageSpec& s, const QColor& fallback) {
       {QStringLiteral("white"), QColor(240, 244, 250)},
       {QStringLiteral("grey"), QColor(150, 156, 166)},
       {QStringLiteral("purple"), QColor(190, 100, 255)},
+      {QStringLiteral("cyan"), QColor(0, 204, 255)},
+      {QStringLiteral("ivory"), QColor(220, 221, 215)},
   };
   return named.value(s.option(QStringLiteral("color")), fallback);
 }

@@ -11,7 +11,9 @@
 //
 // The class names and window identifiers are those of TMemAPIBasic::EEditorIdentifier; the
 // library window serves identifiers 1 to 10, the two setup dialogs share identifier 0. A dialog
-// class must construct a QDialog.
+// class must construct a QDialog. The synchronisation dialog, the pairing dialog and the About
+// box have no window identifier (-1): their memory-API commands make them alone and run them,
+// reading them through the interfaces below (a stand-in answers nothing and starts nothing).
 //
 // What the memory API calls on a window, each only when the window has it:
 // - IEditorWindow::postInitialize(api), once, right after the window was made and bound;
@@ -26,7 +28,9 @@
 //   (the mixer window's layer).
 #pragma once
 
+#include <QPixmap>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -55,6 +59,43 @@ class ISystemSetupDialog {
   ~ISystemSetupDialog() = default;
 };
 
+// The synchronisation dialog ("synchronization"), read once its modal run was accepted.
+class ISynchronizationDialog {
+ public:
+  // The direction chosen: 0 console to editor, 1 editor to console, -1 none.
+  virtual int direction() const = 0;
+  // Whether every library takes part (else the current data and the setup collections only).
+  virtual bool allLibraries() const = 0;
+
+ protected:
+  ~ISynchronizationDialog() = default;
+};
+
+// The pairing dialog ("SelectedEffectUnit") of two neighbouring channels.
+class IPairingDialog {
+ public:
+  // Fills the channel names into the captions of the two copy buttons ("%1 -> %2" and
+  // "%2 -> %1": left is %1, right is %2). Once, before the run.
+  virtual void setChannelNames(const QString& left, const QString& right) = 0;
+  // After the modal run: 1 left to right, 2 right to left, 3 reset both; 0 when it was not
+  // accepted.
+  virtual int actionKind() const = 0;
+
+ protected:
+  ~IPairingDialog() = default;
+};
+
+// The About box ("About").
+class IAboutBox {
+ public:
+  virtual void setEditorIcon(const QPixmap& icon) = 0;
+  // Fills the model name and the version text into the version line.
+  virtual void setVersion(const QString& model, const QString& version) = 0;
+
+ protected:
+  ~IAboutBox() = default;
+};
+
 namespace memapi {
 
 enum class EditorKind {
@@ -70,7 +111,8 @@ struct EditorClass {
   EditorKind kind;
   QSize size;         // the stand-in's size
   const char* title;  // the stand-in's caption
-  int identifier;     // the window identifier that opens it (the library window: its first)
+  int identifier;     // the window identifier that opens it (the library window: its first;
+                      // -1 for a dialog no window command opens)
 };
 
 // Every window class, in identifier order.

@@ -14,10 +14,11 @@ class IMIDIPortAccessor;
 
 class TMIDITransport {
  public:
-  // Fills list with the input (input true) or output ports: entry cookie = the number in front
-  // of the key's first ';', id = the port's id, name = the text behind that ';' (UTF-16, ended by
-  // 0). Nothing when list already has entries or accessor is null.
-  static void MIDIPorts(IMIDIPortAccessor* accessor, bool input, tagMPPORTDATA* list);
+  // Fills list with the output (output true) or input ports, the accessor's list of that flag:
+  // entry cookie = the number in front of the key's first ';', id = the port's id, name = the
+  // text behind that ';' (UTF-16, ended by 0). Nothing when list already has entries or accessor
+  // is null.
+  static void MIDIPorts(IMIDIPortAccessor* accessor, bool output, tagMPPORTDATA* list);
 };
 
 // A malloc'ed UTF-16 copy of s ended by 0; null when the allocation fails.

@@ -41,13 +41,16 @@ class TPrompter {
                              const QString& filter, QString* selectedFilter) = 0;
 
   // The synchronisation dialog: the direction (0 console to PC, 1 PC to console, -1 none
-  // chosen) and whether all libraries take part, when the user accepted it.
+  // chosen) and whether all libraries take part, when the user accepted it. By default the
+  // registered "synchronization" dialog (ISynchronizationDialog, memapi/editor_windows.h), made
+  // modal with the caption and run through runDialog; a stand-in is not run and answers nothing
+  // chosen.
   struct SyncChoice {
     bool accepted = false;
     int direction = -1;
     bool allLibraries = false;
   };
-  virtual SyncChoice askSynchronization(QWidget* parent, const QString& caption) = 0;
+  virtual SyncChoice askSynchronization(QWidget* parent, const QString& caption);
 
   // Runs a modal progress dialog while its work goes on elsewhere, until finished() holds: the
   // GUI thread's events (the progress reports among them) go on meanwhile, and the dialog shows
@@ -55,15 +58,17 @@ class TPrompter {
   // thread when it ends, so that the wait for events wakes.
   virtual void runProgress(QProgressDialog& dialog, const std::function<bool()>& finished);
 
-  // Runs a modal dialog (a setup dialog, the About box); answers its result (QDialog::Accepted
-  // or Rejected).
+  // Runs a modal dialog (a setup dialog, the About box, and by default the synchronisation and
+  // pairing dialogs); answers its result (QDialog::Accepted or Rejected).
   virtual int runDialog(QDialog& dialog);
 
   // Runs a pop-up menu at a global position; answers the item chosen, or null.
   virtual QAction* runMenu(QMenu& menu, const QPoint& position);
 
   // The pairing dialog "Choose a pairing mode" of two channels named first and second: answers
-  // 1 first to second, 2 second to first, 3 reset both, 0 cancelled.
+  // 1 first to second, 2 second to first, 3 reset both, 0 cancelled. By default the registered
+  // "SelectedEffectUnit" dialog (IPairingDialog), with the caption, run through runDialog; a
+  // stand-in is not run and answers 0.
   virtual int askPairing(QWidget* parent, const QString& caption, const QString& first,
                          const QString& second);
 };
@@ -81,9 +86,6 @@ class TMessageBoxPrompter : public TPrompter {
               const QStringList& buttons, int defaultButton, int escapeButton) override;
   QString chooseFile(FileDialog dialog, const QString& caption, const QString& start,
                      const QString& filter, QString* selectedFilter) override;
-  // The dialog: check box "All Libs", the "Direction" group of "Console -> PC" and
-  // "PC -> Console", OK and Cancel.
-  SyncChoice askSynchronization(QWidget* parent, const QString& caption) override;
 };
 
 // Answers from a script and records every question, for tests. Without a scripted answer a

@@ -36,6 +36,11 @@ class TMIDIProxyInOut {
   }
   // Reads the host's input and output port lists again.
   virtual void updatePortInformation() {}
+  // The id of the port selected for input (0) or output (1); null when none is selected.
+  virtual QUuid portIdentity(int which) const {
+    (void)which;
+    return QUuid();
+  }
 };
 
 // Where the transport hands received bytes: one complete system-exclusive message per call, on
@@ -69,6 +74,8 @@ class TCapturingTransport : public TMIDIProxyInOut {
 
   bool write(int length, const void* bytes) override;
   [[nodiscard]] long selectPorts(const QUuid& input, const QUuid& output) override;
+  // The ports of the last selectPorts call; a null id there selected none.
+  QUuid portIdentity(int which) const override;
 
   std::vector<QByteArray> messages() const;
   size_t count() const;

@@ -1,21 +1,20 @@
 #include <memapi/prompter.h>
 
+#include <memapi/editor_windows.h>
+
+#include "windows/editor_registry.h"
+
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
+
+#include <memory>
 
 int TMessageBoxPrompter::message(QWidget* parent, Kind kind, const QString& caption,
                                  const QString& text, const QStringList& buttons, int defaultButton,
@@ -104,36 +103,19 @@ void TPrompter::runProgress(QProgressDialog&, const std::function<bool()>& finis
   while (!finished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-TPrompter::SyncChoice TMessageBoxPrompter::askSynchronization(QWidget* parent,
-                                                              const QString& caption) {
-  QDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowSystemMenuHint);
-  dialog.setObjectName(QStringLiteral("synchronization"));
-  dialog.setModal(true);
-  dialog.setWindowTitle(caption);
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* allLibs = new QCheckBox(QStringLiteral("All Libs"), &dialog);
-  allLibs->setObjectName(QStringLiteral("allLibs_item"));
-  layout->addWidget(allLibs);
-  auto* box = new QGroupBox(QStringLiteral("Direction"), &dialog);
-  box->setObjectName(QStringLiteral("direction_item"));
-  auto* boxLayout = new QVBoxLayout(box);
-  QButtonGroup direction(&dialog);
-  const QString labels[] = {QStringLiteral("Console -> PC"), QStringLiteral("PC -> Console")};
-  for (int id = 0; id < 2; ++id) {
-    auto* button = new QRadioButton(labels[id], box);
-    direction.addButton(button, id);
-    boxLayout->addWidget(button);
-  }
-  layout->addWidget(box);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
+TPrompter::SyncChoice TPrompter::askSynchronization(QWidget* parent, const QString& caption) {
+  const memapi::EditorClass* c = memapi::editorClass("synchronization");
+  std::unique_ptr<QWidget> made(c ? memapi::constructEditor(*c, parent, memapi::kDialogFlags)
+                                  : nullptr);
+  auto* dialog = qobject_cast<QDialog*>(made.get());
+  const auto* form = dynamic_cast<const ISynchronizationDialog*>(dialog);
+  if (!form) return {};  // a stand-in asks nothing
+  dialog->setModal(true);
+  dialog->setWindowTitle(caption);
   SyncChoice choice;
-  choice.accepted = dialog.exec() == QDialog::Accepted;
-  choice.direction = direction.checkedId();
-  choice.allLibraries = allLibs->isChecked();
+  choice.accepted = runDialog(*dialog) == QDialog::Accepted;
+  choice.direction = form->direction();
+  choice.allLibraries = form->allLibraries();
   return choice;
 }
 
@@ -158,30 +140,15 @@ int TPrompter::runDialog(QDialog& dialog) {
 
 int TPrompter::askPairing(QWidget* parent, const QString& caption, const QString& first,
                           const QString& second) {
-  QDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowSystemMenuHint);
-  dialog.setObjectName(QStringLiteral("SelectedEffectUnit"));
-  dialog.setModal(true);
-  dialog.setWindowTitle(caption);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(QStringLiteral("Choose a pairing mode"), &dialog));
-  int kind = 0;
-  const QString texts[] = {QStringLiteral("%1 -> %2").arg(first, second),
-                           QStringLiteral("%1 -> %2").arg(second, first),
-                           QStringLiteral("Reset Both"), QStringLiteral("Cancel")};
-  for (int i = 0; i < 4; ++i) {
-    auto* button = new QPushButton(texts[i], &dialog);
-    layout->addWidget(button);
-    const int chosen = i < 3 ? i + 1 : 0;
-    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &kind, chosen] {
-      kind = chosen;
-      if (chosen == 0)
-        dialog.reject();
-      else
-        dialog.accept();
-    });
-  }
-  return dialog.exec() == QDialog::Accepted ? kind : 0;
+  const memapi::EditorClass* c = memapi::editorClass("SelectedEffectUnit");
+  std::unique_ptr<QWidget> made(c ? memapi::constructEditor(*c, parent, {}) : nullptr);
+  auto* dialog = qobject_cast<QDialog*>(made.get());
+  auto* form = dynamic_cast<IPairingDialog*>(dialog);
+  if (!form) return 0;  // a stand-in asks nothing
+  form->setChannelNames(first, second);
+  dialog->setWindowTitle(caption);
+  if (runDialog(*dialog) != QDialog::Accepted) return 0;
+  return form->actionKind();
 }
 
 int TScriptedPrompter::runDialog(QDialog& dialog) {

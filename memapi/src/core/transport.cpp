@@ -27,6 +27,11 @@ long TCapturingTransport::selectPorts(const QUuid& input, const QUuid& output) {
   return 0;
 }
 
+QUuid TCapturingTransport::portIdentity(int which) const {
+  QMutexLocker guard(&m_mutex);
+  return which == 0 ? m_input : m_output;
+}
+
 std::vector<QByteArray> TCapturingTransport::messages() const {
   QMutexLocker guard(&m_mutex);
   return m_messages;

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool input, tagMPPORTDATA* list) {
+void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, tagMPPORTDATA* list) {
   if (!list || list->entries || list->count != 0 || !accessor) return;
   struct Port {
     QString order;  // key, "<;>", id: the texts the list is sorted by
@@ -19,7 +19,7 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool input, tagMPPOR
     QUuid id;
   };
   std::vector<Port> ports;
-  const QMap<QString, QUuid>& plugs = accessor->plugs(input);
+  const QMap<QString, QUuid>& plugs = accessor->plugs(output);
   for (auto it = plugs.constBegin(); it != plugs.constEnd(); ++it)
     ports.push_back(
         {it.key() + QStringLiteral("<;>") + it.value().toString(), it.key(), it.value()});

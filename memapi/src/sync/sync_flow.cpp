@@ -8,6 +8,7 @@
 #include "core/gui_thread.h"
 #include "core/sync_thread.h"
 #include "sync/progress_handler.h"
+#include "sync/sync_failure.h"
 
 #include <guiserver/marshall_event.h>
 
@@ -50,6 +51,15 @@ using TModalWhileAlive =
     TRaisedWhileAlive<&TMemAPIBasic::blockWexlnCommands, &TMemAPIBasic::unblockWexlnCommands>;
 
 }  // namespace
+
+QString memapi::syncFailureText(long result) {
+  if (result == kResultOk || result == kResultCancelled) return QString();
+  if (result == mem::kNotEnoughMemory)
+    return TMemAPIBasic::tr(
+        "Synchronization failed.\n\nNot enough Automix memory is available on the "
+        "console.\nPlease clear some Automix data in the Library window and try again.");
+  return TMemAPIBasic::tr("Synchronization failed.\n\nPlease ensure that your cables are connected.");
+}
 
 long TMemAPIBasic::selectiveSync(bool pcToConsole, std::unique_ptr<TSyncSelection> selection) {
   return selectiveSync(pcToConsole, selection.release());
@@ -152,14 +162,10 @@ void TMemAPIBasic::askUser2sync() {
   if (choice.accepted && choice.direction >= 0) {
     const long result = spawnSyncJob(choice.direction == 1, choice.allLibraries, nullptr);
     if (!self) return;
+    const QString text = memapi::syncFailureText(result);
     if (result == memapi::kResultOk) {
       updatePatchEditor();
-    } else if (result != memapi::kResultCancelled) {
-      const QString text =
-          result == mem::kNotEnoughMemory
-              ? tr("Synchronization failed.\n\nNot enough Automix memory is available on the "
-                   "console.\nPlease clear some Automix data in the Library window and try again.")
-              : tr("Synchronization failed.\n\nPlease ensure that your cables are connected.");
+    } else if (!text.isEmpty()) {
       const TModalWhileAlive modal(*this);
       prompter().message(m_workspace ? m_workspace->parentWidget() : nullptr,
                          TPrompter::Kind::Warning, caption, text);

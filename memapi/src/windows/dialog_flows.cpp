@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMutexLocker>
 #include <QPixmap>
+#include <QPointer>
 
 #include <memory>
 
@@ -100,31 +101,42 @@ void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent) {
 
 // ---- Setup dialogs ----------------------------------------------------------------------------
 
+// Each setup dialog is held by a guarded pointer: one that went while it ran (its parent window
+// closed) is not deleted again.
 void TMemAPIBasic::askUser2systemSetup() {
   QMdiArea* area = workspace();
   QWidget* parent = area ? area->parentWidget() : nullptr;
-  std::unique_ptr<QWidget> dialog(handleGenericWexlActions(
+  const QPointer<QWidget> dialog(handleGenericWexlActions(
       "SystemSetup", nullptr, kEditorSetupDialogs, -1, parent, nullptr, nullptr));
   if (!dialog) return;
   if (std::shared_ptr<TMIDIProxyInOut> link = transport()) link->updatePortInformation();
-  TModalDialog modal(*this);
-  if (auto* setup = dynamic_cast<ISystemSetupDialog*>(dialog.get())) {
-    const std::shared_ptr<IMIDIPortAccessor> ports = portAccessor();
-    setup->execute(ports.get());
-  } else if (auto* plain = qobject_cast<QDialog*>(dialog.get())) {
-    prompter().runDialog(*plain);
+  {
+    TModalDialog modal(*this);
+    if (auto* setup = dynamic_cast<ISystemSetupDialog*>(dialog.data())) {
+      const std::shared_ptr<IMIDIPortAccessor> ports = portAccessor();
+      setup->execute(ports.get());
+    } else if (auto* plain = qobject_cast<QDialog*>(dialog.data())) {
+      prompter().runDialog(*plain);
+    }
   }
+  delete dialog.data();
 }
 
 void TMemAPIBasic::askUser2consoleSetup() {
   QMdiArea* area = workspace();
   QWidget* parent = area ? area->parentWidget() : nullptr;
-  std::unique_ptr<QWidget> dialog(handleGenericWexlActions(
+  const QPointer<QWidget> dialog(handleGenericWexlActions(
       "consoleSetup", nullptr, kEditorSetupDialogs, -1, parent, nullptr, nullptr));
-  auto* plain = qobject_cast<QDialog*>(dialog.get());
-  if (!plain) return;
-  TModalDialog modal(*this);
-  prompter().runDialog(*plain);
+  auto* plain = qobject_cast<QDialog*>(dialog.data());
+  if (!plain) {
+    delete dialog.data();
+    return;
+  }
+  {
+    TModalDialog modal(*this);
+    prompter().runDialog(*plain);
+  }
+  delete dialog.data();
 }
 
 // ---- Automix playback in the title ----------------------------------------------------------------

@@ -14,8 +14,12 @@ namespace {
 
 using K = EditorKind;
 
-// One row per window class, in identifier order (the library window serves 1 to 10).
+// One row per window class, in identifier order (the library window serves 1 to 10; the
+// dialogs that no window command opens first).
 constexpr EditorClass kEditorClasses[] = {
+    {"synchronization", K::kDialog, {313, 114}, "Synchronize", -1},
+    {"SelectedEffectUnit", K::kDialog, {287, 137}, "Pairing", -1},
+    {"About", K::kDialog, {445, 377}, "About", -1},
     {"SystemSetup", K::kDialog, {520, 420}, "System Setup", 0},
     {"consoleSetup", K::kDialog, {520, 420}, "Console Setup", 0},
     {"LibraryHelper", K::kMain, {760, 560}, "Library", 1},

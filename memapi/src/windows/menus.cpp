@@ -8,11 +8,11 @@
 #include "core/gui_thread.h"
 #include <memapi/editor_windows.h>
 
+#include "windows/editor_registry.h"
 #include "windows/window_template.h"
 
 #include <QAction>
 #include <QDialog>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,7 +21,8 @@
 #include <QMutexLocker>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -243,22 +244,18 @@ void TMemAPIBasic::doAbout() {
   QPixmapCache::clear();
   QMdiArea* area = workspace();
   QWidget* parent = area ? area->parentWidget() : nullptr;
-  // The About form comes with the dialogs; until then a box of the same two labels.
-  QDialog about(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint);
-  about.setObjectName(QStringLiteral("About"));
-  about.setModal(true);
-  auto* layout = new QVBoxLayout(&about);
-  auto* picture = new QLabel(&about);
-  picture->setObjectName(QStringLiteral("pictureLabel"));
-  picture->setPixmap(NS_Utilities::loadPixmap(QString::fromLatin1(memapi::kEditorIconImage)));
-  auto* text = new QLabel(QStringLiteral("%1 Editor %2"), &about);
-  text->setObjectName(QStringLiteral("textLabel"));
-  text->setText(text->text().arg(QString::fromLatin1(kModelName), QString::fromLatin1(kVersion)));
-  layout->addWidget(picture);
-  layout->addWidget(text);
+  const memapi::EditorClass* c = memapi::editorClass("About");
+  std::unique_ptr<QWidget> made(c ? memapi::constructEditor(*c, parent, memapi::kDialogFlags)
+                                  : nullptr);
+  auto* about = qobject_cast<QDialog*>(made.get());
+  if (!about) return;
+  about->setModal(true);
+  if (auto* box = dynamic_cast<IAboutBox*>(about)) {
+    box->setEditorIcon(NS_Utilities::loadPixmap(QString::fromLatin1(memapi::kEditorIconImage)));
+    box->setVersion(QString::fromLatin1(kModelName), QString::fromLatin1(kVersion));
+  }
   TModalDialog modal(*this);
-  prompter().runDialog(about);
+  prompter().runDialog(*about);
 }
 
 void TMemAPIBasic::doHelp() {

@@ -32,8 +32,6 @@ namespace memapi {
 constexpr Qt::WindowFlags kMainWindowFlags =
     Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 
 static bool masterPanelOpen(QWidget* panel) {
   QWidget* frame = editorFrame(panel);

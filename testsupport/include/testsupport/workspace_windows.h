@@ -1,14 +1,17 @@
 // The windows of the module's workspace as a user sees them, for the tests that compare what is
-// open before and after a deactivation, a document or a restart.
+// open before and after a deactivation, a document or a restart; and a host page with a
+// workspace on it, for the tests that open windows as the window commands do.
 #pragma once
 
 #include <memapi/editor_windows.h>
 
 #include <QByteArray>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRect>
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -37,3 +40,15 @@ inline std::vector<OpenWindow> openWindows(const QMdiArea* workspace) {
   }
   return out;
 }
+
+// A host page, shown at 1600 x 1000, whose central widget is the workspace the memory API's
+// window commands open windows in (assignContext(page.area)). Deleting it deletes the windows.
+struct WorkspacePage {
+  WorkspacePage() : window(std::make_unique<QMainWindow>()), area(new QMdiArea(window.get())) {
+    window->setCentralWidget(area);
+    window->resize(1600, 1000);
+    window->show();
+  }
+  std::unique_ptr<QMainWindow> window;
+  QMdiArea* area;  // owned by window
+};

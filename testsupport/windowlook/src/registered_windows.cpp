@@ -5,6 +5,7 @@
 #include <memapi/mem_api_basic.h>
 #include <memapi/mem_api_task.h>
 
+#include <memory/effect_types.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
@@ -72,56 +73,91 @@ struct OpenWindow {
   std::unique_ptr<QWidget> owned;  // a dialog, made alone
 };
 
-QImage contactSheet(const std::vector<OpenWindow>& windows) {
+// One window of the contact sheet, as it looked in its first state.
+struct Shot {
+  QString name;
+  QImage image;
+};
+
+QImage contactSheet(const std::vector<Shot>& shots) {
   constexpr int kGap = 12, kCaption = 18, kWidth = 1600;
-  struct Shot {
-    QString name;
-    QImage image;
-    QPoint at;
-  };
-  std::vector<Shot> shots;
+  std::vector<QPoint> at;
   int x = kGap, y = kGap, rowHeight = 0, width = 0;
-  for (const OpenWindow& w : windows) {
-    if (!w.window) continue;
-    QImage image = w.window->grab().toImage();
-    if (x > kGap && x + image.width() > kWidth) {
+  for (const Shot& s : shots) {
+    if (x > kGap && x + s.image.width() > kWidth) {
       x = kGap;
       y += rowHeight + kGap;
       rowHeight = 0;
     }
-    shots.push_back({w.name, image, QPoint(x, y)});
-    x += image.width() + kGap;
+    at.push_back(QPoint(x, y));
+    x += s.image.width() + kGap;
     width = qMax(width, x);
-    rowHeight = qMax(rowHeight, image.height() + kCaption);
+    rowHeight = qMax(rowHeight, s.image.height() + kCaption);
   }
   QImage sheet(qMax(width, 1), y + rowHeight + kGap, QImage::Format_RGB32);
   sheet.fill(QColor(40, 40, 44));
   QPainter p(&sheet);
   p.setPen(Qt::white);
-  for (const Shot& s : shots) {
-    p.drawText(QRect(s.at, QSize(s.image.width(), kCaption)), Qt::AlignLeft | Qt::AlignVCenter,
-               s.name);
-    p.drawImage(s.at + QPoint(0, kCaption), s.image);
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    p.drawText(QRect(at[i], QSize(shots[i].image.width(), kCaption)),
+               Qt::AlignLeft | Qt::AlignVCenter, shots[i].name);
+    p.drawImage(at[i] + QPoint(0, kCaption), shots[i].image);
   }
   return sheet;
+}
+
+// The effect type a unit editor edits: the type whose units open it. -1 for a window that edits
+// any type.
+int effectTypeOpening(TMemAPIBasic::EEditorIdentifier id) {
+  for (int type = 0; type < mem::kFxTypeCount; ++type)
+    if (TMemAPIBasic::effectEditorForType(type, true) == id) return type;
+  return -1;
+}
+
+// Walks the model states, checking each open window in each; the windows as they look in the
+// first state go to the shots.
+void walkStates(TMemAPIBasic& api, const std::vector<OpenWindow>& windows,
+                QList<Finding>& findings, std::vector<Shot>* shots) {
+  bool first = true;
+  for (const ModelState& state : kStates) {
+    consoleStores(api, mem::kSceneSurroundMode, mem::kSurroundMode, 0, state.surroundMode);
+    api.setCurrentChannel(state.channel);
+    settle(api);
+    for (const OpenWindow& w : windows) {
+      if (!w.window) continue;
+      if (first && shots) shots->push_back({w.name, w.window->grab().toImage()});
+      findings += checkWindow(*w.window,
+                              w.name + QLatin1String(" on ") + QString::fromLatin1(state.name));
+    }
+    first = false;
+  }
 }
 
 }  // namespace
 
 QList<Finding> checkRegisteredWindows(TMemAPIBasic& api, QImage* sheet) {
   std::vector<OpenWindow> windows;
+  // The editors of one effect type: checked afterwards, with their type in every unit (a unit
+  // holds one type, and such an editor closes on a unit of another).
+  std::vector<std::pair<const memapi::EditorClass*, int>> typed;
   for (const memapi::EditorClass& c : memapi::editorClasses()) {
     if (!memapi::hasRegisteredEditorWindow(c.name)) continue;
     const QString name = QString::fromLatin1(c.name);
     if (c.kind == memapi::EditorKind::kDialog) {
+      // Made alone and shown without its modal run, initialised as its command initialises it.
       OpenWindow d{nullptr, name, std::unique_ptr<QWidget>(memapi::makeEditorWindow(c.name))};
       d.window = d.owned.get();
+      if (auto* init = dynamic_cast<IEditorWindow*>(d.window.data())) init->postInitialize(api);
       if (d.window) d.window->show();
       windows.push_back(std::move(d));
       continue;
     }
     const auto id = TMemAPIBasic::EEditorIdentifier(c.identifier);
     if (c.kind == memapi::EditorKind::kUnitEditor) {
+      if (const int type = effectTypeOpening(id); type >= 0) {
+        typed.emplace_back(&c, type);
+        continue;
+      }
       for (int unit = 0; unit < kUnits; ++unit)
         windows.push_back({api.open_any_editor(id, nullptr, unit),
                            QStringLiteral("%1 unit %2").arg(name).arg(unit + 1), nullptr});
@@ -133,19 +169,45 @@ QList<Finding> checkRegisteredWindows(TMemAPIBasic& api, QImage* sheet) {
   QList<Finding> findings;
   for (const OpenWindow& w : windows)
     if (!w.window) findings.append({w.name, QString(), QStringLiteral("the window did not open")});
-  bool first = true;
-  for (const ModelState& state : kStates) {
-    consoleStores(api, mem::kSceneSurroundMode, mem::kSurroundMode, 0, state.surroundMode);
-    api.setCurrentChannel(state.channel);
-    settle(api);
-    if (first && sheet) *sheet = contactSheet(windows);
-    first = false;
-    for (const OpenWindow& w : windows) {
-      if (w.window)
-        findings += checkWindow(*w.window,
-                                w.name + QLatin1String(" on ") + QString::fromLatin1(state.name));
+  std::vector<Shot> shots;
+  walkStates(api, windows, findings, &shots);
+
+  if (!typed.empty()) {
+    long types[kUnits];
+    for (int unit = 0; unit < kUnits; ++unit)
+      types[unit] = api.getIndParam(mem::kEffect, mem::kEffectType, unit, 0);
+    for (const auto& [c, type] : typed) {
+      for (int unit = 0; unit < kUnits; ++unit)
+        consoleStores(api, mem::kEffect, mem::kEffectType, unit, type);
+      settle(api);
+      std::vector<OpenWindow> views;
+      const auto id = TMemAPIBasic::EEditorIdentifier(c->identifier);
+      for (int unit = 0; unit < kUnits; ++unit) {
+        const QString name = QStringLiteral("%1 unit %2").arg(QLatin1String(c->name)).arg(unit + 1);
+        views.push_back({api.open_any_editor(id, nullptr, unit), name, nullptr});
+        if (!views.back().window)
+          findings.append({name, QString(), QStringLiteral("the window did not open")});
+      }
+      settle(api);
+      for (const OpenWindow& v : views)
+        if (!v.window)
+          findings.append({v.name, QString(), QStringLiteral("the window closed on its own type")});
+      walkStates(api, views, findings, &shots);
+      for (const OpenWindow& v : views) {
+        if (!v.window) continue;
+        QWidget* frame = v.window->parentWidget();
+        QWidget* target = frame ? frame : v.window.data();
+        target->hide();
+        target->deleteLater();
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    for (int unit = 0; unit < kUnits; ++unit)
+      consoleStores(api, mem::kEffect, mem::kEffectType, unit, types[unit]);
+    settle(api);
   }
+  if (sheet) *sheet = contactSheet(shots);
+
   for (OpenWindow& w : windows) {
     if (w.owned) w.owned.reset();
   }

@@ -2,14 +2,19 @@
 // where it draws its texts.
 #include "strip_rules.h"
 
+#include <widgets/anim_menu.h>
 #include <widgets/composite_aux.h>
 #include <widgets/composite_router.h>
 #include <widgets/meter.h>
 #include <widgets/param_control.h>
+#include <widgets/pixmap_meter.h>
 #include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
+#include <widgets/pull_down_menu.h>
 #include <widgets/state_display.h>
 #include <widgets/surround.h>
+#include <widgets/text_slider.h>
+#include <widgets/toggle_control.h>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -246,9 +251,58 @@ void stateDisplayLooks(const QWidget& w, Looks& looks) {
   pictureProperties(w, looks);
 }
 
+// A switcher sizes itself to its current picture: its pictures are measured by its form.
 void switcherLooks(const QWidget& w, Looks& looks) {
   const auto& s = static_cast<const CPixmapSwitcher&>(w);
-  listedPictures(w, looks, s.imageList(), s.pathPrefix(), qMax(1, s.nSubImages()), w.size());
+  listedPictures(w, looks, s.imageList(), s.pathPrefix(), qMax(1, s.nSubImages()), formSize(w));
+}
+
+// A toggle control shows each picture of its list (a frame of its animation) at its size, which
+// it takes from them; the pressed picture too.
+void toggleLooks(const QWidget& w, Looks& looks) {
+  const auto& t = static_cast<const CToggleControl&>(w);
+  listedPictures(w, looks, t.imageList(), t.pathPrefix(), 1, formSize(w));
+  looks.frame(QStringLiteral("trackingState"), t.trackingState().size(), formSize(w));
+}
+
+// A pull-down menu shows one picture per value: one per name of its list, or the rows of its
+// first picture when it has more than one sub-image.
+void pullDownLooks(const QWidget& w, Looks& looks) {
+  const auto& m = static_cast<const CPullDownMenu&>(w);
+  const QStringList names = widgets::splitImageList(m.imageList());
+  if (m.nSubImages() > 1 && !names.isEmpty())
+    looks.frame(names.front() + QLatin1String(" (strip)"),
+                stripCell(widgets::loadControlPixmap(names.front(), m.pathPrefix()), 1,
+                          m.nSubImages()),
+                formSize(w));
+  else
+    listedPictures(w, looks, m.imageList(), m.pathPrefix(), 1, formSize(w));
+}
+
+// A picture meter shows one sub-image of its strip, the sub-images stacked or side by side.
+void pixmapMeterLooks(const QWidget& w, Looks& looks) {
+  const auto& m = static_cast<const CPixmapMeter&>(w);
+  const bool rows = m.subDirection() == CPixmapMeter::ColImages;
+  const int n = qMax(1, m.nSubImages());
+  for (const QString& name : widgets::splitImageList(m.imageList()))
+    looks.frame(name + QLatin1String(" (strip)"),
+                stripCell(widgets::loadControlPixmap(name, m.pathPrefix()), rows ? 1 : n,
+                          rows ? n : 1),
+                formSize(w));
+}
+
+// A sliding panel takes the size of its pictures: they are measured by its form.
+void animMenuLooks(const QWidget& w, Looks& looks) {
+  const auto& m = static_cast<const CAnimMenu&>(w);
+  looks.frame(QStringLiteral("closeImage"), m.closeImage().size(), formSize(w));
+  looks.frame(QStringLiteral("moveImage"), m.moveImage().size(), formSize(w));
+  looks.frame(QStringLiteral("openImage"), m.openImage().size(), formSize(w));
+}
+
+// A text slider writes its value's text centred in itself.
+void textSliderLooks(const QWidget& w, Looks& looks) {
+  const auto& t = static_cast<const CTextSlider&>(w);
+  looks.text(t.valueText(), t.rect(), Qt::AlignCenter, t.font());
 }
 
 void routerLooks(const QWidget& w, Looks& looks) {
@@ -300,6 +354,11 @@ QHash<QByteArray, StripRule>& rules() {
       {"CCompositeAux", sendColumnLooks},
       {"StateDisplayWidget", stateDisplayLooks},
       {"CPixmapSwitcher", switcherLooks},
+      {"CToggleControl", toggleLooks},
+      {"CPullDownMenu", pullDownLooks},
+      {"CPixmapMeter", pixmapMeterLooks},
+      {"CAnimMenu", animMenuLooks},
+      {"CTextSlider", textSliderLooks},
       {"CCompositeRouter", routerLooks},
       {"CPopup", popupLooks},
       {"CLibraryPanel", libraryMarkLooks},
@@ -322,7 +381,9 @@ void defaultLooks(const QWidget& w, Looks& looks) {
     if (!picture.isNull()) {
       if (!label->hasScaledContents()) looks.picture(QStringLiteral("pixmap"), picture, box.size());
     } else if (!label->wordWrap() && label->textFormat() != Qt::RichText) {
-      looks.text(label->text(), box, int(label->alignment()), label->font());
+      // The text is laid out inside the margin; its ink may reach into the margin, which the
+      // label paints itself.
+      looks.text(label->text(), box, int(label->alignment()), label->font(), label->contentsRect());
     }
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
     // The line editor's text margins: its frame, two pixels either side and one above and below.

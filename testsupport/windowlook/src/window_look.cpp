@@ -109,12 +109,14 @@ void Looks::picture(const QString& what, const QPixmap& picture, const QSize& ex
   frame(what, framedCell(widget, picture), expected.isValid() ? expected : widget->size());
 }
 
-void Looks::text(const QString& shown, const QRect& box, int flags, const QFont& font) {
+void Looks::text(const QString& shown, const QRect& box, int flags, const QFont& font,
+                 const QRect& bound) {
   if (shown.trimmed().isEmpty() || shown.contains(QLatin1Char('\n'))) return;
   const QRect ink = inkRect(font, box, flags, shown);
-  if (box.contains(ink)) return;
+  const QRect place = bound.isNull() ? box : bound;
+  if (place.contains(ink)) return;
   faults << QStringLiteral("text \"%1\" in \"%2\": ink %3 outside its place %4")
-                .arg(shown, QFontInfo(font).family(), rectText(ink), rectText(box));
+                .arg(shown, QFontInfo(font).family(), rectText(ink), rectText(place));
 }
 
 QSize stripCell(const QPixmap& strip, int columns, int rows) {

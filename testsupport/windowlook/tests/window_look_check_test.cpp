@@ -2,9 +2,14 @@
 // the widget, and reports nothing for the same window without it.
 #include <windowlook/window_look.h>
 
+#include <widgets/anim_menu.h>
 #include <widgets/dial.h>
 #include <widgets/meter.h>
+#include <widgets/pixmap_meter.h>
+#include <widgets/pull_down_menu.h>
 #include <widgets/surround.h>
+#include <widgets/text_slider.h>
+#include <widgets/toggle_control.h>
 
 #include <guiserver/app_server.h>
 #include <imagepack/image_server.h>
@@ -38,6 +43,16 @@ QPixmap filled(int w, int h) {
   QPixmap p(w, h);
   p.fill(Qt::darkGray);
   return p;
+}
+
+// A label whose text begins with a letter that reaches left of its start in this font.
+void overhangingLabel(QWidget& win, int margin) {
+  auto* l = new QLabel(QStringLiteral("Torvane"), &win);
+  l->setGeometry(10, 10, 120, 20);
+  QFont plain(QStringLiteral("DejaVu Sans"));
+  plain.setPixelSize(12);
+  l->setFont(plain);
+  l->setMargin(margin);
 }
 
 struct Case {
@@ -74,6 +89,10 @@ TEST_F(WindowLookCheck, FindsEachFaultAndNothingElse) {
          l->setAlignment(Qt::AlignCenter);
        },
        "outside its place"},
+      {"a first letter that overhangs into its label's margin",
+       [](QWidget& win) { overhangingLabel(win, 1); }, nullptr},
+      {"the same letter cut off by a label without margin",
+       [](QWidget& win) { overhangingLabel(win, 0); }, "outside its place 120x20"},
       {"a picture of another size than its label",
        [](QWidget& win) {
          auto* l = new QLabel(&win);
@@ -163,6 +182,53 @@ TEST_F(WindowLookCheck, FindsEachFaultAndNothingElse) {
          pad->setPixmapMain(filled(60, 60));
        },
        "leaves it no travel"},
+      {"a toggle control sized by its picture, not by its form",
+       [](QWidget& win) {
+         auto* t = new CToggleControl(&win, "key");
+         t->setProperty("formGeometry", QRect(0, 0, 16, 15));
+         t->setImageList(QStringLiteral("ReverbHallZoomPlusOn.png"));
+       },
+       "ReverbHallZoomPlusOn.png: frame 17x15, the widget gives 16x15"},
+      {"a pull-down menu with one row of its strip per entry",
+       [](QWidget& win) {
+         auto* m = new CPullDownMenu(&win, "menu");
+         m->setProperty("formGeometry", QRect(0, 0, 50, 15));
+         m->setnSubImages(9);
+         m->setImageList(QStringLiteral("ReverbHallZoomText.png"));
+       },
+       nullptr},
+      {"a pull-down menu whose rows are not its form's size",
+       [](QWidget& win) {
+         auto* m = new CPullDownMenu(&win, "menu");
+         m->setProperty("formGeometry", QRect(0, 0, 50, 15));
+         m->setnSubImages(8);
+         m->setImageList(QStringLiteral("ReverbHallZoomText.png"));
+       },
+       "(strip): frame 50x16, the widget gives 50x15"},
+      {"a picture meter whose readings are not its form's size",
+       [](QWidget& win) {
+         auto* m = new CPixmapMeter(&win, "meter");
+         m->setProperty("formGeometry", QRect(0, 0, 156, 6));
+         m->setnSubImages(51);
+         m->setImageList(QStringLiteral("ZenthraMeter.png"));
+       },
+       "ZenthraMeter.png (strip): frame 156x5, the widget gives 156x6"},
+      {"a sliding panel whose closed picture is not its form's size",
+       [](QWidget& win) {
+         auto* a = new CAnimMenu(&win, "panel");
+         a->setProperty("formGeometry", QRect(0, 0, 98, 40));
+         a->setMoveImage(filled(98, 40));
+         a->setCloseImage(filled(98, 30));
+       },
+       "picture closeImage: frame 98x30, the widget gives 98x40"},
+      {"a text slider's value wider than its field",
+       [](QWidget& win) {
+         auto* t = new CTextSlider(&win, "readout");
+         t->setGeometry(0, 0, 24, 9);
+         t->setFont(dotFont());
+         t->setValueText(QStringLiteral("2.80kHz"));
+       },
+       "outside its place"},
   };
   for (const Case& c : cases) {
     auto window = std::make_unique<QWidget>();

@@ -18,8 +18,9 @@
 //   focus=click|no  origin=ancestor|widget|parent  alignment=center|hcenter
 //   policy=minimum  cursor=arrow
 //   NAME=VALUE  any other property of the widget's class, converted to the property's type
-//               (images by name for pictures, W,H for sizes, X,Y,W,H for rectangles, key names
-//               for enumerations).
+//               (images by name for pictures, W,H for sizes, X,Y for points, X,Y,W,H for
+//               rectangles, key names for enumerations).
+// The classes are the widget library's; a form of a folder above it adds its own (addClass).
 // Every QFrame of a form is frameless. Each widget keeps the geometry its row gave it in the
 // dynamic property kFormGeometryProperty (a QRect), so that a check can compare what it shows
 // with the place the form meant, also after the widget resized itself to a picture.
@@ -53,6 +54,9 @@ struct FormRow {
 
 inline constexpr char kFormGeometryProperty[] = "formGeometry";
 
+// Makes a widget of one class: its parent and object name.
+using FormFactory = std::function<QWidget*(QWidget* parent, const char* name)>;
+
 // One bound widget of a form: what its window sets once all widgets exist.
 struct FormBinding {
   QString control;
@@ -73,6 +77,10 @@ struct FormProperty {
 class FormBuilder {
  public:
   explicit FormBuilder(QWidget& form) : m_form(form) {}
+
+  // A class this builder makes besides the widget library's (it takes the place of one of the
+  // same name).
+  void addClass(const QString& widgetClass, FormFactory factory);
 
   // Creates every row's widget with its parent, object name, geometry and settings, in order.
   void build(std::span<const FormRow> rows);
@@ -100,9 +108,14 @@ class FormBuilder {
   void apply(QWidget& w, const FormRow& row, const QString& word);
 
   QWidget& m_form;
+  QHash<QString, FormFactory> m_classes;
   QHash<QString, QWidget*> m_widgets;
   QStringList m_problems;
 };
+
+// Gives w the picture of that name (loadControlPixmap) as its background, filled under its
+// children; an empty name changes nothing.
+void setBackgroundPixmap(QWidget& w, const QString& name);
 
 // Connects a signal and a slot given by their signatures ("valueChanged(int)"); false when an
 // object is null or lacks either.

@@ -1,6 +1,7 @@
 // The form builder: widgets made from the rows of a form table, by class name.
 #include <widgets/form_builder.h>
 
+#include <widgets/anim_menu.h>
 #include <widgets/aux_bar.h>
 #include <widgets/comp_curve.h>
 #include <widgets/composite_aux.h>
@@ -15,9 +16,11 @@
 #include <widgets/name_editor.h>
 #include <widgets/on_off_button.h>
 #include <widgets/param_control.h>
+#include <widgets/pixmap_meter.h>
 #include <widgets/pixmap_switcher.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
+#include <widgets/pull_down_menu.h>
 #include <widgets/radio_button.h>
 #include <widgets/state_display.h>
 #include <widgets/surround.h>
@@ -33,6 +36,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QPixmap>
+#include <QPoint>
 #include <QProgressBar>
 #include <QSizePolicy>
 #include <QStackedWidget>
@@ -45,7 +49,7 @@ namespace {
 
 constexpr char kFormFont3[] = "Meridane Dot Font 3";
 
-using Factory = std::function<QWidget*(QWidget*, const char*)>;
+using Factory = FormFactory;
 
 template <typename T>
 Factory make() {
@@ -91,6 +95,9 @@ const QHash<QString, Factory>& factories() {
       {QStringLiteral("CAux"), make<CAux>()},
       {QStringLiteral("CPixmapSwitcher"), make<CPixmapSwitcher>()},
       {QStringLiteral("CToggleControl"), make<CToggleControl>()},
+      {QStringLiteral("CPullDownMenu"), make<CPullDownMenu>()},
+      {QStringLiteral("CPixmapMeter"), make<CPixmapMeter>()},
+      {QStringLiteral("CAnimMenu"), make<CAnimMenu>()},
       {QStringLiteral("QProgressBar"), makePlain<QProgressBar>()},
   };
   return table;
@@ -132,6 +139,8 @@ void setPaletteColour(QWidget& w, QPalette::ColorRole role, const QColor& colour
   w.setPalette(p);
 }
 
+}  // namespace
+
 // A background picture: the texture of the window brush, which the controls drawn over it paint
 // under themselves too.
 void setBackgroundPixmap(QWidget& w, const QString& name) {
@@ -144,7 +153,9 @@ void setBackgroundPixmap(QWidget& w, const QString& name) {
   w.setAutoFillBackground(true);
 }
 
-}  // namespace
+void FormBuilder::addClass(const QString& widgetClass, FormFactory factory) {
+  m_classes.insert(widgetClass, std::move(factory));
+}
 
 bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& value) {
   const QByteArray name = key.toLatin1();
@@ -169,6 +180,12 @@ bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& val
         if (!ok) return false;
         break;
       }
+      case QMetaType::Double: {
+        bool ok = false;
+        v = value.toDouble(&ok);
+        if (!ok) return false;
+        break;
+      }
       case QMetaType::QString:
         v = value;
         break;
@@ -176,6 +193,12 @@ bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& val
         QSize s;
         if (!sizeOf(value, s)) return false;
         v = s;
+        break;
+      }
+      case QMetaType::QPoint: {
+        QSize s;
+        if (!sizeOf(value, s)) return false;
+        v = QPoint(s.width(), s.height());
         break;
       }
       case QMetaType::QRect: {
@@ -199,9 +222,12 @@ bool FormBuilder::setFromText(QWidget& w, const QString& key, const QString& val
 
 QWidget* FormBuilder::create(const FormRow& row, QWidget* parent) {
   const QString cls = QString::fromLatin1(row.widgetClass);
+  const auto own = m_classes.constFind(cls);
   const auto f = factories().constFind(cls);
   QWidget* w = nullptr;
-  if (f != factories().constEnd()) {
+  if (own != m_classes.constEnd()) {
+    w = (*own)(parent, row.name);
+  } else if (f != factories().constEnd()) {
     w = (*f)(parent, row.name);
   } else {
     // A class the form does not know: a plain widget keeps its place, and the row is reported.

@@ -1,11 +1,8 @@
 // The patch editor online: the editor at one end of the cable, the simulated console at the
 // other.
+#include "live_fixture.h"
 #include "matrix_canvas.h"
 #include "patch_effect.h"
-#include "patch_fixture.h"
-
-#include <console/console_link.h>
-#include <console/console_sim.h>
 
 #include <memory/element.h>
 #include <memory/element_ids.h>
@@ -16,54 +13,6 @@
 
 namespace patchtest {
 namespace {
-
-class LinkTransport : public TMIDIProxyInOut {
- public:
-  explicit LinkTransport(console::CConsoleLink& link) : m_link(link) {}
-  bool write(int length, const void* bytes) override {
-    return length > 0 && m_link.write(static_cast<const uint8_t*>(bytes), size_t(length));
-  }
-
- private:
-  console::CConsoleLink& m_link;
-};
-
-console::CConsoleSim::Timing quietConsole() {
-  console::CConsoleSim::Timing t;
-  t.pingInterval = console::SimDuration::zero();
-  return t;
-}
-
-class LivePatch : public PatchFixture {
- protected:
-  void SetUp() override {
-    PatchFixture::SetUp();
-    link = std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(),
-                                                   quietConsole());
-    api->assignTransport(new LinkTransport(*link));
-    link->setReceiver([this](const uint8_t* b, size_t n) { api->read(int(n), b); });
-  }
-  void TearDown() override {
-    page.reset();
-    controltest::runPosted();
-    link->settle();
-    link->setReceiver({});
-    link->settle();
-    api.reset();
-    link.reset();
-    PatchFixture::TearDown();
-  }
-  int32_t console(int element, int param, int channel) {
-    int32_t v = 0;
-    link->settle();
-    link->withConsole([&](console::CConsoleSim& c) {
-      v = c.memory().GetElement(uint32_t(element))->GetIndParam(uint32_t(channel), uint32_t(param));
-    });
-    return v;
-  }
-
-  std::unique_ptr<console::CConsoleLink> link;
-};
 
 TEST_F(LivePatch, APatchSetOnTheGridReachesTheConsole) {
   open();

@@ -1,7 +1,7 @@
-// The time the controls' own timers go by (the indicator's display time). A control starts a
-// one-shot timer on its clock: the toolkit's timers by default (toolkitClock()), or a manual
-// clock that stands still until a test advances it, so that rules of hundreds of milliseconds run
-// in no time at all.
+// The time the controls' own timers go by (the indicator's display time, the field animations).
+// A control starts a one-shot timer on its clock, or reads the clock's time: the toolkit's timers
+// and the machine's monotonic time by default (toolkitClock()), or a manual clock that stands
+// still until a test advances it, so that rules of hundreds of milliseconds run in no time at all.
 //
 // A timer belongs to a context object: it never fires after the context is destroyed.
 // Threads: GUI thread only; timers fire on it.
@@ -21,6 +21,8 @@ class IControlClock {
   virtual ~IControlClock() = default;
   // Calls done once, ms milliseconds from now, unless context is gone by then.
   virtual void startTimer(QObject* context, int ms, std::function<void()> done) = 0;
+  // The clock's time in milliseconds, from a start of its own.
+  virtual std::int64_t now() const = 0;
 };
 
 // The toolkit's single-shot timers.
@@ -33,7 +35,7 @@ class CManualControlClock final : public IControlClock {
   // times (timers of one time in the order they were started); a timer started by a timer that
   // fires runs too when it falls due within the advance.
   void advance(int ms);
-  std::int64_t now() const { return m_now; }
+  std::int64_t now() const override { return m_now; }
   // Timers not fired yet.
   int pending() const { return static_cast<int>(m_timers.size()); }
 

@@ -55,6 +55,10 @@ class CDialHighPrecision : public effectcontrols::TImageWidget<QWidget>,
   Q_OBJECT
   Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
   Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
+  // The range and page step a form gives (a bound knob takes its parameter's range at refresh).
+  Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
+  Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
+  Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep)
   Q_PROPERTY(int tblLookup READ tblLookup WRITE setTblLookup)
   Q_PROPERTY(int altAddress READ altAddress WRITE setAltAddress)
   Q_PROPERTY(int tableId READ tableId WRITE setTableId)
@@ -151,6 +155,7 @@ class CDialHighPrecision : public effectcontrols::TImageWidget<QWidget>,
   void handle_changeAltNamedValue(int value);
   void setImageList(const QString& list);
   void setPathPrefix(const QString& prefix);
+  void setPageStep(int page) { setSteps(lineStep(), page); }
   void setTblLookup(int lookup) { m_tblLookup = lookup; }
   void setAltAddress(int param) { m_altAddress = param; }
   void setTableId(int id) { m_tableId = id; }

@@ -1,5 +1,6 @@
 #include <effectcontrols/control_clock.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -14,6 +15,14 @@ class CToolkitClock final : public IControlClock {
   void startTimer(QObject* context, int ms, std::function<void()> done) override {
     QTimer::singleShot(std::max(0, ms), context, std::move(done));
   }
+  std::int64_t now() const override { return m_started.elapsed(); }
+
+ private:
+  QElapsedTimer m_started = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
 };
 
 }  // namespace

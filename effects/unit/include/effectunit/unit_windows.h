@@ -1,6 +1,8 @@
 // The window classes of the effect unit editors' folder, made known to the memory API's window
-// commands: the generic effect editor ("genericEditor") opens in place of its stand-in from then
-// on, from the Windows menu, the console's window commands and the saved window list alike.
+// commands: the generic effect editor ("genericEditor") and the three reverb editors
+// ("ReverbHallHelper", "ReverbRoomHelper", "ReverbPlateHelper") open in place of their stand-ins
+// from then on, from the Windows menu, the console's window commands and the saved window list
+// alike.
 #pragma once
 
 namespace effectunit {

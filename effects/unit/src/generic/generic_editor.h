@@ -25,6 +25,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "effect_change_event.h"
+
 #include <memapi/editor_windows.h>
 
 #include <cstdint>
@@ -42,10 +44,10 @@ class genericEditor : public QWidget, public IEditorWindow {
   Q_PROPERTY(QVariant effectUnitId READ effectUnitIdProperty)
 
  public:
-  // The custom event of an effect change learnt on another thread: the type asked for, and the
-  // type registered (that one, unless another part of the program took it first).
-  static constexpr int kEffectLoadedEvent = 1500;
-  static QEvent::Type effectLoadedEventType();
+  // The custom event of an effect change learnt on another thread (effect_change_event.h): the
+  // type asked for, and the type registered, which the folder's editors share.
+  static constexpr int kEffectLoadedEvent = effectunit::kEffectChangeEvent;
+  static QEvent::Type effectLoadedEventType() { return effectunit::effectChangeEventType(); }
   // Taps further apart than this (ms) give no tempo.
   static constexpr qint64 kTapTempoMaxGap = 3000;
   // The clock of the tap tempo: milliseconds, monotonic. Tests set their own (an empty function

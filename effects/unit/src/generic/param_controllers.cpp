@@ -69,11 +69,6 @@ class ScopedFlag {
   bool& m_flag;
 };
 
-class EffectLoadedEvent : public QEvent {
- public:
-  EffectLoadedEvent() : QEvent(genericEditor::effectLoadedEventType()) {}
-};
-
 }  // namespace
 
 int genericEditor::unitType(int unit) const {
@@ -252,17 +247,12 @@ void genericEditor::updateUnitStatus(int unit) {
   m_unitUsable = !m_api || m_api->getIndParam(mem::kEffect, mem::kEffectUtility, unit, 0) == kUsable;
 }
 
-QEvent::Type genericEditor::effectLoadedEventType() {
-  static const auto type = QEvent::Type(QEvent::registerEventType(kEffectLoadedEvent));
-  return type;
-}
-
 void genericEditor::effectLoaded(int) {
   if (thread() == QThread::currentThread()) {
     buildUI(m_currentUnit);
     return;
   }
-  QCoreApplication::postEvent(this, new EffectLoadedEvent);
+  QCoreApplication::postEvent(this, new effectunit::TEffectChangeEvent);
 }
 
 void genericEditor::handle_utilityChanged(int) {

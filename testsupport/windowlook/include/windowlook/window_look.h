@@ -11,7 +11,10 @@
 // checkRegisteredWindows() opens every window class registered with the memory API's window
 // commands (memapi::registerEditorWindow) in a workspace over a live model, walks a few model
 // states (channels of each kind, surround modes; effect units 1 to 4 for the effect editors) and
-// checks each window in each state; a new window class is checked as soon as it registers.
+// checks each window in each state; a new window class is checked as soon as it registers. A
+// dialog class is made alone, given the memory API (postInitialize) and shown, never run. An
+// editor of one effect type (a unit editor whose type opens it) is checked afterwards, class by
+// class, with its type loaded in every unit; the units get their types back at the end.
 //
 // Which pictures a widget shows and what frame each must have are its class's strip rules. The
 // rules of the widget library's classes are built in (strip_rules.cpp); by default every
@@ -73,8 +76,10 @@ class Looks {
   // A picture laid out as the widget's kFramesProperty says (one frame, or a strip of them),
   // expected at the size given (the widget's when none is): the default for its pictures.
   void picture(const QString& what, const QPixmap& picture, const QSize& expected = QSize());
-  // A single-line text drawn in box with the alignment flags in font.
-  void text(const QString& text, const QRect& box, int flags, const QFont& font);
+  // A single-line text drawn in box with the alignment flags in font; its ink must stay in
+  // bound (in box when bound is null).
+  void text(const QString& text, const QRect& box, int flags, const QFont& font,
+            const QRect& bound = QRect());
 
   const QWidget* widget = nullptr;
   QStringList faults;

@@ -1,6 +1,8 @@
 // The window classes of the patch editor's folder, made known to the memory API's window
 // commands: the patch editor ("PatchMatrixHelper") opens in place of its stand-in from then on,
-// from the Windows menu, the console's window commands and the saved window list alike.
+// from the Windows menu, the console's window commands and the saved window list alike; the
+// dialogs ("SystemSetup", "consoleSetup", "synchronization", "SelectedEffectUnit", "About") serve
+// the memory API's setup, synchronisation, pairing and About commands.
 #pragma once
 
 namespace patchwindow {

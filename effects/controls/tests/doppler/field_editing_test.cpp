@@ -1,0 +1,214 @@
+// Editing on the trajectory field with real event sequences over a bound field: which handle the
+// pointer finds, the hover animations, the curve and rotation drags, and the arrow keys while a
+// handle is held.
+#include "doppler_fixture.h"
+
+#include "atdp_params.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace dopplertest {
+namespace {
+
+using Field = CAutoDopplerField;
+
+class FieldEditingTest : public FieldFixture {
+ protected:
+  void send(QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    const bool move = type == QEvent::MouseMove;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || (move && !field->isDragging())
+                                      ? Qt::MouseButtons()
+                                      : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(pos), QPointF(pos), move ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(field.get(), &e);
+  }
+  void move(QPoint pos) { send(QEvent::MouseMove, pos); }
+  void press(QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    send(QEvent::MouseButtonPress, pos, button);
+  }
+  void release(QPoint pos) { send(QEvent::MouseButtonRelease, pos); }
+  void key(int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(field.get(), &e);
+  }
+  // The pointer on a handle, as the hit test wants it.
+  QPoint on(Field::HandleType t) const { return pointerOn(handleAt(t)); }
+};
+
+// At zoom factor 8 the vertex sits at the listener (144, 142): the curve handles 46 pixels west
+// and east on the straight path, the rotation handle 23 pixels north on the axis.
+TEST_F(FieldEditingTest, ThePointerFindsTheHandleUnderIt) {
+  EXPECT_EQ(device({0, 0}), QPoint(144, 142));
+  const struct {
+    QPoint device;  // where the hit test looks
+    Field::HandleType handle;
+  } cases[] = {{{144, 142}, Field::HandleOffset},  {{148, 146}, Field::HandleOffset},
+               {{139, 137}, Field::HandleOffset},  {{149, 142}, Field::HandleNone},
+               {{98, 142}, Field::HandleCurve0},   {{190, 142}, Field::HandleCurve1},
+               {{144, 119}, Field::HandleRotation}, {{144, 128}, Field::HandleNone},
+               {{10, 10}, Field::HandleNone}};
+  for (auto c : cases)
+    EXPECT_EQ(field->getHandleTypeFromPos(pointerOn(c.device)), c.handle)
+        << c.device.x() << ", " << c.device.y();
+  EXPECT_EQ(field->getHandleDeviceRect(Field::HandleOffset), QRect(139, 137, 10, 10));
+}
+
+// Entering spreads the curve guide circle; onto a curve handle both guide lines grow, off it
+// they shrink; the rotation handle has its circle; leaving shrinks the curve circle.
+TEST_F(FieldEditingTest, HoveringPlaysTheGuideAnimations) {
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QCoreApplication::sendEvent(field.get(), &enter);
+  EXPECT_TRUE(field->isMouseInside());
+  EXPECT_TRUE(field->curveGuideCircleAnimation().isPlaying());
+  EXPECT_FALSE(field->curveGuideCircleAnimation().reverse());
+  finishAnimations();
+
+  move(on(Field::HandleCurve0));
+  EXPECT_EQ(field->hoveredHandle(), Field::HandleCurve0);
+  for (int i : {0, 1}) {
+    EXPECT_TRUE(field->guideLineAnimation(i).isPlaying());
+    EXPECT_FALSE(field->guideLineAnimation(i).reverse());
+  }
+  EXPECT_EQ(field->guideLineAnimation(1).to(), (AutoDopplerHelpers::Vector2<int>{190, 142}));
+  finishAnimations();
+  move(on(Field::HandleOffset));
+  EXPECT_FALSE(field->guideLineAnimation(0).isPlaying()) << "handle to handle starts nothing";
+  move(pointerOn({60, 60}));
+  EXPECT_FALSE(field->guideLineAnimation(0).isPlaying()) << "the offset handle has none";
+  move(on(Field::HandleCurve1));
+  finishAnimations();
+  move(pointerOn({60, 60}));
+  EXPECT_TRUE(field->guideLineAnimation(0).isPlaying());
+  EXPECT_TRUE(field->guideLineAnimation(0).reverse());
+  finishAnimations();
+
+  move(on(Field::HandleRotation));
+  EXPECT_TRUE(field->angleGuideCircleAnimation().isPlaying());
+  finishAnimations();
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(field.get(), &leave);
+  EXPECT_FALSE(field->isMouseInside());
+  EXPECT_EQ(field->hoveredHandle(), Field::HandleNone);
+  EXPECT_TRUE(field->curveGuideCircleAnimation().reverse());
+}
+
+// Another button than the left one only brings the pointer in.
+TEST_F(FieldEditingTest, APressWithAnotherButtonPressesNothing) {
+  press(on(Field::HandleOffset), Qt::RightButton);
+  EXPECT_TRUE(field->isMouseInside());
+  EXPECT_TRUE(field->curveGuideCircleAnimation().isPlaying());
+  EXPECT_FALSE(field->isDragging());
+  EXPECT_EQ(field->pressedHandle(), Field::HandleNone);
+}
+
+TEST_F(FieldEditingTest, DraggingTheOffsetHandleMovesTheVertex) {
+  press(on(Field::HandleOffset));
+  move(QPoint(190, 142));
+  release(QPoint(190, 142));
+  const Field::Vector2d moved = field->deviceToLogical(QPoint(190, 142));
+  EXPECT_EQ(param(5), long(moved.x + 3200));
+  EXPECT_EQ(param(6), long(moved.y + 3200));
+  EXPECT_NEAR(device(field->getOffsetPoint()).x(), 190, 1) << "stored truncated";
+  EXPECT_FALSE(field->isDragging());
+}
+
+// Onto the axis no parabola of the vertex passes: the curve stays as stored (also a step whose
+// curvature would come back a step lower); onto the tangent it becomes straight; elsewhere the
+// parabola bends through the pointer.
+TEST_F(FieldEditingTest, CurveDragsBendTheParabolaThroughThePointer) {
+  const struct {
+    long step;
+    QPoint to;
+    long written;
+  } cases[] = {{80, {144, 100}, 80}, {34, {144, 100}, 34}, {34, {144, 185}, 34},
+               {80, {100, 142}, 64}, {30, {190, 144}, 64}};
+  for (auto c : cases) {
+    store({{8, c.step}});
+    field->calcFieldArea();
+    press(on(Field::HandleCurve1));
+    ASSERT_EQ(field->pressedHandle(), Field::HandleCurve1);
+    move(c.to);
+    release(c.to);
+    EXPECT_EQ(param(8), c.written) << "step " << c.step << " to " << c.to.x() << ", " << c.to.y();
+  }
+  // Through a point 30 m east and 20 m north of the vertex: c = v / u².
+  store({{8, 64}});
+  field->calcFieldArea();
+  press(on(Field::HandleCurve1));
+  const QPoint to = device({300, 200});
+  move(to);
+  const Field::Vector2d l = field->deviceToLogical(to);
+  EXPECT_EQ(param(8), atdp::stepOfCurve(l.y / (l.x * l.x)));
+  EXPECT_GT(param(8), 64) << "opening north";
+}
+
+// Straight below the vertex (the same logical x), the axis turns south: -180 degrees (stored 0,
+// the wrap of 180) for a parabola opening along its axis, 0 (stored 180) for one opening the
+// other way.
+TEST_F(FieldEditingTest, RotationBelowTheVertexTurnsTheAxisSouth) {
+  // At the smallest area (factor 64) the left edge of the field is exactly 10 m west.
+  field->setZoom(100);
+  // Each starts turned 20 degrees, so that its rotation handle lies inside the field.
+  const struct {
+    long step;
+    long before;
+    long stored;
+  } cases[] = {{64, 200, 0}, {63, 160, 180}};
+  for (auto c : cases) {
+    store({{5, 3100}, {6, 3200}, {7, c.before}, {8, c.step}});
+    field->calcFieldArea();
+    ASSERT_EQ(device(field->getOffsetPoint()), QPoint(21, 142));
+    // On the handle's own point: its rectangle's centre lies left of the field.
+    press(pointerOn(device(field->angleHandlePoint())));
+    ASSERT_EQ(field->pressedHandle(), Field::HandleRotation) << "step " << c.step;
+    move(QPoint(21, 200));
+    release(QPoint(21, 200));
+    EXPECT_EQ(param(7), c.stored) << "step " << c.step;
+  }
+}
+
+// While a handle is held the arrow keys move it; the pointer is then ignored until the release.
+TEST_F(FieldEditingTest, ArrowKeysMoveTheHeldHandle) {
+  store({{7, 359}});  // 179 degrees
+  field->calcFieldArea();
+  press(on(Field::HandleRotation));
+  key(Qt::Key_Up);
+  EXPECT_EQ(param(7), 0) << "179 turns to -180";
+  key(Qt::Key_Down);
+  EXPECT_EQ(param(7), 359) << "-180 turns to 179";
+  key(Qt::Key_Left);
+  EXPECT_EQ(param(7), 358);
+  EXPECT_TRUE(field->isKeyMoved());
+  move(QPoint(200, 200));
+  EXPECT_EQ(param(7), 358) << "the pointer waits for the release";
+  release(QPoint(200, 200));
+  EXPECT_FALSE(field->isKeyMoved());
+
+  press(on(Field::HandleOffset));
+  for (int k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space})
+    key(k);
+  release(on(Field::HandleOffset));
+  EXPECT_EQ(param(5), 3190);
+  EXPECT_EQ(param(6), 3220);
+
+  store({{8, 70}});
+  field->calcFieldArea();
+  press(on(Field::HandleCurve0));
+  key(Qt::Key_Up);
+  key(Qt::Key_Up);
+  key(Qt::Key_Down);
+  key(Qt::Key_Right);
+  release(on(Field::HandleCurve0));
+  EXPECT_EQ(param(8), 71);
+
+  // Without a held handle keys write nothing.
+  clearWrites();
+  key(Qt::Key_Up);
+  EXPECT_TRUE(writes().empty());
+}
+
+}  // namespace
+}  // namespace dopplertest

@@ -1,0 +1,261 @@
+// The trajectory field bound to a live model: its pictures, readouts and pattern, what it shows
+// online and offline, the parabola's colours, and what a copy carries. Pixel checks use plain
+// pictures (a dark key border around one colour) so that every colour found names its picture.
+#include "doppler_fixture.h"
+
+#include <memapi/mem_api_basic.h>
+#include <memapi/notifiers.h>
+#include <memapi/param_info.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace dopplertest {
+namespace {
+
+using Field = CAutoDopplerField;
+
+// One frame of colour c inside a border of the key colour the heuristic mask takes away.
+QImage keyedFrame(QSize size, QColor c) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter(&image).fillRect(QRect(QPoint(1, 1), size - QSize(2, 2)), c);
+  return image;
+}
+
+// Frames stacked top to bottom.
+QPixmap strip(QSize frame, const std::vector<QColor>& colours) {
+  QImage image(frame.width(), frame.height() * int(colours.size()), QImage::Format_RGB32);
+  QPainter p(&image);
+  for (size_t i = 0; i < colours.size(); ++i)
+    p.drawImage(0, frame.height() * int(i), keyedFrame(frame, colours[i]));
+  p.end();
+  return QPixmap::fromImage(image);
+}
+
+const QColor kStartColour(250, 0, 0), kEndColour(0, 250, 0), kTransitColour(0, 0, 250),
+    kSourceColour(250, 0, 250);
+QColor patternColour(int i) { return QColor(10 * i + 5, 40, 40); }
+
+QPixmap plainPicture(const QString& name) {
+  const QSize point(11, 11), handle(10, 10);
+  if (name == Field::ImageFileName_Background) {
+    QImage image(247, 239 * 11, QImage::Format_RGB32);
+    QPainter p(&image);
+    for (int i = 0; i < 11; ++i) p.fillRect(0, 239 * i, 247, 239, patternColour(i));
+    p.end();
+    return QPixmap::fromImage(image);
+  }
+  if (name == Field::ImageFileName_StartPoint) return strip(point, {kStartColour});
+  if (name == Field::ImageFileName_EndPoint) return strip(point, {kEndColour});
+  if (name == Field::ImageFileName_TransitPoint) return strip(point, {kTransitColour});
+  if (name == Field::ImageFileName_SoundSource) return strip(point, {kSourceColour});
+  if (name == Field::ImageFileName_Listner) return strip(point, {Qt::white, Qt::gray});
+  if (name == Field::ImageFileName_Unit)
+    return strip(Field::UnitPixmapPatternSize, std::vector<QColor>(7, Qt::white));
+  return strip(handle, {Qt::darkYellow, Qt::darkCyan});  // the three handles
+}
+
+class FieldWidgetTest : public FieldFixture {
+ protected:
+  // The field again, drawn from the plain pictures.
+  void usePlainPictures() {
+    field = std::make_unique<Field>(nullptr, "cAutoDopplerField1", plainPicture);
+    field->resize(Field::kWidth, Field::kHeight);
+    field->setClock(&clock);
+    (void)api->assignServerChannel(field.get(), kUnit);
+    field->setZoom(50);
+    field->calcFieldArea();
+  }
+  void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease || (type == QEvent::MouseMove && !field->isDragging())
+            ? Qt::NoButton
+            : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(pos), QPointF(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, Qt::NoModifier);
+    QCoreApplication::sendEvent(field.get(), &e);
+  }
+  QColor pixel(QPoint p) const { return picture().pixelColor(p); }
+};
+
+TEST_F(FieldWidgetTest, TheRealPicturesAreSlicedIntoTheirPatternsLabelsAndFrames) {
+  EXPECT_EQ(field->patternCount(), 11);
+  EXPECT_EQ(field->unitLabelCount(), 7);
+  for (double grid : {25.0, 50.0, 100.0, 200.0, 400.0, 800.0, 1600.0})
+    EXPECT_EQ(field->getUnitPixmap(grid).size(), Field::UnitPixmapPatternSize) << grid;
+  for (auto t : {Field::HandleCurve0, Field::HandleCurve1, Field::HandleOffset, Field::HandleRotation})
+    for (bool pressed : {false, true})
+      EXPECT_EQ(field->getHandlePixmap(t, pressed).size(), Field::HandlePixmapPatternSize);
+  EXPECT_EQ(field->getPointsPixmap(Field::PointListener, true).size(), Field::PointsPixmapPatternSize);
+  EXPECT_EQ(field->getBGPixmap(10).size(), QSize(247, 239));
+}
+
+// Before the editor sets a zoom the field maps at the smallest area, not through a factor of 0.
+TEST_F(FieldWidgetTest, AFreshFieldMapsAtTheSmallestArea) {
+  const Field fresh;
+  EXPECT_EQ(fresh.zoomFactor(), 64);
+  EXPECT_EQ(fresh.zoomIndex(), 0);
+  EXPECT_EQ(fresh.visibleWidth(), 200);
+  EXPECT_EQ(fresh.logicalToDevice({0, 0}), QPoint(144, 142));
+  EXPECT_EQ(fresh.logicalToDevice({-100, 100}), QPoint(21, 23));
+  EXPECT_EQ(fresh.deviceToLogical(QPoint(21, 23)), (Field::Vector2d{-100, 100}));
+}
+
+// Keys outside the pictures held are refused by the lookups; the paint itself skips what is
+// missing and never throws, and a null painter or event is refused.
+TEST_F(FieldWidgetTest, MissingPicturesAreLeftOutOfThePicture) {
+  Field bare(nullptr, "bare", [](const QString&) { return QPixmap(); });
+  bare.resize(Field::kWidth, Field::kHeight);
+  (void)api->assignServerChannel(&bare, kUnit);
+  bare.calcFieldArea();
+  EXPECT_NO_THROW((void)bare.grab());
+  const auto message = [](auto&& lookup) {
+    try {
+      lookup();
+    } catch (const std::invalid_argument& e) {
+      return std::string(e.what());
+    }
+    return std::string("nothing thrown");
+  };
+  EXPECT_EQ(message([&] { (void)bare.getHandlePixmap(Field::HandleOffset, false); }),
+            "Invalid HandleType.");
+  EXPECT_EQ(message([&] { (void)bare.getPointsPixmap(Field::PointListener, true); }),
+            "Invalid PointType.");
+  EXPECT_EQ(message([&] { (void)bare.getUnitPixmap(25); }), "Invalid unit.");
+  EXPECT_EQ(message([&] { (void)bare.getBGPixmap(0); }), "Invalid pattern no.");
+  EXPECT_EQ(message([&] { (void)field->getBGPixmap(11); }), "Invalid pattern no.");
+  EXPECT_EQ(message([&] { (void)field->getUnitPixmap(30); }), "Invalid unit.");
+  EXPECT_EQ(message([&] { (void)field->getHandleDeviceRect(Field::HandleNone); }),
+            "Invalid Handle Type.");
+  EXPECT_THROW(field->drawGrid(nullptr), AutoDopplerHelpers::NullPointerException);
+  EXPECT_THROW(field->mousePressEvent(nullptr), AutoDopplerHelpers::NullPointerException);
+  EXPECT_EQ(bare.getHandleTypeFromPos(pointerOn(device({0, 0}))), Field::HandleNone)
+      << "without handle pictures no handle has an area";
+}
+
+// The pattern: a tenth of the air absorption plus six steps over the zoom slider, at most 10.
+TEST_F(FieldWidgetTest, TheBackgroundPatternFollowsAirAbsorptionAndZoom) {
+  usePlainPictures();
+  const struct {
+    int air, slider, pattern;
+  } cases[] = {{0, 0, 0}, {0, 100, 6}, {35, 50, 6}, {20, 34, 4}, {90, 17, 10}, {100, 100, 10}};
+  for (auto c : cases) {
+    ASSERT_TRUE(field->setAirAbsorption(c.air));
+    field->setZoom(c.slider);
+    EXPECT_EQ(field->patternNo(), c.pattern) << c.air << " " << c.slider;
+    QImage image(Field::kWidth, Field::kHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    field->drawBackground(&p);
+    p.end();
+    EXPECT_EQ(image.pixelColor(30, 30), patternColour(c.pattern)) << c.air << " " << c.slider;
+  }
+  EXPECT_FALSE(field->setAirAbsorption(101));
+  EXPECT_FALSE(field->setAirAbsorption(-1));
+  EXPECT_EQ(field->airAbsorption(), 100) << "a refused value changes nothing";
+}
+
+TEST_F(FieldWidgetTest, TheReadoutsShowTheTransitsBearingAndDistance) {
+  const struct {
+    long x, y;
+    const char* angle;
+    const char* distance;
+  } cases[] = {{0, 0, "---", "0.0"},  {0, -100, "180", "10.0"}, {123, 0, "90", "12.3"},
+               {-100, 0, "-90", "10.0"}, {-30, -40, "-143", "5.0"}, {0, 2000, "0", "200.0"}};
+  for (auto c : cases) {
+    storeTransitPoint(c.x, c.y);
+    field->calcFieldArea();
+    EXPECT_EQ(field->angleText(), QString::fromLatin1(c.angle)) << c.x << ", " << c.y;
+    EXPECT_EQ(field->distanceText(), QString::fromLatin1(c.distance)) << c.x << ", " << c.y;
+  }
+}
+
+// The moving source shows only online with the console present and a running time reference.
+TEST_F(FieldWidgetTest, TheSourceShowsOnlyWhileTheConsoleRunsTheMovement) {
+  usePlainPictures();
+  store({{31, 120}});  // 30 frames before the transit, about 28 m west
+  const QPoint source = device(field->getSoundSourcePoint());
+  ASSERT_TRUE(field->rect().contains(source));
+  EXPECT_NE(pixel(source), kSourceColour) << "offline";
+  consolePresent();
+  EXPECT_EQ(pixel(source), kSourceColour) << "online, the console present";
+  sceneStores(mem::kSetupTimeReference, mem::kTimeReference, 0, 2);
+  EXPECT_NE(pixel(source), kSourceColour) << "no time reference";
+}
+
+// Offline a start or end point beyond the logical area is hidden; online it is drawn.
+TEST_F(FieldWidgetTest, OfflinePointsOutsideTheAreaAreHidden) {
+  usePlainPictures();
+  // The end at the transit, 642 m east: its picture reaches into the field's right edge.
+  storeTransitPoint(6420, 0);
+  storeTimes(5 * kSecond, 10 * kSecond, 10 * kSecond);
+  store({{31, 75}});
+  field->setZoom(0);
+  field->calcFieldArea();
+  ASSERT_TRUE(field->endValid());
+  ASSERT_TRUE(field->startValid());
+  const QPoint end = device(field->getEndPoint());
+  const QPoint start = device(field->getStartPoint());
+  ASSERT_EQ(end, QPoint(268, 142));
+  const QPoint edge(265, 142);  // inside the end's picture and the drawing area
+  EXPECT_EQ(pixel(edge), kTransitColour) << "offline: the end is hidden, the transit is not";
+  EXPECT_EQ(pixel(start), kStartColour) << "a start inside the area shows";
+  consolePresent();
+  EXPECT_EQ(pixel(edge), kEndColour);
+  EXPECT_EQ(pixel(start), kStartColour);
+}
+
+// The parabola is yellow while the offset handle is hovered, cyan while it is dragged, and
+// otherwise lighter along the stretch the source travels.
+TEST_F(FieldWidgetTest, TheParabolaShowsTheOffsetHandlesHoverAndDrag) {
+  usePlainPictures();
+  // 60 m west of the vertex on the straight east-west path: inside the travelled stretch.
+  const QPoint onLine = device({-600, 0}) - Field::MacPixOffset;
+  EXPECT_EQ(pixel(onLine), Field::ParabolaColor);
+  const QPoint vertex = pointerOn(device({0, 0}));
+  mouse(QEvent::MouseMove, vertex);
+  ASSERT_EQ(field->hoveredHandle(), Field::HandleOffset);
+  EXPECT_EQ(pixel(onLine), Field::SelectedColor);
+  mouse(QEvent::MouseButtonPress, vertex);
+  ASSERT_EQ(field->pressedHandle(), Field::HandleOffset);
+  EXPECT_EQ(pixel(onLine), Field::DraggingParabolaColor);
+  mouse(QEvent::MouseButtonRelease, vertex);
+  mouse(QEvent::MouseMove, pointerOn(handleAt(Field::HandleCurve1)));
+  mouse(QEvent::MouseButtonPress, pointerOn(handleAt(Field::HandleCurve1)));
+  ASSERT_EQ(field->pressedHandle(), Field::HandleCurve1);
+  EXPECT_EQ(pixel(onLine), Field::ParabolaColor) << "another handle's drag";
+}
+
+// Binding makes the field's notifiers; a copy carries offset, angle and curve.
+TEST_F(FieldWidgetTest, ACopyCarriesOffsetAngleAndCurve) {
+  store({{5, 3300}, {6, 3100}, {7, 200}, {8, 70}});
+  field->connectMemAPI();
+  ASSERT_EQ(field->retainedNotifiers().size(), 4);
+  QBuffer buffer;
+  buffer.open(QIODevice::ReadWrite);
+  QDataStream out(&buffer);
+  field->process(reinterpret_cast<const UINT8*>(&out), TMemProxyBasic::kCopy, 0);
+  buffer.seek(0);
+  QDataStream in(&buffer);
+  const struct {
+    int param;
+    int value;
+  } expected[] = {{5, 3300}, {6, 3100}, {7, 200}, {8, 70}};
+  for (auto e : expected) {
+    TParamInfoReader record(&in);
+    ASSERT_TRUE(record.valid());
+    EXPECT_EQ(record.param, effectParam(e.param));
+    EXPECT_EQ(record.channel, kUnit);
+    EXPECT_EQ(record.value, e.value) << "kEffectParam" << e.param;
+  }
+  EXPECT_FALSE(TParamInfoReader(&in).valid()) << "four records, no more";
+  // A second binding replaces the notifiers instead of adding to them.
+  field->connectMemAPI();
+  EXPECT_EQ(field->findChildren<CSimpleNotifier*>().size(), 14);
+}
+
+}  // namespace
+}  // namespace dopplertest

@@ -1,0 +1,102 @@
+// The effect editor form as built from its spec, before any window command binds it: the object
+// name, the fixed size, the knob and indicator pairs, the lookup functions, the named addresses,
+// and every row the spec asks for that the form cannot make reported.
+#include "effect_fixture.h"
+
+#include <effectcontrols/dial_high_precision.h>
+#include <effectcontrols/editor_form.h>
+#include <effectcontrols/indicator.h>
+
+#include <QLabel>
+
+namespace effecttest {
+namespace {
+
+using effectcontrols::TDialPair;
+using effectcontrols::TEditorFormSpec;
+using effectcontrols::TEffectEditorForm;
+using effectcontrols::TFormAddress;
+using effectcontrols::TIndicatorLookup;
+using widgets::FormRow;
+
+bool halfLookup(QString& text, int value) {
+  if (value < 0 || value > 9) return false;
+  text = QStringLiteral("h%1").arg(value);
+  return true;
+}
+
+const FormRow kRows[] = {
+    {"back", "QLabel", "", {0, 0, 120, 80}, ""},
+    {"knob", "CDialHighPrecision", "", {10, 10, 40, 40}, "minValue=0 maxValue=20"},
+    {"knobText", "CIndicator", "", {10, 55, 40, 14}, "valueFormat=%0.1f valueDiv=2"},
+};
+const TFormAddress kAddresses[] = {{"knob", "FEkEffect/kEffectParam4"}};
+const TDialPair kPairs[] = {{"knob", "knobText"}};
+const TIndicatorLookup kLookups[] = {{"knobText", halfLookup}};
+const TEditorFormSpec kSpec{"TestEditor", "Test Editor", 0x41, QSize(120, 80), kRows,
+                            kAddresses, kPairs, kLookups};
+
+// A spec whose pairs, addresses and lookups name what the form has not, or the wrong classes.
+const TFormAddress kBadAddresses[] = {{"knobText", "FEkEffect/kEffectParam1"},
+                                      {"none", "FEkEffect/kEffectParam2"}};
+const TDialPair kBadPairs[] = {{"knob", "back"}, {"none", "knobText"}};
+const TIndicatorLookup kBadLookups[] = {{"knob", halfLookup}};
+const TEditorFormSpec kBadSpec{"BadEditor", "Bad", 0x41, QSize(120, 80), kRows,
+                               kBadAddresses, kBadPairs, kBadLookups};
+
+class EditorFormTest : public EffectFixture {};
+
+TEST_F(EditorFormTest, TheFormIsBuiltFromItsSpec) {
+  QWidget page;
+  TEffectEditorForm form(kSpec, &page, nullptr, {});
+  EXPECT_TRUE(form.buildProblems().isEmpty()) << form.buildProblems().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(form.objectName(), QStringLiteral("TestEditor")) << "named after its class";
+  EXPECT_EQ(TEffectEditorForm(kSpec, &page, "given", {}).objectName(), QStringLiteral("given"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Test Editor"));
+  EXPECT_EQ(form.minimumSize(), QSize(120, 80));
+  EXPECT_EQ(form.maximumSize(), QSize(120, 80));
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(form.memAPI(), nullptr);
+  EXPECT_EQ(form.effectUnitId(), -1);
+  EXPECT_EQ(form.font().family(), QLatin1String(TEffectEditorForm::kFormFont));
+  EXPECT_EQ(form.font().pointSize(), TEffectEditorForm::kFormFontSize);
+  EXPECT_EQ(form.widgetAs<CDialHighPrecision>("knob")->namedAddress(),
+            QStringLiteral("FEkEffect/kEffectParam4"));
+  EXPECT_EQ(form.widget(QStringLiteral("none")), nullptr);
+
+  // The pair: the knob's value reaches the indicator, which shows the lookup's text, or its own
+  // format where the lookup has none.
+  auto* knob = form.widgetAs<CDialHighPrecision>("knob");
+  auto* text = form.widgetAs<CIndicator>("knobText");
+  knob->setValue(7);
+  EXPECT_EQ(text->value(), 7);
+  EXPECT_EQ(text->valueText(), QStringLiteral("h7"));
+  knob->setValue(15);
+  EXPECT_EQ(text->valueText(), QStringLiteral("7.5"));
+  // Held, the knob shows its indicator.
+  page.show();
+  text->hide();
+  controltest::press(knob, QPoint(20, 20));
+  EXPECT_TRUE(text->isVisible());
+  controltest::release(knob, QPoint(20, 20));
+}
+
+TEST_F(EditorFormTest, EveryRowTheFormCannotMakeIsReported) {
+  QWidget page;
+  TEffectEditorForm form(kBadSpec, &page, nullptr, {});
+  const QStringList expected = {
+      QStringLiteral("knobText: no control to bind"),
+      QStringLiteral("none: no control to bind"),
+      QStringLiteral("knob -> back: no dial and indicator pair"),
+      QStringLiteral("none -> knobText: no dial and indicator pair"),
+      QStringLiteral("knob: no indicator for a lookup"),
+  };
+  for (const QString& problem : expected)
+    EXPECT_TRUE(form.buildProblems().contains(problem)) << problem.toStdString();
+  EXPECT_EQ(form.buildProblems().size(), expected.size())
+      << form.buildProblems().join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace effecttest

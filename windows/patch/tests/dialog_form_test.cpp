@@ -1,0 +1,71 @@
+// The dialogs' form builder: every dialog's form builds whole; what a row or a connection gets
+// wrong is reported by row and changes nothing else; a picture the image library lacks leaves
+// its label empty.
+#include "about_box.h"
+#include "console_setup.h"
+#include "dialog_fixture.h"
+#include "dialog_form.h"
+#include "pairing_dialog.h"
+#include "synchronization.h"
+#include "system_setup.h"
+
+#include <QLabel>
+
+namespace dialogtest {
+namespace {
+
+using dialogform::DialogFormBuilder;
+using dialogform::FormLink;
+using dialogform::FormRow;
+
+class DialogFormTest : public DialogFixture {};
+
+TEST_F(DialogFormTest, EveryDialogsFormBuildsWhole) {
+  const SystemSetup system(page.get());
+  const consoleSetup console(page.get());
+  const synchronization sync(page.get());
+  const SelectedEffectUnit pairing(page.get());
+  const About about(page.get());
+  for (const QStringList* problems :
+       {&system.buildProblems(), &console.buildProblems(), &sync.buildProblems(),
+        &pairing.buildProblems(), &about.buildProblems()})
+    EXPECT_TRUE(problems->isEmpty()) << problems->join('\n').toStdString();
+}
+
+TEST_F(DialogFormTest, WhatARowGetsWrongIsReportedByRow) {
+  const FormRow rows[] = {
+      {"grid1", "grid", "", "", "", "margin=11 spacing=6"},
+      {"good", "QLabel", "grid1", "0,0", "Fine", ""},
+      {"slider", "QSlider", "grid1", "0,1", "", ""},
+      {"orphan", "QLabel", "nowhere", "", "", ""},
+      {"misplaced", "QLabel", "grid1", "a,b", "", ""},
+      {"coloured", "QLabel", "grid1", "1,0", "", "colour=red"},
+      {"spacer1", "spacer", "grid1", "2,0", "", "h=Expanding"},
+      {"box1", "QGroupBox", "grid1", "3,0", "Box", "box=diagonal"},
+      {"radio", "QRadioButton", "grid1", "4,0", "R", "id=x"},
+      {"grid2", "grid", "grid1", "5,0", "", "padding=3"},
+      {"missing", "QLabel", "grid1", "6,0", "", "picture=NoSuchPicture.png"},
+  };
+  const FormLink links[] = {{"good", SIGNAL(linkActivated(QString)), "", SLOT(accept())},
+                            {"nobody", SIGNAL(clicked()), "", SLOT(accept())},
+                            {"radio", SIGNAL(clicked()), "", SLOT(noSuchSlot())}};
+  QDialog form;
+  DialogFormBuilder builder(form);
+  builder.build(rows);
+  builder.connect(links);
+  builder.applyTexts(rows, "Test");
+  EXPECT_EQ(builder.problems(),
+            (QStringList{"slider: no class QSlider", "orphan: parent nowhere not made before it",
+                         "misplaced: place a,b", "coloured: colour=red",
+                         "spacer1: spacer h=Expanding", "box1: box=diagonal", "radio: id=x",
+                         "grid2: padding=3", "nobody 2clicked() ->  1accept()",
+                         "radio 2clicked() ->  1noSuchSlot()"}));
+  EXPECT_EQ(builder.get<QLabel>("good")->text(), "Fine");
+  const QLabel* missing = builder.get<QLabel>("missing");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_TRUE(missing->pixmap().isNull()) << "an absent picture leaves the label empty";
+  EXPECT_TRUE(missing->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace dialogtest
