@@ -5,7 +5,8 @@
 // the last byte.
 //
 // Reported: the bytes and dump blocks on the wire, the prescribed time (the bytes at the wire
-// rate plus the pauses the synchronisation must make) and the measured time over it, the
+// rate plus the pauses the synchronisation must make; a pause begins when the message before it
+// has left the wire, so the two add up) and the measured time over it, the
 // editor's CPU time per megabyte on the wire (the process's CPU time less what the link's thread
 // spends outside the editor's receiver), and the time the same synchronisation would take at the
 // real wire rate and pauses. --wire-factor=N chooses the multiple (100 by default).
@@ -97,6 +98,7 @@ class CountingTransport : public TMIDIProxyInOut {
     }
     return m_link.write(b, n);
   }
+  unsigned wireBytesPerSecond() const override { return m_link.wireRate(); }
 
  private:
   console::CConsoleLink& m_link;

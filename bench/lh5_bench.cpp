@@ -1,6 +1,6 @@
 // LH5 encode and decode throughput (MB/s of uncompressed data) on a body shaped like a stored
-// scene, and liblhasa's -lh5- decoder on the same stream in the same run. After the runs the
-// decode ratio (our speed over liblhasa's) is printed.
+// scene and on 64 KB of such bodies, and liblhasa's -lh5- decoder on the same streams in the same
+// run. After the runs the decode ratio (our speed over liblhasa's) of each input is printed.
 #include <memory/lh5.h>
 
 #include <benchmark/benchmark.h>
@@ -24,8 +24,8 @@ void put16(Bytes& b, unsigned v) {
 
 // A scene edit buffer: per channel a name, a fader position, pan, sends, four EQ bands and the
 // dynamics, mostly at their defaults with some channels moved, then the masters.
-Bytes sceneBody() {
-  std::mt19937 rng(1);
+Bytes sceneBody(unsigned seed = 1) {
+  std::mt19937 rng(seed);
   Bytes b;
   for (int ch = 0; ch < 56; ++ch) {
     char name[17];
@@ -50,46 +50,65 @@ Bytes sceneBody() {
   return b;
 }
 
-const Bytes& input() {
+// The inputs: one scene body, and scene bodies of different seeds up to 64 KB.
+enum Input { kSceneBody, k64KB };
+
+const Bytes& input(Input which) {
   static const Bytes body = sceneBody();
-  return body;
+  static const Bytes large = [] {
+    Bytes b;
+    for (unsigned seed = 1; b.size() < 65536; ++seed) {
+      const Bytes more = sceneBody(seed);
+      b.insert(b.end(), more.begin(), more.end());
+    }
+    b.resize(65536);
+    return b;
+  }();
+  return which == kSceneBody ? body : large;
 }
 
-const Bytes& stream() {
-  static const Bytes s = [] {
-    Bytes out(input().size() * 2 + 64);
-    const uint32_t n = mem::mem_Lh5Comp(input().data(), static_cast<uint32_t>(input().size()),
-                                        out.data(), static_cast<uint32_t>(out.size()));
-    out.resize(n);
-    return out;
-  }();
-  return s;
+Bytes compress(const Bytes& in) {
+  Bytes out(in.size() * 2 + 64);
+  const uint32_t n = mem::mem_Lh5Comp(in.data(), static_cast<uint32_t>(in.size()), out.data(),
+                                      static_cast<uint32_t>(out.size()));
+  out.resize(n);
+  return out;
+}
+
+const Bytes& stream(Input which) {
+  static const Bytes body = compress(input(kSceneBody));
+  static const Bytes large = compress(input(k64KB));
+  return which == kSceneBody ? body : large;
 }
 
 void BM_Lh5Encode(benchmark::State& state) {
-  Bytes out(input().size() * 2 + 64);
+  const Bytes& in = input(kSceneBody);
+  Bytes out(in.size() * 2 + 64);
   for (auto _ : state) {
-    const uint32_t n = mem::mem_Lh5Comp(input().data(), static_cast<uint32_t>(input().size()),
-                                        out.data(), static_cast<uint32_t>(out.size()));
+    const uint32_t n = mem::mem_Lh5Comp(in.data(), static_cast<uint32_t>(in.size()), out.data(),
+                                        static_cast<uint32_t>(out.size()));
     benchmark::DoNotOptimize(n);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input().size()));
-  state.counters["ratio_in_out"] = double(input().size()) / double(stream().size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+  state.counters["ratio_in_out"] = double(in.size()) / double(stream(kSceneBody).size());
 }
 BENCHMARK(BM_Lh5Encode);
 
-void BM_Lh5Decode(benchmark::State& state) {
-  Bytes out(input().size());
+void BM_Lh5Decode(benchmark::State& state, Input which) {
+  const Bytes& in = input(which);
+  const Bytes& s = stream(which);
+  Bytes out(in.size());
   for (auto _ : state) {
-    const int32_t n = mem::mem_Lh5Decomp(stream().data(), static_cast<uint32_t>(stream().size()),
-                                         out.data(), static_cast<uint32_t>(out.size()));
+    const int32_t n = mem::mem_Lh5Decomp(s.data(), static_cast<uint32_t>(s.size()), out.data(),
+                                         static_cast<uint32_t>(out.size()));
     benchmark::DoNotOptimize(n);
     benchmark::ClobberMemory();
   }
-  if (out != input()) state.SkipWithError("decoded bytes differ");
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input().size()));
+  if (out != in) state.SkipWithError("decoded bytes differ");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
-BENCHMARK(BM_Lh5Decode);
+BENCHMARK_CAPTURE(BM_Lh5Decode, scene_body, kSceneBody);
+BENCHMARK_CAPTURE(BM_Lh5Decode, 64KB, k64KB);
 
 struct Source {
   const uint8_t* data;
@@ -105,12 +124,14 @@ size_t readSource(void* buf, size_t len, void* user) {
   return n;
 }
 
-void BM_Lh5DecodeLiblhasa(benchmark::State& state) {
+void BM_Lh5DecodeLiblhasa(benchmark::State& state, Input which) {
+  const Bytes& in = input(which);
+  const Bytes& s = stream(which);
   char name[] = "-lh5-";
   LHADecoderType* type = lha_decoder_for_name(name);
-  Bytes out(input().size());
+  Bytes out(in.size());
   for (auto _ : state) {
-    Source src{stream().data() + 4, stream().size() - 4, 0};
+    Source src{s.data() + 4, s.size() - 4, 0};
     LHADecoder* decoder = lha_decoder_new(type, readSource, &src, out.size());
     size_t done = 0;
     while (done < out.size()) {
@@ -122,10 +143,11 @@ void BM_Lh5DecodeLiblhasa(benchmark::State& state) {
     benchmark::DoNotOptimize(done);
     benchmark::ClobberMemory();
   }
-  if (out != input()) state.SkipWithError("liblhasa decoded bytes differ");
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input().size()));
+  if (out != in) state.SkipWithError("liblhasa decoded bytes differ");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
-BENCHMARK(BM_Lh5DecodeLiblhasa);
+BENCHMARK_CAPTURE(BM_Lh5DecodeLiblhasa, scene_body, kSceneBody);
+BENCHMARK_CAPTURE(BM_Lh5DecodeLiblhasa, 64KB, k64KB);
 
 // Prints the usual table and keeps the time per run of each benchmark for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -150,11 +172,18 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ours = reporter.time("BM_Lh5Decode");
-  const double peer = reporter.time("BM_Lh5DecodeLiblhasa");
-  std::printf("scene body %zu bytes, LH5 stream %zu bytes\n", input().size(), stream().size());
-  if (ours > 0 && peer > 0)
-    std::printf("decode speed ratio (ours / liblhasa): %.2f\n", peer / ours);
+  const struct {
+    const char* name;
+    Input which;
+  } cases[] = {{"scene_body", kSceneBody}, {"64KB", k64KB}};
+  for (const auto& c : cases) {
+    const double ours = reporter.time(std::string("BM_Lh5Decode/") + c.name);
+    const double peer = reporter.time(std::string("BM_Lh5DecodeLiblhasa/") + c.name);
+    std::printf("%s: %zu bytes, LH5 stream %zu bytes", c.name, input(c.which).size(),
+                stream(c.which).size());
+    if (ours > 0 && peer > 0) std::printf(", decode speed ratio (ours / liblhasa): %.2f", peer / ours);
+    std::printf("\n");
+  }
   benchmark::Shutdown();
   return 0;
 }

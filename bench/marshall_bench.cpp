@@ -3,7 +3,9 @@
 // By default the GUI server makes its own application object and the GUI thread drives the
 // host's main event loop, so the 1 ms pump carries the call (a module inside a host that is not
 // built on the toolkit). With --qt-loop a host application object runs the toolkit's own event
-// loop instead (the way deskhost runs). Reported: median and 99th percentile in microseconds.
+// loop instead (the way deskhost runs). The benchmark's name says which loop carried the call:
+// /host_pump (whose 1 ms timer the figures then show) or /toolkit_loop. Reported: median and 99th
+// percentile in microseconds.
 #include <guiserver/app_server.h>
 #include <guiserver/marshall_event.h>
 
@@ -53,7 +55,6 @@ void BM_PostToIdleGuiThread(benchmark::State& state) {
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
   }
 }
-BENCHMARK(BM_PostToIdleGuiThread)->UseManualTime()->Iterations(2000);
 
 }  // namespace
 
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--qt-loop") == 0) qtLoop = true;
   benchmark::Initialize(&argc, argv);
+  benchmark::RegisterBenchmark(qtLoop ? "BM_PostToIdleGuiThread/toolkit_loop"
+                                      : "BM_PostToIdleGuiThread/host_pump",
+                               BM_PostToIdleGuiThread)
+      ->UseManualTime()
+      ->Iterations(2000);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   std::unique_ptr<QApplication> hostApp;

@@ -1,5 +1,6 @@
 // The parameter road, timed with the GUI thread running the toolkit's event loop as in deskhost:
-//  - a control's write on the GUI thread to its parameter change message in the transport;
+//  - a write on the GUI thread (no control) to its parameter change message in the transport, on
+//    elements of several sizes;
 //  - a change received from the console (stored on the link's thread) to the bound control's
 //    process on the GUI thread;
 //  - writes per second through the whole road (write, observers, message) with 100 observers
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <memory>
 #include <semaphore>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -76,16 +78,34 @@ void report(benchmark::State& state, std::vector<double>& micros) {
 
 std::atomic<long long> s_writeNs{0};
 
+// The parameters the GUI-thread write goes to: elements of growing size, so that the figures show
+// whether a write's cost follows the written element's cells.
+struct TWrittenParam {
+  unsigned long element;
+  unsigned long param;
+};
+constexpr TWrittenParam kWrittenParams[] = {
+    {mem::kInputFader, mem::kFader},
+    {mem::kInputEQ, mem::kEQHiMidG},
+    {mem::kInputAUX, mem::kAUX1Level},
+};
+const TWrittenParam* s_written = &kWrittenParams[0];
+
 void writeOnGuiThread(QObject*, int value) {
   s_writeNs = nowNs();
-  (void)s_api->setIndParam(1, mem::kInputFader, mem::kFader, 3, value, s_api->dirtyAllFlags());
+  (void)s_api->setIndParam(1, s_written->element, s_written->param, 3, value,
+                           s_api->dirtyAllFlags());
 }
 
-void BM_ControlWriteToTransport(benchmark::State& state) {
+// A write on the GUI thread with no control bound (setIndParam as a window's code calls it) to
+// its parameter change message in the transport; `cells` is the written element's
+// parameters times channels.
+void BM_GuiWriteToTransport(benchmark::State& state, const TWrittenParam* written) {
+  s_written = written;
   std::vector<double> micros;
-  int value = 500;
+  int value = 100;
   for (auto _ : state) {
-    value = value == 500 ? 600 : 500;
+    value = value == 100 ? 120 : 100;
     s_transport->target = s_transport->written + 1;
     QCoreApplication::postEvent(CAppServer::MS(), new TMarshallEvent(nullptr, writeOnGuiThread, value));
     s_transport->arrived.acquire();
@@ -95,7 +115,17 @@ void BM_ControlWriteToTransport(benchmark::State& state) {
   }
   report(state, micros);
 }
-BENCHMARK(BM_ControlWriteToTransport)->UseManualTime()->Iterations(5000);
+
+void registerGuiWrites() {
+  for (const TWrittenParam& written : kWrittenParams) {
+    const int cells = s_api->getNumParams(written.element) * s_api->getNumChannels(written.element);
+    benchmark::RegisterBenchmark(
+        ("BM_GuiWriteToTransport/cells:" + std::to_string(cells)).c_str(), BM_GuiWriteToTransport,
+        &written)
+        ->UseManualTime()
+        ->Iterations(5000);
+  }
+}
 
 void BM_ReceivedChangeToProcess(benchmark::State& state) {
   TStampingObserver observer;
@@ -202,6 +232,7 @@ int main(int argc, char** argv) {
   s_api->assignTransport(s_transport);
   // The change dispatch is created by the GUI thread's first round.
   while (!s_api->memApiTask()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  registerGuiWrites();
 
   std::thread runner([] {
     benchmark::RunSpecifiedBenchmarks();

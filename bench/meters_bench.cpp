@@ -1,7 +1,8 @@
 // The meter path, with the GUI thread running the toolkit's event loop as in deskhost:
-//  - BM_MixerViewFromTheConsole: every meter of a full mixer view (layer 1-16: 16 input strips
-//    and 4 stereo-input strips, each with its level meter and its gate-reduction meter, so 40
-//    meters in 4 groups) fed by the simulated console over its link and refreshed every 100 ms.
+//  - BM_StandInMetersFromTheConsole: 40 stand-in meters subscribed as a mixer view's layer 1-16
+//    would subscribe its meters (16 input strips and 4 stereo-input strips, each with its level
+//    meter and its gate-reduction meter, in 4 groups), with no window and no drawing, fed by the
+//    simulated console over a cable at the MIDI wire rate and refreshed every 100 ms.
 //    Reported per second of wall time: the CPU time of the meter path (the receiver with the
 //    console's meter data on the link's thread, plus the whole GUI thread, which does nothing
 //    else: the refresh timer, the elements' deliveries and the widgets' level search), its share
@@ -11,7 +12,8 @@
 //    segment meter does.
 //  - BM_PlaceMeterData: one meter data message of 16 readings through the receiver into
 //    subscribed slots.
-//  - BM_RefreshMixerView: one refresh of the 40 meters, every one with a new reading.
+//  - BM_RefreshStandInMeters: one refresh of the 40 stand-in meters, every one with a new
+//    reading.
 //  - BM_MeterRowFromTheConsole: a shown window of 64 segment meters (40 input levels, 24 gate
 //    reductions, 8 x 120 pixels each) bound by their named addresses and fed by the simulated
 //    console; /0 with stand-ins that only search the level as the meter does, /1 with the
@@ -160,8 +162,10 @@ class TLinkTransport : public TMIDIProxyInOut {
   console::CConsoleLink& m_link;
 };
 
-void BM_MixerViewFromTheConsole(benchmark::State& state) {
+void BM_StandInMetersFromTheConsole(benchmark::State& state) {
+  // A MIDI cable: the console's meter stream is what a cable can bring.
   console::CConsoleLink link;
+  link.setWireRate(console::CConsoleLink::kMidiBytesPerSecond);
   auto* transport = new TLinkTransport(link);
   s_api->assignTransport(transport);
   std::atomic<long> received{0};
@@ -212,7 +216,10 @@ void BM_MixerViewFromTheConsole(benchmark::State& state) {
   state.counters["editor_wire_share"] = double(bytesOut) / wall / wire;
 }
 // Ten seconds: the requests are renewed once in them.
-BENCHMARK(BM_MixerViewFromTheConsole)->UseManualTime()->Iterations(10)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StandInMetersFromTheConsole)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kSecond);
 
 // The 40 meters subscribed on the GUI thread, for the benchmarks that drive the proxy directly.
 struct TSubscribed {
@@ -257,7 +264,7 @@ void refreshOnGuiThread(QObject*) {
   s_refreshed.release();
 }
 
-void BM_RefreshMixerView(benchmark::State& state) {
+void BM_RefreshStandInMeters(benchmark::State& state) {
   const TSubscribed view;
   for (auto _ : state) {
     onGuiThread(refreshOnGuiThread);
@@ -266,7 +273,7 @@ void BM_RefreshMixerView(benchmark::State& state) {
   }
   state.counters["meters"] = double(mixerViewMeters().size());
 }
-BENCHMARK(BM_RefreshMixerView)->UseManualTime()->Iterations(2000);
+BENCHMARK(BM_RefreshStandInMeters)->UseManualTime()->Iterations(2000);
 
 // ---- The segment meters themselves ------------------------------------------------------------
 
@@ -354,8 +361,8 @@ std::pair<long, long> rowCounts() {
   return {s_rowRenders.load(), s_rowPaints.load()};
 }
 
-// What the GUI thread spends while a shown set of meters is fed by the simulated console over
-// its link, per second of wall time: open and close run on the GUI thread, and so do the counts
+// What the GUI thread spends while a shown set of meters is fed by the simulated console over a
+// cable at the MIDI wire rate, per second of wall time: open and close run on the GUI thread, and so do the counts
 // of the meters' renders and paints.
 struct TGuiLoad {
   double wall = 0, gui = 0;
@@ -372,6 +379,7 @@ TGuiLoad feedFromTheConsole(benchmark::State& state, void (*open)(QObject*),
                             void (*close)(QObject*), bool (*isOpen)(),
                             std::pair<long, long> (*counts)()) {
   console::CConsoleLink link;
+  link.setWireRate(console::CConsoleLink::kMidiBytesPerSecond);
   auto* transport = new TLinkTransport(link);
   s_api->assignTransport(transport);
   link.setReceiver(

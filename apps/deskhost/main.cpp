@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     options.factory = factory;
     options.offline = line.offline;
     options.document = line.document;
+    options.consoleBytesPerSecond = line.consoleBytesPerSecond;
     deskhost::CHostWindow window(std::move(options));
     window.show();
     rc = QApplication::exec();

@@ -12,6 +12,11 @@ bool isBulkDump(const memapi::SysexMessage& m) {
   return m.size() > 4 && (m[2] & 0x70) == memapi::kClassBulkDump && m[3] == memapi::kModelBulk;
 }
 
+bool isMeterData(const memapi::SysexMessage& m) {
+  return m.size() > 6 && (m[2] & 0x70) == memapi::kClassParam && m[3] == memapi::kModelParam &&
+         m[4] == memapi::kGroupData && m[5] == memapi::kTypeMeter;
+}
+
 // The time a message of n bytes takes on a wire of that rate.
 SimDuration wireTime(size_t n, unsigned bytesPerSecond) {
   if (bytesPerSecond == CConsoleLink::kUnlimited) return SimDuration::zero();
@@ -58,6 +63,11 @@ void CConsoleLink::setWireRate(unsigned bytesPerSecond) {
   rate_ = bytesPerSecond;
 }
 
+unsigned CConsoleLink::wireRate() const {
+  std::lock_guard lock(sync_->mutex);
+  return rate_;
+}
+
 void CConsoleLink::setSilent(bool silent) {
   std::lock_guard lock(sync_->mutex);
   silent_ = silent;
@@ -100,6 +110,12 @@ void CConsoleLink::enqueue(Direction direction, memapi::SysexMessage bytes) {
   {
     std::lock_guard lock(sync_->mutex);
     Wire& w = wire(direction);
+    // What goes to the editor comes from the console, whose lock its sender holds.
+    if (direction == Direction::kToEditor && rate_ != kUnlimited && isMeterData(bytes) &&
+        w.freeAt > clock_->now() + console_->timing().meterInterval) {
+      ++w.counts.withheld;
+      return;
+    }
     ++w.counts.sent;
     if (!present_ || (direction == Direction::kToEditor && silent_) || stop_) {
       ++w.counts.lost;

@@ -216,6 +216,41 @@ TEST_F(ConsoleLinkTest, PingsAndMetersRunOnTheLinksClock) {
   EXPECT_TRUE(link.withConsole([](CConsoleSim& c) { return c.meterGroups().empty(); }));
 }
 
+// On a wire of a set rate the console's meter stream fits the wire: meter data that would wait
+// behind more than one meter interval of earlier bytes is withheld, so nothing piles up on the
+// wire; at an unlimited rate every round is sent.
+TEST_F(ConsoleLinkTest, TheMeterStreamFitsTheWire) {
+  // Six groups of 16 readings, 42 bytes each, every 50 ms: 5,040 bytes a second.
+  constexpr size_t kGroups = 6, kMessageBytes = 42;
+  constexpr int kRounds = 100;  // 5 s
+  for (const unsigned rate : {CConsoleLink::kUnlimited, CConsoleLink::kMidiBytesPerSecond}) {
+    link.setWireRate(rate);
+    for (int group = 0; group < 2; ++group)
+      for (int channel = 0; channel < 48; channel += 16)
+        ASSERT_TRUE(link.write(memapi::buildMeterRequest(
+            0, memapi::meterGroupKey(mem::kMeterInputRaw, group, channel))));
+    advance(1s);
+    (void)take();
+    const uint64_t withheld = link.counts(Direction::kToEditor).withheld;
+    size_t bytes = 0;
+    for (int i = 0; i < kRounds; ++i) {
+      advance(50ms);
+      for (const Bytes& m : take()) bytes += m.size();
+    }
+    const uint64_t held = link.counts(Direction::kToEditor).withheld - withheld;
+    if (rate == CConsoleLink::kUnlimited) {
+      EXPECT_EQ(held, 0u);
+      EXPECT_EQ(bytes, kGroups * kMessageBytes * kRounds);
+      continue;
+    }
+    EXPECT_GT(held, 0u);
+    // The wire is kept busy, and what crossed is what it carries in 5 s, with at most one meter
+    // interval of bytes that were waiting when the rounds began.
+    EXPECT_LE(bytes, rate * 5 + rate / 20 + kMessageBytes);
+    EXPECT_GE(bytes, rate * 5 * 9 / 10);
+  }
+}
+
 TEST(ConsoleLinkSteadyClock, AnswersInRealTime) {
   CConsoleLink link;
   std::mutex mutex;

@@ -77,6 +77,7 @@ class Recall : public HostFixture {
     TMemAPIBasic::TDurations d = m_saved;
     d.bulkRequestPauseUs = 0;
     d.sysexInterval = 0;
+    d.hostPortBytesPerSecond = 0;
     TMemAPIBasic::setDurations(d);
     services = interfaceOf<IMPServices>(main, IID_IMPServices);
     ASSERT_NE(services, nullptr);

@@ -4,6 +4,8 @@
 #include "image_decode.h"
 #include "lookup_counters.h"
 
+#include <QHash>
+
 MimeSourceFactory_imagepack* factory = nullptr;
 
 namespace imagepack {
@@ -15,6 +17,23 @@ LookupCounters& lookupCounters() {
 
 }  // namespace imagepack
 
+namespace {
+
+// The table's records by name, made at the first request.
+const QHash<QString, const EmbedImage*>& tableIndex() {
+  static const QHash<QString, const EmbedImage*> index = [] {
+    QHash<QString, const EmbedImage*> byName;
+    // The first record of a name answers it, as a walk through the table would.
+    for (const EmbedImage* e = embed_image_vec; e->data != nullptr; ++e)
+      if (const QString name = QString::fromUtf8(e->name); !byName.contains(name))
+        byName.insert(name, e);
+    return byName;
+  }();
+  return index;
+}
+
+}  // namespace
+
 MimeSourceFactory_imagepack::~MimeSourceFactory_imagepack() = default;
 
 QImage MimeSourceFactory_imagepack::data(const QString& abs_name) const {
@@ -22,14 +41,10 @@ QImage MimeSourceFactory_imagepack::data(const QString& abs_name) const {
   if (!result.isNull() || abs_name.isNull()) return result;
 
   imagepack::lookupCounters().searches++;
-  QImage image;
-  for (const EmbedImage* e = embed_image_vec; e->data != nullptr; ++e) {
-    if (QString::fromUtf8(e->name) == abs_name) {  // exact: case and folder count
-      imagepack::lookupCounters().decodes++;
-      image = imagepack::decodeEmbedImage(*e);
-      break;
-    }
-  }
+  const auto found = tableIndex().constFind(abs_name);  // exact: case and folder count
+  if (found == tableIndex().cend()) return {};
+  imagepack::lookupCounters().decodes++;
+  const QImage image = imagepack::decodeEmbedImage(**found);
   if (image.isNull()) return image;
   store(abs_name, image);
   return TImageSourceFactory::data(abs_name);

@@ -4,7 +4,7 @@
 
 // The image library's source: answers every name of embed_image_vec, decoding each record at its
 // first request and keeping the image until the source is deleted. A name not in the table is
-// searched for again at every request.
+// looked up in the table's index again at every request.
 class MimeSourceFactory_imagepack : public TImageSourceFactory {
  public:
   MimeSourceFactory_imagepack() = default;

@@ -81,6 +81,7 @@ class TConsoleLinkTransport : public TMIDIProxyInOut {
   bool write(int length, const void* bytes) override {
     return length > 0 && link_.write(static_cast<const uint8_t*>(bytes), size_t(length));
   }
+  unsigned wireBytesPerSecond() const override { return link_.wireRate(); }
 
  private:
   console::CConsoleLink& link_;

@@ -76,6 +76,8 @@ class TRecordingLinkTransport : public TMIDIProxyInOut {
     return m_link.load()->write(b, size_t(length));
   }
 
+  unsigned wireBytesPerSecond() const override { return m_link.load()->wireRate(); }
+
   std::vector<Written> written() const {
     std::lock_guard lock(m_mutex);
     return m_written;

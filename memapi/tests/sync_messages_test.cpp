@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -110,6 +111,30 @@ TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree
   // One entry, one final step, three blocks.
   EXPECT_EQ(progress.reports.back().total, 5);
   EXPECT_EQ(progress.reports.back().progress, 5);
+  editor.link.settle();
+  EXPECT_EQ(consoleEntry(editor.link, 'N', 0), editorEntry(*editor.api, 'N', 0));
+}
+
+// The console's pause after a dump block begins when the block has left the wire: on a cable of
+// a set rate the next block follows no sooner than the block's wire time and the pause together.
+TEST_F(SyncMessagesTest, ThePauseAfterADumpBlockBeginsWhenTheBlockHasLeftTheWire) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  fillEditor(*editor.api, 5, 7000);
+  constexpr unsigned kRate = 100'000;  // bytes per second: about 35 ms for a block
+  constexpr int kPauseMs = 5;
+  editor.link.setWireRate(kRate);
+  editor.api->setSysexInterval(kPauseMs);
+  auto* selection = new TSyncSelection;
+  (*selection)[QChar('N')][0] = true;
+  ASSERT_EQ(editor.api->sync(false, true, nullptr, selection), memapi::kResultOk);
+  const auto written = editor.transport->written();
+  ASSERT_EQ(written.size(), 3u);
+  for (size_t k = 0; k + 1 < written.size(); ++k) {
+    const auto wire = std::chrono::microseconds(written[k].bytes.size() * 1'000'000 / kRate);
+    EXPECT_GE(written[k + 1].at - written[k].at, wire + std::chrono::milliseconds(kPauseMs))
+        << "block " << k;
+  }
   editor.link.settle();
   EXPECT_EQ(consoleEntry(editor.link, 'N', 0), editorEntry(*editor.api, 'N', 0));
 }

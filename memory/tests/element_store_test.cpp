@@ -2,7 +2,9 @@
 // dirty bitmaps, automix locks and play buffers, blocks, groups and addresses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,41 @@ TEST_F(ElementStore, ReadsSubstituteDefaults) {
   EXPECT_EQ(El(kInputEQ).GetIndParam(4, kEQLowF), 2);
 }
 
+// A row of switches read in one call gives what the parameter-by-parameter reads give, on every
+// element and channel (one beyond the channels too), with stored bytes that hold values outside
+// the limits, raw reads on and off, and the scene base redirected to another image.
+TEST_F(ElementStore, RowOfSwitchesReadsAsEachParameter) {
+  std::mt19937 rng(7);
+  for (uint32_t e = 0; e < kNumElementDesc; ++e) {
+    for (uint32_t p = 0; p < El(e).GetNumParams(); ++p) {
+      uint8_t* block = El(e).GetIndParamAddress(p);
+      for (uint32_t i = 0; i < El(e).GetIndParamBlockSize(p); ++i) block[i] = uint8_t(rng());
+    }
+  }
+  for (uint8_t& b : SceneImage()) b = uint8_t(rng());
+  for (const bool raw : {false, true}) {
+    for (const bool redirected : {false, true}) {
+      m.SetRawRead(raw);
+      if (redirected) RedirectScene(m);
+      for (uint32_t e = 0; e < kNumElementDesc; ++e) {
+        const CElement& el = El(e);
+        for (uint32_t c = 0; c <= el.GetNumChannels(); ++c) {
+          for (uint32_t first = 0; first < el.GetNumParams() + 2; first += 1 + first % 3) {
+            const uint32_t count = 1 + (first + c) % 12;
+            uint32_t expected = 0;
+            for (uint32_t i = 0; i < count; ++i)
+              if (el.GetIndParam(c, first + i) != 0) expected |= 1u << i;
+            ASSERT_EQ(el.GetIndParamBits(c, first, count), expected)
+                << "element " << e << " channel " << c << " from " << first << " raw " << raw
+                << " redirected " << redirected;
+          }
+        }
+      }
+      m.ResetCurrentSceneBase();
+    }
+  }
+}
+
 TEST_F(ElementStore, RawStoreKeepsTheKindsWidthBigEndian) {
   CElement& gate = El(kInputGate);
   ASSERT_EQ(gate.SetIndParamCoreComp(5, kGateThreshold, -260, false), kOk);
@@ -270,6 +307,74 @@ TEST_F(ElementStore, DirtyMasks) {
   EXPECT_EQ(fader.ResetIndParamDirty(5, kFader, kDirtyAll), kOk);
   EXPECT_EQ(fader.GetElementDirty(kDirtyAll), 0);
   EXPECT_EQ(fader.GetElementDirty(1u << 1), 0);
+}
+
+// Taking an element's marks at once finds and clears what a scan of every cell with
+// GetIndParamDirty finds and clears, in the scan's order (parameter by parameter), for every
+// element and bit, the group bitmap included; what is left afterwards is the same too.
+TEST(ElementStoreMarks, TakingAllMarksAtOnceIsTheCellScan) {
+  CMixerMemory taken, scanned;
+  ASSERT_EQ(taken.Initialize(), kOk);
+  ASSERT_EQ(scanned.Initialize(), kOk);
+  std::mt19937 rng(11);
+  for (uint32_t e = 0; e < kNumElementDesc; ++e) {
+    CElement& a = *taken.GetElement(e);
+    CElement& b = *scanned.GetElement(e);
+    a.ResetAllParamDirty(kDirtyAll);
+    b.ResetAllParamDirty(kDirtyAll);
+    if (a.GetNumChannels() == 0 || a.GetNumParams() == 0) continue;
+    if (e % 37 == 0) {
+      a.SetElementDirty(1u << (e % 12));
+      b.SetElementDirty(1u << (e % 12));
+    }
+    for (int i = 0; i < 12; ++i) {
+      const uint32_t c = rng() % a.GetNumChannels(), p = rng() % a.GetNumParams();
+      const uint32_t mask = rng() & kDirtyAll;
+      a.SetIndParamDirtyCore(c, p, mask);
+      b.SetIndParamDirtyCore(c, p, mask);
+    }
+  }
+  for (uint32_t e = 0; e < kNumElementDesc; ++e) {
+    CElement& a = *taken.GetElement(e);
+    CElement& b = *scanned.GetElement(e);
+    for (const uint32_t mask : {1u, 2u, 8u, 32u, 0x28u, 0x1000u, 0x1FFFu}) {
+      std::vector<CElement::DirtyCell> cells;
+      ASSERT_EQ(a.TakeDirtyCells(mask, cells), kOk);
+      std::vector<std::pair<uint32_t, uint32_t>> expected, found;
+      for (uint32_t p = 0; p < b.GetNumParams(); ++p)
+        for (uint32_t c = 0; c < b.GetNumChannels(); ++c)
+          if (b.GetIndParamDirty(c, p, mask, true)) expected.emplace_back(p, c);
+      for (const auto& cell : cells) found.emplace_back(cell.param, cell.channel);
+      ASSERT_EQ(found, expected) << "element " << e << " mask " << mask;
+    }
+    for (uint32_t n = 0; n < 12; ++n) {
+      ASSERT_EQ(a.GetElementDirty(1u << n), b.GetElementDirty(1u << n)) << e << " bit " << n;
+      for (uint32_t p = 0; p < a.GetNumParams(); ++p)
+        for (uint32_t c = 0; c < a.GetNumChannels(); ++c)
+          ASSERT_EQ(a.GetIndParamDirty(c, p, 1u << n, false),
+                    b.GetIndParamDirty(c, p, 1u << n, false))
+              << e << " bit " << n;
+    }
+  }
+}
+
+// The change dispatch visits only the elements that were marked: each mark notes its element
+// until the notes are taken, and a later mark notes it again.
+TEST_F(ElementStore, MarksNoteTheirElements) {
+  std::vector<uint32_t> noted;
+  m.TakeMarkedElements(noted);
+  noted.clear();
+  El(kInputAUX).SetIndParamDirtyCore(7, kAUX3Level, kDirtyDisplayBit);
+  El(kBusFader).SetAllParamDirty(kDirtySendBit);
+  El(kInputFader).SetIndParamDirtyCore(3, kFader, 1u << 12);  // a bitmap it does not keep
+  m.TakeMarkedElements(noted);
+  EXPECT_EQ(noted, (std::vector<uint32_t>{kInputAUX, kBusFader}));
+  noted.clear();
+  m.TakeMarkedElements(noted);
+  EXPECT_TRUE(noted.empty());
+  EXPECT_EQ(El(kInputFader).SetIndParamAndDirty(3, kFader, 500, kDirtyAllButSend), kOk);
+  m.TakeMarkedElements(noted);
+  EXPECT_EQ(std::count(noted.begin(), noted.end(), uint32_t{kInputFader}), 1);
 }
 
 TEST_F(ElementStore, WholeElementDirtyStaysWithinTheChannels) {

@@ -20,9 +20,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
   const QCommandLineOption offline(QStringLiteral("offline"),
                                    QObject::tr("Opens no MIDI port, not even the simulated "
                                                "console's."));
+  const QCommandLineOption consoleSpeed(
+      QStringLiteral("console-speed"),
+      QObject::tr("Runs the simulated console's cable <factor> times as fast as a MIDI cable "
+                  "(1, the MIDI wire rate, by default)."),
+      QObject::tr("factor"));
   parser.addOption(help);
   parser.addOption(document);
   parser.addOption(offline);
+  parser.addOption(consoleSpeed);
   parser.addPositionalArgument(QStringLiteral("file"),
                                QObject::tr("A host document to open, as --document does."),
                                QStringLiteral("[file]"));
@@ -46,6 +52,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return line;
   }
   line.document = positional.isEmpty() ? parser.value(document) : positional.first();
+  if (parser.isSet(consoleSpeed)) {
+    bool number = false;
+    const double factor = parser.value(consoleSpeed).toDouble(&number);
+    // At least one byte a second, at most the fastest factor.
+    constexpr double kMidi = console::CConsoleLink::kMidiBytesPerSecond;
+    if (!number || !(factor * kMidi >= 1) || factor > kMaxConsoleSpeed) {
+      line.error = QObject::tr("The console speed must be a number above 0 and at most %1.")
+                       .arg(kMaxConsoleSpeed);
+      return line;
+    }
+    line.consoleBytesPerSecond = static_cast<unsigned>(factor * kMidi + 0.5);
+  }
   return line;
 }
 

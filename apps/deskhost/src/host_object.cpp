@@ -43,6 +43,7 @@ CDeskHost::CDeskHost(Options options) : m_midi(std::move(options.midi)) {
     m_ports.push_back({kSimulatedInputCookie, portId("deskhost", name, false), name, false, true});
     m_ports.push_back({kSimulatedOutputCookie, portId("deskhost", name, true), name, true, true});
     m_link = std::make_unique<console::CConsoleLink>();
+    m_link->setWireRate(options.consoleBytesPerSecond);
     m_link->setReceiver([this](const std::uint8_t* bytes, std::size_t length) {
       received(kSimulatedInputCookie, bytes, length);
     });

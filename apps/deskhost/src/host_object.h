@@ -56,6 +56,8 @@ class CDeskHost final : public IMPPortList,
 
   struct Options {
     bool withSimulatedConsole = true;
+    // The simulated console's cable in bytes per second; 0: no limit.
+    unsigned consoleBytesPerSecond = 0;
     std::unique_ptr<IMidiSystem> midi;  // null: none
   };
 

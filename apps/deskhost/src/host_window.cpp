@@ -190,6 +190,7 @@ void CHostWindow::start() {
   }
   CDeskHost::Options hostOptions;
   hostOptions.withSimulatedConsole = !m_options.offline;
+  hostOptions.consoleBytesPerSecond = m_options.consoleBytesPerSecond;
   if (!m_options.offline)
     hostOptions.midi = m_options.midiSystem ? m_options.midiSystem() : makeAlsaMidiSystem();
   m_host = CDeskHost::create(std::move(hostOptions));

@@ -62,6 +62,8 @@ class CHostWindow : public QMainWindow {
     std::function<std::unique_ptr<IMidiSystem>()> midiSystem;
     // A host document opened once the editor is shown (--document); none when empty.
     QString document;
+    // The simulated console's cable in bytes per second (--console-speed); 0: no limit.
+    unsigned consoleBytesPerSecond = 0;
     Prompter prompter;  // unset members: the toolkit's own boxes and dialogs
   };
 

@@ -71,6 +71,14 @@ TEST_F(DeskHost, StartUpShowsThePageInTheWindowConnectedToTheSimulatedConsole) {
   }
 }
 
+// The simulated console's cable runs at the rate the window is given (--console-speed).
+TEST_F(DeskHost, TheSimulatedConsolesCableRunsAtTheGivenRate) {
+  CHostWindow::Options o = options();
+  o.consoleBytesPerSecond = 2 * console::CConsoleLink::kMidiBytesPerSecond;
+  start(std::move(o));
+  EXPECT_EQ(link().wireRate(), 6250u);
+}
+
 // The host's menu, then the module's six; no shortcut twice over the whole bar, the menus the
 // module fills as they show (the effect editors, View) included.
 TEST_F(DeskHost, TheMenuBarHoldsTheHostsMenuAndTheModulesSixWithNoShortcutTwice) {

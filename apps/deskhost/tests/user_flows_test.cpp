@@ -412,12 +412,33 @@ TEST(DeskHostCommandLine, OptionsAndADocumentAlone) {
   for (const auto& c : cases) {
     const deskhost::CommandLine line = deskhost::parseCommandLine(c.arguments);
     const std::string what = c.arguments.join(' ').toStdString();
+    EXPECT_EQ(line.consoleBytesPerSecond, console::CConsoleLink::kMidiBytesPerSecond) << what;
     EXPECT_EQ(line.help, c.help) << what;
     EXPECT_EQ(line.offline, c.offline) << what;
     EXPECT_EQ(line.error.isEmpty(), !c.error) << what;
     EXPECT_EQ(line.document, c.error ? "" : c.document) << what;
     EXPECT_TRUE(line.usage.startsWith("Usage: deskhost [options] [file]"))
         << line.usage.toStdString();
+  }
+}
+
+// The simulated console's cable runs at the MIDI wire rate unless --console-speed asks for a
+// multiple of it; a factor that is no number, not above 0 or beyond the fastest is refused.
+TEST(DeskHostCommandLine, ConsoleSpeedIsAMultipleOfTheMidiWireRate) {
+  const struct {
+    const char* factor;
+    unsigned bytesPerSecond;  // 0: refused
+  } cases[] = {
+      {"1", 3125}, {"2.5", 7813}, {"100", 312500}, {"10000", 31250000}, {"0.001", 3},
+      {"0", 0},    {"-1", 0},     {"fast", 0},     {"10001", 0},        {"nan", 0},
+  };
+  for (const auto& c : cases) {
+    const deskhost::CommandLine line =
+        deskhost::parseCommandLine({"deskhost", "--console-speed", c.factor});
+    EXPECT_EQ(line.error.isEmpty(), c.bytesPerSecond != 0) << c.factor;
+    if (c.bytesPerSecond != 0) {
+      EXPECT_EQ(line.consoleBytesPerSecond, c.bytesPerSecond) << c.factor;
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 //     bool write(int length, const void* bytes) override {
 //       return length > 0 && link_.write(static_cast<const uint8_t*>(bytes), size_t(length));
 //     }
+//     unsigned wireBytesPerSecond() const override { return link_.wireRate(); }
 //    private:
 //     CConsoleLink& link_;
 //   };
@@ -22,7 +23,9 @@
 //   wire rate      kUnlimited (default): a message arrives as soon as it is sent;
 //                  kMidiBytesPerSecond (3,125 bytes/s, 31,250 baud) or any rate: each direction
 //                  is a wire of its own that carries one byte after the other, so a message
-//                  arrives when its last byte has crossed.
+//                  arrives when its last byte has crossed. On a wire of a set rate the console
+//                  sends no meter data that would wait behind more than one meter interval of
+//                  earlier bytes (counted as withheld): its meter stream fits the wire.
 //   silent         the console hears and applies everything but sends nothing (no ping, no
 //                  answer, no meter data): the editor must time out.
 //   present        false: the console is gone (switched off, cable pulled): messages in flight
@@ -82,6 +85,7 @@ class CConsoleLink {
     uint64_t lost = 0;       // dropped, silenced, or the console away
     uint64_t corrupted = 0;
     uint64_t truncated = 0;
+    uint64_t withheld = 0;  // meter data the console did not send: the wire was full
   };
 
   // A console after its power-on reset at the far end, with the given timing; the steady clock
@@ -101,6 +105,7 @@ class CConsoleLink {
 
   // --- Knobs
   void setWireRate(unsigned bytesPerSecond);
+  unsigned wireRate() const;
   void setSilent(bool silent);
   void setPresent(bool present);
   void setFaults(Direction direction, Faults faults);

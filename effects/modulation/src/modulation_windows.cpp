@@ -1,6 +1,7 @@
 // The registration of the modulation effect editors with the memory API's window commands.
 #include <modulation/modulation_windows.h>
 
+#include "auto_doppler.h"
 #include "dual_phaser.h"
 #include "pelmar.h"
 #include "vintage_phaser.h"
@@ -25,6 +26,7 @@ void registerWindows() {
   registerEditor<Pelmar>("Pelmar");
   registerEditor<VintagePhaser>("VintagePhaser");
   registerEditor<DualPhaser>("DualPhaser");
+  registerEditor<AutoDoppler>("AutoDoppler");
 }
 
 }  // namespace modulation

@@ -121,6 +121,10 @@ bool TInputOutput::write(int length, const void* bytes) {
   return output->MPSendEvents(&record, 1) == S_OK;
 }
 
+unsigned TInputOutput::wireBytesPerSecond() const {
+  return TMemAPIBasic::durations().hostPortBytesPerSecond;
+}
+
 long TInputOutput::selectPorts(const QUuid& input, const QUuid& output) {
   QMutexLocker guard(&m_portsLock);
   selectPort(listedOrFirst(input, false), false);

@@ -72,6 +72,9 @@ class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAcc
   // an output interface, without an output port that the host lists and has opened, or for a
   // message that does not begin with 0xF0.
   bool write(int length, const void* bytes) override;
+  // The host queues what it takes and sends it on a MIDI cable
+  // (TMemAPIBasic::durations().hostPortBytesPerSecond).
+  unsigned wireBytesPerSecond() const override;
   // Selects the input port, then the output port, by id (selectPort); answers 0. With the host's
   // first listed port as the fallback, an id that the host does not list selects that port.
   long selectPorts(const QUuid& input, const QUuid& output) override;

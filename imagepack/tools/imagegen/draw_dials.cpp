@@ -156,7 +156,29 @@ namespace draw {
 // A dial strip: its frames spread over the arc, first to last. A stepped switch's strip
 // (off=DEG first=N) shows its off position in frame 0, at the off angle, and the arc in frames N
 // onwards; the frames between, which the switch never shows, stand at the arc's start.
+// A knob in several skins side by side (skins=N: one column per look of the window, the frame
+// holds all N): each column drawn as one knob in its own accent colour.
+void dialSkins(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
+  static const char* const kSkinColours[] = {"red", "orange", "white", "blue", "green", "yellow"};
+  const int skins = qMax(1, s.option(QStringLiteral("skins")).toInt());
+  const QSizeF cell(size.width() / skins, size.height());
+  for (int k = 0; k < skins; ++k) {
+    ImageSpec skin = s;
+    skin.options.remove(QStringLiteral("skins"));
+    skin.options.insert(QStringLiteral("color"), QLatin1String(kSkinColours[k % 6]));
+    p.save();
+    p.translate(cell.width() * k, 0);
+    p.setClipRect(QRectF(QPointF(0, 0), cell));
+    dial(p, skin, frame, cell);
+    p.restore();
+  }
+}
+
 void dial(QPainter& p, const ImageSpec& s, int frame, const QSizeF& size) {
+  if (s.has(QStringLiteral("skins"))) {
+    dialSkins(p, s, frame, size);
+    return;
+  }
   double from, to;
   arcOption(s, &from, &to);
   if (s.has(QStringLiteral("off"))) {

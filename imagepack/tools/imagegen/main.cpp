@@ -2,12 +2,14 @@
 //
 //   imagegen IMAGES.tsv OUT_DIR [--png DIR]
 //   imagegen --fonts DOT_FONT.txt OUT.cpp [--otf DIR]
+//   imagegen --animations DIR
 //
 // OUT_DIR/images.bin holds the compressed pixel data of all images, back to back;
 // OUT_DIR/image_table.cpp embeds it and lists one record per image. With --png every image is
 // also written as a PNG file, to look at. With --fonts the dot font's table is drawn into one font
 // file per family it names, embedded in OUT.cpp as the table of fonts the library registers;
-// --otf writes the font files too.
+// --otf writes the font files too. With --animations the module's animations are written into
+// DIR as animated GIF files (animation.h).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "animation.h"
 #include "dot_font.h"
 #include "manifest_entry.h"
 #include "render.h"
@@ -156,6 +159,12 @@ int main(int argc, char** argv) {
   if (args.size() >= 4 && args[1] == QLatin1String("--fonts")) {
     const int otf = int(args.indexOf(QStringLiteral("--otf")));
     return writeFonts(args[2], args[3], otf > 0 && otf + 1 < args.size() ? args[otf + 1] : QString());
+  }
+  if (args.size() == 3 && args[1] == QLatin1String("--animations")) {
+    QString error;
+    if (writeAnimations(args[2], &error)) return 0;
+    std::fprintf(stderr, "imagegen: %s\n", qPrintable(error));
+    return 1;
   }
   QString pngDir;
   const int png = int(args.indexOf(QStringLiteral("--png")));

@@ -142,6 +142,9 @@ class TMemAPI : public TMemAPIBasic {
   bool getIndParamDirty(unsigned long global, unsigned long param, int channel, unsigned long mask,
                         unsigned char reset) override;
   bool getElementDirty(unsigned long global, unsigned long mask) override;
+  void takeMarkedCells(unsigned long global, unsigned long show, unsigned long send,
+                       std::vector<TMarkedCell>& cells) override;
+  void takeMarkedElements(std::vector<int>& elements) override;
   [[nodiscard]] int setIndParamAndDirty(unsigned long global, unsigned long param, int channel,
                                         long value, unsigned long flags) override;
   [[nodiscard]] int pairCopy(unsigned long global, unsigned long source, unsigned long target,

@@ -139,6 +139,9 @@ class TMemAPIBasic : public QObject,
     int bulkRequestPauseUs = 10000;
     int documentFollowUp = 50;    // the mixer window and library lists after a session command
     int pairingPause = 250;       // after a pairing change, before the undo history is cleared
+    // The rate (bytes/s) of the host's MIDI port, which queues what it is given: the pause after
+    // a dump block begins once the block has left at this rate. 0 counts no wire time.
+    unsigned hostPortBytesPerSecond = kMidiWireBytesPerSecond;
   };
   static const TDurations& durations();
   static void setDurations(const TDurations& durations);
@@ -279,6 +282,23 @@ class TMemAPIBasic : public QObject,
   virtual bool getIndParamDirty(unsigned long global, unsigned long param, int channel,
                                 unsigned long mask, unsigned char reset) = 0;
   virtual bool getElementDirty(unsigned long global, unsigned long mask) = 0;
+  // ---- The change dispatch's reads of the marks; each takes the model lock once -------------
+  // One parameter of an element that carried a mark.
+  struct TMarkedCell {
+    int param;
+    int channel;
+    bool send;   // it carried the send mark: `value` is its value
+    bool shown;  // it carried the mark the observers are told by
+    long value;
+  };
+  // Takes the element's `show` and `send` marks at once: each (param, channel) that carried
+  // either, parameter by parameter and channel by channel within one, both marks cleared. What a
+  // test and clear of every cell would find; the cost follows the marks, not the element's size.
+  virtual void takeMarkedCells(unsigned long global, unsigned long show, unsigned long send,
+                               std::vector<TMarkedCell>& cells) = 0;
+  // The elements that took a mark since the last call, in ascending order, forgotten until
+  // marked again (every element that carries marks is among them).
+  virtual void takeMarkedElements(std::vector<int>& elements) = 0;
   [[nodiscard]] virtual int setIndParamAndDirty(unsigned long global, unsigned long param,
                                                 int channel, long value, unsigned long flags) = 0;
   [[nodiscard]] virtual int pairCopy(unsigned long global, unsigned long source,

@@ -1,5 +1,5 @@
-// The change dispatch: a thread of its own that walks the elements' dirty bits, tells the
-// observers of every changed parameter and sends what carries the send mark. It sleeps until
+// The change dispatch: a thread of its own that takes the marks of the elements that were marked,
+// tells the observers of every changed parameter and sends what carries the send mark. It sleeps until
 // woken; whoever changes the model wakes it (TMemAPIBasic::notifyTaskObject, or wake() directly
 // after a bulk store). The memory API creates it on first use and owns it.
 //
@@ -9,6 +9,7 @@
 // the marks and tells the observers at once, and queues the messages for the task to send.
 #pragma once
 
+#include <memapi/mem_api_basic.h>
 #include <memapi/mem_proxy.h>
 
 #include <QMutex>
@@ -43,7 +44,7 @@ class MemAPITask : public QThread, public TMemProxyBasic {
   // proxy is registered under the key.
   bool alertProxy(int global, int param, int channel);
 
-  // Scans completed since the start (two passes make one scan).
+  // Scans completed since the start (two passes over the marked elements make one scan).
   int scanCount() const;
 
  protected:
@@ -57,7 +58,15 @@ class MemAPITask : public QThread, public TMemProxyBasic {
   };
   // Sends the queued changes in the order they were found; on the task's thread.
   void sendQueued();
-  void send(const TQueuedChange& change);
+  void send(TMemAPIBasic* server, const TQueuedChange& change);
+  // The memory API, or null once the task is being ended.
+  TMemAPIBasic* activeServer() const;
+  // Activates the proxies of one element's changed cells (unless notifications are blocked),
+  // under one model lock off the GUI thread; answers whether (watchParam, watchChannel) was
+  // among the cells.
+  bool alertProxies(TMemAPIBasic* server, int global,
+                    const std::vector<TMemAPIBasic::TMarkedCell>& cells, int watchParam,
+                    int watchChannel);
 
   mutable QMutex m_mutex;  // guards the flags and the queue
   QWaitCondition m_condition;

@@ -18,6 +18,9 @@
 #include <vector>
 
 // The byte transport to the console.
+// What a MIDI cable carries: 31,250 baud, ten bits a byte.
+constexpr unsigned kMidiWireBytesPerSecond = 3125;
+
 class TMIDIProxyInOut {
  public:
   virtual ~TMIDIProxyInOut() = default;
@@ -27,6 +30,12 @@ class TMIDIProxyInOut {
   // may arrive, and be parsed under that lock on another thread, before write() returns, and an
   // implementation may block for as long as the link needs.
   virtual bool write(int length, const void* bytes) = 0;
+
+  // The rate in bytes per second at which the link carries what write() accepted, when write()
+  // answers before the bytes have left (a queued port); 0 when it answers only once they have,
+  // or when the link has no rate of its own. A sender that must leave the console a pause after
+  // a message starts it when the message's last byte has left at this rate.
+  virtual unsigned wireBytesPerSecond() const { return 0; }
 
   // Opens the input and then the output port with these ids; 0 when done.
   [[nodiscard]] virtual long selectPorts(const QUuid& input, const QUuid& output) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 namespace {
 
@@ -127,6 +128,13 @@ void TBulkTaskThread::pauseMicroseconds(int us) const {
   if (us <= 0) return;
   std::unique_lock lock(m_pauseMutex);
   (void)m_pauseWake.wait_for(lock, std::chrono::microseconds(us), [this] { return stopped(); });
+}
+
+int TBulkTaskThread::wireMicroseconds(size_t bytes) const {
+  const std::shared_ptr<TMIDIProxyInOut> link = m_api.transport();
+  const unsigned rate = link ? link->wireBytesPerSecond() : 0;
+  if (rate == 0) return 0;
+  return static_cast<int>(std::min<uint64_t>(uint64_t{bytes} * 1'000'000 / rate, INT_MAX / 2));
 }
 
 bool TBulkTaskThread::write(const std::vector<uint8_t>& message) {
@@ -363,12 +371,14 @@ long TBulkTaskThread::sendEntry(TLibraryInfo& category, const memapi::TIndexRang
       if (stopped()) return 0;
       const size_t at = k * memapi::kBulkBlockBytes;
       const size_t n = std::min<size_t>(memapi::kBulkBlockBytes, size - at);
-      if (!write(memapi::buildBulkDump(device, letter, wire, static_cast<int>(k),
-                                       static_cast<int>(blocks - 1),
-                                       std::span<const uint8_t>(m_entry.data() + at, n))))
-        return error();
+      const memapi::SysexMessage block =
+          memapi::buildBulkDump(device, letter, wire, static_cast<int>(k),
+                                static_cast<int>(blocks - 1),
+                                std::span<const uint8_t>(m_entry.data() + at, n));
+      if (!write(block)) return error();
       incProgressValue(1);
-      pause(m_api.sysexInterval());
+      // The console's pause after a block begins when the block has left the wire.
+      pauseMicroseconds(wireMicroseconds(block.size()) + m_api.sysexInterval() * 1000);
     }
   } else if (category.wireLibrary() >= 0) {
     const auto clear = memapi::buildFunctionRequest(device, library, 0, 0, static_cast<uint16_t>(i),

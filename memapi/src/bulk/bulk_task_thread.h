@@ -100,6 +100,8 @@ class TBulkTaskThread : public QThread {
   // Sleeps ms milliseconds (us microseconds), waking at once on a stop.
   void pause(int ms) const;
   void pauseMicroseconds(int us) const;
+  // The time bytes take to leave at the transport's wire rate; 0 without a rate.
+  int wireMicroseconds(size_t bytes) const;
   // The total of steps planned for the entries: every index of a range (with a selection, only
   // the indexes it marks).
   int countEntries(const std::vector<TLibraryInfo*>& categories) const;

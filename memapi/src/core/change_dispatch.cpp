@@ -11,67 +11,33 @@
 
 #include <vector>
 
-namespace {
-
-// One changed parameter as the element's marks showed it.
-struct TFoundChange {
-  int param;
-  int channel;
-  bool send;
-  long value;
-};
-
-}  // namespace
-
 void MemAPITask::processSingleElement(int global) {
   (void)processSingleElement(global, -1, -1);
 }
 
 bool MemAPITask::processSingleElement(int global, int watchParam, int watchChannel) {
-  TMemAPIBasic* server;
+  TMemAPIBasic* server = activeServer();
+  if (!server || global < 0) return false;
+  // The marks are taken at once under the model lock, so that each one is found once, whichever
+  // thread looks; the observers are told and the messages sent after it.
+  std::vector<TMemAPIBasic::TMarkedCell> found;
+  server->takeMarkedCells(static_cast<unsigned long>(global), server->lcdFlags(),
+                          server->mdFlags(), found);
+  if (found.empty()) return false;
+
+  const bool told = alertProxies(server, global, found, watchParam, watchChannel);
+  if (QThread::currentThread() == this) {
+    for (const TMemAPIBasic::TMarkedCell& change : found) {
+      if (change.send) send(server, {global, change.param, change.channel, change.value});
+    }
+    return told;
+  }
+  bool queued = false;
   {
     QMutexLocker guard(&m_mutex);
-    if (m_stop) return false;
-    server = m_memAPI;
-  }
-  if (!server || global < 0) return false;
-  const unsigned long show = server->lcdFlags();
-  const unsigned long sendMark = server->mdFlags();
-  const auto g = static_cast<unsigned long>(global);
-
-  // The marks are tested and cleared under the model lock, so that each one is found once,
-  // whichever thread looks; the observers are told and the messages sent after it.
-  std::vector<TFoundChange> found;
-  {
-    QMutexLocker model(&server->modelLock());
-    if (!server->getElementDirty(g, show | sendMark)) return false;
-    const int params = server->getNumParams(g);
-    const int channels = server->getNumChannels(g);
-    for (int p = 0; p < params; ++p) {
-      for (int c = 0; c < channels; ++c) {
-        if (stopRequested()) return false;
-        const auto up = static_cast<unsigned long>(p);
-        const bool send = server->getIndParamDirty(g, up, c, sendMark, 1);
-        const bool shown = server->getIndParamDirty(g, up, c, show, 1);
-        if (send || shown)
-          found.push_back({p, c, send, send ? server->getIndParamDirectMemAPI(g, up, c, 0) : 0});
-      }
-    }
-  }
-
-  const bool onTaskThread = QThread::currentThread() == this;
-  bool told = false;
-  bool queued = false;
-  for (const TFoundChange& change : found) {
-    alertProxy(global, change.param, change.channel);
-    if (change.param == watchParam && change.channel == watchChannel) told = true;
-    if (!change.send) continue;
-    const TQueuedChange message{global, change.param, change.channel, change.value};
-    if (onTaskThread) {
-      send(message);
-    } else {
-      QMutexLocker guard(&m_mutex);
-      m_queue.push_back(message);
+    for (const TMemAPIBasic::TMarkedCell& change : found) {
+      if (!change.send) continue;
+      m_queue.push_back({global, change.param, change.channel, change.value});
       queued = true;
     }
   }
@@ -79,13 +45,31 @@ bool MemAPITask::processSingleElement(int global, int watchParam, int watchChann
   return told;
 }
 
-bool MemAPITask::alertProxy(int global, int param, int channel) {
-  TMemAPIBasic* server;
-  {
-    QMutexLocker guard(&m_mutex);
-    if (m_stop) return false;  // a task being ended tells nobody
-    server = m_memAPI;
+TMemAPIBasic* MemAPITask::activeServer() const {
+  QMutexLocker guard(&m_mutex);
+  return m_stop ? nullptr : m_memAPI;  // a task being ended tells nobody
+}
+
+bool MemAPITask::alertProxies(TMemAPIBasic* server, int global,
+                              const std::vector<TMemAPIBasic::TMarkedCell>& cells, int watchParam,
+                              int watchChannel) {
+  // Off the GUI thread the lock is held while the proxies are activated: the registry frees its
+  // proxies (at termination, on the GUI thread) only under that lock.
+  QMutexLocker model(mainThreadRunning() ? nullptr : &server->modelLock());
+  const bool blocked = server->blocked();
+  bool told = false;
+  for (const TMemAPIBasic::TMarkedCell& change : cells) {
+    const unsigned long key = memapi::buildUniqueKey(static_cast<uint32_t>(global), change.param,
+                                                     static_cast<uint32_t>(change.channel));
+    if (TObserverProxy* proxy = server->findObserver(key); proxy && !blocked)
+      proxy->activate(nullptr);
+    if (change.param == watchParam && change.channel == watchChannel) told = true;
   }
+  return told;
+}
+
+bool MemAPITask::alertProxy(int global, int param, int channel) {
+  TMemAPIBasic* server = activeServer();
   if (!server) return false;
   const unsigned long key = memapi::buildUniqueKey(static_cast<uint32_t>(global), param,
                                                    static_cast<uint32_t>(channel));
@@ -99,22 +83,19 @@ bool MemAPITask::alertProxy(int global, int param, int channel) {
 
 void MemAPITask::sendQueued() {
   std::vector<TQueuedChange> batch;
-  {
-    QMutexLocker guard(&m_mutex);
-    batch.swap(m_queue);
-  }
-  for (const TQueuedChange& change : batch) {
-    if (stopRequested()) return;
-    send(change);
-  }
-}
-
-void MemAPITask::send(const TQueuedChange& change) {
   TMemAPIBasic* server;
   {
     QMutexLocker guard(&m_mutex);
+    batch.swap(m_queue);
     server = m_memAPI;
   }
+  for (const TQueuedChange& change : batch) {
+    if (stopRequested()) return;
+    send(server, change);
+  }
+}
+
+void MemAPITask::send(TMemAPIBasic* server, const TQueuedChange& change) {
   if (server)
     (void)server->postParamChangeMIDImsg(static_cast<unsigned long>(change.global),
                                          static_cast<unsigned long>(change.param), change.channel,

@@ -85,6 +85,39 @@ bool TMemAPI::getElementDirty(unsigned long global, unsigned long mask) {
   return e && e->GetElementDirty(static_cast<uint32_t>(mask)) > 0;
 }
 
+void TMemAPI::takeMarkedCells(unsigned long global, unsigned long show, unsigned long send,
+                              std::vector<TMarkedCell>& cells) {
+  QMutexLocker guard(&m_modelLock);
+  mem::CElement* e = element(global);
+  if (!e || !e->GetElementDirty(static_cast<uint32_t>(show | send))) return;
+  std::vector<mem::CElement::DirtyCell> sent, shown;
+  (void)e->TakeDirtyCells(static_cast<uint32_t>(send), sent);
+  (void)e->TakeDirtyCells(static_cast<uint32_t>(show), shown);
+  // Both lists run in parameter order, channel order within: merged, a cell carrying both marks
+  // is one entry.
+  const auto before = [](const mem::CElement::DirtyCell& a, const mem::CElement::DirtyCell& b) {
+    return a.param != b.param ? a.param < b.param : a.channel < b.channel;
+  };
+  size_t i = 0, j = 0;
+  while (i < sent.size() || j < shown.size()) {
+    const bool takeSent = j == shown.size() || (i < sent.size() && !before(shown[j], sent[i]));
+    const bool takeShown = i == sent.size() || (j < shown.size() && !before(sent[i], shown[j]));
+    const mem::CElement::DirtyCell cell = takeSent ? sent[i] : shown[j];
+    cells.push_back({static_cast<int>(cell.param), static_cast<int>(cell.channel), takeSent,
+                     takeShown, takeSent ? e->GetIndParam(cell.channel, cell.param) : 0});
+    i += takeSent;
+    j += takeShown;
+  }
+}
+
+void TMemAPI::takeMarkedElements(std::vector<int>& elements) {
+  QMutexLocker guard(&m_modelLock);
+  if (!m_mixer) return;
+  std::vector<uint32_t> marked;
+  m_mixer->TakeMarkedElements(marked);
+  elements.insert(elements.end(), marked.begin(), marked.end());
+}
+
 int TMemAPI::getNumElements() const {
   QMutexLocker guard(&m_modelLock);
   return m_mixer ? static_cast<int>(m_mixer->GetNumElements()) : 0;

@@ -59,13 +59,16 @@ void MemAPITask::run() {
     if (m_stop) return;
     server = m_memAPI;
   }
-  const int elements = server->getNumElements();
+  std::vector<int> marked;
   for (;;) {
     // What other threads found goes first, in the order they found it.
     sendQueued();
-    // Twice: the second pass picks up what element procs changed during the first.
+    // Twice: the second pass picks up what element procs changed during the first. Each pass
+    // visits only the elements marked since the last one.
     for (int pass = 0; pass < 2; ++pass) {
-      for (int global = 0; global < elements; ++global) {
+      marked.clear();
+      server->takeMarkedElements(marked);
+      for (const int global : marked) {
         if (stopRequested()) return;
         processSingleElement(global);
       }

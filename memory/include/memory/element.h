@@ -81,6 +81,10 @@ class CElement {
   // The stored value; the default for a channel out of range or a stored value out of limits
   // (unless the raw-read switch is on); 0 for a parameter out of range.
   int32_t GetIndParam(uint32_t channel, uint32_t param) const;
+  // The values of `count` parameters from `first` on at one channel, as GetIndParam reads them:
+  // bit i is set when parameter first + i reads nonzero (a row of switches, such as a channel's
+  // group memberships, in one call). Parameters beyond the element read as 0.
+  uint32_t GetIndParamBits(uint32_t channel, uint32_t first, uint32_t count) const;
   // The checked write: kOutOfRange, kEditFlagIsSet (locked by automix), kUnchanged (also when
   // clamped onto a bound already stored, or refused by the proc), kReadOnly; the proc runs while
   // the group-pair switch is on. Marks dirty only inside SetIndParamAndDirty.
@@ -154,6 +158,15 @@ class CElement {
   int ResetAllParamDirty(uint32_t mask);
   // Whether the bitmap of the lowest kept bit of `mask` holds a set bit.
   int GetElementDirty(uint32_t mask) const;
+  // Takes every mark of the lowest kept bit of `mask` at once: what GetIndParamDirty(channel,
+  // param, mask, true) would find over all parameters and channels, parameter by parameter and
+  // channel by channel within one, appended to `cells` in that order and cleared. The cost
+  // follows the marks, not the element's size. kOk, also when nothing was marked.
+  struct DirtyCell {
+    uint32_t param;
+    uint32_t channel;
+  };
+  int TakeDirtyCells(uint32_t mask, std::vector<DirtyCell>& cells);
 
   // --- Automix edit flags and play buffer
   int SetIndEditFlag(uint32_t channel, uint32_t param, bool on);
@@ -249,15 +262,24 @@ class CElement {
     return loc;
   }
   uint32_t Locate(uint8_t* block, uint8_t* poolBase, uint32_t poolCapacity);
+  // GetIndParam for a channel and parameter in range, `d` being the parameter's record.
+  bool PreferenceReadsOff(uint32_t channel, uint32_t param) const;
+  int32_t ReadInRange(uint32_t channel, uint32_t param, const ParamDesc& d) const;
+  // The limits of a write: the record's, or the GEQ gain limits of the channel.
+  void GEQLimits(uint32_t channel, uint32_t param, int32_t& min, int32_t& max) const;
+  void Limits(uint32_t channel, uint32_t param, const ParamDesc& d, int32_t& min,
+              int32_t& max) const;
   // The clamp and unchanged test of a checked write against `current`: kOk with `value` ready
   // to store, or kUnchanged.
-  int ClampAndCompare(uint32_t channel, uint32_t param, int32_t current, int32_t& value,
-                      bool nameRewrite) const;
+  int ClampAndCompare(uint32_t channel, uint32_t param, const ParamDesc& d, int32_t current,
+                      int32_t& value, bool nameRewrite) const;
   bool RewritesEqualName(uint32_t param) const;
   bool IsSceneEditExempt(uint32_t param) const {
     return param >= exemptFirst_ && param <= exemptLast_;
   }
   void MarkSceneEdited() const;
+  int StoreInRange(uint32_t channel, uint32_t param, int32_t value, bool compare);
+  void MarkDirtyInRange(uint32_t channel, uint32_t param, uint32_t mask);
   int CheckedWrite(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
                    bool& storedByProc);
   int StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
@@ -292,6 +314,9 @@ class CElement {
   uint8_t* valueBase_;               // data start of the pool of the element's memory kind
   uint32_t valueCapacity_;
   std::vector<uint8_t*> heapBlocks_;  // blocks a full pool handed out from the heap
+  // Per parameter: how many bit switches from it on lie back to back in the pool with limits
+  // 0 to 1 (0 for any other parameter), at most 255.
+  std::vector<uint8_t> bitRun_;
   uint32_t allocatedBytes_ = 0;
   uint32_t maxParamsInGroup_ = 0;
   uint32_t groupBitmapBytes_ = 0;

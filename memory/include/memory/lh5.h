@@ -5,8 +5,9 @@
 // and eleven position classes, then 16 zero bits of which only whole bytes are written. Behind
 // its 4-byte prefix the stream is therefore an ordinary -lh5- stream.
 //
-// Neither function keeps state between calls; each takes its work record from the heap and frees
-// it before it returns, so calls from different threads do not interfere.
+// Neither function keeps state between calls: the compressor takes its work record from the heap
+// and frees it before it returns; the decompressor's work record lives on the stack and each
+// thread reuses one output window of its own. Calls from different threads do not interfere.
 #pragma once
 
 #include <cstdint>

@@ -325,6 +325,15 @@ class CMixerMemory {
   void ResetCurrentSceneBase() { currentSceneBase_ = editBufferBase_; }
   uint8_t* GetPlayBufferBase() const { return playBufferBase_; }
 
+  // --- Elements that took a dirty mark, for the change dispatch
+  // Every element that sets a dirty bit is noted until the next TakeMarkedElements: the noted
+  // elements hold every element with marks (and may hold one whose marks went since).
+  void NoteMarkedElement(uint32_t global) {
+    if (global < kNumElementDesc) markedElements_[global / 64] |= uint64_t{1} << (global % 64);
+  }
+  // Appends the noted elements in ascending order and forgets them.
+  void TakeMarkedElements(std::vector<uint32_t>& elements);
+
   AmxChannelOnProc GetAmxChannelOnProc() const { return amxChannelOn_; }
   void SetAmxChannelOnProc(AmxChannelOnProc proc) { amxChannelOn_ = proc; }
 
@@ -399,6 +408,7 @@ class CMixerMemory {
   const uint32_t* elementTable_ = nullptr;
   const ParamDesc* paramTable_ = nullptr;
   AmxChannelOnProc amxChannelOn_ = nullptr;
+  std::array<uint64_t, (kNumElementDesc + 63) / 64> markedElements_{};
   CSceneMemoryServices* sceneServices_ = nullptr;
   OperationLockCode operationLockCode_ = kFactoryOperationLockCode;
 

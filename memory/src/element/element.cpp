@@ -43,9 +43,8 @@ void StoreBE(uint8_t* p, uint32_t width, uint32_t v) {
 
 // The value of `channel` in a parameter block, sign-extended for the signed kinds.
 int32_t LoadValue(const uint8_t* block, uint32_t kind, uint32_t channel) {
+  if (kind == kParamKindBit) return (block[channel >> 3] >> (channel & 7)) & 1;
   switch (kind) {
-    case kParamKindBit:
-      return (block[channel >> 3] >> (channel & 7)) & 1;
     case kParamKindU8:
       return block[channel];
     case kParamKindS8:
@@ -231,6 +230,21 @@ CElement::CElement(const ElementDesc& desc, CMixerMemory& mixer, uint32_t global
     std::memset(editFlags_, 0, paramBitmapBytes_);
   }
 
+  // Runs of bit switches whose blocks follow each other in the pool and whose limits hold both
+  // values, so that no read substitutes the default (GetIndParamBits).
+  bitRun_.assign(params_, 0);
+  for (uint32_t p = params_; p-- > 0;) {
+    const ParamDesc& d = Desc(p);
+    if (d.kind != kParamKindBit || d.min > 0 || d.max < 1) continue;
+    const uint32_t loc = Location(storageTable_, p);
+    if (loc & kHeapBlock) continue;
+    bitRun_[p] = 1;
+    if (p + 1 < params_ && bitRun_[p + 1] > 0 && bitRun_[p + 1] < 255 &&
+        Location(storageTable_, p + 1) == loc + GetIndParamBlockSize(p)) {
+      bitRun_[p] = static_cast<uint8_t>(bitRun_[p + 1] + 1);
+    }
+  }
+
   for (uint32_t g = 0; g < groups_; ++g) {
     uint32_t n = 0;
     for (uint32_t p = 0; p < params_; ++p) n += desc_.paramGroup(p) == g;
@@ -279,39 +293,18 @@ int32_t CElement::GetIndParamMax(uint32_t param) const {
   return param < params_ ? Desc(param).max : 0;
 }
 
-// The GEQ gains follow the limit type of their channel; a recall may bring any gain.
 int32_t CElement::GetIndParamMin(uint32_t param, uint32_t channel) const {
-  if (number_ != kGEQ || param < kGEQFirstGain || param > kGEQLastGain) {
-    return GetIndParamMin(param);
-  }
-  if (GetRecalling()) return -240;
-  switch (GetIndParam(channel, kGEQLimitType)) {
-    case 1:
-      return -120;
-    case 2:
-      return -60;
-    case 3:
-      return -240;
-    default:
-      return -150;
-  }
+  if (param >= params_) return 0;
+  int32_t min, max;
+  Limits(channel, param, Desc(param), min, max);
+  return min;
 }
 
 int32_t CElement::GetIndParamMax(uint32_t param, uint32_t channel) const {
-  if (number_ != kGEQ || param < kGEQFirstGain || param > kGEQLastGain) {
-    return GetIndParamMax(param);
-  }
-  if (GetRecalling()) return 150;
-  switch (GetIndParam(channel, kGEQLimitType)) {
-    case 1:
-      return 120;
-    case 2:
-      return 60;
-    case 3:
-      return 0;
-    default:
-      return 150;
-  }
+  if (param >= params_) return 0;
+  int32_t min, max;
+  Limits(channel, param, Desc(param), min, max);
+  return max;
 }
 
 int32_t CElement::GetIndParamDefault(uint32_t param) const {
@@ -349,19 +342,74 @@ uint32_t CElement::GetIndParamBlockSize(uint32_t param) const {
 // ---------------------------------------------------------------------------------------------
 // Reading and writing
 
-int32_t CElement::GetIndParam(uint32_t channel, uint32_t param) const {
-  if (channel >= channels_) return GetIndParamDefault(param);
-  if (param >= params_) return 0;
-  // While the touch-sense selection is on, preference 42 reads as off.
-  if (number_ == kSetupPreference && channel == 42 && param == kPreference) {
-    const CElement* touch = Other(kTouchSenseSel);
-    if (touch && touch->GetIndParam(0, kTouchSenseSelMask) == 1) return 0;
+// The raw store for a channel and parameter in range (SetIndParamCoreComp).
+inline int CElement::StoreInRange(uint32_t channel, uint32_t param, int32_t value, bool compare) {
+  if (IsReadOnly()) return kReadOnly;
+  if (!StoreValue(Block(param), Desc(param).kind, channel, value, compare)) {
+    return compare ? kUnchanged : kOk;
   }
-  const ParamDesc& d = Desc(param);
+  if (scene_ && !GetEditFlagMask() && !IsSceneEditExempt(param)) MarkSceneEdited();
+  return kOk;
+}
+
+// The dirty marks for a channel and parameter in range (SetIndParamDirtyCore).
+inline void CElement::MarkDirtyInRange(uint32_t channel, uint32_t param, uint32_t mask) {
+  uint32_t kept = KeptBitmaps(mask);
+  if (kept & 1) {
+    // A group number beyond the declared groups has no bit in the group bitmap.
+    const uint32_t group = desc_.paramGroup(param);
+    if (group < groups_)
+      SetBit(bitmaps_[0], channel * groups_ + group);
+    else
+      kept &= ~1u;
+  }
+  const uint32_t bit = channel * params_ + param;
+  for (uint32_t rest = kept & ~1u; rest; rest &= rest - 1) SetBit(bitmaps_[LowestBit(rest)], bit);
+  dirtySummary_ |= kept;
+  if (kept) mixer_->NoteMarkedElement(number_);
+}
+
+// Kept out of the way of the reads: only preference 42 asks.
+[[gnu::cold, gnu::noinline]] bool CElement::PreferenceReadsOff(uint32_t channel,
+                                                               uint32_t param) const {
+  // While the touch-sense selection is on, preference 42 reads as off.
+  if (channel != 42 || param != kPreference) return false;
+  const CElement* touch = Other(kTouchSenseSel);
+  return touch && touch->GetIndParam(0, kTouchSenseSelMask) == 1;
+}
+
+inline int32_t CElement::ReadInRange(uint32_t channel, uint32_t param, const ParamDesc& d) const {
+  if (number_ == kSetupPreference && PreferenceReadsOff(channel, param)) [[unlikely]]
+    return 0;
   const int32_t v = LoadValue(Block(param), d.kind, channel);
   if (d.kind == kParamKindU32 || mixer_->GetRawRead()) return v;
   if (v > d.max || v < d.min) return d.def;
   return v;
+}
+
+int32_t CElement::GetIndParam(uint32_t channel, uint32_t param) const {
+  if (param >= params_) return 0;
+  const ParamDesc& d = Desc(param);
+  if (channel >= channels_) return d.def;
+  return ReadInRange(channel, param, d);
+}
+
+uint32_t CElement::GetIndParamBits(uint32_t channel, uint32_t first, uint32_t count) const {
+  uint32_t bits = 0;
+  if (first >= params_) return 0;
+  count = std::min(count, params_ - first);
+  if (channel < channels_ && number_ != kSetupPreference && bitRun_[first] >= count) {
+    // Switches whose blocks lie back to back and that store only values inside their limits:
+    // one bit of each block, at the stride of a block.
+    const uint8_t* at = Block(first) + (channel >> 3);
+    const uint32_t shift = channel & 7;
+    const uint32_t stride = (channels_ + 7) / 8;
+#pragma GCC unroll 8
+    for (uint32_t i = 0; i < count; ++i, at += stride) bits |= ((*at >> shift) & 1u) << i;
+    return bits;
+  }
+  for (uint32_t i = 0; i < count; ++i) bits |= uint32_t{GetIndParam(channel, first + i) != 0} << i;
+  return bits;
 }
 
 bool CElement::RewritesEqualName(uint32_t param) const {
@@ -370,11 +418,47 @@ bool CElement::RewritesEqualName(uint32_t param) const {
   return autoCopy && autoCopy->GetIndParam(0, static_cast<uint32_t>(nameAutoCopyParam_)) == 1;
 }
 
-int CElement::ClampAndCompare(uint32_t channel, uint32_t param, int32_t current, int32_t& value,
-                              bool nameRewrite) const {
-  if (Desc(param).kind == kParamKindU32) return kOk;
-  const int32_t max = GetIndParamMax(param, channel);
-  const int32_t min = GetIndParamMin(param, channel);
+void CElement::GEQLimits(uint32_t channel, uint32_t param, int32_t& min, int32_t& max) const {
+  // The GEQ gains follow the limit type of their channel; a recall may bring any gain.
+  if (param < kGEQFirstGain || param > kGEQLastGain) return;
+  if (GetRecalling()) {
+    min = -240;
+    max = 150;
+    return;
+  }
+  switch (GetIndParam(channel, kGEQLimitType)) {
+    case 1:
+      min = -120;
+      max = 120;
+      break;
+    case 2:
+      min = -60;
+      max = 60;
+      break;
+    case 3:
+      min = -240;
+      max = 0;
+      break;
+    default:
+      min = -150;
+      max = 150;
+      break;
+  }
+}
+
+inline void CElement::Limits(uint32_t channel, uint32_t param, const ParamDesc& d, int32_t& min,
+                             int32_t& max) const {
+  min = d.min;
+  max = d.max;
+  if (number_ == kGEQ) [[unlikely]]
+    GEQLimits(channel, param, min, max);
+}
+
+inline int CElement::ClampAndCompare(uint32_t channel, uint32_t param, const ParamDesc& d,
+                                     int32_t current, int32_t& value, bool nameRewrite) const {
+  if (d.kind == kParamKindU32) return kOk;
+  int32_t min, max;
+  Limits(channel, param, d, min, max);
   if (value > max) {
     if (current == max) return kUnchanged;
     value = max;
@@ -387,31 +471,12 @@ int CElement::ClampAndCompare(uint32_t channel, uint32_t param, int32_t current,
   return kOk;
 }
 
-int CElement::SetIndParam(uint32_t channel, uint32_t param, int32_t value, uint32_t flags) {
-  bool storedByProc = false;
-  const int result = CheckedWrite(channel, param, value, flags, storedByProc);
-  mixer_->SetStoredByProc(storedByProc);
-  return result;
-}
-
-int CElement::CheckedWrite(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
-                           bool& storedByProc) {
-  if (!InRange(channel, param)) return kOutOfRange;
-  if (!GetRecalling() && IsLockedByAutomix(channel, param)) return kEditFlagIsSet;
-  const int32_t current = GetIndParam(channel, param);
-  if (Desc(param).kind != kParamKindU32 &&
-      ClampAndCompare(channel, param, current, value, true) != kOk) {
-    return kUnchanged;
-  }
-  const auto writing = mixer_->TakeCurrentFlags(flags);
-  return StoreThroughProc(channel, param, value, flags, true, current, &storedByProc);
-}
-
 // Hands the write to the proc when procs run; stores what the proc left in the record. A proc
 // that refuses may have stored a new value itself (`current` is the value before the write):
 // `storedByProc` tells the caller.
-int CElement::StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
-                               bool markDirty, int32_t current, bool* storedByProc) {
+inline int CElement::StoreThroughProc(uint32_t channel, uint32_t param, int32_t value,
+                                      uint32_t flags, bool markDirty, int32_t current,
+                                      bool* storedByProc) {
   CElement* target = this;
   if (proc_ && GetGroupPairEnable()) {
     uint32_t e = number_, c = channel, p = param;
@@ -427,10 +492,31 @@ int CElement::StoreThroughProc(uint32_t channel, uint32_t param, int32_t value, 
     param = p;
     value = v;
   }
-  const int result = target->SetIndParamCoreComp(channel, param, value, false);
+  if (!target->InRange(channel, param)) return kOutOfRange;
+  const int result = target->StoreInRange(channel, param, value, false);
   if (result != kOk) return result;
-  if (markDirty && mixer_->GetDirtyMarking()) target->SetIndParamDirtyCore(channel, param, flags);
+  if (markDirty && mixer_->GetDirtyMarking()) target->MarkDirtyInRange(channel, param, flags);
   return kOk;
+}
+
+inline int CElement::CheckedWrite(uint32_t channel, uint32_t param, int32_t value, uint32_t flags,
+                                  bool& storedByProc) {
+  if (!InRange(channel, param)) return kOutOfRange;
+  if (editFlags_ && !GetRecalling() && BitSet(editFlags_, channel * params_ + param)) {
+    return kEditFlagIsSet;
+  }
+  const ParamDesc& d = Desc(param);
+  const int32_t current = ReadInRange(channel, param, d);
+  if (ClampAndCompare(channel, param, d, current, value, true) != kOk) return kUnchanged;
+  const auto writing = mixer_->TakeCurrentFlags(flags);
+  return StoreThroughProc(channel, param, value, flags, true, current, &storedByProc);
+}
+
+int CElement::SetIndParam(uint32_t channel, uint32_t param, int32_t value, uint32_t flags) {
+  bool storedByProc = false;
+  const int result = CheckedWrite(channel, param, value, flags, storedByProc);
+  mixer_->SetStoredByProc(storedByProc);
+  return result;
 }
 
 // The switch comes back as it was rather than off, so that a marked write made inside a proc of
@@ -442,7 +528,8 @@ int CElement::SetIndParamAndDirty(uint32_t channel, uint32_t param, int32_t valu
 
 int CElement::SetIndParamAmx(uint32_t channel, uint32_t param, int32_t value) {
   if (!InRange(channel, param)) return kOutOfRange;
-  if (ClampAndCompare(channel, param, GetIndParam(channel, param), value, false) != kOk) {
+  if (ClampAndCompare(channel, param, Desc(param), GetIndParam(channel, param), value, false) !=
+      kOk) {
     return kUnchanged;
   }
   if (param == 0 && IsChannelOnElement(number_)) {
@@ -460,18 +547,14 @@ int CElement::SetIndParamAmx(uint32_t channel, uint32_t param, int32_t value) {
 
 int CElement::SetIndParamCoreComp(uint32_t channel, uint32_t param, int32_t value, bool compare) {
   if (!InRange(channel, param)) return kOutOfRange;
-  if (IsReadOnly()) return kReadOnly;
-  if (!StoreValue(Block(param), Desc(param).kind, channel, value, compare)) {
-    return compare ? kUnchanged : kOk;
-  }
-  if (scene_ && !GetEditFlagMask() && !IsSceneEditExempt(param)) MarkSceneEdited();
-  return kOk;
+  return StoreInRange(channel, param, value, compare);
 }
 
 void CElement::MarkSceneEdited() const {
   CElement* memory = Other(kBackupMemoryScene);
-  if (memory && memory->SetIndParamCoreComp(0, kMemSceneEditFlag, 1, true) == kOk) {
-    memory->SetIndParamDirtyCore(0, kMemSceneEditFlag, kDirtySceneEditMark);
+  if (memory && memory->InRange(0, kMemSceneEditFlag) &&
+      memory->StoreInRange(0, kMemSceneEditFlag, 1, true) == kOk) {
+    memory->MarkDirtyInRange(0, kMemSceneEditFlag, kDirtySceneEditMark);
   }
 }
 
@@ -579,18 +662,7 @@ int CElement::SetIndParamDirtyAmx(uint32_t channel, uint32_t param, uint32_t mas
 
 int CElement::SetIndParamDirtyCore(uint32_t channel, uint32_t param, uint32_t mask) {
   if (!InRange(channel, param)) return kOutOfRange;
-  uint32_t kept = KeptBitmaps(mask);
-  if (kept & 1) {
-    // A group number beyond the declared groups has no bit in the group bitmap.
-    const uint32_t group = desc_.paramGroup(param);
-    if (group < groups_)
-      SetBit(bitmaps_[0], channel * groups_ + group);
-    else
-      kept &= ~1u;
-  }
-  const uint32_t bit = channel * params_ + param;
-  for (uint32_t rest = kept & ~1u; rest; rest &= rest - 1) SetBit(bitmaps_[LowestBit(rest)], bit);
-  dirtySummary_ |= kept;
+  MarkDirtyInRange(channel, param, mask);
   return kOk;
 }
 
@@ -607,6 +679,51 @@ int CElement::GetIndParamDirty(uint32_t channel, uint32_t param, uint32_t mask, 
     UpdateSummary(n);
   }
   return 1;
+}
+
+int CElement::TakeDirtyCells(uint32_t mask, std::vector<DirtyCell>& cells) {
+  if (mask == 0 || channels_ == 0 || !(mask & required_)) return kOk;
+  const uint32_t kept = KeptBitmaps(mask);
+  if (!kept) return kOk;
+  const uint32_t n = LowestBit(kept);
+  // The group bitmap has one bit per channel and group; a scan in parameter order meets it at
+  // the group's first parameter. A group no parameter carries keeps its bit.
+  std::vector<int32_t> groupFirst;
+  if (n == 0) {
+    groupFirst.assign(groups_, -1);
+    for (uint32_t p = 0; p < params_; ++p) {
+      const uint32_t g = desc_.paramGroup(p);
+      if (g < groups_ && groupFirst[g] < 0) groupFirst[g] = static_cast<int32_t>(p);
+    }
+  }
+  const uint32_t columns = n == 0 ? groups_ : params_;
+  uint8_t* map = bitmaps_[n];
+  const uint32_t bytes = BitmapBytes(n);
+  const size_t from = cells.size();
+  for (uint32_t at = 0; at < bytes; at += 8) {
+    const uint32_t chunk = std::min(8u, bytes - at);
+    uint64_t word = 0;
+    std::memcpy(&word, map + at, chunk);
+    if (word == 0) continue;
+    uint64_t left = word;
+    for (uint64_t rest = word; rest; rest &= rest - 1) {
+      const uint32_t offset = static_cast<uint32_t>(std::countr_zero(rest));
+      const uint32_t bit = at * 8 + offset;
+      const uint32_t channel = bit / columns, column = bit % columns;
+      if (channel >= channels_) continue;
+      if (n == 0 && groupFirst[column] < 0) continue;
+      cells.push_back({n == 0 ? static_cast<uint32_t>(groupFirst[column]) : column, channel});
+      left &= ~(uint64_t{1} << offset);
+    }
+    std::memcpy(map + at, &left, chunk);
+  }
+  if (cells.size() == from) return kOk;
+  UpdateSummary(n);
+  std::sort(cells.begin() + static_cast<std::ptrdiff_t>(from), cells.end(),
+            [](const DirtyCell& a, const DirtyCell& b) {
+              return a.param != b.param ? a.param < b.param : a.channel < b.channel;
+            });
+  return kOk;
 }
 
 int CElement::ResetIndParamDirty(uint32_t channel, uint32_t param, uint32_t mask) {
@@ -642,6 +759,7 @@ void CElement::SetElementDirty(uint32_t mask) {
     std::memset(bitmaps_[n], 0xFF, bytes);
     if (bits % 8) bitmaps_[n][bytes - 1] = static_cast<uint8_t>((1u << (bits % 8)) - 1);
     dirtySummary_ |= 1u << n;
+    mixer_->NoteMarkedElement(number_);
   }
 }
 
@@ -682,7 +800,8 @@ int CElement::GetIndEditFlag(uint32_t channel, uint32_t param) const {
 
 int CElement::SetIndPlayBuffer(uint32_t channel, uint32_t param, int32_t value) {
   if (!automix_ || !InRange(channel, param)) return kOutOfRange;
-  if (ClampAndCompare(channel, param, GetIndPlayBuffer(channel, param), value, false) != kOk) {
+  if (ClampAndCompare(channel, param, Desc(param), GetIndPlayBuffer(channel, param), value,
+                      false) != kOk) {
     return kUnchanged;
   }
   StoreValue(PlayBlock(param), Desc(param).kind, channel, value, false);

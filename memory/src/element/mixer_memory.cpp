@@ -3,7 +3,9 @@
 // copies and the element procs.
 #include <memory/mixer_memory.h>
 
+#include <bit>
 #include <cstring>
+#include <utility>
 
 #include <memory/channel_copy.h>
 #include <memory/collection.h>
@@ -56,6 +58,14 @@ void CMixerMemory::ResetPools() {
   heapBytes_.fill(0);
   heapTotal_ = 0;
   heapBlocks_.clear();
+}
+
+void CMixerMemory::TakeMarkedElements(std::vector<uint32_t>& elements) {
+  for (size_t w = 0; w < markedElements_.size(); ++w) {
+    for (uint64_t rest = std::exchange(markedElements_[w], 0); rest; rest &= rest - 1) {
+      elements.push_back(static_cast<uint32_t>(w * 64 + std::countr_zero(rest)));
+    }
+  }
 }
 
 void* CMixerMemory::AllocateMemory(uint32_t count, uint32_t width, uint32_t kind) {

@@ -6,9 +6,11 @@
 // The window starts filled with blanks (0x20), as every -lh5- coder's does, so a match may reach
 // back before the first byte; what it finds there is blanks. The work buffer therefore begins
 // with one dictionary of blanks in front of the output, and every distance (at most the
-// dictionary size) stays inside it.
+// dictionary size) stays inside it. Each thread keeps its work buffer: the blanks are laid once,
+// and no output byte is ever written over them.
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <memory/lh5.h>
 
@@ -96,11 +98,66 @@ struct MEM_LH5_DECOMP_WORK {
   HuffTable<8, kNP> p;
 };
 
+// Room behind the output that a match copy may overrun: it copies whole eight-byte words.
+constexpr uint32_t kCopySlack = 16;
+
+// Copies a match of len bytes from distance bytes back, front to back, so that a distance
+// shorter than the length repeats the bytes just made. Writes up to 7 bytes past len.
+inline void CopyMatch(uint8_t* dst, uint32_t distance, uint32_t len) {
+  const uint8_t* from = dst - distance;
+  if (distance >= 8) {
+    // Each word read lies wholly before the word written.
+    for (uint32_t i = 0; i < len; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, from + i, 8);
+      std::memcpy(dst + i, &word, 8);
+    }
+    return;
+  }
+  if (distance == 1) {
+    std::memset(dst, *from, len);
+    return;
+  }
+  // A period of 2 to 7 bytes: one word of the repeating pattern, stored at steps of the largest
+  // multiple of the period within a word.
+  uint8_t pattern[8];
+  for (uint32_t k = 0; k < 8; ++k) pattern[k] = from[k % distance];
+  uint64_t word;
+  std::memcpy(&word, pattern, 8);
+  const uint32_t step = 8 - 8 % distance;
+  for (uint32_t i = 0; i < len; i += step) std::memcpy(dst + i, &word, 8);
+}
+
+// The work buffer of one thread: kDicSize blanks, then the output and the copy slack. Kept up to
+// kKeptBytes of output; a longer output takes a buffer of its own for the call.
+class Lh5Window {
+ public:
+  static constexpr uint32_t kKeptBytes = 1u << 20;
+
+  // The start of room for length output bytes, behind the blanks.
+  uint8_t* output(uint32_t length) {
+    std::vector<uint8_t>& buffer = length <= kKeptBytes ? kept_ : once_;
+    const size_t need = size_t{kDicSize} + length + kCopySlack;
+    if (buffer.size() < need) {
+      const size_t had = buffer.size();
+      buffer.resize(need);
+      if (had < kDicSize) std::memset(buffer.data(), kBlank, kDicSize);
+    }
+    return buffer.data() + kDicSize;
+  }
+  void release() { std::vector<uint8_t>().swap(once_); }
+
+ private:
+  std::vector<uint8_t> kept_;
+  std::vector<uint8_t> once_;
+};
+
 class Lh5Decoder {
  public:
   explicit Lh5Decoder(MEM_LH5_DECOMP_WORK& w) : w_(w) {}
 
-  // Expands length bytes to out, which the caller has put behind kDicSize blanks.
+  // Expands length bytes to out, which the caller has put behind kDicSize blanks and in front of
+  // kCopySlack bytes of room.
   bool decode(uint8_t* out, uint32_t length);
 
  private:
@@ -253,13 +310,7 @@ bool Lh5Decoder::decode(uint8_t* out, uint32_t length) {
       if (j > 1) code = (1u << (j - 1)) | getbits(j - 1);
       const uint32_t distance = code + 1;  // 1 to kDicSize: never further back than the lead
       if (len > length - produced) return false;
-      uint8_t* dst = out + produced;
-      const uint8_t* from = dst - distance;
-      if (distance >= len) {
-        std::memcpy(dst, from, len);
-      } else {
-        mem_copy_byte(from, dst, len);  // front to back: repeats the bytes just made
-      }
+      CopyMatch(out + produced, distance, len);
       produced += len;
     }
     if (sourceOverrun()) return false;
@@ -278,15 +329,21 @@ int32_t mem_Lh5Decomp(const void* source, uint32_t sourceLength, void* destinati
   if (length == 0) return 0;
   if (destination == nullptr) return kLh5Damaged;
 
-  auto work = std::make_unique<MEM_LH5_DECOMP_WORK>();  // zero-filled
-  work->src = src + kPrefixSize;
-  work->srcLen = sourceLength - kPrefixSize;
-  std::unique_ptr<uint8_t[]> lead(new uint8_t[kDicSize + length]);
-  mem_fill_byte(lead.get(), kDicSize, kBlank);
-  uint8_t* out = lead.get() + kDicSize;
-  if (!Lh5Decoder(*work).decode(out, length)) return kLh5Damaged;
-  std::memcpy(destination, out, length);
-  return static_cast<int32_t>(length);
+  // The tables are built from the stream before they are read; the reader starts empty.
+  MEM_LH5_DECOMP_WORK work;
+  work.src = src + kPrefixSize;
+  work.srcLen = sourceLength - kPrefixSize;
+  work.bytePos = 0;
+  work.bitBuf = 0;
+  work.bitCount = 0;
+  work.blockLeft = 0;
+  thread_local Lh5Window window;
+  uint8_t* out = window.output(length);
+  const bool expanded = Lh5Decoder(work).decode(out, length);
+  // The destination gets the output only when the whole stream expanded.
+  if (expanded) std::memcpy(destination, out, length);
+  if (length > Lh5Window::kKeptBytes) window.release();
+  return expanded ? static_cast<int32_t>(length) : kLh5Damaged;
 }
 
 }  // namespace mem

@@ -1,6 +1,7 @@
 #include "procs/mem_groups.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include <memory/element.h>
@@ -44,15 +45,15 @@ int FindOutputGroup(CElement** elements, GroupKind kind, uint32_t element, uint3
 
 }  // namespace
 
+// The channel's memberships are one row of switches: a channel in no group reads no group's
+// enable.
 int FindGroupCommon(CElement** elements, const GroupProcParam& record, uint32_t channel) {
-  for (uint32_t g = 0; g < record.count; ++g) {
-    if (Read(elements, record.memberElement, channel, record.memberFirst + g) == 0) continue;
-    if (Read(elements, record.enableElement, 0, record.enableFirst + g) == 1) {
-      return static_cast<int>(g);
-    }
-    return -1;
-  }
-  return -1;
+  const uint32_t memberships =
+      elements[record.memberElement]->GetIndParamBits(channel, record.memberFirst, record.count);
+  if (memberships == 0) return -1;
+  const auto g = static_cast<uint32_t>(std::countr_zero(memberships));
+  return Read(elements, record.enableElement, 0, record.enableFirst + g) == 1 ? static_cast<int>(g)
+                                                                              : -1;
 }
 
 int mem_SearchFromFaderTable(int32_t level, const FaderLaw& law) {

@@ -43,10 +43,10 @@ bool MoveFaderGroup(CElement** elements, const ElementParams* params, uint32_t f
                     const GroupProcParam& record, const FaderLaw& law, bool releaseSolos) {
   const CElement* e = elements[*params->element];
   if (e->GetRecalling() || !e->GetFaderGroupEnable()) return false;
-  if (MastersEnabled(elements, record)) return false;
+  // A channel in no group (the usual case) is answered before the master enable is read.
   const uint32_t c = *params->channel;
   const int g = FindGroupCommon(elements, record, c);
-  if (g < 0) return false;
+  if (g < 0 || MastersEnabled(elements, record)) return false;
   const int32_t position = *params->value;
   const int32_t ownRef = Read(elements, record.memberElement, c, record.levelParam);
   ForEachOtherMember(elements, record, c, static_cast<uint32_t>(g),

@@ -1,7 +1,9 @@
 // CPixmapSwitcher: a label that shows one image of a list and is not bound to a parameter.
 //
 // The list holds two groups, its first and its second half; the image shown is entry
-// (count / 2) × group + current. Each image may hold nSubImages rows of which the top one is
+// (count / 2) × group + current. An index is taken only when the entry it selects in the current
+// group is in the list: below count in group 0 (lists of one group use it whole), below
+// count - count / 2 in group 1. Each image may hold nSubImages rows of which the top one is
 // drawn (below 1 counts as 1). In palette mode the image is the label's background instead. In
 // tabbed mode a press inside tabArea chooses the image of the slice it falls in. GUI thread only.
 #pragma once
@@ -28,6 +30,8 @@ class CPixmapSwitcher : public QLabel {
   int getCurrentImageID() const { return m_current; }
   int imageGroup() const { return m_group; }
   int imageCount() const { return static_cast<int>(m_images.size()); }
+  // The indexes the current group can show: 0 .. groupLength() - 1.
+  int groupLength() const;
   // The entry the label shows (current index in the current group); null past the list.
   QPixmap shownImage() const;
 

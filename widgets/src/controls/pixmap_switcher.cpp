@@ -64,8 +64,12 @@ void CPixmapSwitcher::setBackgroundImage(const QPixmap& image) {
   setAutoFillBackground(true);
 }
 
+int CPixmapSwitcher::groupLength() const {
+  return m_group == 0 ? imageCount() : imageCount() - imageCount() / 2;
+}
+
 void CPixmapSwitcher::setCurrentImage(int index) {
-  if (index < 0 || index >= imageCount() || index == m_current) return;
+  if (index < 0 || index >= groupLength() || index == m_current) return;
   m_current = index;
   const QPixmap shown = shownImage();
   if (!shown.isNull()) resize(shown.size());
@@ -75,8 +79,8 @@ void CPixmapSwitcher::setCurrentImage(int index) {
 }
 
 void CPixmapSwitcher::toggleImage() {
-  if (imageCount() == 0) return;
-  setCurrentImage(m_current + 1 < imageCount() ? m_current + 1 : 0);
+  if (groupLength() == 0) return;
+  setCurrentImage(m_current + 1 < groupLength() ? m_current + 1 : 0);
 }
 
 void CPixmapSwitcher::toggleVisible() {

@@ -173,6 +173,7 @@ TEST(PixmapSwitcher, ShowsOneRowOfTheEntryOfItsGroupAndTabsChooseBySlice) {
   switcher.setImageGroup(true);
   EXPECT_EQ(QColor(switcher.grab().toImage().pixel(2, 2)), ImageFolder::colourOf(3))
       << "group 1 starts at the list's second half";
+  switcher.setImageGroup(false);
 
   switcher.setTabbed(true);
   switcher.setTabArea(QRect(0, 0, 20, 10));
@@ -182,6 +183,40 @@ TEST(PixmapSwitcher, ShowsOneRowOfTheEntryOfItsGroupAndTabsChooseBySlice) {
   }
   press(&switcher, QPoint(0, 0));
   EXPECT_EQ(switcher.getCurrentImageID(), 3) << "the area's edge is not inside";
+}
+
+TEST(PixmapSwitcher, AnIndexIsTakenOnlyWhereItsGroupHasAnEntry) {
+  // Two groups of four (a picture per model, playing and recording), and a list of one group of
+  // five used whole.
+  ImageFolder images;
+  const QString pairs = images.addSeries(QStringLiteral("deck"), 8, QSize(12, 6));
+  CPixmapSwitcher switcher;
+  switcher.setPathPrefix(images.prefix());
+  switcher.setImageList(pairs);
+  switcher.setImageGroup(true);
+  QSignalSpy changes(&switcher, &CPixmapSwitcher::indexChanged);
+  struct Step {
+    int index;
+    int current;  // the index shown afterwards
+    int colour;   // the entry drawn
+  };
+  for (const Step s : {Step{3, 3, 7}, Step{4, 3, 7}, Step{7, 3, 7}, Step{1, 1, 5}}) {
+    switcher.setCurrentImage(s.index);
+    EXPECT_EQ(switcher.getCurrentImageID(), s.current) << s.index;
+    EXPECT_EQ(QColor(switcher.grab().toImage().pixel(2, 2)), ImageFolder::colourOf(s.colour)) << s.index;
+  }
+  EXPECT_EQ(changes.count(), 2) << "the indexes past group 1 change nothing";
+  switcher.setCurrentImage(3);
+  switcher.toggleImage();
+  EXPECT_EQ(switcher.getCurrentImageID(), 0) << "toggling wraps inside the group";
+
+  const QString single = images.addSeries(QStringLiteral("tab"), 5, QSize(12, 6));
+  CPixmapSwitcher tabs;
+  tabs.setPathPrefix(images.prefix());
+  tabs.setImageList(single);
+  tabs.setCurrentImage(4);
+  EXPECT_EQ(tabs.getCurrentImageID(), 4) << "group 0 shows the whole list";
+  EXPECT_EQ(QColor(tabs.grab().toImage().pixel(2, 2)), ImageFolder::colourOf(4));
 }
 
 }  // namespace

@@ -1,0 +1,305 @@
+// The auto doppler editor through the window command, online with the simulated console: its
+// bindings, the speed units, the surround widgets, the time code, and the start, transit and end
+// times typed, captured, reset and limited, with the capture keys' enabling.
+#include "auto_doppler_fixture.h"
+
+#include <effectcontrols/auto_doppler_field.h>
+#include <effectcontrols/combo_box_images.h>
+#include <effectcontrols/current_time.h>
+#include <effectcontrols/edit_slider.h>
+#include <effectcontrols/pitch_graph.h>
+#include <effectcontrols/show_digit.h>
+
+#include <memapi/notifiers.h>
+#include <memapi/mem_api_basic.h>
+
+#include <QSignalSpy>
+
+namespace dopplereditortest {
+namespace {
+
+using Row = std::array<int, 4>;
+constexpr int kUnit = 2;
+
+class AutoDopplerEditor : public AutoDopplerFixture {};
+
+TEST_F(AutoDopplerEditor, OpensBoundToItsUnit) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->buildProblems().isEmpty()) << w->buildProblems().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Auto Doppler"))) << w->windowTitle().toStdString();
+  EXPECT_EQ(w->size(), QSize(828, 334));
+  EXPECT_EQ(w->effectUnitId(), kUnit);
+  expectBound(*w,
+              {{"SPEED", effectParam(1)}, {"cFaderImages_SPEED", effectParam(1)},
+               {"DopplerButton", effectParam(2)}, {"AIRABSORPTION", effectParam(3)},
+               {"DISTANCE", effectParam(4)}, {"RTZ", effectParam(9)}, {"Play", effectParam(9)},
+               {"Stop", effectParam(9)}, {"AutoMuteButton", effectParam(10)},
+               {"PlaybackModeOnce", effectParam(11)}, {"PlaybackModeGoRev", effectParam(11)},
+               {"FADETIME", effectParam(12)}, {"cFaderImages_FADE_TIME", effectParam(12)},
+               {"DivFDial", effectParam(13)}, {"DivFEdit", effectParam(13)},
+               {"DivRDial", effectParam(14)}, {"DivREdit", effectParam(14)},
+               {"SurroundLink", effectParam(15)}},
+              kUnit);
+  EXPECT_EQ(w->field()->effectUnit(), kUnit);
+  EXPECT_EQ(w->pitchGraph()->effectUnit(), kUnit);
+  // The window command finds the same editor again.
+  EXPECT_EQ(api->editor_auto_doppler_helper(-1, kUnit), w);
+}
+
+TEST_F(AutoDopplerEditor, SpeedUnitChooserSwitchesTheSpeedsTexts) {
+  consoleSets(mem::kEffect, effectParam(1), kUnit, 61);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  auto* speed = w->widgetAs<CEditSlider>("SPEED");
+  auto* combo = w->widgetAs<CComboBoxImages>("cComboBoxImages_SpeedUnit");
+  ASSERT_TRUE(speed && combo);
+  struct Case { int item; const char* text; int length; int right; };
+  const Case cases[] = {{1, "27.78", 6, 29}, {2, "62.1", 5, 27}, {0, "100", 4, 27}};
+  for (auto c : cases) {
+    combo->setCurrentItem(c.item);
+    w->comboChanged();
+    EXPECT_EQ(speed->valueText().trimmed().toStdString(), c.text) << c.item;
+    EXPECT_EQ(speed->maxLength(), c.length) << c.item;
+    EXPECT_EQ(speed->display(), QRect(QPoint(2, 2), QPoint(c.right, 10))) << c.item;
+  }
+  // The stored value stays the table index.
+  EXPECT_EQ(stored(mem::kEffect, effectParam(1), kUnit), 61);
+}
+
+TEST_F(AutoDopplerEditor, SurroundModeShowsTheRearControlsOnlyIn61) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  struct Case { int mode; bool rear; };
+  for (auto c : {Case{3, true}, Case{0, false}, Case{2, false}, Case{3, true}, Case{1, false}}) {
+    consoleSets(mem::kSceneSurroundMode, mem::kSurroundMode, 0, c.mode);
+    for (const char* name : {"SurroundLink", "DivRDial", "DivREdit"})
+      EXPECT_EQ(w->widget(QLatin1String(name))->isVisibleTo(w), c.rear) << name << " mode " << c.mode;
+    for (const char* name : {"DivFDial", "DivFEdit"})
+      EXPECT_TRUE(w->widget(QLatin1String(name))->isVisibleTo(w)) << name;
+  }
+}
+
+TEST_F(AutoDopplerEditor, TimeCodeBytesShowUnsigned) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  struct Case { unsigned packed; int h, m, s, f; };
+  const Case cases[] = {{0x01020304u, 1, 2, 3, 4}, {0x81020304u, 129, 2, 3, 4}, {0xFF3B3B1Du, 255, 59, 59, 29}};
+  for (auto c : cases) {
+    w->currentTimeChanged(int(c.packed));
+    const int shown[] = {w->widgetAs<CShowDigit>("CurrentH")->value(), w->widgetAs<CShowDigit>("CurrentM")->value(),
+                         w->widgetAs<CShowDigit>("CurrentS")->value(), w->widgetAs<CShowDigit>("CurrentF")->value()};
+    EXPECT_EQ(shown[0], c.h);
+    EXPECT_EQ(shown[1], c.m);
+    EXPECT_EQ(shown[2], c.s);
+    EXPECT_EQ(shown[3], c.f);
+    EXPECT_EQ(w->currentTime().hours, c.h);
+  }
+}
+
+TEST_F(AutoDopplerEditor, TheConsolesTimeCodeReachesTheFields) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->timeCodeFollower(), nullptr);
+  // The follower asked for the console's time code; frames arrive and are shown.
+  auto* frames = w->widgetAs<CShowDigit>("CurrentF");
+  auto* seconds = w->widgetAs<CShowDigit>("CurrentS");
+  EXPECT_TRUE(controltest::runUntil(
+      [&] {
+        link->settle();
+        return frames->value() != 0 || seconds->value() != 0;
+      },
+      5000));
+  link->withConsole([](console::CConsoleSim& c) { EXPECT_TRUE(c.timeCodeRunning()); });
+}
+
+TEST_F(AutoDopplerEditor, TypedStartIsLimitedAndNormalised) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consoleTimes(kUnit, 0, 0, 0);
+  type(*w, "StartH", 23);
+  type(*w, "StartM", 59);
+  type(*w, "StartS", 59);
+  type(*w, "StartF", 29);
+  EXPECT_EQ(storedTime(kUnit, 17), 51119980);
+  EXPECT_EQ(row(*w, "Start"), (Row{23, 39, 59, 29}));
+  EXPECT_EQ(consoleTime(kUnit, 17), 51119980) << "sent to the console";
+  // 75 minutes fold into an hour and 15 minutes.
+  type(*w, "StartH", 0);
+  type(*w, "StartM", 75);
+  EXPECT_EQ(row(*w, "Start"), (Row{1, 15, 59, 29}));
+  // A field's extreme values never wrap into a valid-looking time.
+  type(*w, "StartH", 32767);
+  EXPECT_EQ(storedTime(kUnit, 17), 51119980);
+  type(*w, "StartH", -32768);
+  EXPECT_EQ(storedTime(kUnit, 17), 0);
+  EXPECT_FALSE(w->isBusy());
+}
+
+TEST_F(AutoDopplerEditor, MovingTheStartCarriesTransitAndEnd) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consoleTimes(kUnit, 10 * kSecond, 15 * kSecond, 20 * kSecond);
+  EXPECT_EQ(row(*w, "Transit"), (Row{0, 0, 15, 0}));
+  type(*w, "StartS", 30);
+  EXPECT_EQ(row(*w, "Transit"), (Row{0, 0, 35, 0}));
+  EXPECT_EQ(row(*w, "End"), (Row{0, 0, 40, 0}));
+  type(*w, "StartS", 5);
+  EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond);
+  EXPECT_EQ(storedTime(kUnit, 21), 15 * kSecond);
+  EXPECT_EQ(consoleTime(kUnit, 21), 15 * kSecond);
+}
+
+TEST_F(AutoDopplerEditor, TransitAndEndAreLimitedAroundTheStart) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consoleTimes(kUnit, 10 * kSecond, 15 * kSecond, 20 * kSecond);
+  type(*w, "EndM", 3);
+  EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond + 71980);
+  type(*w, "EndM", 0);
+  type(*w, "EndS", 2);
+  EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond) << "not before the start";
+  type(*w, "TransitM", 25);
+  EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond + 720000);
+}
+
+TEST_F(AutoDopplerEditor, TriggerKeyIsBit27OfTheStart) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consoleTimes(kUnit, 10 * kSecond, 15 * kSecond, 20 * kSecond);
+  auto* trigger = w->widgetAs<COnOffButtonImages>("TCTrig");
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_FALSE(trigger->isOn());
+  trigger->click();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 17), 10 * kSecond | 0x8000000);
+  EXPECT_EQ(row(*w, "Start"), (Row{0, 0, 10, 0}));
+  EXPECT_EQ(storedTime(kUnit, 19), 15 * kSecond) << "the flag is no time";
+  // From the console: a start without, then with the flag.
+  consoleTimes(kUnit, 12 * kSecond, 15 * kSecond, 20 * kSecond);
+  EXPECT_FALSE(trigger->isOn());
+  consoleTimes(kUnit, 12 * kSecond | 0x8000000, 15 * kSecond, 20 * kSecond);
+  EXPECT_TRUE(trigger->isOn());
+  EXPECT_EQ(row(*w, "Start"), (Row{0, 0, 12, 0}));
+}
+
+TEST_F(AutoDopplerEditor, FrameSettingRedrawsTheSameTicks) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consoleTimes(kUnit, 51119980, 51119980, 51119980);
+  EXPECT_EQ(row(*w, "Start"), (Row{23, 39, 59, 29}));
+  consoleSets(mem::kSetupTimeReference, mem::kTimeRefFrames, 0, 4);
+  EXPECT_EQ(w->getTimeRefFrames(), 25);
+  EXPECT_EQ(row(*w, "Start"), (Row{23, 39, 59, 24}));
+  consoleSets(mem::kSetupTimeReference, mem::kTimeRefFrames, 0, 5);
+  EXPECT_EQ(row(*w, "Start"), (Row{23, 39, 59, 23}));
+  EXPECT_EQ(storedTime(kUnit, 17), 51119980);
+}
+
+TEST_F(AutoDopplerEditor, CaptureKeysFollowOnlinePresenceAndTimeReference) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  const char* keys[] = {"TimeCodeButtonStart", "TimeCodeButtonTransit", "TimeCodeButtonEnd"};
+  auto expectKeys = [&](bool enabled, const char* when) {
+    for (const char* k : keys) {
+      auto* b = w->widgetAs<COnOffButtonImages>(k);
+      EXPECT_EQ(b->isEnabled(), enabled) << k << " " << when;
+      EXPECT_EQ(b->nSubImages(), enabled ? 2 : 1) << k << " " << when;
+    }
+  };
+  struct Case { bool online, present; int reference; bool enabled; };
+  const Case cases[] = {{true, true, 0, true},  {true, true, 2, false}, {true, true, 3, true},
+                        {false, true, 0, false}, {true, false, 0, false}, {false, false, 2, false}};
+  for (auto c : cases) {
+    api->setOnline(c.online);
+    if (c.present) api->setHardOnline();
+    else QMetaObject::invokeMethod(api->hardOnlineTimer(), "timeout");
+    pump();
+    if (c.online) consoleSets(mem::kSetupTimeReference, mem::kTimeReference, 0, c.reference);
+    else sceneStores(mem::kSetupTimeReference, mem::kTimeReference, 0, c.reference);
+    w->automationChanged();
+    const std::string when = std::string(c.online ? "online" : "offline") +
+                             (c.present ? " present" : " absent") + " ref " +
+                             std::to_string(c.reference);
+    ASSERT_EQ(api->hardOnline(), c.present) << when;
+    expectKeys(c.enabled, when.c_str());
+  }
+}
+
+TEST_F(AutoDopplerEditor, CapturesTakeTheTimeCodeWithinTheLimits) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consolePresent();
+  w->automationChanged();
+  consoleTimes(kUnit, 2 * kSecond, 1 * kSecond, 12 * kSecond);
+  // The time code at 0: the transit a second before the start goes to 0, not below.
+  w->currentTimeChanged(0);
+  w->widgetAs<COnOffButtonImages>("TimeCodeButtonStart")->click();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 17), 0);
+  EXPECT_EQ(storedTime(kUnit, 19), 0);
+  EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond);
+  // A time code of 64 hours is limited as a typed start; the trigger flag stays clear.
+  w->currentTimeChanged(64 << 24);
+  w->widgetAs<COnOffButtonImages>("TimeCodeButtonStart")->click();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 17), 51119980);
+  EXPECT_FALSE(w->widgetAs<COnOffButtonImages>("TCTrig")->isOn());
+  // Transit and end captures keep to the window and span around the start.
+  consoleTimes(kUnit, 10 * kSecond, 15 * kSecond, 20 * kSecond);
+  w->currentTimeChanged(0x00190000);  // 0:25:00:00
+  w->widgetAs<COnOffButtonImages>("TimeCodeButtonTransit")->click();
+  w->widgetAs<COnOffButtonImages>("TimeCodeButtonEnd")->click();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond + 720000);
+  EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond + 71980);
+}
+
+TEST_F(AutoDopplerEditor, ResetsGoBackToTheDefaultsAroundTheStart) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consoleTimes(kUnit, 20 * kSecond | 0x8000000, 30 * kSecond, 50 * kSecond);
+  w->reset2DefaultsTransitTime();
+  EXPECT_EQ(storedTime(kUnit, 19), 25 * kSecond);
+  w->reset2DefaultsEndTime();
+  EXPECT_EQ(storedTime(kUnit, 21), 30 * kSecond);
+  // The start goes to 0 with its flag; transit and end keep their distance.
+  w->reset2DefaultsStartTime();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 17), 0x8000000);
+  EXPECT_EQ(storedTime(kUnit, 19), 5 * kSecond);
+  EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond);
+  // A time field's default request reaches the same slot.
+  consoleTimes(kUnit, 20 * kSecond, 30 * kSecond, 50 * kSecond);
+  Q_EMIT w->widgetAs<CEditDigit>("TransitS")->reset2Defaults();
+  EXPECT_EQ(storedTime(kUnit, 19), 25 * kSecond);
+}
+
+}  // namespace
+}  // namespace dopplereditortest
+
+namespace dopplereditortest {
+namespace {
+
+// The console's changes of the trajectory, the speed and the doppler switch reach the pitch
+// graph through the editor's notifiers.
+TEST_F(AutoDopplerEditor, TrajectorySpeedAndDopplerChangesRecomputeThePitch) {
+  consoleSets(mem::kEffect, effectParam(1), kUnit, 61);
+  consoleSets(mem::kEffect, effectParam(2), kUnit, 1);
+  consoleTimes(kUnit, 5 * kSecond, 10 * kSecond, 15 * kSecond);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  CPitchGraph* graph = w->pitchGraph();
+  EXPECT_TRUE(graph->dopplerFlag());
+  std::vector<int> before = graph->curve();
+  consoleSets(mem::kEffect, effectParam(1), kUnit, 100);  // faster
+  EXPECT_NE(graph->curve(), before) << "speed";
+  before = graph->curve();
+  consoleSets(mem::kEffect, effectParam(5), kUnit, 3600);  // the path moved off the listener
+  EXPECT_NE(graph->curve(), before) << "offset";
+  consoleSets(mem::kEffect, effectParam(2), kUnit, 0);
+  EXPECT_FALSE(graph->dopplerFlag()) << "doppler off";
+}
+
+}  // namespace
+}  // namespace dopplereditortest
