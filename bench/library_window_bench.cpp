@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
   s_api->setPrompter(std::move(prompter));
   s_api->assignTransport(new TCapturingTransport);
   QVariant off(false);
-  s_api->preferences().setProperty(TSystemPreferences::kStoreConfirmation, off);
+  (void)s_api->preferences().setProperty(TSystemPreferences::kStoreConfirmation, off);
   QMainWindow page;
   s_area = new QMdiArea(&page);
   page.setCentralWidget(s_area);

@@ -274,8 +274,8 @@ TEST_F(Persistence, LoadOfSaveRestoresAChangedParameterAndOpensTheSessionsPorts)
   ASSERT_EQ(connect(), S_OK);
   TMemAPIBasic* m = main->memAPI();
   QVariant in = idOf(kInB).toString(), out = idOf(kOutA).toString();
-  m->preferences().setProperty(TSystemPreferences::kInputPortId, in);
-  m->preferences().setProperty(TSystemPreferences::kOutputPortId, out);
+  (void)m->preferences().setProperty(TSystemPreferences::kInputPortId, in);
+  (void)m->preferences().setProperty(TSystemPreferences::kOutputPortId, out);
   ASSERT_EQ(m->setIndParam(mem::kInputChannelPan, 0, 5, -20, m->dirtyAllFlags(), kPostNone), 0);
   EXPECT_EQ(persist->IsDirty(), S_OK);
 

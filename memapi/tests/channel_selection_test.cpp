@@ -130,7 +130,7 @@ TEST_F(ChannelSelectionTest, ChannelsWithoutASelectionAreIgnored) {
 
 TEST_F(ChannelSelectionTest, PreferenceTwoOffKeepsTheSelectionFromTheConsole) {
   QVariant off(0);
-  api.preferences().setProperty(TSystemPreferences::kSendChannelSelection, off);
+  (void)api.preferences().setProperty(TSystemPreferences::kSendChannelSelection, off);
   api.setCurrentChannel(9);
   EXPECT_EQ(api.currentChannel(), 9);
   EXPECT_FALSE(
@@ -142,8 +142,8 @@ TEST_F(ChannelSelectionTest, PreferenceTwoOffKeepsTheSelectionFromTheConsole) {
 
 TEST_F(ChannelSelectionTest, TheSelectedEffectUnitIsTheConsolesUnlessAWindowNamesOne) {
   EXPECT_EQ(api.selectedEffectUnit(), 0);
-  api.setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2, api.dirtyAllFlags(),
-                  kPostToConsole);
+  (void)api.setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2, api.dirtyAllFlags(),
+                        kPostToConsole);
   EXPECT_EQ(api.selectedEffectUnit(), 2);
   struct Case {
     int override_, unit;

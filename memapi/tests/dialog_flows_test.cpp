@@ -62,7 +62,7 @@ class DialogFlowsTest : public windowtest::WindowFixture {
   void fileUndo() {
     auto* entry = new QBuffer;
     entry->setData("x");
-    api->pushUndoObject(entry, true, true, false);
+    (void)api->pushUndoObject(entry, true, true, false);
   }
 
   TMemAPIBasic::TDurations saved;

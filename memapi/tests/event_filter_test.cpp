@@ -40,8 +40,8 @@ class TestKnob : public QWidget, public TMemProxy {
                                  static_cast<unsigned long>(m_param), m_channel, 0);
   }
   void write(long v) {
-    m_memAPI->setIndParam(globalIndex(), m_param, m_channel, v, m_memAPI->dirtyAllFlags(),
-                          kPostToConsole);
+    (void)m_memAPI->setIndParam(globalIndex(), m_param, m_channel, v, m_memAPI->dirtyAllFlags(),
+                                kPostToConsole);
   }
   void process(const UINT8* bytes, int action, UInt32) override {
     if (!m_memAPI || !memAPIReady()) return;

@@ -216,9 +216,9 @@ TEST_F(HubTest, StringTablesAreListedThroughTheDisplayStrings) {
 
 TEST_F(HubTest, ResetReturnsTheFactoryStateDropsPendingFetchesAndGoesStereo) {
   TestMemAPI api;
-  api.setIndParam(mem::kInputFader, mem::kFader, 4, 100, api.dirtyAllFlags(), kPostToConsole);
+  (void)api.setIndParam(mem::kInputFader, mem::kFader, 4, 100, api.dirtyAllFlags(), kPostToConsole);
   QVariant surround(1);
-  api.preferences().setProperty(TSystemPreferences::kSoundMode, surround);
+  (void)api.preferences().setProperty(TSystemPreferences::kSoundMode, surround);
   api.m_externStack.push_back(std::make_unique<TSyncSelection>());
   api.m_externTimer->start(60000);
   QSignalSpy modes(&api, &TMemAPIBasic::surroundModeChanged);
@@ -296,8 +296,8 @@ TEST_F(HubTest, AChannelCopiedIsPastedMarkedChangedButNotSentWhileOffline) {
   TestMemAPI api;
   auto* transport = new TCapturingTransport;
   api.assignTransport(transport);
-  api.setIndParam(mem::kInputFader, mem::kFader, 3, 600, api.dirtyAllFlags(), kPostToConsole);
-  api.setIndParam(mem::kInputChannelOn, 0, 3, 0, api.dirtyAllFlags(), kPostToConsole);
+  (void)api.setIndParam(mem::kInputFader, mem::kFader, 3, 600, api.dirtyAllFlags(), kPostToConsole);
+  (void)api.setIndParam(mem::kInputChannelOn, 0, 3, 0, api.dirtyAllFlags(), kPostToConsole);
   ASSERT_EQ(api.copyChannel(3), 0);
   EXPECT_TRUE(api.hasChannelCopyBuffer());
   for (int g = 0; g < api.getNumElements(); ++g)

@@ -93,7 +93,7 @@ struct EditorAndConsole {
   explicit EditorAndConsole(const console::CConsoleSim::Timing& timing = quietConsole())
       : link(std::make_shared<console::CSteadyClock>(), timing) {
     api = std::make_unique<LinkAPI>();
-    api->assignTransport(new TConsoleLinkTransport(link));
+    api->assignTransport(std::make_unique<TConsoleLinkTransport>(link));
     link.setReceiver([this](const uint8_t* b, size_t n) { api->read(int(n), b); });
   }
   ~EditorAndConsole() {

@@ -30,7 +30,7 @@ void setFlag(LinkAPI& api, Prefs::FlagBit bit, bool on) {
                        : bit == Prefs::kFlagFollowLayer ? Prefs::kFollowLayerSelection
                                                         : Prefs::kWindowControlFromConsole;
   QVariant value(on);
-  api.preferences().setProperty(id, value);
+  (void)api.preferences().setProperty(id, value);
   ASSERT_EQ(api.preferences().flag(bit), on);
 }
 
@@ -180,7 +180,8 @@ TEST_F(MessageReceiverTest, ConsoleValuesBypassTheProcsButSceneAutoMode) {
     EXPECT_EQ(api.value(mem::kSetupPreference, 0, kNone), 1);
     // The same choice from the editor runs the proc.
     api.preset(mem::kSetupPreference, 0, kFirstChoice, 0);
-    api.setIndParam(mem::kSetupPreference, 0, kFirstChoice, 1, api.dirtyAllFlags(), kPostToConsole);
+    (void)api.setIndParam(mem::kSetupPreference, 0, kFirstChoice, 1, api.dirtyAllFlags(),
+                          kPostToConsole);
     EXPECT_EQ(api.value(mem::kSetupPreference, 0, kNone), 0);
   }
   for (int channel : {17, 18}) {

@@ -91,7 +91,7 @@ TEST_F(SendingTest, IndexTablesPairingAndTimeCode) {
 TEST_F(SendingTest, TheDeviceNumberOfEveryMessage) {
   QVariant device(7);
   ASSERT_EQ(api.preferences().setProperty(TSystemPreferences::kDeviceNumber, device), 0);
-  api.postParamChangeMIDImsg(mem::kInputFader, mem::kFader, 2, 100);
+  (void)api.postParamChangeMIDImsg(mem::kInputFader, mem::kFader, 2, 100);
   api.postParamRequestMIDImsg(mem::kWexlWindow, 0, 0);  // never sent
   const auto messages = sent();
   ASSERT_EQ(messages.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(SendingTest, TheDeviceNumberOfEveryMessage) {
 TEST_F(OutgoingMessagesTest, TheSimulatedConsoleDoesWhatTheEditorSent) {
   linktest::EditorAndConsole pair;
   LinkAPI& api = *pair.api;
-  api.postParamChangeMIDImsg(mem::kInputFader, mem::kFader, 12, 640);
+  (void)api.postParamChangeMIDImsg(mem::kInputFader, mem::kFader, 12, 640);
   mem::CLibraryBase& eq = *api.mixerMemory()->GetLibrary(memapi::kLibEQ);
   ASSERT_EQ(eq.Store(0, 1, 45, api.dirtyAllWOmdFlags()), mem::kOk);
   ASSERT_EQ(eq.SetTitle(45, "Kick", api.dirtyAllWOmdFlags()), mem::kOk);

@@ -35,7 +35,7 @@ class RoadTest : public roadtest::RoadFixture {
   }
   void setPreference(TSystemPreferences::Id id, int on) {
     QVariant v(on);
-    api->preferences().setProperty(id, v);
+    (void)api->preferences().setProperty(id, v);
     api->setDocumentDirty(false);
   }
 };
@@ -328,7 +328,7 @@ TEST_F(RoadTest, TheParameterChangeMessageByteByByte) {
     }
   }
   QVariant device(5);
-  api->preferences().setProperty(TSystemPreferences::kDeviceNumber, device);
+  (void)api->preferences().setProperty(TSystemPreferences::kDeviceNumber, device);
   transport->clear();
   (void)api->postParamChangeMIDImsg(mem::kInputFader, 0, 0, 0);
   ASSERT_EQ(transport->count(), 1u);

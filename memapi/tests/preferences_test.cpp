@@ -62,17 +62,17 @@ TEST_F(PreferencesTest, ChangesUpdateTheMirrorsAndDirtyTheDocumentUnlessLoading)
   }
   api.InitDocument();
   QVariant same = 1;
-  prefs.setProperty(6, same);
+  (void)prefs.setProperty(6, same);
   EXPECT_FALSE(api.documentDirty()) << "the same value again changes nothing";
   {
     TSystemPreferences::TLoading loading(prefs);
     QVariant v = 0;
-    prefs.setProperty(7, v);
+    (void)prefs.setProperty(7, v);
   }
   EXPECT_EQ(prefs.getProperty(7).toInt(), 0);
   EXPECT_FALSE(api.documentDirty()) << "a load does not make the document dirty";
   QVariant port = QUuid("{12345678-9abc-def0-1234-56789abcdef0}").toString();
-  prefs.setProperty(10, port);
+  (void)prefs.setProperty(10, port);
   EXPECT_EQ(prefs.getGUID(true), QUuid("{12345678-9abc-def0-1234-56789abcdef0}"));
   EXPECT_TRUE(prefs.getGUID(false).isNull());
 }
@@ -247,7 +247,7 @@ TEST_F(PreferencesTest, TheCapturingTransportKeepsEveryMessage) {
   ASSERT_EQ(transport.count(), 2u);
   EXPECT_EQ(transport.messages()[1], QByteArray("\xF0\x02\x03\xF7"));
   EXPECT_EQ(seenByHook.size(), 2u);
-  transport.selectPorts(QUuid::createUuid(), QUuid());
+  (void)transport.selectPorts(QUuid::createUuid(), QUuid());
   EXPECT_FALSE(transport.selectedInput().isNull());
   transport.clear();
   EXPECT_EQ(transport.count(), 0u);

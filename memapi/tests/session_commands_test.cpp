@@ -142,7 +142,7 @@ TEST_F(SessionCommandsTest, SaveAndOpenASessionFile) {
 TEST_F(SessionCommandsTest, OpenAConsoleFile) {
   setFader(3, 512);
   QVariant v = 4;
-  api.preferences().setProperty(1, v);
+  (void)api.preferences().setProperty(1, v);
   {
     QFile f(path("desk.VZX"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -151,7 +151,7 @@ TEST_F(SessionCommandsTest, OpenAConsoleFile) {
   setFader(3, 0);
   setFader(5, 300);
   v = 6;
-  api.preferences().setProperty(1, v);
+  (void)api.preferences().setProperty(1, v);
   prompter->answer(1);
   prompter->answerFile(path("desk.VZX"), QStringLiteral("Console File( *.VZX)"));
   api.openSession();
@@ -213,7 +213,7 @@ TEST_F(SessionCommandsTest, ErasingTheDocument) {
   setFader(3, 512);
   api.m_spare1 = 1;
   api.m_spare2 = 2;
-  api.pushClipboard(new QBuffer);
+  api.pushClipboard(std::make_unique<QBuffer>());
   prompter->answerFile(path("show"));
   api.saveSession();
   setFader(3, 400);

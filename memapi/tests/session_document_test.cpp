@@ -148,17 +148,17 @@ class SessionRoundTrip : public hubtest::HubFixture {
   void prepare() {
     TSystemPreferences& prefs = api.preferences();
     QVariant v = 5;
-    prefs.setProperty(1, v);
+    (void)prefs.setProperty(1, v);
     v = 0;
-    prefs.setProperty(3, v);
+    (void)prefs.setProperty(3, v);
     v = 1;
-    prefs.setProperty(12, v);
+    (void)prefs.setProperty(12, v);
     v = QStringLiteral("Studio In");
-    prefs.setProperty(13, v);
+    (void)prefs.setProperty(13, v);
     v = QUuid(0x11111111, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1).toString();
-    prefs.setProperty(9, v);
+    (void)prefs.setProperty(9, v);
     v = QUuid(0x22222222, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2).toString();
-    prefs.setProperty(10, v);
+    (void)prefs.setProperty(10, v);
     ASSERT_EQ(api.setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2,
                               api.dirtyAllFlags(), kPostNone),
               0);
@@ -198,15 +198,15 @@ class SessionRoundTrip : public hubtest::HubFixture {
     api.eraseCurrentDocument();
     TSystemPreferences& prefs = api.preferences();
     QVariant v = 2;
-    prefs.setProperty(1, v);
+    (void)prefs.setProperty(1, v);
     v = 1;
-    prefs.setProperty(3, v);
+    (void)prefs.setProperty(3, v);
     v = 0;
-    prefs.setProperty(12, v);
+    (void)prefs.setProperty(12, v);
     v = QStringLiteral("Other In");
-    prefs.setProperty(13, v);
+    (void)prefs.setProperty(13, v);
     v = QUuid(0x33333333, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3).toString();
-    prefs.setProperty(9, v);
+    (void)prefs.setProperty(9, v);
     api.uiState().initUIState();
     api.pluginEffectCardData().clear();
   }
@@ -285,7 +285,7 @@ TEST_F(SessionDocumentTest, HeadersOfOtherVersionsAndConsolesAreRefused) {
   for (const auto& c : cases) {
     TestMemAPI api;
     QVariant v = 7;
-    api.preferences().setProperty(1, v);
+    (void)api.preferences().setProperty(1, v);
     const sessiontest::Snapshot before = snapshot(api);
     Parts parts;
     parts.header = QString::fromLatin1(c.header);
@@ -306,7 +306,7 @@ TEST_F(SessionDocumentTest, ADamagedDocumentChangesNothing) {
   TestMemAPI source;
   sessiontest::storeLibraryEntries(source);
   QVariant v = 3;
-  source.preferences().setProperty(1, v);
+  (void)source.preferences().setProperty(1, v);
   const QByteArray document = save(source, 0);
   const QByteArray console = save(source, 1);
 
@@ -400,9 +400,9 @@ TEST_F(SessionDocumentTest, LoadedPreferencesAndTheirMirrorsAgree) {
   TestMemAPI api;
   TSystemPreferences& prefs = api.preferences();
   QVariant v = 0;
-  prefs.setProperty(2, v);  // bit 0 off
+  (void)prefs.setProperty(2, v);  // bit 0 off
   v = 9;
-  prefs.setProperty(1, v);
+  (void)prefs.setProperty(1, v);
   ASSERT_EQ(prefs.flags() & 1, 0);
   // A document that sets sound mode and window control, and leaves 1 and 2 unset.
   api.InitDocument();

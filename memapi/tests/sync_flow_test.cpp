@@ -16,6 +16,7 @@
 #include <memory/result_codes.h>
 
 #include <QElapsedTimer>
+#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -77,6 +79,36 @@ TEST_F(SyncFlowTest, ProgressFromTheWorkerShowsOnlyTheLatestReport) {
   auto* button = dialog.findChild<QPushButton*>();
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), "Done");
+}
+
+// The bulk receiver reports under the model lock. While the modal dialog moves its bar it runs
+// the GUI thread's events, one of which takes the model lock: a report waiting meanwhile must
+// not keep that lock from it.
+TEST_F(SyncFlowTest, AReportUnderTheModelLockDoesNotWaitForTheDialogMovingItsBar) {
+  hubtest::TestMemAPI api;
+  PrivateIMPClientProgressHandler dialog(&api, nullptr);
+  dialog.setMinimumDuration(0);
+  dialog.setValue(0);
+  (void)dialog.MPProgress(nullptr, 5, 100, nullptr);  // shows the dialog
+  std::thread reporter;
+  bool modelLockTaken = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    std::promise<void> holding;
+    reporter = std::thread([&] {
+      QMutexLocker model(&api.modelLock());
+      holding.set_value();
+      (void)dialog.MPProgress(nullptr, 20, 100, nullptr);
+    });
+    holding.get_future().wait();
+    modelLockTaken = api.modelLock().tryLock(5000);
+    if (modelLockTaken) api.modelLock().unlock();
+  });
+  (void)dialog.MPProgress(nullptr, 10, 100, nullptr);
+  ASSERT_TRUE(reporter.joinable()) << "the dialog ran no events while it moved";
+  if (reporter.joinable()) reporter.join();
+  EXPECT_TRUE(modelLockTaken);
+  hubtest::runPosted();
+  EXPECT_EQ(dialog.value(), 20);
 }
 
 TEST_F(SyncFlowTest, TheBulkThreadCountsItsStepsAndReportsThemWithTheStatusText) {

@@ -153,7 +153,7 @@ TEST_F(UndoTest, AnEntryOfSeveralControlsEndsAtTheFirstMissingOne) {
   EXPECT_EQ(three->size(), 36);
   // Applied back as one step, and undone as one.
   const long before[] = {value(5), value(6), value(7)};
-  api->pushUndoObject(three.release(), true, true, false);
+  (void)api->pushUndoObject(std::move(three), true, true, false);
   for (int ch : {5, 6, 7})
     (void)api->setIndParam(mem::kInputFader, mem::kFader, ch, 300 + ch, api->dirtyAllFlags(),
                            kPostToConsole);
@@ -171,7 +171,7 @@ TEST_F(UndoTest, RecordsNothingCanApplyAreSkippedAndTheOthersStillApply) {
                            record(8, 1, mem::kInputFader, mem::kFader, 321) +
                            record(9, 1, mem::kInputFader, mem::kFader, 654).left(7);
   const long before = value(8);
-  api->pushUndoObject(entryOf(bytes), true, true, false);
+  (void)api->pushUndoObject(entryOf(bytes), true, true, false);
   api->doUndo();
   EXPECT_EQ(value(8), 321);
   EXPECT_NE(value(9), 654);

@@ -334,7 +334,7 @@ TEST_F(WindowCommandsTest, OneConsoleCommandTogglesOnce) {
 
   api->notifyTaskObject(-1, true);  // the change dispatch that tells the notifiers
   QVariant on(true);
-  api->preferences().setProperty(TSystemPreferences::kWindowControlFromConsole, on);
+  (void)api->preferences().setProperty(TSystemPreferences::kWindowControlFromConsole, on);
   const int32_t values[] = {1};
   const auto message = memapi::buildParamChange(
       0, {memapi::kGroupData, 5, 0, uint8_t(mem::kWexlWinLayer), 0}, values);

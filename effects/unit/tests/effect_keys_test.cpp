@@ -31,7 +31,7 @@ class EditorKeys : public LiveFixture {
   }
   void setDevice(int device) {
     QVariant number(device);
-    api->preferences().setProperty(TSystemPreferences::kDeviceNumber, number);
+    (void)api->preferences().setProperty(TSystemPreferences::kDeviceNumber, number);
     link->withConsole([&](console::CConsoleSim& c) { c.setDeviceNumber(uint8_t(device)); });
   }
   static void click(QWidget* w, bool releaseToo = true) {

@@ -43,7 +43,7 @@ class LiveFixture : public EditorFixture {
       return false;
     };
     link->setFaults(console::CConsoleLink::Direction::kToConsole, none);
-    api->assignTransport(new LinkTransport(*link));
+    api->assignTransport(std::make_unique<LinkTransport>(*link));
     link->setReceiver([this](const uint8_t* b, size_t n) { api->read(int(n), b); });
   }
   void TearDown() override {

@@ -135,13 +135,16 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* host, IMPAsyncOutput* output, _MP
 
   TMemAPIBasic* api = m_memAPI.load();
   if (!api) {
+    std::unique_ptr<TMemAPIBasic> made;
     try {
-      api = s_memAPIFactory.load()(port);
+      made.reset(s_memAPIFactory.load()(port));
     } catch (...) {
-      api = nullptr;
+      made.reset();
     }
-    if (api) {
-      api->setModulePath(m_services->moduleLocation() + QLatin1Char('/'));
+    if (made) {
+      made->setModulePath(m_services->moduleLocation() + QLatin1Char('/'));
+      api = made.get();
+      m_ownedMemAPI = std::move(made);
       m_memAPI = api;
     }
   }
@@ -211,7 +214,10 @@ void CompIMPInitialise::disconnectOnGuiThread(bool deleteMemAPI) {
   }
   m_host.clear();
   m_output.clear();
-  if (deleteMemAPI) delete m_memAPI.exchange(nullptr);
+  if (deleteMemAPI) {
+    m_memAPI = nullptr;
+    m_ownedMemAPI.reset();
+  }
 }
 
 // ---- Notification registration ----------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <memory>
 
 class CompIMPEventFilter;
 class CompIMPNotificationSink;
@@ -88,7 +89,10 @@ class CompIMPInitialise : public TComponent<CompIMPInitialise, IMPInitialise> {
 
   TCOMPtr<CompIMPNotificationSink> m_notificationSink;
   TCOMPtr<CompISpecifyPropertyPages> m_propertyPageList;
-  std::atomic<TMemAPIBasic*> m_memAPI{nullptr};  // owned
+  // The memory API; m_memAPI is the view that other threads read (memAPI()), set after the
+  // owner takes it and cleared before the owner lets it go.
+  std::unique_ptr<TMemAPIBasic> m_ownedMemAPI;
+  std::atomic<TMemAPIBasic*> m_memAPI{nullptr};
   TCOMPtr<CompIMPEventFilter> m_eventFilter;
   TCOMPtr<CompIPersistStream> m_persistStream;
   TCOMPtr<CompIMPServices> m_services;

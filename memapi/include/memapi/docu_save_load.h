@@ -36,20 +36,20 @@ class TDocuSaveLoad {
   virtual QString moduleName() const = 0;
   virtual void newSession() = 0;
   // The dialogs; kind selects the caption's suffix (" - Library", " - Scene", ...).
-  virtual long save(QWidget* parent, int kind);
-  virtual long load(QWidget* parent, int kind);
-  virtual long saveAs(QWidget* parent, int kind);
+  [[nodiscard]] virtual long save(QWidget* parent, int kind);
+  [[nodiscard]] virtual long load(QWidget* parent, int kind);
+  [[nodiscard]] virtual long saveAs(QWidget* parent, int kind);
   virtual bool documentDirty() const { return (m_flags & kDirty) != 0; }
   virtual bool documentSaved() const { return (m_flags & kSaved) != 0; }
-  virtual long saveViaStream(QDataStream& stream, int mode) = 0;
-  virtual long loadViaStream(QDataStream& stream, int mode) = 0;
+  [[nodiscard]] virtual long saveViaStream(QDataStream& stream, int mode) = 0;
+  [[nodiscard]] virtual long loadViaStream(QDataStream& stream, int mode) = 0;
   virtual void eraseCurrentDocument() = 0;
   virtual void updateDocumentStatus(QString& name) = 0;
   virtual QString hostAppName() const = 0;
   // Reads what loadViaStream would read and answers whether it would load it (0) or refuse it,
   // with the reason a user is told (empty: the file is damaged or of another kind); changes
   // nothing. The base accepts everything.
-  virtual long checkViaStream(QDataStream& stream, int mode, QString& reason);
+  [[nodiscard]] virtual long checkViaStream(QDataStream& stream, int mode, QString& reason);
   // The message boxes and file choosers of the dialogs; the base shows real ones.
   virtual TPrompter& dialogPrompter() const;
   // Around every box and chooser the dialogs show (an owner may hold back work meanwhile).
@@ -83,7 +83,7 @@ class TDocuSaveLoad {
   bool removeFile(const QString& name, QWidget* parent, int kind);
   // Offers to save a dirty document: 0 when the way is free, kResultAborted when the user
   // cancelled; with mustDecide there is no Cancel and a failed save asks again.
-  long discardCurrentDocument(QWidget* parent, int kind, bool mustDecide);
+  [[nodiscard]] long discardCurrentDocument(QWidget* parent, int kind, bool mustDecide);
   // A header "a;version;b;name": at least four fields and a version of the same major number.
   bool checkFileFormat(const float& version, const QVariant& header) const;
   // A header of at least four fields whose fourth is name.
@@ -94,7 +94,7 @@ class TDocuSaveLoad {
  protected:
   // Writes the document into the file name with the extension of filter; the result of the
   // owner's stream operation, kResultFailure when the file cannot be written.
-  long writeDocument(QString& name, QWidget* parent, int kind);
+  [[nodiscard]] long writeDocument(QString& name, QWidget* parent, int kind);
 
   QString m_selectedFilter;  // the filter the user last chose in a file dialog
   QString m_spare1, m_spare2;

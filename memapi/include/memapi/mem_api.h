@@ -62,8 +62,8 @@ class TMemAPI : public TMemAPIBasic {
   // ---- TMemAPIBasic's operations for this console --------------------------------------------
   QString smartMediaFileFormatExtension() const override;
   bool hasChannelCopyBuffer() const override;
-  long copyChannel(int channel) override;
-  long pasteChannel(int channel) override;
+  [[nodiscard]] long copyChannel(int channel) override;
+  [[nodiscard]] long pasteChannel(int channel) override;
   int new_translateChannel(int serial) const override;
   int new_normalizeCh(int serial) const override;
   int new_layerPos2Channel(int layer, int position, int* kind, int* number) const override;
@@ -75,9 +75,9 @@ class TMemAPI : public TMemAPIBasic {
   int normalizeCh(int serial) const override;
   // Modes 1 (a console file: the container alone) and 2 (the console data inside a session
   // document: label and container); lower modes are the session document.
-  long saveViaStream(QDataStream& stream, int mode) override;
-  long loadViaStream(QDataStream& stream, int mode) override;
-  long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
+  [[nodiscard]] long saveViaStream(QDataStream& stream, int mode) override;
+  [[nodiscard]] long loadViaStream(QDataStream& stream, int mode) override;
+  [[nodiscard]] long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
   // The document's erasing, with the meters put at rest.
   void eraseCurrentDocument() override;
   mem::CAutomixLibrary* autoMixLibrary() const override;
@@ -115,16 +115,16 @@ class TMemAPI : public TMemAPIBasic {
   void convertChFromParamChng(int library, unsigned short* kind,
                               unsigned short* number) const override;
   int convertIndexFromParamChng(int library, unsigned short index) const override;
-  long postSetLibIndexTable(int library) const override;
-  long postPairMessage(int element, unsigned short a, unsigned short b,
-                       unsigned char flag) const override;
+  [[nodiscard]] long postSetLibIndexTable(int library) const override;
+  [[nodiscard]] long postPairMessage(int element, unsigned short a, unsigned short b,
+                                     unsigned char flag) const override;
   int getIndexForCurrentDataBulk(int library, unsigned short module, unsigned short channel,
                                  bool second) const override;
   char getBulkCategoryID(int library) const override;
-  long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
-                              long value) const override;
-  long postFunctionRequest(int library, unsigned short kind, unsigned short number,
-                           unsigned short index, unsigned short code) const override;
+  [[nodiscard]] long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
+                                            long value) const override;
+  [[nodiscard]] long postFunctionRequest(int library, unsigned short kind, unsigned short number,
+                                         unsigned short index, unsigned short code) const override;
   long FaderConvertLinearToNonLinear(short element, short param, long value) override;
   long FaderConvertNonLinearToLinear(short element, short param, long value) override;
   long getIndParamMin(unsigned long global, unsigned long param, int channel) const override;
@@ -136,8 +136,8 @@ class TMemAPI : public TMemAPIBasic {
                    unsigned char flag) const override;
   long getIndParamDirectMemAPI(unsigned long global, unsigned long param, int channel,
                                unsigned char flag) const override;
-  int setIndParam(int global, int param, int channel, long value, unsigned long flags,
-                  EPostAction post) override;
+  [[nodiscard]] int setIndParam(int global, int param, int channel, long value, unsigned long flags,
+                                EPostAction post) override;
   using TMemAPIBasic::setIndParam;
   bool getIndParamDirty(unsigned long global, unsigned long param, int channel, unsigned long mask,
                         unsigned char reset) override;
@@ -145,23 +145,26 @@ class TMemAPI : public TMemAPIBasic {
   void takeMarkedCells(unsigned long global, unsigned long show, unsigned long send,
                        std::vector<TMarkedCell>& cells) override;
   void takeMarkedElements(std::vector<int>& elements) override;
-  int setIndParamAndDirty(unsigned long global, unsigned long param, int channel, long value,
-                          unsigned long flags) override;
-  int pairCopy(unsigned long global, unsigned long source, unsigned long target,
-               unsigned char mode) override;
+  [[nodiscard]] int setIndParamAndDirty(unsigned long global, unsigned long param, int channel,
+                                        long value, unsigned long flags) override;
+  [[nodiscard]] int pairCopy(unsigned long global, unsigned long source, unsigned long target,
+                             unsigned char mode) override;
   int getNumElements() const override;
   int getNumParams(unsigned long global) const override;
   int getNumChannels(unsigned long global) const override;
   bool bulkTaskRunning() const override;
+  using TMemAPIBasic::pushSelectiveDesc;
   void pushSelectiveDesc(TSyncSelection* selection) override;
-  long syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
-                         TSyncSelection* selection) override;
-  long syncPcWithConsole(bool allLibraries, IMPClientProgressHandler* handler,
-                         TSyncSelection* selection) override;
-  int getData(int library, unsigned short number, void* buffer, unsigned long size) override;
-  int setData(int library, unsigned short number, const void* data, unsigned long size,
-              unsigned long flags, unsigned char force, unsigned char second) override;
-  int clear(int library, unsigned short number, unsigned long flags) override;
+  [[nodiscard]] long syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
+                                       TSyncSelection* selection) override;
+  [[nodiscard]] long syncPcWithConsole(bool allLibraries, IMPClientProgressHandler* handler,
+                                       TSyncSelection* selection) override;
+  [[nodiscard]] int getData(int library, unsigned short number, void* buffer,
+                            unsigned long size) override;
+  [[nodiscard]] int setData(int library, unsigned short number, const void* data,
+                            unsigned long size, unsigned long flags, unsigned char force,
+                            unsigned char second) override;
+  [[nodiscard]] int clear(int library, unsigned short number, unsigned long flags) override;
   bool hasValidData(int library, unsigned short number) const override;
   void terminateBulkTask(long code) override;
   QString hostAppName() const override;
@@ -180,9 +183,9 @@ class TMemAPI : public TMemAPIBasic {
 
   // ---- Received messages ---------------------------------------------------------------------
   // A parameter change from the console: stored without the send mark; answers 1.
-  int processParamChngMsg(const memapi::ParamChangeMsg& message);
+  [[nodiscard]] int processParamChngMsg(const memapi::ParamChangeMsg& message);
   // A library function from the console: applied to the library or the automix store; answers 0.
-  int processParamChngMsg(const memapi::LibraryFunctionMsg& message);
+  [[nodiscard]] int processParamChngMsg(const memapi::LibraryFunctionMsg& message);
 
   // ---- Construction and refresh ------------------------------------------------------------
   // The part of construction that must run on the GUI thread; posts itself there from others.
@@ -229,8 +232,8 @@ class TMemAPI : public TMemAPIBasic {
   // kResultUnexpected without a transport, or the model's code. Synchronisations never overlap:
   // a second one waits for the first. Call it without the model lock, from a thread of the
   // caller's (the handler's progress reports come from the bulk thread).
-  long sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler* handler,
-            TSyncSelection* selection);
+  [[nodiscard]] long sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler* handler,
+                          TSyncSelection* selection);
   QMap<unsigned char, TLibraryInfo*>* libMapper(bool reset);
   // The console stored a library slot itself (a group store): the slot is fetched 3 s after the
   // last such store, all slots of a burst in one selective synchronisation. Any thread.
@@ -238,7 +241,7 @@ class TMemAPI : public TMemAPIBasic {
   // The prologue (getOnly: the setup values read from the console) and the epilogue (sent to the
   // console, or read from it) of a full synchronisation, or, countOnly, the number of their
   // messages. On the bulk thread; each request waits for its answer.
-  long prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnly);
+  [[nodiscard]] long prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnly);
   // The meter traffic is halted for a synchronisation's run and resumed after it.
   void haltMeterTraffic();
   void resumeMeterTraffic();
@@ -277,16 +280,16 @@ class TMemAPI : public TMemAPIBasic {
   const TTableInformationEntry* tableEntry(int key) const;
   void deleteCategoryTable();
   // Every document entry of the category table into one record container.
-  long collectConsoleData(QByteArray& container);
+  [[nodiscard]] long collectConsoleData(QByteArray& container);
   // Console data are read whole into a staging copy of the model at its power-on state before
   // they are applied, and applied to the model whole or not at all.
-  long checkConsoleData(const QByteArray& container, QString* reason) override;
-  long applyConsoleData(const QByteArray& container) override;
+  [[nodiscard]] long checkConsoleData(const QByteArray& container, QString* reason) override;
+  [[nodiscard]] long applyConsoleData(const QByteArray& container) override;
   // Hands every record of the container to the category of its record type (categories by
   // record type): 0 when the container was read to its end and every record a document range
   // holds was taken, at least one; else kResultFailure and why. Stops at the first refusal.
-  long applyConsoleRecords(const QByteArray& container, const QMap<int, TLibraryInfo*>& byType,
-                           QString* reason);
+  [[nodiscard]] long applyConsoleRecords(const QByteArray& container,
+                                         const QMap<int, TLibraryInfo*>& byType, QString* reason);
   // Stops the bulk thread (cancelled, termination requested), releases a reply it waits for
   // and waits until the synchronisation under way (and the dialog's worker) has returned.
   // Called without the model lock, once termination has begun.
@@ -302,10 +305,14 @@ class TMemAPI : public TMemAPIBasic {
   void storeConsoleValue(int global, int param, int channel, long value);
   // A whole entry of a bulk category received from the console, stored through the category's
   // accessor (without the send mark); an empty one clears a stored library slot.
-  int storeReceivedEntry(TLibraryInfo& category, int index, std::span<const uint8_t> data);
+  [[nodiscard]] int storeReceivedEntry(TLibraryInfo& category, int index,
+                                       std::span<const uint8_t> data);
 
   QMap<int, TTableInformationEntry> m_stringTables;
-  QMap<unsigned char, TLibraryInfo*>* m_categoryTable = nullptr;
+  // The category table (made on first use): its entries, owned in table order, and the table by
+  // letter, a view of them.
+  std::vector<std::unique_ptr<TLibraryInfo>> m_categories;
+  QMap<unsigned char, TLibraryInfo*> m_categoryTable;
   std::unique_ptr<mem::CMixerMemory> m_mixer;
   std::unique_ptr<mem::CAutomixLibrary> m_automix;
   std::unique_ptr<mem::CEffectDisp> m_effectDisp;

@@ -1,5 +1,6 @@
 // The memory API: the module's hub, the one object every window, widget, dialog and host
-// component talks to. It owns the model lock (the outermost lock of the module), the observer
+// component talks to. It owns the model lock (a synchronisation's lock and a name observer's are
+// taken before it, the module's other locks inside it: the README's table of locks), the observer
 // registry, the undo stacks and clipboard, the session document and its dialogs, the window
 // bookkeeping, the preferences, the change-dispatch task and the byte transport to the console.
 // Everything that depends on the console's memory is a virtual operation that TMemAPI
@@ -151,8 +152,8 @@ class TMemAPIBasic : public QObject,
   // ---- Virtual operations, in slot order ---------------------------------------------------
   virtual QString smartMediaFileFormatExtension() const = 0;
   virtual bool hasChannelCopyBuffer() const = 0;
-  virtual long copyChannel(int channel) = 0;
-  virtual long pasteChannel(int channel) = 0;
+  [[nodiscard]] virtual long copyChannel(int channel) = 0;
+  [[nodiscard]] virtual long pasteChannel(int channel) = 0;
   virtual int new_translateChannel(int serial) const = 0;
   virtual int new_normalizeCh(int serial) const = 0;
   virtual int new_layerPos2Channel(int layer, int position, int* kind, int* number) const = 0;
@@ -165,8 +166,8 @@ class TMemAPIBasic : public QObject,
   // The session document: modes -1 (the host's session: the ports come from the document) and
   // 0 (a session file: the ports in use stay); TMemAPI adds the console data (1, 2). A document
   // is read whole and checked before anything is applied.
-  long saveViaStream(QDataStream& stream, int mode) override;
-  long loadViaStream(QDataStream& stream, int mode) override;
+  [[nodiscard]] long saveViaStream(QDataStream& stream, int mode) override;
+  [[nodiscard]] long loadViaStream(QDataStream& stream, int mode) override;
   void eraseCurrentDocument() override;
   void updateDocumentStatus(QString& name) override;
   // The session now is the host's (loaded from the host's document): no session file of the
@@ -178,6 +179,7 @@ class TMemAPIBasic : public QObject,
   virtual void reset2defaults();
   virtual void killClipboard();
   virtual void pushClipboard(QBuffer* buffer);
+  void pushClipboard(std::unique_ptr<QBuffer> buffer);
   // The undo history, on the GUI thread: two stacks of at most kMaxUndoEntries entries each.
   // pushUndoObject files an entry (it becomes the stack's) on the undo or the redo stack,
   // emptying the redo stack first when flushRedo; an entry equal byte for byte to the undo
@@ -185,7 +187,10 @@ class TMemAPIBasic : public QObject,
   // performUndoRedo applies the top entry of the undo (or redo) stack and files the values it
   // replaced on the other one. killUndo empties both, from any thread (posted to the GUI thread).
   static constexpr size_t kMaxUndoEntries = 1024;
-  virtual int pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo, bool notify);
+  [[nodiscard]] virtual int pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo,
+                                           bool notify);
+  [[nodiscard]] int pushUndoObject(std::unique_ptr<QBuffer> entry, bool toUndo, bool flushRedo,
+                                   bool notify);
   virtual void performUndoRedo(bool undo);
   virtual TUndoStack* undoData();
   virtual TUndoStack* redoData();
@@ -210,6 +215,7 @@ class TMemAPIBasic : public QObject,
   virtual unsigned long dirtyAllWOmdFlags() const = 0;
   virtual unsigned char calcChecksum(const unsigned char* bytes, long count) const;
   virtual void assignTransport(TMIDIProxyInOut* transport);
+  void assignTransport(std::unique_ptr<TMIDIProxyInOut> transport);
   virtual void reqTimeCodeCounter(bool on, TMemProxyBasic* receiver) = 0;
   virtual void reqMeterData(bool on, TMemProxyBasic* widget, unsigned long global,
                             unsigned long param, int channel) = 0;
@@ -228,14 +234,15 @@ class TMemAPIBasic : public QObject,
   virtual void convertChFromParamChng(int library, unsigned short* kind,
                                       unsigned short* number) const = 0;
   virtual int convertIndexFromParamChng(int library, unsigned short index) const = 0;
-  virtual long postSetLibIndexTable(int library) const = 0;
-  virtual long postPairMessage(int element, unsigned short a, unsigned short b,
-                               unsigned char flag) const = 0;
+  [[nodiscard]] virtual long postSetLibIndexTable(int library) const = 0;
+  [[nodiscard]] virtual long postPairMessage(int element, unsigned short a, unsigned short b,
+                                             unsigned char flag) const = 0;
   virtual int getIndexForCurrentDataBulk(int library, unsigned short module, unsigned short channel,
                                          bool second) const = 0;
   virtual char getBulkCategoryID(int library) const = 0;
-  virtual long postFunctionRequest(int library, unsigned short kind, unsigned short number,
-                                   unsigned short index, unsigned short code) const = 0;
+  [[nodiscard]] virtual long postFunctionRequest(int library, unsigned short kind,
+                                                 unsigned short number, unsigned short index,
+                                                 unsigned short code) const = 0;
   virtual long FaderConvertLinearToNonLinear(short element, short param, long value) = 0;
   virtual long FaderConvertNonLinearToLinear(short element, short param, long value) = 0;
   virtual int selectedEffectUnit() const;
@@ -270,8 +277,8 @@ class TMemAPIBasic : public QObject,
                            unsigned char flag) const = 0;
   virtual long getIndParamDirectMemAPI(unsigned long global, unsigned long param, int channel,
                                        unsigned char flag) const = 0;
-  virtual int setIndParam(int global, int param, int channel, long value, unsigned long flags,
-                          EPostAction post) = 0;
+  [[nodiscard]] virtual int setIndParam(int global, int param, int channel, long value,
+                                        unsigned long flags, EPostAction post) = 0;
   virtual bool getIndParamDirty(unsigned long global, unsigned long param, int channel,
                                 unsigned long mask, unsigned char reset) = 0;
   virtual bool getElementDirty(unsigned long global, unsigned long mask) = 0;
@@ -292,27 +299,31 @@ class TMemAPIBasic : public QObject,
   // The elements that took a mark since the last call, in ascending order, forgotten until
   // marked again (every element that carries marks is among them).
   virtual void takeMarkedElements(std::vector<int>& elements) = 0;
-  virtual int setIndParamAndDirty(unsigned long global, unsigned long param, int channel,
-                                  long value, unsigned long flags) = 0;
-  virtual int pairCopy(unsigned long global, unsigned long source, unsigned long target,
-                       unsigned char mode) = 0;
+  [[nodiscard]] virtual int setIndParamAndDirty(unsigned long global, unsigned long param,
+                                                int channel, long value, unsigned long flags) = 0;
+  [[nodiscard]] virtual int pairCopy(unsigned long global, unsigned long source,
+                                     unsigned long target, unsigned char mode) = 0;
   virtual int getNumElements() const = 0;
   virtual int getNumParams(unsigned long global) const = 0;
   virtual int getNumChannels(unsigned long global) const = 0;
   virtual bool bulkTaskRunning() const = 0;
   // The selection becomes the memory API's.
   virtual void pushSelectiveDesc(TSyncSelection* selection) = 0;
-  virtual long selectiveSync(bool pcToConsole, TSyncSelection* selection);
-  virtual long syncCurrentData(bool pcToConsole, int library, unsigned short module,
-                               unsigned short index, bool current);
-  virtual long syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
-                                 TSyncSelection* selection) = 0;
-  virtual long syncPcWithConsole(bool allLibraries, IMPClientProgressHandler* handler,
-                                 TSyncSelection* selection) = 0;
-  virtual int getData(int library, unsigned short number, void* buffer, unsigned long size) = 0;
-  virtual int setData(int library, unsigned short number, const void* data, unsigned long size,
-                      unsigned long flags, unsigned char force, unsigned char second) = 0;
-  virtual int clear(int library, unsigned short number, unsigned long flags) = 0;
+  void pushSelectiveDesc(std::unique_ptr<TSyncSelection> selection);
+  [[nodiscard]] virtual long selectiveSync(bool pcToConsole, TSyncSelection* selection);
+  [[nodiscard]] long selectiveSync(bool pcToConsole, std::unique_ptr<TSyncSelection> selection);
+  [[nodiscard]] virtual long syncCurrentData(bool pcToConsole, int library, unsigned short module,
+                                             unsigned short index, bool current);
+  [[nodiscard]] virtual long syncConsoleWithPc(bool allLibraries, IMPClientProgressHandler* handler,
+                                               TSyncSelection* selection) = 0;
+  [[nodiscard]] virtual long syncPcWithConsole(bool allLibraries, IMPClientProgressHandler* handler,
+                                               TSyncSelection* selection) = 0;
+  [[nodiscard]] virtual int getData(int library, unsigned short number, void* buffer,
+                                    unsigned long size) = 0;
+  [[nodiscard]] virtual int setData(int library, unsigned short number, const void* data,
+                                    unsigned long size, unsigned long flags, unsigned char force,
+                                    unsigned char second) = 0;
+  [[nodiscard]] virtual int clear(int library, unsigned short number, unsigned long flags) = 0;
   virtual bool hasValidData(int library, unsigned short number) const = 0;
   virtual void terminateBulkTask(long code) = 0;
   // Sends one parameter change message of (global, param, channel) with value through the held
@@ -320,11 +331,12 @@ class TMemAPIBasic : public QObject,
   // Answers 1 when written, 0 when nothing went out, kResultFailure for a parameter or channel
   // above 127, which no message carries. Called without the model lock (the change dispatch
   // sends from its own thread).
-  virtual long postParamChangeMIDImsg(unsigned long global, unsigned long param, int channel,
-                                      long value) const = 0;
+  [[nodiscard]] virtual long postParamChangeMIDImsg(unsigned long global, unsigned long param,
+                                                    int channel, long value) const = 0;
 
   // ---- Construction, names, guards ---------------------------------------------------------
-  // The model lock: recursive, the outermost lock of the module.
+  // The model lock: recursive. Taken inside a synchronisation's lock and a name observer's, and
+  // before any other lock of the module (the README's table of locks).
   void lock() const { m_modelLock.lock(); }
   void unlock() const { m_modelLock.unlock(); }
   QRecursiveMutex& modelLock() const { return m_modelLock; }
@@ -360,8 +372,8 @@ class TMemAPIBasic : public QObject,
   int midiCommunicationChannel() const;
   // The type-local form of the parameter write: writes with post action 1. A (type, element)
   // that names no element is refused with kOutOfRange and writes nothing.
-  int setIndParam(unsigned char type, int element, int param, int channel, long value,
-                  unsigned long flags);
+  [[nodiscard]] int setIndParam(unsigned char type, int element, int param, int channel, long value,
+                                unsigned long flags);
 
   // ---- The change dispatch -----------------------------------------------------------------
   // Creates the task on first use (at once when direct, else through the GUI thread), handles
@@ -439,10 +451,10 @@ class TMemAPIBasic : public QObject,
   bool reopenSavedEditorWindows();
   // Items 2 to 8 of the session document (spare values, preferences, effect unit, channel,
   // windows), written (save) or read and applied.
-  long saveLoadUIstate(QDataStream& stream, bool save, bool keepPorts);
+  [[nodiscard]] long saveLoadUIstate(QDataStream& stream, bool save, bool keepPorts);
   // While above 0 a session command runs (the console's window commands wait).
   int sessionCommandCount() const { return count(m_sessionCommands); }
-  long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
+  [[nodiscard]] long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
   TPrompter& dialogPrompter() const override { return prompter(); }
   void enterModalDialog() const override { blockWexlnCommands(); }
   void leaveModalDialog() const override { unblockWexlnCommands(); }
@@ -471,7 +483,7 @@ class TMemAPIBasic : public QObject,
   // synchronisation already runs (a fetch is then queued for later), or the synchronisation's
   // code. The selection becomes the memory API's. Off the GUI thread no dialog can be shown:
   // the synchronisation then runs on the caller's thread without one. GUI thread.
-  long spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelection* selection);
+  [[nodiscard]] long spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelection* selection);
 
   // ---- Windows -----------------------------------------------------------------------------
   // The descendant of w named "CHardwareWidget" (the channel-follow widget); null without one.
@@ -707,22 +719,26 @@ class TMemAPIBasic : public QObject,
   void alertThroughTask(int global, int param, int channel);
   // A notifier of the memory API itself on address, bound to channel 0 and read once; its
   // valueChanged( int ) goes to slot of the memory API when slot is given. GUI thread.
-  CSimpleNotifier* makeOwnNotifier(const char* address, const char* slot) const;
+  std::unique_ptr<CSimpleNotifier> makeOwnNotifier(const char* address, const char* slot) const;
+  // Deletes the memory API's own notifiers (the console's layer, the sampling rate, the undo
+  // killers); they are made again on their next use. Takes the model lock.
+  void dropOwnNotifiers();
   // Stops the posting of new work: set first by requestTermination and by the destructors.
   void beginTermination();
   // The session document's parts, read without changing anything and checked (the console data
   // too, by checkConsoleData); reason: why a document is refused. applyUiSection applies the UI
   // section and answers whether the ports of the preferences are to be selected on the
   // transport.
-  long readSession(QDataStream& stream, memapi::TSessionParts& parts, QString* reason);
-  long readUiSection(QDataStream& stream, memapi::TUiSection& ui) const;
+  [[nodiscard]] long readSession(QDataStream& stream, memapi::TSessionParts& parts,
+                                 QString* reason);
+  [[nodiscard]] long readUiSection(QDataStream& stream, memapi::TUiSection& ui) const;
   bool applyUiSection(const memapi::TUiSection& ui, bool keepPorts);
   void selectPreferredPorts();
   // The console data container: whether it would load whole (0), or why not (reason, when
   // given), changing nothing; and loading it, whole or not at all (TMemAPI). The base checks
   // only that it is a container of the module's files.
-  virtual long checkConsoleData(const QByteArray& container, QString* reason);
-  virtual long applyConsoleData(const QByteArray& container);
+  [[nodiscard]] virtual long checkConsoleData(const QByteArray& container, QString* reason);
+  [[nodiscard]] virtual long applyConsoleData(const QByteArray& container);
   // A new, empty document named "Untitled n" after the save offer; false when the user kept the
   // old one.
   bool performNewSession();
@@ -766,9 +782,10 @@ class TMemAPIBasic : public QObject,
   // registry, or one the registry made itself, which it deletes.
   bool m_meterProxyGiven = false;
   std::shared_ptr<TMIDIProxyInOut> m_transport;
-  mutable CSimpleNotifier* m_layerNotifier = nullptr;
-  mutable CSimpleNotifier* m_fsNotifier = nullptr;
-  mutable std::vector<CSimpleNotifier*> m_undoKillers;
+  // The memory API's own notifiers (made on first use, on the GUI thread; dropOwnNotifiers).
+  mutable std::unique_ptr<CSimpleNotifier> m_layerNotifier;
+  mutable std::unique_ptr<CSimpleNotifier> m_fsNotifier;
+  mutable std::vector<std::unique_ptr<CSimpleNotifier>> m_undoKillers;
   // Shared so that a thread using the task keeps it while the GUI thread ends it.
   std::shared_ptr<MemAPITask> m_task;
   mutable QRecursiveMutex m_modelLock;

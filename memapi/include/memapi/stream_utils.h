@@ -40,7 +40,7 @@ namespace NS_Utilities {
 // Writes the low 32 bits of value as 4 bytes, most significant first; answers the stream's
 // result, or kResultFailure when the stream took fewer than 4 bytes.
 template <typename T, typename Stream>
-long write_int4(Stream* stream, T value) {
+[[nodiscard]] long write_int4(Stream* stream, T value) {
   if (!stream) return memapi::kResultFailure;
   const auto v = static_cast<std::uint32_t>(value);
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v >> 24),
@@ -55,7 +55,7 @@ long write_int4(Stream* stream, T value) {
 // Reads 4 bytes, most significant first, into value. A failed read answers the stream's result;
 // a read of fewer than 4 bytes answers kResultFailure. In both cases value is left as it was.
 template <typename T, typename Stream>
-long read_int4(Stream* stream, T& value) {
+[[nodiscard]] long read_int4(Stream* stream, T& value) {
   if (!stream) return memapi::kResultFailure;
   std::uint8_t bytes[4] = {};
   std::uint32_t count = 0;

@@ -60,7 +60,7 @@ class TSystemPreferences {
   // Stores a value that differs from the stored one and updates the mirrors; the document
   // becomes dirty unless a load is in progress. Answers 0. A device number outside 0-15 (or not
   // a number) is refused with -1 and the previous value kept.
-  int setProperty(int id, QVariant& value);
+  [[nodiscard]] int setProperty(int id, QVariant& value);
   QVariant getDefault(int id) const;
   void setDefault(int id, QVariant& value);
   // Enters the defaults of the table.
@@ -74,11 +74,11 @@ class TSystemPreferences {
   // ascending id order; only the values that were set. Loading replaces the stored values (with
   // keepPorts the port ids 9 and 10 stay as they were) and brings the mirrors in line with what
   // was loaded. A damaged stream answers kResultFailure and changes nothing.
-  long saveViaStream(QDataStream& stream, bool keepPorts);
-  long loadViaStream(QDataStream& stream, bool keepPorts);
+  [[nodiscard]] long saveViaStream(QDataStream& stream, bool keepPorts);
+  [[nodiscard]] long loadViaStream(QDataStream& stream, bool keepPorts);
   // The two halves of loadViaStream: reading without changing anything, then applying.
   using TStoredValues = QList<QPair<int, QVariant>>;
-  static long readViaStream(QDataStream& stream, TStoredValues& values);
+  [[nodiscard]] static long readViaStream(QDataStream& stream, TStoredValues& values);
   void applyLoaded(const TStoredValues& values, bool keepPorts);
 
   std::uint8_t flags() const { return m_flags; }

@@ -38,7 +38,7 @@ class TMIDIProxyInOut {
   virtual unsigned wireBytesPerSecond() const { return 0; }
 
   // Opens the input and then the output port with these ids; 0 when done.
-  virtual long selectPorts(const QUuid& input, const QUuid& output) {
+  [[nodiscard]] virtual long selectPorts(const QUuid& input, const QUuid& output) {
     (void)input;
     (void)output;
     return 0;
@@ -82,7 +82,7 @@ class TCapturingTransport : public TMIDIProxyInOut {
   using WriteHook = std::function<void(const QByteArray& message)>;
 
   bool write(int length, const void* bytes) override;
-  long selectPorts(const QUuid& input, const QUuid& output) override;
+  [[nodiscard]] long selectPorts(const QUuid& input, const QUuid& output) override;
   // The ports of the last selectPorts call; a null id there selected none.
   QUuid portIdentity(int which) const override;
 

@@ -110,22 +110,23 @@ class TBulkTaskThread : public QThread {
   void handleIndex(TLibraryInfo& category, const memapi::TIndexRange& range, int i, bool firstRange,
                    Pass pass);
   // Fetches the entry of that wire index: the bulk request and the wait for the whole dump.
-  long fetchEntry(TLibraryInfo& category, int wire);
+  [[nodiscard]] long fetchEntry(TLibraryInfo& category, int wire);
   // Sends entry i of the category as dump blocks (or the clear request for a slot without data).
-  long sendEntry(TLibraryInfo& category, const memapi::TIndexRange& range, int i, int wire);
+  [[nodiscard]] long sendEntry(TLibraryInfo& category, const memapi::TIndexRange& range, int i,
+                               int wire);
   // The index table of the category: asked for and waited for, or sent.
-  long exchangeIndexTable(TLibraryInfo& category, Pass pass);
+  [[nodiscard]] long exchangeIndexTable(TLibraryInfo& category, Pass pass);
   // Asks the console for a value it must answer (memapi::s_closingRequest) and waits for it:
   // the end of a run to the console.
-  long confirmConsoleAnswers();
+  [[nodiscard]] long confirmConsoleAnswers();
   // Writes a message; a refused write sets kResultFailure.
   bool write(const std::vector<uint8_t>& message);
   // Sends the request and waits for the answer the handler names, sending it once more when no
   // answer comes in time (requestReply, "link/reply_handler.h"); prepare runs before each
   // sending. The wait's result, or kResultFailure for a refused write; a run already stopped
   // sends nothing.
-  long request(const std::vector<uint8_t>& message, int kind, long a, long b, long c, int timeout,
-               const std::function<void()>& prepare = {});
+  [[nodiscard]] long request(const std::vector<uint8_t>& message, int kind, long a, long b, long c,
+                             int timeout, const std::function<void()>& prepare = {});
   // A failed reply wait becomes the run's error and is reported to the handler.
   void failed(long code);
 

@@ -4,8 +4,6 @@
 
 #include "bulk/library_info.h"
 
-#include <memapi/stream_utils.h>
-
 #include <memory/mixer_memory.h>
 
 #include <QMutexLocker>
@@ -31,24 +29,21 @@ std::unique_ptr<TGetSetDataInterface> makeCategoryAccessor(TMemAPIBasic& api,
 
 QMap<unsigned char, TLibraryInfo*>* TMemAPI::libMapper(bool reset) {
   QMutexLocker guard(&m_modelLock);
-  if (!m_categoryTable) {
-    auto table = std::make_unique<QMap<unsigned char, TLibraryInfo*>>();
+  if (m_categories.empty()) {
     for (const memapi::BulkCategory& category : memapi::bulkCategories()) {
-      table->insert(
-          static_cast<unsigned char>(category.letter),
-          new TLibraryInfo(category, makeCategoryAccessor(*this, m_mixer.get(), category, nullptr),
-                           durations().replyTimeout));
+      auto& info = m_categories.emplace_back(std::make_unique<TLibraryInfo>(
+          category, makeCategoryAccessor(*this, m_mixer.get(), category, nullptr),
+          durations().replyTimeout));
+      m_categoryTable.insert(static_cast<unsigned char>(category.letter), info.get());
     }
-    m_categoryTable = table.release();
   }
   if (reset)
-    for (TLibraryInfo* info : std::as_const(*m_categoryTable)) info->reset();
-  return m_categoryTable;
+    for (const auto& info : m_categories) info->reset();
+  return &m_categoryTable;
 }
 
 void TMemAPI::deleteCategoryTable() {
   QMutexLocker guard(&m_modelLock);
-  if (!m_categoryTable) return;
-  qDeleteAll(*m_categoryTable);
-  safe_delete1(m_categoryTable);
+  m_categoryTable.clear();
+  m_categories.clear();
 }

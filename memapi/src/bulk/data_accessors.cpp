@@ -179,8 +179,9 @@ int TPluginEffectCardAccessor::getData(bool, unsigned short index, unsigned shor
 int TPluginEffectCardAccessor::getDataInfo(bool current, unsigned short index,
                                            unsigned short first) const {
   unsigned long size = 0;
-  const_cast<TPluginEffectCardAccessor*>(this)->getData(current, index, 0, nullptr, size, first,
-                                                        false);
+  // Without a buffer the call only measures: the size is its answer.
+  (void)const_cast<TPluginEffectCardAccessor*>(this)->getData(current, index, 0, nullptr, size,
+                                                              first, false);
   return static_cast<int>(size);
 }
 

@@ -29,13 +29,14 @@ class TGetSetDataInterface {
   // Reads one entry into buffer, which holds size bytes; size becomes the entry's length. first
   // is the first index of the range being walked; packed asks for the transfer form of current
   // data where one exists (the compressed scene block).
-  virtual int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
-                      unsigned long& size, unsigned short first, bool packed);
+  [[nodiscard]] virtual int getData(bool current, unsigned short index, unsigned short sub,
+                                    void* buffer, unsigned long& size, unsigned short first,
+                                    bool packed);
   // The size of the entry in bytes; 0 when there is nothing to send.
   virtual int getDataInfo(bool current, unsigned short index, unsigned short first) const;
   // Writes one entry from data.
-  virtual int setData(bool current, unsigned short index, unsigned short sub, const void* data,
-                      unsigned long size, bool packed);
+  [[nodiscard]] virtual int setData(bool current, unsigned short index, unsigned short sub,
+                                    const void* data, unsigned long size, bool packed);
   // True when an empty entry from the console means "clear the slot" (done by the memory API);
   // false when the empty entry is handed to setData like any other.
   virtual bool regularCase() const { return true; }
@@ -49,11 +50,11 @@ class TNCAccessor : public TGetSetDataInterface {
  public:
   TNCAccessor(TMemAPIBasic& api, mem::CLibraryBase* library)
       : TGetSetDataInterface(api), m_library(library) {}
-  int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
-              unsigned long& size, unsigned short first, bool packed) override;
+  [[nodiscard]] int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
+                            unsigned long& size, unsigned short first, bool packed) override;
   int getDataInfo(bool current, unsigned short index, unsigned short first) const override;
-  int setData(bool current, unsigned short index, unsigned short sub, const void* data,
-              unsigned long size, bool packed) override;
+  [[nodiscard]] int setData(bool current, unsigned short index, unsigned short sub,
+                            const void* data, unsigned long size, bool packed) override;
 
  private:
   mem::CLibraryBase* m_library;
@@ -64,11 +65,11 @@ class TCollectionAccessor : public TGetSetDataInterface {
  public:
   TCollectionAccessor(TMemAPIBasic& api, mem::CCollectionBase* collection)
       : TGetSetDataInterface(api), m_collection(collection) {}
-  int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
-              unsigned long& size, unsigned short first, bool packed) override;
+  [[nodiscard]] int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
+                            unsigned long& size, unsigned short first, bool packed) override;
   int getDataInfo(bool current, unsigned short index, unsigned short first) const override;
-  int setData(bool current, unsigned short index, unsigned short sub, const void* data,
-              unsigned long size, bool packed) override;
+  [[nodiscard]] int setData(bool current, unsigned short index, unsigned short sub,
+                            const void* data, unsigned long size, bool packed) override;
 
  private:
   mem::CCollectionBase* m_collection;
@@ -80,11 +81,11 @@ class TSceneMemoryAccessor : public TGetSetDataInterface {
  public:
   TSceneMemoryAccessor(TMemAPIBasic& api, mem::CSceneMemory* scenes)
       : TGetSetDataInterface(api), m_scenes(scenes) {}
-  int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
-              unsigned long& size, unsigned short first, bool packed) override;
+  [[nodiscard]] int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
+                            unsigned long& size, unsigned short first, bool packed) override;
   int getDataInfo(bool current, unsigned short index, unsigned short first) const override;
-  int setData(bool current, unsigned short index, unsigned short sub, const void* data,
-              unsigned long size, bool packed) override;
+  [[nodiscard]] int setData(bool current, unsigned short index, unsigned short sub,
+                            const void* data, unsigned long size, bool packed) override;
 
  private:
   mem::CSceneMemory* m_scenes;
@@ -96,11 +97,11 @@ class TPluginEffectCardAccessor : public TGetSetDataInterface {
  public:
   explicit TPluginEffectCardAccessor(TMemAPIBasic& api, QByteArray* block = nullptr)
       : TGetSetDataInterface(api), m_block(block) {}
-  int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
-              unsigned long& size, unsigned short first, bool packed) override;
+  [[nodiscard]] int getData(bool current, unsigned short index, unsigned short sub, void* buffer,
+                            unsigned long& size, unsigned short first, bool packed) override;
   int getDataInfo(bool current, unsigned short index, unsigned short first) const override;
-  int setData(bool current, unsigned short index, unsigned short sub, const void* data,
-              unsigned long size, bool packed) override;
+  [[nodiscard]] int setData(bool current, unsigned short index, unsigned short sub,
+                            const void* data, unsigned long size, bool packed) override;
   bool regularCase() const override { return false; }
 
  private:

@@ -21,14 +21,18 @@ void TMemAPI::pushSelectiveGroupElement(int library, unsigned short slot) {
       // A burst of stores gathers in the selection on top of the stack.
       (*m_externStack.back())[letter][slot] = true;
     } else {
-      auto* selection = new TSyncSelection;
+      auto selection = std::make_unique<TSyncSelection>();
       (*selection)[letter][slot] = true;
-      pushSelectiveDesc(selection);
+      pushSelectiveDesc(std::move(selection));
       return;
     }
   }
   // Every store of the burst restarts the timer: the fetch comes after the last one.
   memapi::postToGuiThread(new TMarshallEvent(this, &TMemAPI::ExternStoreRestartTimer));
+}
+
+void TMemAPIBasic::pushSelectiveDesc(std::unique_ptr<TSyncSelection> selection) {
+  pushSelectiveDesc(selection.release());
 }
 
 void TMemAPI::pushSelectiveDesc(TSyncSelection* selection) {
@@ -68,7 +72,7 @@ void TMemAPI::externStoreProcess() {
   if (terminating()) return;
   // The synchronisation runs the GUI thread's events meanwhile: the memory API may go with them.
   const QPointer<TMemAPI> self(this);
-  (void)selectiveSync(false, selection.release());
+  (void)selectiveSync(false, std::move(selection));
   if (!self || terminating()) return;
   ForceRecursiveUpdate(*this, nullptr);
   // One selection per expiry; the next one follows after the delay.

@@ -6,6 +6,7 @@
 #include <memapi/notifiers.h>
 
 #include "bulk/bulk_task_thread.h"
+#include "bulk/library_info.h"
 #include "core/gui_thread.h"
 #include "documents/staging_model.h"
 #include "meters/meter_observer_proxy.h"
@@ -194,8 +195,8 @@ long TMemAPI::pasteChannel(int channel) {
     unsigned short module = 0, number = 0;
     resolveSerialChannelNumber(channel, module, number);
     // The channel's settings go to the console as one bulk dump of the channel library's
-    // current data.
-    syncCurrentData(true, 1, module, number, false);
+    // current data. The paste stands in the model whatever the dump's outcome.
+    (void)syncCurrentData(true, 1, module, number, false);
   }
   return result;
 }
@@ -206,8 +207,9 @@ mem::CAutomixLibrary* TMemAPI::autoMixLibrary() const {
 
 TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports) {
   auto* api = new TMemAPI(ports);
-  api->setIndParam(mem::kBackupCurrentFs, mem::kCurrentFs, 0, 1, api->dirtyAllWOmdFlags(),
-                   kPostNone);
+  // The preset is no edit of the user's: refused, the model's default stays.
+  (void)api->setIndParam(mem::kBackupCurrentFs, mem::kCurrentFs, 0, 1, api->dirtyAllWOmdFlags(),
+                         kPostNone);
   api->setDocumentDirty(false);
   return api;
 }

@@ -118,17 +118,14 @@ void TMemAPIBasic::requestTermination() {
   {
     QMutexLocker guard(&m_modelLock);
     transport = std::move(m_transport);
-    delete std::exchange(m_layerNotifier, nullptr);
   }
+  dropOwnNotifiers();
   transport.reset();  // freed here unless a sender still holds it; then when it lets go
   killClipboard();
   killUndo();
   QMutexLocker guard(&m_modelLock);
   delete std::exchange(m_undoGroupTimer, nullptr);
   delete std::exchange(m_hardOnlineTimer, nullptr);
-  for (CSimpleNotifier* notifier : m_undoKillers) delete notifier;
-  m_undoKillers.clear();
-  delete std::exchange(m_fsNotifier, nullptr);
 }
 
 QString TMemAPIBasic::moduleName() const {
@@ -162,13 +159,7 @@ bool TMemAPIBasic::actionPossible() const {
 }
 
 void TMemAPIBasic::reset2defaults() {
-  {
-    QMutexLocker guard(&m_modelLock);
-    delete std::exchange(m_layerNotifier, nullptr);
-    delete std::exchange(m_fsNotifier, nullptr);
-    for (CSimpleNotifier* notifier : m_undoKillers) delete notifier;
-    m_undoKillers.clear();
-  }
+  dropOwnNotifiers();
   setSoundMode(kSoundStereo);
 }
 
@@ -177,8 +168,9 @@ void TMemAPIBasic::setupSampleFreq() {
   const long master = getIndParam(mem::kSetupDIOParam, mem::kDIOWcMaster, 0, 0);
   // Word-clock master 0, 2 and 3 run at their own rate; every other source counts as 48 kHz.
   const long fs = (master == 0 || master == 2 || master == 3) ? master : 1;
-  // The rate follows the word clock; it is no part of the user's document.
-  setIndParam(mem::kBackupCurrentFs, mem::kCurrentFs, 0, fs, dirtyAllWOmdFlags(), kPostNone);
+  // The rate follows the word clock; it is no part of the user's document (refused, the rate
+  // the model has stays).
+  (void)setIndParam(mem::kBackupCurrentFs, mem::kCurrentFs, 0, fs, dirtyAllWOmdFlags(), kPostNone);
 }
 
 QSize TMemAPIBasic::editor_mixer_size() {
@@ -300,6 +292,10 @@ int TMemAPIBasic::modalDialogCount() const {
 
 // ---- Transport ----------------------------------------------------------------------------
 
+void TMemAPIBasic::assignTransport(std::unique_ptr<TMIDIProxyInOut> transport) {
+  assignTransport(transport.release());
+}
+
 void TMemAPIBasic::assignTransport(TMIDIProxyInOut* transport) {
   std::shared_ptr<TMIDIProxyInOut> old;
   {
@@ -334,7 +330,8 @@ void TMemAPIBasic::toggleBlinkOnOffState() {
 void TMemAPIBasic::setSoundMode(ESoundSelector mode) {
   if (m_preferences.getProperty(TSystemPreferences::kSoundMode).toInt() == int(mode)) return;
   QVariant value(static_cast<int>(mode));
-  m_preferences.setProperty(TSystemPreferences::kSoundMode, value);
+  // Only the device number is ever refused.
+  (void)m_preferences.setProperty(TSystemPreferences::kSoundMode, value);
   forceSurroundModeChange();
 }
 
@@ -358,6 +355,10 @@ void TMemAPIBasic::killClipboard() {
     QMutexLocker guard(&m_modelLock);
     old = std::move(m_clipboard);
   }
+}
+
+void TMemAPIBasic::pushClipboard(std::unique_ptr<QBuffer> buffer) {
+  pushClipboard(buffer.release());
 }
 
 void TMemAPIBasic::pushClipboard(QBuffer* buffer) {

@@ -248,8 +248,9 @@ int TMemAPI::pairCopy(unsigned long global, unsigned long source, unsigned long 
         static_cast<uint32_t>(global), static_cast<uint32_t>(source), static_cast<uint32_t>(target),
         mode != 0, static_cast<uint32_t>(dirtyAllWOmdFlags())));
   }
-  postPairMessage(static_cast<int>(global), static_cast<unsigned short>(source),
-                  static_cast<unsigned short>(target), mode != 0);
+  // The copy stands in the model whatever the message's outcome.
+  (void)postPairMessage(static_cast<int>(global), static_cast<unsigned short>(source),
+                        static_cast<unsigned short>(target), mode != 0);
   if (MemAPITask* task = memApiTask()) task->wake();
   return result;
 }

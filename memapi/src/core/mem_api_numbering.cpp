@@ -66,8 +66,9 @@ void TMemAPI::setCurrentChannel(int serial) const {
   if (serial < 0 || serial >= kSelectableChannels) return;
   auto* self = const_cast<TMemAPI*>(this);  // the selection is written like any parameter
   const auto write = [self](unsigned long param, long value) {
-    self->setIndParam(mem::kBackupKeySelect, static_cast<int>(param), 0, value,
-                      self->dirtyAllFlags(), kPostToConsole);
+    // A refused write is told to the observers, which show the model's selection again.
+    (void)self->setIndParam(mem::kBackupKeySelect, static_cast<int>(param), 0, value,
+                            self->dirtyAllFlags(), kPostToConsole);
   };
   if (serial == 56 || serial == 57) write(mem::kKeySelectSelStereo, serial & 1);
   if (serial >= 32 && serial <= 39)

@@ -96,7 +96,9 @@ void CSimpleNotifier::setValue(int value) {
 
 void CSimpleNotifier::writeValue(int value) {
   if (!m_memAPI || !isBound() || !memAPIReady() || updateCounter() != 0) return;
-  m_memAPI->setIndParam(m_type, m_element, m_param, m_channel, value, m_memAPI->dirtyAllFlags());
+  // A write the model refuses is told to the observers, which reload the model's value.
+  (void)m_memAPI->setIndParam(m_type, m_element, m_param, m_channel, value,
+                              m_memAPI->dirtyAllFlags());
 }
 
 CSimpleNotifierRange::CSimpleNotifierRange(QObject* parent, const char* name, int count)

@@ -68,10 +68,11 @@ int TMemAPIBasic::observerCount(unsigned long key) const {
   return it == m_observers.end() ? 0 : it->second->observerCount();
 }
 
-CSimpleNotifier* TMemAPIBasic::makeOwnNotifier(const char* address, const char* slot) const {
+std::unique_ptr<CSimpleNotifier> TMemAPIBasic::makeOwnNotifier(const char* address,
+                                                               const char* slot) const {
   auto* self = const_cast<TMemAPIBasic*>(this);
-  CSimpleNotifier* notifier =
-      CSimpleNotifier::Create(*self, self, QString::fromLatin1(address), -1, slot);
+  std::unique_ptr<CSimpleNotifier> notifier(
+      CSimpleNotifier::Create(*self, self, QString::fromLatin1(address), -1, slot));
   // Bound to channel 0 as the channel assignment binds a window's notifiers, then read once.
   {
     TMemProxy::TUpdateBlock binding(*notifier);
@@ -89,17 +90,24 @@ CSimpleNotifier* TMemAPIBasic::layerNotifier() const {
   // A child of the memory API is made on the memory API's thread, the GUI thread.
   if (!m_layerNotifier && mainThreadRunning())
     m_layerNotifier = makeOwnNotifier(kLayerAddress, nullptr);
-  return m_layerNotifier;
+  return m_layerNotifier.get();
 }
 
 CSimpleNotifier* TMemAPIBasic::fsNotifier() const {
   QMutexLocker guard(&m_modelLock);
   if (terminating()) return nullptr;
-  if (!mainThreadRunning()) return m_fsNotifier;
+  if (!mainThreadRunning()) return m_fsNotifier.get();
   if (!m_fsNotifier) m_fsNotifier = makeOwnNotifier(kSampleRateAddress, SLOT(killUndo(int)));
   if (m_undoKillers.empty()) {
     for (const char* address : kUndoKillerAddresses)
       m_undoKillers.push_back(makeOwnNotifier(address, SLOT(killUndo(int))));
   }
-  return m_fsNotifier;
+  return m_fsNotifier.get();
+}
+
+void TMemAPIBasic::dropOwnNotifiers() {
+  QMutexLocker guard(&m_modelLock);
+  m_layerNotifier.reset();
+  m_fsNotifier.reset();
+  m_undoKillers.clear();
 }

@@ -47,13 +47,13 @@ class TEditorUIState : public QObject {
   // effectUnitId of every other window; invalid when the window has none.
   QVariant saveEditorWindowInfoProperty(QWidget* w) const;
   // The records onto out; 0, or kResultFailure without a memory API.
-  long saveViaStream(QDataStream& out);
+  [[nodiscard]] long saveViaStream(QDataStream& out);
   // New records from in (up to the terminator or the stream's end). A damaged stream answers
   // kResultFailure and leaves the records as they were.
-  long loadViaStream(QDataStream& in);
+  [[nodiscard]] long loadViaStream(QDataStream& in);
   // Copies whole records until after the terminator or until from ends; to always ends with a
   // terminator. kResultFailure when from is damaged (to then holds what came before).
-  long copyStream(QDataStream& from, QDataStream& to) const;
+  [[nodiscard]] long copyStream(QDataStream& from, QDataStream& to) const;
   bool isEmpty() const;
   // Takes the records as the windows to open and posts their opening to the GUI thread.
   void openEditorWindows();

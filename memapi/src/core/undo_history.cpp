@@ -66,6 +66,11 @@ QBuffer* TMemAPIBasic::save4undo(TMemProxy** proxies, int count, unsigned long f
   });
 }
 
+int TMemAPIBasic::pushUndoObject(std::unique_ptr<QBuffer> entry, bool toUndo, bool flushRedo,
+                                 bool notify) {
+  return pushUndoObject(entry.release(), toUndo, flushRedo, notify);
+}
+
 int TMemAPIBasic::pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo, bool notify) {
   std::unique_ptr<QBuffer> filed(entry);
   if (!filed) return 0;

@@ -50,9 +50,10 @@ bool isChannelSelection(int global, int param) {
 void automixLibSync_bridge(QObject* target, int library, int index, int) {
   auto* api = qobject_cast<TMemAPI*>(target);
   if (!api || api->terminating()) return;
-  auto* selection = new TSyncSelection;
+  auto selection = std::make_unique<TSyncSelection>();
   (*selection)[QChar(api->getBulkCategoryID(library))][index] = true;
-  api->selectiveSync(false, selection);
+  // A fetch that fails leaves the model as it was; the console keeps the slot it stored.
+  (void)api->selectiveSync(false, std::move(selection));
   TMemAPI::ForceRecursiveUpdate(*api, nullptr);
 }
 

@@ -47,7 +47,7 @@ class TParamChangeResponeHandler {
 
   // Sends the message and waits at most milliseconds for the release; then the handler is no
   // longer current. A write that fails is not reported: the wait then ends by time-out.
-  long wait(const unsigned char* message, int length, unsigned long milliseconds);
+  [[nodiscard]] long wait(const unsigned char* message, int length, unsigned long milliseconds);
   // Releases the waiter with code (kResultOk for the answer). Call it under the model lock.
   void msgReceived(long code) { doMsgReceived(code); }
 
@@ -80,6 +80,7 @@ class TParamChangeResponeHandler {
 // answer came to any sending), kResultFailure for a write the transport refused, or stop's code.
 // On the sending thread, without the model lock.
 inline constexpr int kRequestAttempts = 2;
-long requestReply(TMemAPIBasic& api, std::span<const std::uint8_t> message, int kind, long a,
-                  long b, long c, unsigned long timeout, const std::function<long()>& stop,
-                  const std::function<void()>& prepare = {});
+[[nodiscard]] long requestReply(TMemAPIBasic& api, std::span<const std::uint8_t> message, int kind,
+                                long a, long b, long c, unsigned long timeout,
+                                const std::function<long()>& stop,
+                                const std::function<void()>& prepare = {});

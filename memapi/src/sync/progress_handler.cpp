@@ -52,8 +52,8 @@ HRESULT PrivateIMPClientProgressHandler::QueryInterface(REFIID iid, LPVOID* out)
 
 HRESULT PrivateIMPClientProgressHandler::MPProgress(IUnknown*, int progress, int total,
                                                     unsigned short* text) {
-  QMutexLocker guard(&m_lock);
   if (!mainThreadRunning()) {
+    QMutexLocker guard(&m_lock);
     // The latest report replaces one the GUI thread has not shown yet.
     m_pending = std::make_unique<TProgressParams>(text, progress, total);
     if (!m_updatePosted) {
@@ -61,21 +61,34 @@ HRESULT PrivateIMPClientProgressHandler::MPProgress(IUnknown*, int progress, int
     }
     return S_OK;
   }
-  m_updatePosted = false;
-  if (text) {
-    const QString label = QString::fromUtf16(reinterpret_cast<const char16_t*>(text));
-    if (label != m_labelText) {
-      m_labelText = label;
-      setLabelText(label);
+  // The report state is decided under the lock; the dialog is moved and the memory API told
+  // after it: the modal dialog runs the GUI thread's events while it moves, and a reporter may
+  // hold the model lock while it waits for this one.
+  QString label;
+  bool newLabel = false;
+  bool moveBar = false;
+  bool cancelled;
+  {
+    QMutexLocker guard(&m_lock);
+    m_updatePosted = false;
+    if (text) {
+      label = QString::fromUtf16(reinterpret_cast<const char16_t*>(text));
+      newLabel = label != m_labelText;
+      if (newLabel) m_labelText = label;
     }
+    // A cancelled dialog stays closed: a report still on its way moves nothing.
+    if (progress <= total && progress != m_lastProgress && !m_cancelled) {
+      m_lastProgress = progress;
+      moveBar = true;
+    }
+    cancelled = m_cancelled;
   }
-  // A cancelled dialog stays closed: a report still on its way moves nothing.
-  if (progress <= total && progress != m_lastProgress && !m_cancelled) {
-    m_lastProgress = progress;
+  if (newLabel) setLabelText(label);
+  if (moveBar) {
     setMaximum(total);
     setValue(progress);
   }
-  if (m_cancelled || wasCanceled()) {
+  if (cancelled || wasCanceled()) {
     if (m_api) m_api->terminateBulkTask(memapi::kResultCancelled);
   } else if (progress == total) {
     setCancelButtonText(tr("Done"));
@@ -89,9 +102,12 @@ HRESULT PrivateIMPClientProgressHandler::MPAbort(IUnknown*, std::int32_t code) {
 }
 
 void PrivateIMPClientProgressHandler::doMPProgress() {
-  QMutexLocker guard(&m_lock);
-  const std::unique_ptr<TProgressParams> report = std::move(m_pending);
-  m_updatePosted = false;
+  std::unique_ptr<TProgressParams> report;
+  {
+    QMutexLocker guard(&m_lock);
+    report = std::move(m_pending);
+    m_updatePosted = false;
+  }
   if (report)
     (void)MPProgress(nullptr, report->progress(), report->total(),
                      const_cast<unsigned short*>(report->text()));

@@ -7,8 +7,10 @@
 // synchronisation.
 //
 // Threads: the dialog lives in the GUI thread; MPProgress and MPAbort may be called from any
-// thread. The handler's recursive lock guards its report state; the model lock is never taken
-// inside it. The reference count is not kept: the dialog's creator owns it.
+// thread. The handler's lock guards its report state only: it is taken inside the model lock
+// (the bulk receiver reports under it), and nothing else is done while it is held, neither the
+// dialog's moves (which run the GUI thread's events) nor a call into the memory API. The
+// reference count is not kept: the dialog's creator owns it.
 #pragma once
 
 #include <platform/host_interfaces.h>

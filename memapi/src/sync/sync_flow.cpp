@@ -61,6 +61,10 @@ QString memapi::syncFailureText(long result) {
   return TMemAPIBasic::tr("Synchronization failed.\n\nPlease ensure that your cables are connected.");
 }
 
+long TMemAPIBasic::selectiveSync(bool pcToConsole, std::unique_ptr<TSyncSelection> selection) {
+  return selectiveSync(pcToConsole, selection.release());
+}
+
 long TMemAPIBasic::selectiveSync(bool pcToConsole, TSyncSelection* selection) {
   return spawnSyncJob(pcToConsole, true, selection);
 }
@@ -69,9 +73,9 @@ long TMemAPIBasic::syncCurrentData(bool pcToConsole, int library, unsigned short
                                    unsigned short index, bool current) {
   const auto entry =
       static_cast<unsigned short>(getIndexForCurrentDataBulk(library, module, index, current));
-  auto* selection = new TSyncSelection;
+  auto selection = std::make_unique<TSyncSelection>();
   (*selection)[QChar(static_cast<unsigned char>(getBulkCategoryID(library)))][entry] = true;
-  return selectiveSync(pcToConsole, selection);
+  return selectiveSync(pcToConsole, std::move(selection));
 }
 
 long TMemAPIBasic::spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelection* selection) {
@@ -83,7 +87,7 @@ long TMemAPIBasic::spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelect
     QMutexLocker guard(&m_modelLock);
     if (bulkTaskRunning() || m_syncWorker) {
       // A fetch waits for its turn; a transfer to the console is not turned into one.
-      if (!pcToConsole) pushSelectiveDesc(owned.release());
+      if (!pcToConsole) pushSelectiveDesc(std::move(owned));
       return memapi::kResultFailure;
     }
     if (!mainThreadRunning()) {

@@ -206,7 +206,8 @@ bool TMemAPIBasic::doEventFilter(QObject* obj, QEvent* e, unsigned long flags) {
       if (!handled) return false;
       const std::unique_ptr<QBuffer> after(save4undo(control, flags));
       if (before && after && before->data() == after->data()) before.reset();
-      if (before && control->isUndoEnable()) pushUndoObject(before.release(), true, true, false);
+      if (before && control->isUndoEnable())
+        (void)pushUndoObject(std::move(before), true, true, false);
       return true;
     }
     case QEvent::MouseButtonPress:
@@ -216,7 +217,9 @@ bool TMemAPIBasic::doEventFilter(QObject* obj, QEvent* e, unsigned long flags) {
       const Qt::KeyboardModifiers mods = mouse->modifiers();
       if (left && (mods & Qt::ControlModifier) && control->numDefaultKind() > 0) {
         if (type == QEvent::MouseButtonRelease) return false;
-        if (control->isUndoEnable()) pushUndoObject(save4undo(control, flags), true, true, false);
+        // 0 (the entry replaced an equal top) and 1 (filed) both leave the step undoable.
+        if (control->isUndoEnable())
+          (void)pushUndoObject(save4undo(control, flags), true, true, false);
         if ((mods & Qt::ShiftModifier) && control->numDefaultKind() > 1)
           control->reset2AltDefaults(0);
         else
@@ -224,7 +227,7 @@ bool TMemAPIBasic::doEventFilter(QObject* obj, QEvent* e, unsigned long flags) {
         return true;
       }
       if (left && type == QEvent::MouseButtonPress && control->isUndoEnable())
-        pushUndoObject(save4undo(control, flags), true, true, false);
+        (void)pushUndoObject(save4undo(control, flags), true, true, false);
       return false;
     }
     default:

@@ -245,7 +245,8 @@ void SelectedChannel::pushUndoOf(const char* const* names, int count) {
   if (proxies.empty()) return;
   QBuffer* entry =
       TMemAPIBasic::save4undo(proxies.data(), static_cast<int>(proxies.size()), 0);
-  if (entry) m_api->pushUndoObject(entry, true, true, false);
+  // 0 (the entry replaced an equal top) and 1 (filed) both leave the step undoable.
+  if (entry) (void)m_api->pushUndoObject(entry, true, true, false);
 }
 
 void SelectedChannel::pushUndo_InFaderGrp() {

@@ -121,7 +121,7 @@ TEST_F(LiveWindow, TheConsolesWindowCommandOpensTheWindow) {
   api->setCurrentChannel(7);
   api->insertMenuBarElements(page->menuBar());  // with the window commands' notifiers
   QVariant on(true);
-  api->preferences().setProperty(TSystemPreferences::kWindowControlFromConsole, on);
+  (void)api->preferences().setProperty(TSystemPreferences::kWindowControlFromConsole, on);
   link->settle();
   link->withConsole([](console::CConsoleSim& c) {
     EXPECT_EQ(c.setParam(mem::kWexlWindow, mem::kWexlWinSelCh, 0, 1), 0);

@@ -132,7 +132,7 @@ class WindowFixture : public LibraryFixture {
 
   void setPreference(int id, bool on) {
     QVariant v(on);
-    api->preferences().setProperty(id, v);
+    (void)api->preferences().setProperty(id, v);
   }
 
   // The list takes the keyboard focus and the rows become its selection.

@@ -45,7 +45,7 @@ class LiveMixer : public MixerFixture {
     timing.meterTimeout = 600ms;
     link =
         std::make_unique<console::CConsoleLink>(std::make_shared<console::CSteadyClock>(), timing);
-    api->assignTransport(new LinkTransport(*link));
+    api->assignTransport(std::make_unique<LinkTransport>(*link));
     link->setReceiver([this](const uint8_t* b, size_t n) { api->read(int(n), b); });
   }
   void TearDown() override {

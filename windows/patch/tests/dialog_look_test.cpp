@@ -41,8 +41,8 @@ TEST_F(DialogLook, EveryDialogLooksRightAndIsPictured) {
                   {"1;Simulated console (built-in)", QUuid::createUuid()}};
   ports.outputs = ports.inputs;
   QVariant gone = QUuid::createUuid().toString(), name = QStringLiteral("USB MIDI Out<[Out]>");
-  api->preferences().setProperty(TSystemPreferences::kOutputPortId, gone);
-  api->preferences().setProperty(TSystemPreferences::kOutputPortName, name);
+  (void)api->preferences().setProperty(TSystemPreferences::kOutputPortId, gone);
+  (void)api->preferences().setProperty(TSystemPreferences::kOutputPortName, name);
   look("SystemSetup", [&] { api->askUser2systemSetup(); });
   look("consoleSetup", [&] { api->askUser2consoleSetup(); });
   look("synchronization", [&] { api->askUser2sync(); });

@@ -42,7 +42,7 @@ class PatchGrid : public PatchFixture {
   long inputPatch(int channel) { return stored(mem::kChannelInput, mem::kChannelIn, channel); }
   void confirmPatches(bool on) {
     QVariant v(on ? 1 : 0);
-    api->preferences().setProperty(TSystemPreferences::kPatchConfirmation, v);
+    (void)api->preferences().setProperty(TSystemPreferences::kPatchConfirmation, v);
   }
 };
 
