@@ -272,27 +272,53 @@ TEST_F(SceneRecall, ARecallMarksForTheDisplayAndReleasesThePanLinkKey) {
 }
 
 // An undo back to the state after a recalled scene marks the scene edited only where more than
-// group levels differ from it: the stereo group level alone is no edit.
+// group levels differ from it: the group references and master settings of every kind of group,
+// from the first byte of their range to the last, are no edit. With the fader group masters on,
+// a delivery keeps the references as they come.
 TEST_F(SceneRecall, AnUndoMarksTheSceneEditedOnlyBeyondTheGroupLevels) {
+  El(kSceneInputGroup).SetIndParamCoreComp(0, kInFaderGrpMasterEnable, 1, false);
+  El(kSceneOutputGroup).SetIndParamCoreComp(0, kOutFaderGrpMasterEnable, 1, false);
   ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
-  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);  // the last scene
+  ASSERT_EQ(scene->Store(0, 0, CSceneMemory::kLastSceneSlot, kDirtyAll), kOk);
   struct Case {
     const char* what;
     uint32_t element, channel, param;
     int32_t value, edited;
   };
-  const Case cases[] = {{"a stereo group level", kStereoOutGroup, 1, kBusGroupLevel, 400, 0},
-                        {"an AUX group level", kAUXOutGroup, 5, kBusGroupLevel, 300, 0},
-                        {"an input fader", kInputFader, 7, kFader, 600, 1}};
+  const Case cases[] = {
+      {"a stereo group level", kStereoOutGroup, 1, kBusGroupLevel, 400, 0},
+      {"an AUX group level", kAUXOutGroup, 5, kBusGroupLevel, 300, 0},
+      {"a bus group level", kBusOutGroup, 0, kBusGroupLevel, 300, 0},
+      {"the first input's group level", kInputGroup, 0, kInGroupLevel, 300, 0},
+      {"the last input's group level", kInputGroup, 39, kInGroupLevel, 300, 0},
+      {"the output mute master switch", kSceneOutputGroup, 0, kOutMuteGrpMasterEnable, 1, 0},
+      {"the input mute master switch", kSceneInputGroup, 0, kInMuteGrpMasterEnable, 1, 0},
+      {"an input fader", kInputFader, 7, kFader, 600, 1},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+    const int32_t before = Get(c.element, c.channel, c.param);
+    ASSERT_EQ(scene->Recall(0, 0, CSceneMemory::kLastSceneSlot, kDirtyAll), kOk);
     ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, c.value, false), kOk);
     ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
-    ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);  // undo: back to scene 2 and the change
+    ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);  // undo: back to the last scene and the change
+    ASSERT_EQ(Get(c.element, c.channel, c.param), c.value);
     EXPECT_EQ(Memory(kMemSceneEditFlag), c.edited);
-    ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, 0, false), kOk);
+    ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, before, false), kOk);
   }
+}
+
+// An undo of a store brings the scene stored over back live: nothing recalled is named, so the
+// live scene is not edited.
+TEST_F(SceneRecall, AnUndoOfAStoreIsNoEdit) {
+  Edit(kInputFader, 2, kFader, 222);
+  ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
+  Edit(kInputFader, 2, kFader, 333);
+  ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
+  ASSERT_EQ(Now().undoKind, kUndoStore);
+  ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);
+  EXPECT_EQ(Fader(2), 222);
+  EXPECT_EQ(Memory(kMemSceneEditFlag), 0);
 }
 
 TEST_F(SceneRecall, ClearingAndUndoingBringsTheSceneBackLive) {
