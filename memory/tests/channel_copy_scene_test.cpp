@@ -185,6 +185,11 @@ TEST_F(SceneCopy, APasteIntoASceneAndEveryChangeOfSceneDataEmptiesTheGlobalUndo)
   ASSERT_EQ(Global().PushUndo(4, data, sizeof data), kOk);
   ASSERT_EQ(scene->SortScene(9, 2, kDirtyAll), kOk);
   EXPECT_EQ(Global().GetNumUndoInUse(), 0u) << "a sort";
+  ASSERT_EQ(Global().PushUndo(4, data, sizeof data), kOk);
+  const Bytes block = Block(2);
+  ASSERT_EQ(scene->SetData(30, block.data(), static_cast<uint32_t>(block.size()), kDirtyAll, false),
+            kOk);
+  EXPECT_EQ(Global().GetNumUndoInUse(), 0u) << "a set of data";
 }
 
 TEST_F(SceneCopy, TheGlobalCopyHoldsTheCurrentScene) {

@@ -195,6 +195,10 @@ TEST_F(SceneTest, SetDataRefusesBadBlocksAndChangesNothing) {
     b[30] ^= 0x40;
     return b;
   };
+  auto spoiled = [](Bytes b) {
+    b[30] ^= 0x40;
+    return b;
+  };
   auto brokenStream = [&] {
     Bytes b = good;
     for (size_t i = 24; i + 2 < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 37);
@@ -241,6 +245,11 @@ TEST_F(SceneTest, SetDataRefusesBadBlocksAndChangesNothing) {
       {"bad checksum", 3, badChecksum(), kInvalidCheckSum},
       {"stream that does not expand", 3, brokenStream(), kWrongDataSize},
       {"stated length near 2^32", 3, statedLength(0xFFFFFFF0u), kOutOfRange},
+      {"stated length one past the work size", 3,
+       statedLength(scene->GetWorkSize() - CSceneMemory::kBlockOverhead + 1), kOutOfRange},
+      {"bad checksum before a stated length near 2^32", 3, spoiled(statedLength(0xFFFFFFF0u)),
+       kInvalidCheckSum},
+      {"version 8 into a protected slot", 4, withVersion(8), kWrongVersion},
       {"stated length of another image", 3, statedLength(dataSize - 40), kWrongDataSize},
       {"stream of a shorter image", 3, shortImage(), kWrongDataSize},
   };
@@ -301,6 +310,8 @@ TEST_F(SceneTest, OlderLayoutsAreExpandedAndConverted) {
   Bytes v1 = OldImage(1, "First Release   ");
   Put(v1, kInputFader, kFader, 4, 207);
   Put(v1, kInputFader, kFader, 5, 255);
+  scene->SetInPatchToBuffer(v1.data(), 33);
+  scene->SetOutPatchToBuffer(v1.data(), 1);
   ASSERT_EQ(SetBlock(10, MakeBlock(v1)), kOk);
   EXPECT_EQ(scene->ExtractIndParam(10, kInputFader, kFader, 4, value), kOk);
   EXPECT_EQ(value, UpConvertFader10dB[207]);
@@ -308,6 +319,8 @@ TEST_F(SceneTest, OlderLayoutsAreExpandedAndConverted) {
   EXPECT_EQ(value, 1023);
   const Bytes initial = Expanded(1);
   const Bytes first = Expanded(10);
+  EXPECT_EQ(scene->GetInPatchFromBuffer(first.data()), 33);
+  EXPECT_EQ(scene->GetOutPatchFromBuffer(first.data()), 1);
   uint32_t at = 0, size = 0, bit = 0;
   ASSERT_EQ(El(kInFaderGrpMaster).GetIndSceneParamAddressOffset(0, 0, at, size, bit), kOk);
   EXPECT_TRUE(std::equal(first.begin() + at, first.begin() + at + 20, initial.begin() + at));
@@ -419,6 +432,11 @@ TEST_F(SceneTest, ImagesCarryTheirChecksumAndSetsWithoutAutoModeNoShadow) {
   bool converted = false;
   ASSERT_EQ(scene->GetDataWithExpand(2, image.data(), converted), kOk);
   EXPECT_TRUE(mem_BlockCheckSumValid(image.data(), dataSize));
+
+  // The live scene stored into the undo slot as well.
+  Edit(kInputFader, 0, kFader, 400);
+  ASSERT_EQ(scene->Store(0, 0, 0, kDirtyAll), kOk);
+  EXPECT_TRUE(mem_BlockCheckSumValid(Undo().data(), dataSize));
 
   ASSERT_EQ(SetBlock(5, Block(2)), kOk);
   EXPECT_TRUE(FileBytes(5 + CSceneMemory::kShadowOffset).empty());
