@@ -118,9 +118,16 @@ TEST_F(SceneTest, PatchLinksAndAttributeShareHeaderBytes18And19) {
 // odd stream and the checksum: exactly what the test frames around the coder, and the stream
 // decodes with liblhasa.
 TEST_F(SceneTest, StoredBlockIsHeaderStreamPadAndChecksum) {
+  // A scene of 0x55 bytes in slot 3: expanding it leaves the work buffers full of them, so a pad
+  // byte must be written, not found.
+  Bytes noise(dataSize, 0x55);
+  std::memcpy(noise.data(), Live().data(), 20);
+  ASSERT_EQ(SetBlock(3, MakeBlock(noise)), kOk);
   bool odd = false, even = false;
   for (int i = 0; i < 64 && !(odd && even); ++i) {
     Edit(kInputFader, static_cast<uint32_t>(i % 40), kFader, 100 + 13 * i);
+    int32_t value = 0;
+    ASSERT_EQ(scene->ExtractIndParam(3, kInputFader, kFader, 0, value), kOk);
     ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
     Bytes image(m.GetEditBufferBase(), m.GetEditBufferBase() + dataSize);
     const Bytes block = Block(2);
@@ -145,6 +152,18 @@ TEST_F(SceneTest, StoredBlockIsHeaderStreamPadAndChecksum) {
     EXPECT_EQ(decoded->size(), dataSize - 22);
   }
   EXPECT_TRUE(odd && even) << "both stream parities seen";
+}
+
+// The live image's version field is not trusted: a store writes the current version.
+TEST_F(SceneTest, AStoredSceneCarriesTheCurrentVersion) {
+  mem_PutBE16(scene->GetLiveImage() + 16, 3);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  uint16_t version = 0;
+  ASSERT_EQ(scene->GetVersion(2, version), kOk);
+  EXPECT_EQ(version, CSceneMemory::kCurrentVersion);
+  Bytes image(dataSize);
+  ASSERT_EQ(scene->CollectParamsCore(0, image.data()), kOk);
+  EXPECT_EQ(mem_GetBE16(&image[16]), CSceneMemory::kCurrentVersion);
 }
 
 TEST_F(SceneTest, BulkDataRoundTripsByteForByte) {

@@ -151,6 +151,18 @@ TEST_F(ScenePatchLinks, AnUndoToAnUnlinkedSceneLeavesThePatches) {
   ExpectCurrent(0, 0);
 }
 
+// The last patch is linked like any other, on both sides.
+TEST_F(ScenePatchLinks, TheLastPatchIsLinked) {
+  const uint8_t last = CSceneMemory::kMaxPatchLink;
+  StorePatch(kInSide, last, Value(kInSide, 1));
+  StorePatch(kOutSide, last, Value(kOutSide, 1));
+  StoreScene(2, last, last);
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  EXPECT_EQ(Patch(kInSide), Value(kInSide, 1));
+  EXPECT_EQ(Patch(kOutSide), Value(kOutSide, 1));
+  ExpectCurrent(last, last);
+}
+
 // A header link past the last patch is no link: a recall and an undo leave no patch current.
 TEST_F(ScenePatchLinks, ALinkPastTheLastPatchIsNoLink) {
   StoreScene(2, 0, 0);

@@ -107,6 +107,12 @@ TEST_F(SceneFailures, RefusedRecallsStoresAndDeliveriesChangeNothing) {
     EXPECT_EQ(State(), state);
     EXPECT_TRUE(kinds.empty());
   }
+  // An undo file of another size than an image is refused the same way.
+  undo.resize(dataSize - 2);
+  WriteFile(CSceneMemory::kUndoFile, undo);
+  const Bytes live = Live();
+  EXPECT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kWrongDataSize);
+  EXPECT_EQ(Live(), live);
 }
 
 // The file a store or a clear must rewrite is held: the operation answers the error, the slot
