@@ -137,6 +137,22 @@ TEST_F(SceneFollowUps, TheSoloStateAfterAReleaseCarriesTheReleaseMark) {
   EXPECT_TRUE(Marked(kBackupSolo, 0, kSoloInOutLocal, 1u << 6));
 }
 
+// A scene of an older layout is delivered through the procs, value by value: a pair it holds
+// ends with equal values on both sides, however the older scene had them.
+TEST_F(SceneFollowUps, AConvertedSceneIsDeliveredThroughTheProcs) {
+  Bytes v5 = OldImage(5, "Second Release  ");
+  Put(v5, kInputPair, kPair, 0, 1);
+  Put(v5, kInputPair, kPair, 1, 1);
+  Put(v5, kInputFader, kFader, 0, 700);
+  Put(v5, kInputFader, kFader, 1, 100);
+  Put(v5, kInputEQ, kEQLowG, 0, 20);
+  ASSERT_EQ(SetBlock(9, MakeBlock(v5)), kOk);
+  ASSERT_EQ(scene->Recall(0, 0, 9, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kInputPair, 0, kPair), 1);
+  EXPECT_EQ(Get(kInputFader, 0, kFader), Get(kInputFader, 1, kFader));
+  EXPECT_EQ(Get(kInputEQ, 0, kEQLowG), Get(kInputEQ, 1, kEQLowG));
+}
+
 // A scene delivered into a buffer of the caller's leaves the live links, the pan link key and
 // the solos alone.
 TEST_F(SceneFollowUps, ADeliveryIntoABufferHasNoLiveFollowUps) {
