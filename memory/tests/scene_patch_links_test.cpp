@@ -117,6 +117,24 @@ TEST_F(ScenePatchLinks, AnUndoUndoesTheLinkedPatchRecall) {
   ExpectCurrent(5, 7);
 }
 
+// The undone scene's links are current after the undo, also a link to an empty patch, which
+// the patch library's own undo does not know as its last patch.
+TEST_F(ScenePatchLinks, AnUndoMakesTheUndoneScenesLinksCurrent) {
+  StorePatch(kInSide, 5, Value(kInSide, 1));
+  StorePatch(kInSide, 6, Value(kInSide, 2));
+  StoreScene(2, 5, 0);
+  StoreScene(3, 6, 0);
+  StoreScene(4, 12, 0);  // patch 12 is empty
+  ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+  ASSERT_EQ(scene->Recall(0, 0, 4, kDirtyAll), kOk);
+  ExpectCurrent(12, 0);
+  ASSERT_EQ(Patch(kInSide), Value(kInSide, 1));
+  ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
+  ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);
+  EXPECT_EQ(Patch(kInSide), Value(kInSide, 1));
+  ExpectCurrent(12, 0);
+}
+
 // When the patch libraries did something else since (a patch stored over another), the undo
 // recalls the linked patches themselves.
 TEST_F(ScenePatchLinks, AnUndoAfterAPatchStoreRecallsTheLinkedPatches) {
