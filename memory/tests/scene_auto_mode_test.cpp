@@ -73,6 +73,28 @@ TEST_F(SceneAutoMode, TheEditFlagComparesTheShadowWithTheStoredBlock) {
   EXPECT_EQ(Memory(kMemSceneEditFlag), 1) << "another length";
 }
 
+// The edit flag compares the blocks up to the checksum: a shadow differing from the stored block
+// in one of the last two bytes before the checksum (bits the stream does not use, so the scene
+// reads the same) is another block, whether or not the primary is protected.
+TEST_F(SceneAutoMode, TheLastBytesBeforeTheChecksumAreCompared) {
+  const size_t n = primary.size();
+  for (bool protect : {false, true}) {
+    for (size_t back : {size_t{4}, size_t{3}}) {
+      SCOPED_TRACE(testing::Message() << (protect ? "protected" : "unprotected") << ", byte "
+                                      << n - back);
+      Bytes shadow = primary;
+      shadow[n - back] ^= 1;
+      Seal(shadow);
+      ASSERT_EQ(SetBlock(102, shadow), kOk);
+      ASSERT_EQ(Expanded(102), Expanded(2)) << "the same scene";
+      ASSERT_EQ(scene->SetProtect(2, protect, kDirtyAll), kOk);
+      BackToScene2();
+      EXPECT_EQ(Memory(kMemSceneEditFlag), 1);
+      ASSERT_EQ(scene->SetProtect(2, false, kDirtyAll), kOk);
+    }
+  }
+}
+
 // Recalling the edited scene again reads its stored block and leaves the edits in its shadow;
 // recalled once more while it is not edited, the scene comes from its shadow. Leaving a scene
 // that is not edited writes nothing to its shadow.
