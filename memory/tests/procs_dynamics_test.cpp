@@ -230,9 +230,12 @@ TEST_F(Dynamics, DynamicsGroupMembersShareTheCompressorButNotItsLocation) {
   Put(kSceneInputGroup, 0, kInDynamicsGroup1, 1);
   for (uint32_t c : {1u, 20u}) Put(kInputGroup, c, kInGroupDynamics1, 1);
   Put(kInputComp, 1, kCompGain, 33);
+  Put(kInputComp, 1, kCompLocComp, 1);
   EXPECT_EQ(Write(kInputComp, 1, kCompAttack, 12), kOk);
   EXPECT_EQ(Get(kInputComp, 20, kCompAttack), 12);
   EXPECT_EQ(Get(kInputComp, 20, kCompGain), 33);
+  EXPECT_EQ(Get(kInputComp, 20, kCompLocComp), 0);  // the other settings, not the location
+  Put(kInputComp, 1, kCompLocComp, 0);
   EXPECT_EQ(Write(kInputComp, 1, kCompLocComp, 2), kOk);
   EXPECT_EQ(Get(kInputComp, 20, kCompLocComp), 0);
 

@@ -225,6 +225,31 @@ TEST_F(Groups, JoiningAnOutputFaderGroupLeavesTheOthersAndRefreshesTheReferences
   EXPECT_EQ(Get(kBusOutGroup, 1, kBusGroupLevel), 650);
 }
 
+// Joining an enabled fader group takes the fader as the reference; leaving it, or the group
+// being disabled, keeps the reference it had.
+TEST_F(Groups, LeavingAFaderGroupKeepsTheReference) {
+  struct Case {
+    const char* name;
+    uint32_t element, channel, param;
+    int32_t value;
+  };
+  const Case leaves[] = {
+      {"membership off", kInputGroup, 12, kInGroupFader6, 0},
+      {"group disabled", kSceneInputGroup, 0, kInFaderGroup6, 0},
+  };
+  for (const Case& c : leaves) {
+    SCOPED_TRACE(c.name);
+    Put(kSceneInputGroup, 0, kInFaderGroup6, 1);
+    InputFaderMember(12, 5, 400, 10);
+    EXPECT_EQ(Write(c.element, c.channel, c.param, c.value), kOk);
+    EXPECT_EQ(Get(kInputGroup, 12, kInGroupLevel), 10);
+  }
+  Put(kSceneInputGroup, 0, kInFaderGroup6, 1);
+  Put(kInputGroup, 12, kInGroupFader6, 0);
+  EXPECT_EQ(Write(kInputGroup, 12, kInGroupFader6, 1), kOk);
+  EXPECT_EQ(Get(kInputGroup, 12, kInGroupLevel), 400);
+}
+
 TEST_F(Groups, MasterAssignmentsAndEffectiveStatesRefuseDirectWrites) {
   EXPECT_EQ(Write(kInputGroup, 0, kInMasterFaderAsgn, 1), kUnchanged);
   EXPECT_EQ(Write(kInputGroup, 0, kInMasterMuteAsgn, 1), kUnchanged);
@@ -245,8 +270,10 @@ TEST_F(Groups, ChannelOnTogglesTheOtherMembersOfItsMuteGroup) {
   for (uint32_t c : {4u, 11u, 20u}) Put(kInputGroup, c, kInGroupMute2, 1);
   Put(kInputChannelOn, 11, kChannelOn, 1);
   Put(kInputChannelDSPOn, 11, 0, 1);
+  Pair(kInputPair, 4);  // its partner is in no group: the group decides, not the pair
 
   EXPECT_EQ(Write(kInputChannelOn, 4, kChannelOn, 1), kOk);
+  EXPECT_EQ(Get(kInputChannelOn, 5, kChannelOn), 0);
   EXPECT_EQ(Get(kInputChannelOn, 11, kChannelOn), 0);
   EXPECT_EQ(Get(kInputChannelDSPOn, 11, 0), 0);
   EXPECT_EQ(Get(kInputChannelOn, 20, kChannelOn), 1);

@@ -136,6 +136,17 @@ TEST_F(PanProcs, PanModesSpreadOverLinkedPairs) {
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeChannel), 2);
   EXPECT_EQ(Write(kScenePanMode, 0, kPanModeAUX0304, 1), kOk);  // unlinked: its own
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeChannel), 2);
+  // The pairs it spreads to are marked; the written mode is stored and marked by its write, so a
+  // write that marks nothing leaves it unmarked.
+  ClearDirty();
+  ASSERT_FALSE(m.GetDirtyMarking());
+  EXPECT_EQ(El(kScenePanMode).SetIndParam(0, kPanModeAUX1112, 0, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0102), 0);
+  EXPECT_TRUE(Dirty(kScenePanMode, 0, kPanModeAUX0102));
+  EXPECT_TRUE(Dirty(kScenePanMode, 0, kPanModeChannel));
+  EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX1112), 0);
+  EXPECT_FALSE(Dirty(kScenePanMode, 0, kPanModeAUX1112));
+  EXPECT_EQ(Write(kScenePanMode, 0, kPanModeChannel, 2), kOk);
 
   // Switching a pan link on gives the pair the channel's mode and every input's pan.
   Put(kInputChannelPan, 3, kChannelPan, -40);

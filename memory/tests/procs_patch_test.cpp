@@ -169,6 +169,15 @@ TEST_F(PatchProcs, OutputPatchAndDirectOutCompeteForAPort) {
     EXPECT_EQ(Routed(2), 0);
     Put(c.element, c.channel, c.param, 0);
   }
+  // Without the direct-out routing preference the input keeps its direct routing.
+  Put(kSetupPreference, 20, kPreference, 0);
+  Put(kDirectOut, 2, 0, 1);
+  Put(kInputRouting, 2, kRoutingDirect, 1);
+  EXPECT_EQ(Write(kSlotOutput, 0, 0, 167), kOk);
+  EXPECT_EQ(Get(kDirectOut, 2, 0), 0);
+  EXPECT_EQ(Routed(2), 1);
+  Put(kSlotOutput, 0, 0, 0);
+
   // Other sources leave the direct outs alone; so do codes of the other range on a 2-track out.
   Put(kDirectOut, 3, 0, 105);
   EXPECT_EQ(Write(kDigital2trOut, 0, 0, 180), kOk);

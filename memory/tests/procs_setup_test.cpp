@@ -52,6 +52,7 @@ TEST_F(SetupProcs, PortAndTerminalSettingsNeedTheConsoleFlagsOrARecall) {
       {kSetupQuorvelPort, kMIDIQuorvelPortNum, 1},
       {kSetupProToolsPort, kMIDIProToolsTerminal, 2},
       {kSetupProToolsPort, kMIDIProToolsPortNum, 6},
+      {kSetupProToolsPort, kMIDIProToolsPortNum, 1},  // 1 is refused for the terminal only
       {kSetupPluginUDTPort, kPluginPortTerminal, 4},
       {kSetupPluginUDTPort, kPluginPortPortNum, 5},
       {kSetupRemote, kSetupRemoteTerminal, 3},
@@ -137,6 +138,31 @@ TEST_F(SetupProcs, MachineTerminalChoosesTheTimeReference) {
   Put(kSetupMachineConfig, 0, kMachineConfigPortTerminal, 1);
   EXPECT_EQ(Write(kSetupMachineConfig, 0, kMachineConfigPortPortNum, 6, kConsoleFlags), kOk);
   EXPECT_EQ(Get(kSetupTimeReference, 0, kTimeRefSlotPortNum), 2);
+}
+
+// The remote function, the host mode and the port settings are stored by their own procs,
+// marked with the write's flags, before the console services hear of them: a write that marks
+// nothing itself still leaves them marked. A parameter without such a proc stays unmarked.
+TEST_F(SetupProcs, TerminalAndPortSettingsAreStoredAndMarkedByTheirProcs) {
+  const struct {
+    uint32_t element, param;
+    int32_t value;
+    bool marked;
+  } cases[] = {
+      {kSetupRemoteFunc, kRemoteFunction, 1, true},
+      {kSetupToHostSerial, kToHostSerial, 1, true},
+      {kSetupMIDIRx, kMIDIRxTerminal, 2, true},
+      {kSetupRemote, kSetupRemoteTarget, 3, true},
+      {kSetupMIDIRx, kMIDIRxMidiCh, 9, false},
+  };
+  ASSERT_FALSE(m.GetDirtyMarking());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "element " << c.element << " param " << c.param);
+    ClearDirty();
+    EXPECT_EQ(El(c.element).SetIndParam(0, c.param, c.value, kConsoleFlags), kOk);
+    EXPECT_EQ(Get(c.element, 0, c.param), c.value);
+    EXPECT_EQ(Dirty(c.element, 0, c.param, kDirtySendBit), c.marked);
+  }
 }
 
 TEST_F(SetupProcs, RemoteSetup) {
