@@ -138,6 +138,43 @@ TEST_F(PatchProcs, DirectOutPortsAreUnique) {
   EXPECT_EQ(Routed(13), 0);
 }
 
+// The numbering of the output ports in the direct outs, both ways, at the ends of each range.
+TEST(DirectOutPorts, NumberingOfTheOutputPorts) {
+  const struct {
+    uint32_t element, channel, param;
+    int32_t port;
+  } ports[] = {
+      {kSlotOutput, 0, 0, 1},     {kSlotOutput, 0, 15, 16},   {kSlotOutput, 1, 0, 17},
+      {kOmniOutput, 0, 0, 97},    {kOmniOutput, 7, 0, 104},   {kOmniOutput, 8, 0, 111},
+      {kOmniOutput, 9, 0, 112},   {kDigital2trOut, 0, 0, 105}, {kDigital2trOut, 1, 0, 106},
+      {kDirectOut, 0, 0, 0},
+  };
+  for (const auto& p : ports) {
+    EXPECT_EQ(DirectOutPortOf(p.element, p.channel, p.param), p.port)
+        << "element " << p.element << " channel " << p.channel << " param " << p.param;
+  }
+  const struct {
+    int32_t port;
+    bool found;
+    uint32_t element, channel, param;
+  } patches[] = {
+      {0, false, 0, 0, 0},          {1, true, kSlotOutput, 0, 0},  {16, true, kSlotOutput, 0, 15},
+      {17, true, kSlotOutput, 1, 0}, {24, true, kSlotOutput, 1, 7}, {25, false, 0, 0, 0},
+      {96, false, 0, 0, 0},         {97, true, kOmniOutput, 0, 0}, {100, true, kOmniOutput, 3, 0},
+      {101, false, 0, 0, 0},        {104, false, 0, 0, 0},         {105, true, kDigital2trOut, 0, 0},
+      {106, true, kDigital2trOut, 1, 0}, {107, false, 0, 0, 0},    {-1, false, 0, 0, 0},
+  };
+  for (const auto& p : patches) {
+    SCOPED_TRACE(testing::Message() << "port " << p.port);
+    DirectOutPort out{};
+    ASSERT_EQ(OutputPatchOfDirectOut(p.port, &out), p.found);
+    if (!p.found) continue;
+    EXPECT_EQ(out.element, p.element);
+    EXPECT_EQ(out.channel, p.channel);
+    EXPECT_EQ(out.param, p.param);
+  }
+}
+
 TEST_F(PatchProcs, OutputPatchAndDirectOutCompeteForAPort) {
   struct Case {
     uint32_t element, channel, param;
