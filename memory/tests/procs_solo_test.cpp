@@ -278,6 +278,28 @@ TEST_F(Solo, FaderSoloRelease) {
     EXPECT_EQ(Get(u.solo, u.channel, kSoloChOn), 0) << u.solo;
   }
 
+  // A member the group takes to the bottom keeps its solo, as does the fader moved there.
+  Put(kSetupSoloChOn, 1, kSoloChOn, 1);
+  Put(kSetupSoloChOn, 5, kSoloChOn, 1);
+  EXPECT_EQ(Write(kInputFader, 1, kFader, 0), kOk);
+  EXPECT_EQ(Get(kInputFader, 5, kFader), 0);
+  EXPECT_EQ(Get(kSetupSoloChOn, 1, kSoloChOn), 1);
+  EXPECT_EQ(Get(kSetupSoloChOn, 5, kSoloChOn), 1);
+  // A master fader moved to the bottom keeps the master's solo.
+  Put(kInFaderGrpMaster, 5, kFader, 30);
+  Put(kSetupGroupSoloChOn, 5, kSoloChOn, 1);
+  EXPECT_EQ(Write(kInFaderGrpMaster, 5, kFader, 0), kOk);
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 5, kSoloChOn), 1);
+  // A released master solo is marked; one that was off already is not.
+  Put(kSetupGroupSoloChOn, 6, kSoloChOn, 1);
+  ClearDirty();
+  EXPECT_EQ(Write(kInFaderGrpMaster, 6, kFader, 30), kOk);
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 6, kSoloChOn), 0);
+  EXPECT_TRUE(Dirty(kSetupGroupSoloChOn, 6, kSoloChOn));
+  ClearDirty();
+  EXPECT_EQ(Write(kInFaderGrpMaster, 7, kFader, 30), kOk);
+  EXPECT_FALSE(Dirty(kSetupGroupSoloChOn, 7, kSoloChOn));
+
   // The solo status turns the release off, and the release cannot be turned on under it.
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloStatus, 1), kOk);
   EXPECT_EQ(Get(kSetupSolo, 0, kSoloFaderRelease), 0);
