@@ -113,12 +113,19 @@ TEST_F(PatchProcs, ACascadeSourceMovesBetweenCascadeInputs) {
   EXPECT_EQ(Get(kAUXCascadeInput, 1, 0), 0);
   EXPECT_EQ(Get(kStereoCascadeInput, 0, 0), 3);
   EXPECT_EQ(Get(kChannelInput, 3, 0), 3);
+  // The same channel number of another cascade input is another input.
+  Put(kAUXCascadeInput, 0, 0, 30);
+  EXPECT_EQ(Write(kBusCascadeInput, 0, 0, 30), kOk);
+  EXPECT_EQ(Get(kAUXCascadeInput, 0, 0), 0);
 }
 
 TEST_F(PatchProcs, DirectOutPortsAreUnique) {
   Put(kDirectOut, 9, 0, 7);
   EXPECT_EQ(Write(kDirectOut, 4, 0, 7), kOk);
   EXPECT_EQ(Get(kDirectOut, 9, 0), 0);
+  Put(kDirectOut, 31, 0, 8);  // the last input
+  EXPECT_EQ(Write(kDirectOut, 5, 0, 8), kOk);
+  EXPECT_EQ(Get(kDirectOut, 31, 0), 0);
   EXPECT_EQ(Routed(4), 0);  // routing follows only with the preference on
 
   // With direct outs routing their inputs: the input that loses the port loses its routing, a
@@ -206,6 +213,12 @@ TEST_F(PatchProcs, OutputPatchAndDirectOutCompeteForAPort) {
     EXPECT_EQ(Routed(2), 0);
     Put(c.element, c.channel, c.param, 0);
   }
+  // The last input's direct out loses the port too.
+  Put(kDirectOut, 31, 0, 16);
+  EXPECT_EQ(Write(kSlotOutput, 0, 15, 167), kOk);
+  EXPECT_EQ(Get(kDirectOut, 31, 0), 0);
+  Put(kSlotOutput, 0, 15, 0);
+
   // Without the direct-out routing preference the input keeps its direct routing.
   Put(kSetupPreference, 20, kPreference, 0);
   Put(kDirectOut, 2, 0, 1);
@@ -238,11 +251,21 @@ TEST_F(PatchProcs, ShortAndLongNamesStayInStep) {
   // The fourth characters are the last ones the two names share.
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong4, 'q'), kOk);
   EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxcq");
+  Put(kInputChannelName, 6, kChannelNameShort1, 'A');  // the fifth leaves even a stale short name
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong5, 'Z'), kOk);
-  EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxcq");
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "Axcq");
+  Put(kInputChannelName, 6, kChannelNameShort1, 'K');
   EXPECT_EQ(LongName(kInputChannelName, 6), "KxcqZdruD       ");
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort4, 'k'), kOk);
   EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck            ");
+  // The first long-name character is the short name's first; a short-name write pads the long
+  // name up to its last character.
+  PutName(kInputChannelName, 6, "Kick", "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong1, 'P'), kOk);
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "PBCD");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort3, 'x'), kOk);
+  EXPECT_EQ(LongName(kInputChannelName, 6), "PBxD            ");
+  PutName(kInputChannelName, 6, "Kxck", "Kxck");
   // Retyping a short-name character as it is re-synchronises the long name.
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort1, 'K'), kOk);
   EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck            ");
