@@ -53,6 +53,14 @@ TEST_F(Solo, AnInputSoloStacksTheOutputSolosAndTheOutputKindRestoresThem) {
   EXPECT_EQ(SoloOutput(15, 1), kOk);  // the last output solo
   EXPECT_EQ(Backup(kSoloInOutLocal), 1);
   EXPECT_EQ(Backup(kSoloLocal), 1);
+  // The stack and total switches written directly are plain values: no solo switches.
+  EXPECT_EQ(Write(kSetupSoloMasterOn, 4, kSoloMasterOnBK, 1), kOk);
+  EXPECT_EQ(Write(kSetupGroupSoloMasterOn, 1, kSoloMasterOnBK, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 4, kSoloMasterOn), 0);
+  EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 1, kSoloMasterOn), 0);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 2, kSoloMasterOn), 1);
+  Put(kSetupSoloMasterOn, 4, kSoloMasterOnBK, 0);
+  Put(kSetupGroupSoloMasterOn, 1, kSoloMasterOnBK, 0);
 
   EXPECT_EQ(SoloInput(3, 1), kOk);
   for (uint32_t c : {2u, 9u, 15u}) {
@@ -104,6 +112,7 @@ TEST_F(Solo, TheOutputStackComesBackOnlyThroughTheGlobalSelectionOfAnOutputKind)
     bool groupStacked;  // an output group master's solo stacked, else output channel 2's
     int32_t selection;  // the global selection written, -1 for an output solo of channel 5
     bool restored;
+    bool inputStillOn = false;  // the input solo that stacked them is still on
   };
   const Case cases[] = {
       {"channel stack, output channels selected", false, kSoloKindOutputChannel, true},
@@ -113,6 +122,9 @@ TEST_F(Solo, TheOutputStackComesBackOnlyThroughTheGlobalSelectionOfAnOutputKind)
       {"channel stack, input channels selected", false, kSoloKindInputChannel, false},
       {"channel stack, a new output solo", false, -1, false},
       {"group stack, a new output solo", true, -1, false},
+      // Leaving a soloed input for an output kind drops the stack instead.
+      {"input on, output channels selected", false, kSoloKindOutputChannel, false, true},
+      {"input on, output groups selected", true, kSoloKindOutputGroup, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,9 +135,11 @@ TEST_F(Solo, TheOutputStackComesBackOnlyThroughTheGlobalSelectionOfAnOutputKind)
     const uint32_t stacked = c.groupStacked ? kGroup : 2;
     ASSERT_EQ(Write(element, stacked, kSoloMasterOn, 1), kOk);
     ASSERT_EQ(SoloInput(0, 1), kOk);
-    ASSERT_EQ(SoloInput(0, 0), kOk);
+    if (!c.inputStillOn) {
+      ASSERT_EQ(SoloInput(0, 0), kOk);
+      ASSERT_EQ(Backup(kSoloInOutLocal), kSoloKindAllOff);
+    }
     ASSERT_EQ(Get(element, stacked, kSoloMasterOnBK), 1);
-    ASSERT_EQ(Backup(kSoloInOutLocal), kSoloKindAllOff);
 
     if (c.selection >= 0) {
       EXPECT_EQ(Write(kBackupSolo, 0, kSoloInOutGlobal, c.selection), kUnchanged);
@@ -149,7 +163,35 @@ TEST_F(Solo, TheOutputStackComesBackOnlyThroughTheGlobalSelectionOfAnOutputKind)
     if (kept) {
       EXPECT_EQ(Backup(kSoloLocal), 1);
     }
+    if (c.inputStillOn) {
+      EXPECT_EQ(Get(kSetupSoloChOn, 0, kSoloChOn), 0);
+      EXPECT_EQ(Backup(kSoloInOutLocal), kSoloKindAllOff);
+    }
   }
+
+  // An input group solo stacks the output solos as an input solo does, and the stack then keeps
+  // the solo active after it.
+  SoloSelProc(Elements(), kDirtyAll);
+  ASSERT_EQ(SoloOutput(2, 1), kOk);
+  ASSERT_EQ(Write(kSetupGroupSoloChOn, 3, kSoloChOn, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 2, kSoloMasterOnBK), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 2, kSoloMasterOn), 0);
+  ASSERT_EQ(Write(kSetupGroupSoloChOn, 3, kSoloChOn, 0), kOk);
+  EXPECT_EQ(Backup(kSoloLocal), 1);
+
+  // Between the two output kinds nothing is stacked; the stack of the kind left stays as it was.
+  SoloSelProc(Elements(), kDirtyAll);
+  ASSERT_EQ(SoloOutput(2, 1), kOk);
+  ASSERT_EQ(Write(kSetupGroupSoloMasterOn, kGroup, kSoloMasterOn, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 2, kSoloMasterOn), 0);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 2, kSoloMasterOnBK), 0);
+  // An output solo going off leaves the solo active only for an input kind's stack: the stack
+  // of the other output kind does not hold it.
+  SoloSelProc(Elements(), kDirtyAll);
+  Put(kSetupGroupSoloMasterOn, 2, kSoloMasterOnBK, 1);
+  ASSERT_EQ(SoloOutput(3, 1), kOk);
+  ASSERT_EQ(SoloOutput(3, 0), kOk);
+  EXPECT_EQ(Backup(kSoloLocal), 0);
 }
 
 // A setter whose own solo is refused (it already holds the value) leaves the totals alone,
@@ -180,6 +222,11 @@ TEST_F(Solo, ExclusiveSoloAndPairs) {
   EXPECT_EQ(SoloInput(2, 1), kOk);
   EXPECT_EQ(SoloInput(5, 1), kOk);
   EXPECT_EQ(Get(kSetupSoloChOn, 2, kSoloChOn), 1);  // not exclusive: both on
+  // One of them off: the other keeps the kind active.
+  EXPECT_EQ(SoloInput(2, 0), kOk);
+  EXPECT_EQ(Backup(kSoloInOutLocal), kSoloKindInputChannel);
+  EXPECT_EQ(Backup(kSoloLocal), 1);
+  EXPECT_EQ(SoloInput(2, 1), kOk);
 
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloSel, 1), kOk);  // the mode change resets the solos
   EXPECT_EQ(Get(kSetupSoloChOn, 5, kSoloChOn), 0);
@@ -195,6 +242,10 @@ TEST_F(Solo, ExclusiveSoloAndPairs) {
   m.SetPairCopying(false);
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloSel, 0), kOk);
 
+  Pair(kInputPair, 0);  // the first channel follows its partner too
+  EXPECT_EQ(SoloInput(1, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 0, kSoloChOn), 1);
+  EXPECT_EQ(SoloInput(1, 0), kOk);
   Pair(kInputPair, 6);
   EXPECT_EQ(SoloInput(6, 1), kOk);
   EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChOn), 1);
@@ -224,7 +275,9 @@ TEST_F(Solo, ExclusiveSoloAndPairs) {
 }
 
 TEST_F(Solo, FaderSoloRelease) {
+  EXPECT_EQ(SoloInput(3, 1), kOk);
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, 3, kSoloChOn), 0);  // switching it on resets the solos
   EXPECT_TRUE(mem_FaderSoloReleaseEnable(Elements()));
   Put(kInputFader, 4, kFader, 100);
   EXPECT_EQ(SoloInput(4, 1), kUnchanged);
@@ -312,6 +365,21 @@ TEST_F(Solo, FaderSoloRelease) {
   m.SetRecalling(true);
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloFaderRelease, 1), kOk);
   m.SetRecalling(false);
+  // Recalled on under the solo status, the release still does not act.
+  EXPECT_FALSE(mem_FaderSoloReleaseEnable(Elements()));
+}
+
+TEST_F(Solo, GroupMasterSolosReachTheLastAssignedChannelOfEachKind) {
+  const uint32_t lastInput = El(kInputGroup).GetNumChannels() - 1;
+  ASSERT_LT(lastInput, El(kSetupSoloChOn).GetNumChannels());
+  Put(kInputGroup, lastInput, kInMasterFaderAsgn, 8);
+  EXPECT_EQ(Write(kSetupGroupSoloChOn, 7, kSoloChOn, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloChOn, lastInput, kSoloChTotalOn), 1);
+  Put(kBusOutGroup, 7, kOutMasterFaderAsgn, 4);
+  Put(kAUXOutGroup, 7, kOutMasterFaderAsgn, 4);
+  EXPECT_EQ(Write(kSetupGroupSoloMasterOn, 3, kSoloMasterOn, 1), kOk);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 7, kSoloMasterTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 15, kSoloMasterTotalOn), 1);
 }
 
 TEST_F(Solo, GroupMasterSolosReachTheirAssignedChannels) {
@@ -367,12 +435,14 @@ TEST_F(Solo, TheSoloResetClearsEverySoloAndTheGlobalState) {
   Put(kBackupSolo, 0, kSoloGlobal, 1);
   Put(kBackupSolo, 0, kSoloInOutGlobal, 3);
   Put(kSetupGroupSoloMasterOn, 3, kSoloMasterOnBK, 1);  // the last output group master
+  Put(kSetupGroupSoloChOn, 7, kSoloChOn, 1);             // the last input group master
   ClearDirty();
   // A mode change written without bit 6: the reset marks nothing with it.
   EXPECT_EQ(Write(kSetupSolo, 0, kSoloSel, 1, kDirtyAll & ~kBit6), kOk);
   EXPECT_EQ(Get(kSetupSoloChOn, 0, kSoloChOn), 0);
   EXPECT_EQ(Get(kSetupSoloMasterOn, 4, kSoloMasterOnBK), 0);
   EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 3, kSoloMasterOnBK), 0);
+  EXPECT_EQ(Get(kSetupGroupSoloChOn, 7, kSoloChOn), 0);
   // The local state is marked without the bit that asks for the solo state's follow-ups.
   EXPECT_FALSE(Dirty(kBackupSolo, 0, kSoloLocal, kBit6));
   EXPECT_FALSE(Dirty(kBackupSolo, 0, kSoloInOutLocal, kBit6));
@@ -385,13 +455,31 @@ TEST_F(Solo, TheSoloResetClearsEverySoloAndTheGlobalState) {
   EXPECT_TRUE(Dirty(kBackupSolo, 0, kSoloInOutLocal, kBit0));
 }
 
+// The reset marks the local state it changed, also when the write that asked for it marks
+// nothing; a state already at its reset value is not marked.
+TEST_F(Solo, TheSoloResetMarksTheLocalStateItChanged) {
+  ASSERT_EQ(SoloInput(4, 1), kOk);
+  ASSERT_EQ(Backup(kSoloLocal), 1);
+  ASSERT_EQ(Backup(kSoloInOutLocal), kSoloKindInputChannel);
+  ClearDirty();
+  ASSERT_FALSE(m.GetDirtyMarking());
+  EXPECT_EQ(El(kSetupSolo).SetIndParam(0, kSoloSel, 1, kDirtyAll), kOk);
+  EXPECT_EQ(Backup(kSoloLocal), 0);
+  EXPECT_TRUE(Dirty(kBackupSolo, 0, kSoloLocal, kBit4));
+  EXPECT_TRUE(Dirty(kBackupSolo, 0, kSoloInOutLocal, kBit0));
+  ClearDirty();
+  EXPECT_EQ(El(kSetupSolo).SetIndParam(0, kSoloSel, 0, kDirtyAll), kOk);
+  EXPECT_FALSE(Dirty(kBackupSolo, 0, kSoloLocal, kBit4));
+  EXPECT_FALSE(Dirty(kBackupSolo, 0, kSoloInOutLocal, kBit0));
+}
+
 TEST_F(Solo, RemovingAGroupMasterFromTheLastLayerSlotSwitchesItsSoloOff) {
   CElement** elements = Elements();
   // Input fader-group master 2 (127) on the last slot of layer 3, and on another slot of another
   // layer or of the same layer: the solo stays while any other slot holds the master.
   const struct {
     uint32_t layer, slot;
-  } others[] = {{0, 4}, {3, 2}, {3, 14}};
+  } others[] = {{0, 4}, {3, 2}, {3, 14}, {0, 15}, {1, 15}, {3, 0}};
   for (const auto& o : others) {
     SCOPED_TRACE(testing::Message() << "also on layer " << o.layer << " slot " << o.slot);
     Put(kUserAssignableLayer, 3, 15, 127);
@@ -414,6 +502,18 @@ TEST_F(Solo, RemovingAGroupMasterFromTheLastLayerSlotSwitchesItsSoloOff) {
   RemoveGroupMasterAssign(elements, 1, 0, kDirtyAll, true);
   EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 1, kSoloMasterOnBK), 0);
   EXPECT_EQ(Backup(kSoloLocal), 0);
+
+  // An output master whose solo was not stacked: switching it off leaves the solo active while
+  // another output master is soloed.
+  SoloSelProc(elements, kDirtyAll);
+  Put(kUserAssignableLayer, 1, 0, 134);
+  ASSERT_EQ(Write(kSetupGroupSoloMasterOn, 1, kSoloMasterOn, 1), kOk);
+  ASSERT_EQ(Write(kSetupGroupSoloMasterOn, 2, kSoloMasterOn, 1), kOk);
+  RemoveGroupMasterAssign(elements, 1, 0, kDirtyAll, true);
+  EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 1, kSoloMasterOn), 0);
+  EXPECT_EQ(Get(kSetupGroupSoloMasterOn, 2, kSoloMasterOn), 1);
+  EXPECT_EQ(Backup(kSoloLocal), 1);
+  SoloSelProc(elements, kDirtyAll);
 
   // The solo stays active while an input solo, an input group solo or another stacked output
   // solo is left.

@@ -84,6 +84,7 @@ TEST(SurroundPattern, PartnerWidthAndDepthByPatternAndDirection) {
   };
   // Source width -30 (meaningful only for direction 5), depth -40 (only for direction 4).
   const Case cases[] = {
+      {0, 4, 0, -30, -40}, {0, 5, 1, -30, -40}, {0, 0, 0, -30, -40},  // pattern 0: as they are
       {1, 4, 0, -30, 40},  {1, 5, 0, -30, -40}, {2, 5, 0, 30, -40}, {2, 4, 0, -30, -40},
       {3, 4, 0, -40, -30}, {4, 4, 0, 40, -30},  {4, 5, 0, -40, 30}, {4, 0, 0, -40, -30},
       {5, 5, 0, 30, -40},  {5, 4, 0, -30, 40},  {6, 4, 1, 40, -30}, {6, 4, 0, -40, -30},
