@@ -369,31 +369,27 @@ TEST_F(Solo, FaderSoloRelease) {
   EXPECT_FALSE(mem_FaderSoloReleaseEnable(Elements()));
 }
 
-TEST_F(Solo, GroupMasterSolosReachTheLastAssignedChannelOfEachKind) {
+// Up to the last channel of each kind assigned to the master.
+TEST_F(Solo, GroupMasterSolosReachTheirAssignedChannels) {
   const uint32_t lastInput = El(kInputGroup).GetNumChannels() - 1;
   ASSERT_LT(lastInput, El(kSetupSoloChOn).GetNumChannels());
-  Put(kInputGroup, lastInput, kInMasterFaderAsgn, 8);
-  EXPECT_EQ(Write(kSetupGroupSoloChOn, 7, kSoloChOn, 1), kOk);
-  EXPECT_EQ(Get(kSetupSoloChOn, lastInput, kSoloChTotalOn), 1);
-  Put(kBusOutGroup, 7, kOutMasterFaderAsgn, 4);
-  Put(kAUXOutGroup, 7, kOutMasterFaderAsgn, 4);
-  EXPECT_EQ(Write(kSetupGroupSoloMasterOn, 3, kSoloMasterOn, 1), kOk);
-  EXPECT_EQ(Get(kSetupSoloMasterOn, 7, kSoloMasterTotalOn), 1);
-  EXPECT_EQ(Get(kSetupSoloMasterOn, 15, kSoloMasterTotalOn), 1);
-}
-
-TEST_F(Solo, GroupMasterSolosReachTheirAssignedChannels) {
   Put(kInputGroup, 7, kInMasterFaderAsgn, 3);
+  Put(kInputGroup, lastInput, kInMasterFaderAsgn, 3);
   EXPECT_EQ(Write(kSetupGroupSoloChOn, 2, kSoloChOn, 1), kOk);
   EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloChOn, lastInput, kSoloChTotalOn), 1);
   EXPECT_EQ(Get(kSetupSoloChOn, 7, kSoloChOn), 0);
   EXPECT_EQ(Get(kSetupSoloChOn, 6, kSoloChTotalOn), 0);
 
   Put(kBusOutGroup, 3, kOutMasterFaderAsgn, 1);
   Put(kAUXOutGroup, 1, kOutMasterFaderAsgn, 1);
+  Put(kBusOutGroup, 7, kOutMasterFaderAsgn, 1);  // the last bus and the last AUX
+  Put(kAUXOutGroup, 7, kOutMasterFaderAsgn, 1);
   EXPECT_EQ(Write(kSetupGroupSoloMasterOn, 0, kSoloMasterOn, 1), kOk);
   EXPECT_EQ(Get(kSetupSoloMasterOn, 3, kSoloMasterTotalOn), 1);
   EXPECT_EQ(Get(kSetupSoloMasterOn, 9, kSoloMasterTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 7, kSoloMasterTotalOn), 1);
+  EXPECT_EQ(Get(kSetupSoloMasterOn, 15, kSoloMasterTotalOn), 1);
   EXPECT_EQ(Get(kSetupSoloMasterOn, 1, kSoloMasterTotalOn), 0);
   // Leaving the input group kind cleared its solos.
   EXPECT_EQ(Get(kSetupGroupSoloChOn, 2, kSoloChOn), 0);
