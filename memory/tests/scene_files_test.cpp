@@ -16,31 +16,15 @@ void RecordKind(uint32_t kind, CallbackParams /*params*/) {
 class SceneFiles : public SceneTest {
  protected:
   void TearDown() override { scene->SetLibraryCallbackProc(kLibCallbackAlways, nullptr); }
-  // A live scene that takes several sectors stored: values that do not repeat.
+  // A scene that takes several sectors stored.
   void StoreALargeScene(uint16_t slot) {
-    uint32_t seed = 77;
-    for (uint32_t element : {kInputEQ, kInputFader, kInputChannelPan}) {
-      CElement& e = El(element);
-      for (uint32_t c = 0; c < e.GetNumChannels(); ++c) {
-        for (uint32_t p = 0; p < e.GetNumParams(); ++p) {
-          seed = seed * 1103515245u + 12345u;
-          const int32_t min = e.GetIndParamMin(p), span = e.GetIndParamMax(p) - min + 1;
-          e.SetIndParam(c, p, min + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(span)),
-                        kDirtyAll);
-        }
-      }
-    }
+    ScrambleInputs(77);
     ASSERT_EQ(scene->Store(0, 0, slot, kDirtyAll), kOk);
     ASSERT_GT(Block(slot).size(), 1024u);
   }
   // Fills all but less than a sector of what the scenes may take with a file of the test's own.
   void FillTheMemory() {
-    CMemFile& fs = scene->GetFileSystem();
-    CMemFileOpen filler(fs, 150, CMemFile::kWrite);
-    ASSERT_EQ(filler.result(), kOk);
-    Bytes bytes(scene->FreeMemExceptUndo() / 512 * 512, 0x22);
-    uint32_t length = static_cast<uint32_t>(bytes.size());
-    ASSERT_EQ(fs.Write(150, length, bytes.data()), kOk);
+    WriteOwnFile(scene->FreeMemExceptUndo() / 512 * 512);
     ASSERT_LT(scene->FreeMemExceptUndo(), 512u);
   }
   void WriteFile(uint16_t file, const Bytes& bytes) {

@@ -137,14 +137,7 @@ TEST_F(SceneHeaders, AProtectChangeThatCannotBeWrittenIsNotAnnounced) {
   sector.insert(sector.end() - 2, 512 - sector.size(), 0);
   Seal(sector);
   ASSERT_EQ(SetBlock(2, sector), kOk);
-  CMemFile& fs = scene->GetFileSystem();
-  {
-    CMemFileOpen filler(fs, 150, CMemFile::kWrite);
-    ASSERT_EQ(filler.result(), kOk);
-    Bytes bytes(fs.FreeMem() - 512, 0x22);
-    uint32_t length = static_cast<uint32_t>(bytes.size());
-    ASSERT_EQ(fs.Write(150, length, bytes.data()), kOk);
-  }
+  WriteOwnFile(scene->GetFileSystem().FreeMem() - 512);
   ASSERT_EQ(scene->FreeMemExceptUndo(), 0u);
   ASSERT_EQ(scene->SetLibraryCallbackProc(kLibCallbackAlways, RecordKind), 1);
   kinds.clear();

@@ -717,13 +717,7 @@ TEST_F(SceneTest, ARefusedRewriteLeavesTheFileIntactAndClosed) {
 
   // Fill the memory but for one sector with a file of the test's own.
   CMemFile& fs = scene->GetFileSystem();
-  {
-    CMemFileOpen filler(fs, 150, CMemFile::kWrite);
-    ASSERT_EQ(filler.result(), kOk);
-    Bytes bytes(fs.FreeMem() - 512, 0x22);
-    uint32_t length = static_cast<uint32_t>(bytes.size());
-    ASSERT_EQ(fs.Write(150, length, bytes.data()), kOk);
-  }
+  WriteOwnFile(fs.FreeMem() - 512);
   ASSERT_EQ(fs.FreeMem(), 512u);
   // One byte short of what the undo file and the free sector hold: the undo file must stay.
   const uint32_t undoSectors = 512 * ((static_cast<uint32_t>(undo.size()) + 511) / 512);

@@ -52,8 +52,12 @@ class ScenePatchLinks : public SceneTest {
   // Scene `slot` as the live memory is now, with the header links given.
   void StoreScene(uint16_t slot, uint8_t in, uint8_t out) {
     ASSERT_EQ(scene->Store(0, 0, slot, kDirtyAll), kOk);
-    if (in != 0) ASSERT_EQ(scene->SetInPatch(slot, in, kDirtyAll), kOk);
-    if (out != 0) ASSERT_EQ(scene->SetOutPatch(slot, out, kDirtyAll), kOk);
+    if (in != 0) {
+      ASSERT_EQ(scene->SetInPatch(slot, in, kDirtyAll), kOk);
+    }
+    if (out != 0) {
+      ASSERT_EQ(scene->SetOutPatch(slot, out, kDirtyAll), kOk);
+    }
   }
   // Scene 2's block with raw header links, past the last patch as well.
   void PutRawLinks(uint16_t slot, uint8_t in, uint8_t out) {

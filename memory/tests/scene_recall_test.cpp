@@ -596,26 +596,8 @@ TEST_F(SceneRecall, AStoreRefusedForRoomLeavesTheUndoData) {
   ASSERT_EQ(SetBlock(2, MakeBlock(OldImage(CSceneMemory::kCurrentVersion, "Small scene     "))),
             kOk);
   CMemFile& fs = scene->GetFileSystem();
-  {
-    CMemFileOpen filler(fs, 150, CMemFile::kWrite);  // a file of the test's own
-    ASSERT_EQ(filler.result(), kOk);
-    Bytes bytes(fs.FreeMem() - 512, 0x22);
-    uint32_t length = static_cast<uint32_t>(bytes.size());
-    ASSERT_EQ(fs.Write(150, length, bytes.data()), kOk);
-  }
-  // A live scene that takes several sectors: values that do not repeat.
-  uint32_t seed = 2024;
-  for (uint32_t element : {kInputEQ, kInputFader, kInputChannelPan}) {
-    CElement& e = El(element);
-    for (uint32_t c = 0; c < e.GetNumChannels(); ++c) {
-      for (uint32_t p = 0; p < e.GetNumParams(); ++p) {
-        seed = seed * 1103515245u + 12345u;
-        const int32_t min = e.GetIndParamMin(p), span = e.GetIndParamMax(p) - min + 1;
-        e.SetIndParam(c, p, min + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(span)),
-                      kDirtyAll);
-      }
-    }
-  }
+  WriteOwnFile(fs.FreeMem() - 512);
+  ScrambleInputs(2024);
   const Bytes undo = Undo();
   const State state = Now();
   ASSERT_EQ(scene->SetLibraryCallbackProc(kLibCallbackAlways, RecordKind), 1);
