@@ -136,6 +136,14 @@ TEST_F(PatchEditor, APairingChangeReachesAllFiveGrids) {
   EXPECT_EQ(lineLabel(api.get(), ch, 1, 1, 0, false), QStringLiteral("17"));
 }
 
+// The pairing the model holds when the window opens reaches every grid.
+TEST_F(PatchEditor, TheGridsStartWithThePairingOfTheModel) {
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 1);
+  settle();
+  open();
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(grid(n).common().pairMode0, 1) << n;
+}
+
 TEST_F(PatchEditor, RepeatedInitialisationRegistersOnce) {
   PatchMatrix& w = open();
   const int pairing = observers(mem::kScenePairMode, mem::kPairMode, 0);
