@@ -320,6 +320,32 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
               b.module < 5 ? kOk : kOutOfRange)
         << b.module;
   }
+  // The EQ library's current data and its recall into an image, up to the last channel of
+  // each module and not past it; nothing is taken as undo for a channel past the last.
+  CLibraryBase& eq = Lib(kLibraryEQ);
+  const struct {
+    uint16_t module, channels;
+  } modules[] = {{kModuleInput, 40}, {kModuleBus, 8}, {kModuleAUX, 8}, {kModuleStereo, 2}};
+  std::vector<uint8_t> entry(eq.GetDataSize());
+  std::vector<uint8_t> image(m.GetEditBufferBase(),
+                             m.GetEditBufferBase() + m.GetMemorySize(kMemoryKindSceneEdit));
+  for (const auto& mod : modules) {
+    SCOPED_TRACE(testing::Message() << "module " << mod.module);
+    const auto last = static_cast<uint16_t>(mod.channels - 1);
+    ASSERT_EQ(eq.GetCurrentData(mod.module, last, entry.data(), eq.GetDataSize()), kOk);
+    ASSERT_EQ(eq.SetData(60, entry.data(), eq.GetDataSize(), kDirtyAll, true), kOk);
+    EXPECT_EQ(eq.GetCurrentData(mod.module, mod.channels, entry.data(), eq.GetDataSize()),
+              kOutOfRange);
+    EXPECT_EQ(eq.RecallToBuffer(mod.module, mod.channels, 60, image.data()), kOutOfRange);
+    EXPECT_EQ(eq.RecallToBuffer(mod.module, last, 60, image.data()), kOk);
+    const bool hadUndo = eq.HasValidData(0);
+    EXPECT_EQ(eq.SetCurrentData(mod.module, mod.channels, kDirtyAll, entry.data(),
+                                eq.GetDataSize(), true),
+              kOutOfRange);
+    EXPECT_EQ(eq.HasValidData(0), hadUndo);
+    EXPECT_EQ(eq.SetCurrentData(mod.module, last, kDirtyAll, entry.data(), eq.GetDataSize(), true),
+              kOk);
+  }
 }
 
 // Entries from outside: the module byte chooses the tables; size, version and checksum are

@@ -776,8 +776,14 @@ constexpr VersionTable kEqLongerVerTable{2, kEqLongerVersions};
 
 class TwoVersionLibrary : public CLibraryBase {
  public:
-  TwoVersionLibrary(CMixerMemory& m, const Geometry& g) : CLibraryBase(m) { SetGeometry(g); }
-  int Initialize() override { return InitializeCollection(kEqLongerVerTable, 0, 1, 0); }
+  TwoVersionLibrary(CMixerMemory& m, const Geometry& g, uint16_t newest = 1)
+      : CLibraryBase(m), newest_(newest) {
+    SetGeometry(g);
+  }
+  int Initialize() override { return InitializeCollection(kEqLongerVerTable, 0, newest_, 0); }
+
+ private:
+  uint16_t newest_;
 };
 
 // Presets whose version the slot cannot hold (a layout two bytes longer than the entry) or that
@@ -815,6 +821,17 @@ TEST_F(Library, APresetOfAnotherLayoutIsNotRecalled) {
     EXPECT_TRUE(gCalls.empty());
   }
   two.SetLibraryCallbackProc(0x2000000, nullptr);
+
+  // A version the table lists but the library does not take yet is refused from outside too.
+  TwoVersionLibrary older(m, SmallGeometry(presets.data()), 0);
+  ASSERT_EQ(older.Initialize(), kOk);
+  std::vector<uint8_t> newer(kEntry + 2, 0);
+  std::memcpy(newer.data(), "Newer           ", 16);
+  mem_PutBE16(&newer[kBlockVersionOffset], 1);
+  older.SetCheckSumToBuffer(newer.data(), kEntry + 2);
+  EXPECT_EQ(older.SetData(5, newer.data(), kEntry + 2, 0, true), kWrongVersion);
+  EXPECT_FALSE(older.HasValidData(5));
+  EXPECT_EQ(two.SetData(5, newer.data(), kEntry + 2, 0, true), kOk);  // where it is taken
 }
 
 int Doubled(int32_t value, int32_t& out) {
