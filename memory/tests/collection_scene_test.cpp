@@ -199,5 +199,30 @@ TEST_F(SceneMode, EffectUnitsAreCheckedBeforeDelivery) {
   EXPECT_EQ(image[At(kEffect, 3, fx::kEffectUtility)], 0);  // unit 3 does not run at 96 kHz
 }
 
+
+// A row may span more channels than its element has (a console with fewer of them): the
+// channels past the element are stored as the parameter's default.
+TEST(SceneModeRows, ChannelsPastTheElementAreStoredAsTheDefault) {
+  CMixerMemory m;
+  ASSERT_EQ(m.Initialize(), kOk);
+  m.PowerOnReset();
+  CElement& eq = *m.GetElement(kStereoEQ);
+  ASSERT_EQ(eq.GetNumChannels(), 2u);
+  for (uint32_t p = 0; p < eq.GetNumParams(); ++p) {
+    for (uint32_t c = 0; c < 2; ++c) eq.SetIndParamCoreComp(c, p, 1, false);
+  }
+  const ElementTableRow rows[] = {{3, kStereoEQ, kEQLowQ, kEQLowQ, 0xC000, 0}};
+  const ElementTable table{1, rows};
+  VersionEntry versions[8]{};
+  versions[7] = {&table, nullptr};
+  const VersionTable versionTable{8, versions};
+  SceneCollection scene(m, versionTable);
+  ASSERT_EQ(scene.Initialize(), kOk);
+  std::vector<uint8_t> block(scene.GetDataSize());
+  ASSERT_EQ(scene.CollectParamsCore(0, block.data()), kOk);
+  EXPECT_EQ(block[0], 1);
+  EXPECT_EQ(block[1], 1);
+  EXPECT_EQ(block[2], eq.GetIndParamDefault(kEQLowQ));
+}
 }  // namespace
 }  // namespace mem
