@@ -283,7 +283,8 @@ TEST_F(ChannelLibraries, EntriesRecordModuleChannelAndSendPairing) {
   EXPECT_EQ(Ch().GetSendPair(uint16_t{30}), 0x90);
   EXPECT_TRUE(mem_BlockCheckSumValid(entry, kChLibEntrySize));
   EXPECT_EQ(Ch().GetModule(uint16_t{200}), 0);  // out of range
-  // The defaults of an input with the present pairing.
+  // The defaults of an input with the present pairing, over an entry of another channel.
+  ASSERT_EQ(Ch().Store(kModuleAUX, 4, 31, kDirtyAll), kOk);
   ASSERT_EQ(Ch().SetDefault(31), kOk);
   ASSERT_EQ(Ch().GetIndLibAddress(31, entry), kOk);
   EXPECT_EQ(entry[19], kModuleInput);
@@ -301,6 +302,7 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
   EXPECT_EQ(Ch().Recall(kModuleAUX, 0, 10, kDirtyAll), kDifferentKind);
   EXPECT_FALSE(Ch().HasValidData(11));
   EXPECT_EQ(memory.GetIndParam(0, kMemChLibNow), now);
+  EXPECT_EQ(Ch().Recall(kModuleAUX, 0, 1, kDirtyAll), kOk);  // a preset suits every module
   // An empty undo slot.
   CLibraryBase& gate = Lib(kLibraryGate);
   EXPECT_EQ(gate.Recall(0, 0, 0, kDirtyAll), kNotAvailable);
@@ -323,10 +325,12 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
   // The EQ library's current data and its recall into an image, up to the last channel of
   // each module and not past it; nothing is taken as undo for a channel past the last.
   CLibraryBase& eq = Lib(kLibraryEQ);
+  std::vector<uint8_t> entry(eq.GetDataSize());
+  EXPECT_EQ(eq.Store(kModuleMatrix, 0, 61, kDirtyAll), kOutOfRange);  // no table for a matrix
+  EXPECT_EQ(eq.GetCurrentData(kModuleMatrix, 0, entry.data(), eq.GetDataSize()), kOutOfRange);
   const struct {
     uint16_t module, channels;
   } modules[] = {{kModuleInput, 40}, {kModuleBus, 8}, {kModuleAUX, 8}, {kModuleStereo, 2}};
-  std::vector<uint8_t> entry(eq.GetDataSize());
   std::vector<uint8_t> image(m.GetEditBufferBase(),
                              m.GetEditBufferBase() + m.GetMemorySize(kMemoryKindSceneEdit));
   for (const auto& mod : modules) {
@@ -461,7 +465,41 @@ TEST_F(ChannelLibraries, EffectLibraryWorksOnTheUnitsChannel) {
   Put(kEffect, 2, kEffectType, 41);  // "FREEZE": units 0 and 1 only
   EXPECT_EQ(fx.Store(0, 2, 61, kDirtyAll), kEffectNotAvailable);
   EXPECT_FALSE(fx.HasValidData(61));
+  // Nor recalled into it: the unit's numbers stay.
+  Put(kEffect, 0, kEffectType, 41);
+  ASSERT_EQ(fx.Store(0, 0, 62, kDirtyAll), kOk);
+  const int32_t now = Get(kBackupMemoryEfLibrary, 2, kMemEfLibNow);
+  EXPECT_EQ(fx.Recall(0, 2, 62, kDirtyAll), kEffectNotAvailable);
+  EXPECT_EQ(Get(kBackupMemoryEfLibrary, 2, kMemEfLibNow), now);
   fx.SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
+
+  // Marking an entry's parameters without delivering them marks the unit's title too, with the
+  // caller's flags less bit 0.
+  for (uint32_t e = 0; e < kNumElementDesc; ++e) El(e).ResetAllParamDirty(kDirtyAll);
+  ASSERT_EQ(fx.DeliverParamsWithEnable(1, 60, kDirtyAll, false), kOk);
+  for (uint32_t i = 0; i < kBlockTitleSize; ++i) {
+    EXPECT_EQ(El(kEffect).GetIndParamDirty(1, kEffectTitle1 + i, kDirtyDisplayBit, false), 1);
+    EXPECT_EQ(El(kEffect).GetIndParamDirty(1, kEffectTitle1 + i, 1, false), 0);
+  }
+}
+
+// The parameters a channel-library recall leaves as they are: the gate's link and keys, every
+// compressor's link, the AUX pans of linked send pairs.
+TEST_F(ChannelLibraries, TheRecallFilterKeepsTheLinks) {
+  const struct {
+    uint32_t element, param;
+    int delivered;
+  } cases[] = {
+      {kInputGate, kGateOn, 1},       {kInputGate, kGateLink, 0},   {kInputGate, kGateKeyCh, 0},
+      {kInputGate, kGateType, 1},     {kInputComp, kCompLink, 0},   {kBusComp, kCompLink, 0},
+      {kAUXComp, kCompLink, 0},       {kMatrixComp, kCompLink, 0},  {kStereoComp, kCompLink, 0},
+      {kStereoComp, kCompOn, 1},      {kInputEQ, kCompLink, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mem_ChLibFilter(m.GetElementArray(), c.element, c.param, 0, 0, kDirtyAll),
+              c.delivered)
+        << c.element << "/" << c.param;
+  }
 }
 
 TEST_F(ChannelLibraries, UnitsUnavailableAtTheRateTakeTheirProgramSwitchedOff) {
