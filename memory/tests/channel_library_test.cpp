@@ -420,7 +420,34 @@ TEST_F(ChannelLibraries, PreviousGenerationEntriesAreConverted) {
   EXPECT_EQ(v, 823);
   ASSERT_EQ(Ch().ExtractIndParam(40, kInputDelay, 3, v), kOk);
   EXPECT_EQ(v, 1200);
-  EXPECT_EQ(Ch().SetData(41, block.data(), 200, kDirtyAll, false), kWrongDataSize);
+  EXPECT_EQ(Ch().SetData(41, block.data(), 200, kDirtyAll, false), kWrongDataSize);  std::vector<uint8_t> dest(Ch().GetWorkSize(), 0);
+  bool converted = false;
+  ASSERT_EQ(Ch().ImportData(block.data(), 182, dest.data(), Ch().GetWorkSize(), 0, converted), kOk);
+  EXPECT_TRUE(converted);
+}
+
+// A library with banks (the patches) shows the title of the entry last stored or recalled only.
+TEST_F(ChannelLibraries, APatchTitleShowsForTheLastPatchOnly) {
+  CLibraryBase& in = Lib(kLibraryInPatch);
+  ASSERT_EQ(in.Store(0, 0, 3, kDirtyAll), kOk);
+  ASSERT_EQ(in.Store(0, 0, 5, kDirtyAll), kOk);
+  char title[kTitleBufferSize];
+  ASSERT_EQ(in.SetTitle(3, "Three", kDirtyAll), kOk);
+  ASSERT_EQ(in.GetCurrentTitle(title), kOk);
+  EXPECT_STRNE(title, "Three           ");
+  ASSERT_EQ(in.SetTitle(5, "Five", kDirtyAll), kOk);
+  ASSERT_EQ(in.GetCurrentTitle(title), kOk);
+  EXPECT_STREQ(title, "Five            ");
+  // A recall into a parameter image leaves the current patch of the console.
+  ASSERT_EQ(in.Recall(0, 0, 5, kDirtyAll), kOk);
+  const int patch = CurrentInPatch();
+  std::vector<uint8_t> image(m.GetEditBufferBase(),
+                             m.GetEditBufferBase() + m.GetMemorySize(kMemoryKindSceneEdit));
+  {
+    const auto base = m.TakeCurrentSceneBase(image.data());
+    EXPECT_EQ(in.Recall(0, 0, 3, kDirtyAll), kOk);
+  }
+  EXPECT_EQ(CurrentInPatch(), patch);
 }
 
 TEST_F(ChannelLibraries, EffectLibraryWorksOnTheUnitsChannel) {
