@@ -142,6 +142,29 @@ TEST_F(SceneMode, DeliversOnlyWhatDiffersAndMarksTheSceneEdited) {
   EXPECT_EQ(eq.GetIndParam(channel, last), before == 0 ? 1 : 0);
 }
 
+// With the group procs forced (a converted scene) every value goes through the checked write
+// and its procs: a fader of a fader group moves the group's other faders with it.
+TEST_F(SceneMode, ForcedGroupProcsWriteThroughTheProcs) {
+  ASSERT_EQ(scene.DeliverParamsWithEnableCore(0, kDirtyAll, true, image.data()), kOk);
+  CElement& fader = *m.GetElement(kInputFader);
+  CElement& group = *m.GetElement(kInputGroup);
+  for (uint32_t ch : {4u, 5u}) {
+    group.SetIndParamCoreComp(ch, kInGroupFader1, 1, false);
+    fader.SetIndParamCoreComp(ch, kFader, 500, false);
+  }
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "direct");
+    fader.SetIndParamCoreComp(4, kFader, 500, false);
+    fader.SetIndParamCoreComp(5, kFader, 500, false);
+    image.assign(m.GetEditBufferBase(), m.GetEditBufferBase() + scene.GetDataSize());
+    PutImage16(kInputFader, 5, kFader, 700);
+    const auto take = scene.TakeGroupProcForced(forced);
+    ASSERT_EQ(scene.DeliverParamsWithEnableCore(0, kDirtyAll, true, image.data()), kOk);
+    EXPECT_EQ(fader.GetIndParam(5, kFader), 700);
+    EXPECT_EQ(fader.GetIndParam(4, kFader), forced ? 700 : 500);
+  }
+}
+
 // The module counts a delivery reads hold for that delivery only.
 TEST_F(SceneMode, ModuleCountsHoldForOneDelivery) {
   for (uint32_t kind = 0; kind < 3; ++kind) {
