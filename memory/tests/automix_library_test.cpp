@@ -298,10 +298,11 @@ TEST(AutomixForm, LengthsAtTheirLimits) {
   CAutomixLibrary lib;
   const Bytes form = Automix(3000);
   const Bytes good = Compress(lib, form);
-  // Room for the header and three bytes: not even a block's length field fits.
+  // Room for the header and three bytes: not even a block's length field fits (one block).
+  const Bytes small = Automix(1000);
   Bytes big(8192, 0xEE);
   uint32_t size = 0;
-  EXPECT_EQ(lib.CompressData(form.data(), Size(form), big.data(), kHeader + 3, size),
+  EXPECT_EQ(lib.CompressData(small.data(), Size(small), big.data(), kHeader + 3, size),
             kDestinationTooSmall);
   EXPECT_EQ(size, 0u);
 

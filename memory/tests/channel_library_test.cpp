@@ -302,7 +302,9 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
   EXPECT_EQ(Ch().Recall(kModuleAUX, 0, 10, kDirtyAll), kDifferentKind);
   EXPECT_FALSE(Ch().HasValidData(11));
   EXPECT_EQ(memory.GetIndParam(0, kMemChLibNow), now);
-  EXPECT_EQ(Ch().Recall(kModuleAUX, 0, 1, kDirtyAll), kOk);  // a preset suits every module
+  for (uint16_t module : {kModuleInput, kModuleBus, kModuleAUX, kModuleStereo}) {
+    EXPECT_EQ(Ch().Recall(module, 0, 1, kDirtyAll), kOk) << module;  // presets suit every module
+  }
   // An empty undo slot.
   CLibraryBase& gate = Lib(kLibraryGate);
   EXPECT_EQ(gate.Recall(0, 0, 0, kDirtyAll), kNotAvailable);
