@@ -224,13 +224,19 @@ TEST(SetupDeliverFilter, KeepsTheListedValuesOut) {
   }
 }
 
-TEST_F(Collections, AssignableLayerOfANewerConsoleKeepsSixteen) {
-  auto layer = Make<CAsgnLayerCollection>();
+// An assignable layer of a newer console (version 1): 24 keys numbered 1 to 24.
+std::vector<uint8_t> LayerOfVersion1() {
   std::vector<uint8_t> v1(70, 0);
   std::memset(v1.data(), ' ', 16);
   mem_PutBE16(&v1[16], 1);
   for (uint32_t p = 0; p < 24; ++p) mem_PutBE16(&v1[20 + 2 * p], static_cast<uint16_t>(p + 1));
   mem_SetBlockCheckSum(v1.data(), 70);
+  return v1;
+}
+
+TEST_F(Collections, AssignableLayerOfANewerConsoleKeepsSixteen) {
+  auto layer = Make<CAsgnLayerCollection>();
+  const std::vector<uint8_t> v1 = LayerOfVersion1();
 
   ASSERT_EQ(layer->SetData(2, v1.data(), 70, kDirtyAll, true), kOk);
   CElement* e = E(kUserAssignableLayer);
@@ -246,11 +252,7 @@ TEST_F(Collections, AssignableLayerOfANewerConsoleKeepsSixteen) {
 // A block of a newer layout is converted into the current one on import, and says so.
 TEST_F(Collections, ANewerBlockIsConvertedOnImport) {
   auto layer = Make<CAsgnLayerCollection>();
-  std::vector<uint8_t> v1(70, 0);
-  std::memset(v1.data(), ' ', 16);
-  mem_PutBE16(&v1[16], 1);
-  for (uint32_t p = 0; p < 24; ++p) mem_PutBE16(&v1[20 + 2 * p], static_cast<uint16_t>(p + 1));
-  mem_SetBlockCheckSum(v1.data(), 70);
+  const std::vector<uint8_t> v1 = LayerOfVersion1();
   std::vector<uint8_t> dest(layer->GetWorkSize(), 0xEE);
   bool converted = false;
   ASSERT_EQ(layer->ImportData(v1.data(), 70, dest.data(), Size(dest), 0, converted), kOk);
