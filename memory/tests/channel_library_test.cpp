@@ -389,9 +389,17 @@ TEST_F(ChannelLibraries, ImportedEntriesAreCheckedInTheirModulesTables) {
     EXPECT_EQ(Ch().SetData(21, block.data(), b.size, kDirtyAll, false), b.result) << b.what;
     EXPECT_FALSE(Ch().HasValidData(21)) << b.what;
   }
-  // A bus entry set as the current data of an input is refused, with or without undo.
+  // A bus entry set as the current data of an input is refused, with or without undo; with undo
+  // no listener is told either.
+  static int told = 0;
+  told = 0;
+  ASSERT_EQ(Ch().SetLibraryCallbackProc(kLibCallbackAlways,
+                                        [](uint32_t, CallbackParams) { ++told; }),
+            1);
   EXPECT_EQ(Ch().SetCurrentData(kModuleInput, 0, kDirtyAll, bus.data(), kChLibEntrySize, true),
             kDifferentKind);
+  EXPECT_EQ(told, 0);
+  Ch().SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
   EXPECT_EQ(Ch().SetCurrentData(kModuleInput, 0, kDirtyAll, bus.data(), kChLibEntrySize, false),
             kDifferentKind);
   EXPECT_EQ(Ch().SetCurrentData(kModuleBus, 0, kDirtyAll, bus.data(), kChLibEntrySize, true), kOk);
@@ -498,8 +506,15 @@ TEST_F(ChannelLibraries, EffectLibraryWorksOnTheUnitsChannel) {
   Put(kEffect, 0, kEffectType, 41);
   ASSERT_EQ(fx.Store(0, 0, 62, kDirtyAll), kOk);
   const int32_t now = Get(kBackupMemoryEfLibrary, 2, kMemEfLibNow);
+  calls.clear();
   EXPECT_EQ(fx.Recall(0, 2, 62, kDirtyAll), kEffectNotAvailable);
   EXPECT_EQ(Get(kBackupMemoryEfLibrary, 2, kMemEfLibNow), now);
+  // Nor set as its current data, and no listener is told.
+  std::vector<uint8_t> freeze(fx.GetDataSize());
+  ASSERT_EQ(fx.GetData(62, freeze.data(), fx.GetDataSize()), kOk);
+  EXPECT_EQ(fx.SetCurrentData(0, 2, kDirtyAll, freeze.data(), fx.GetDataSize(), true),
+            kEffectNotAvailable);
+  EXPECT_TRUE(calls.empty());
   fx.SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
 
   // Marking an entry's parameters without delivering them marks the unit's title too, with the
