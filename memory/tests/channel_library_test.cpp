@@ -330,6 +330,15 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
   std::vector<uint8_t> entry(eq.GetDataSize());
   EXPECT_EQ(eq.Store(kModuleMatrix, 0, 61, kDirtyAll), kOutOfRange);  // no table for a matrix
   EXPECT_EQ(eq.GetCurrentData(kModuleMatrix, 0, entry.data(), eq.GetDataSize()), kOutOfRange);
+  // Nor is an entry delivered to or collected from it: the input's table is not taken instead.
+  Put(kInputEQ, 0, kEQLowG, -40);
+  ASSERT_EQ(eq.Store(kModuleInput, 0, 61, kDirtyAll), kOk);
+  Put(kInputEQ, 0, kEQLowG, 10);
+  EXPECT_EQ(eq.DeliverParams(kModuleMatrix, 0, 61, kDirtyAll), kOutOfRange);
+  EXPECT_EQ(Get(kInputEQ, 0, kEQLowG), 10);
+  EXPECT_EQ(eq.CollectParamsToBuffer(kModuleMatrix, 0, entry.data(), true), kOutOfRange);
+  EXPECT_EQ(eq.DeliverParamsFromBuffer(kModuleMatrix, 0, kDirtyAll, entry.data()), kOutOfRange);
+  EXPECT_EQ(Get(kInputEQ, 0, kEQLowG), 10);
   const struct {
     uint16_t module, channels;
   } modules[] = {{kModuleInput, 40}, {kModuleBus, 8}, {kModuleAUX, 8}, {kModuleStereo, 2}};
@@ -515,6 +524,8 @@ TEST_F(ChannelLibraries, EffectLibraryWorksOnTheUnitsChannel) {
   EXPECT_EQ(fx.SetCurrentData(0, 2, kDirtyAll, freeze.data(), fx.GetDataSize(), true),
             kEffectNotAvailable);
   EXPECT_TRUE(calls.empty());
+  // Nor are its parameters marked for the unit.
+  EXPECT_EQ(fx.DeliverParamsWithEnable(2, 62, kDirtyAll, false), kEffectNotAvailable);
   fx.SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
 
   // Marking an entry's parameters without delivering them marks the unit's title too, with the
