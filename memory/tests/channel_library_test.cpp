@@ -352,6 +352,7 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
     EXPECT_EQ(eq.GetCurrentData(mod.module, mod.channels, entry.data(), eq.GetDataSize()),
               kOutOfRange);
     EXPECT_EQ(eq.RecallToBuffer(mod.module, mod.channels, 60, image.data()), kOutOfRange);
+    EXPECT_EQ(eq.Recall(mod.module, mod.channels, 60, kDirtyAll), kOutOfRange);
     EXPECT_EQ(eq.RecallToBuffer(mod.module, last, 60, image.data()), kOk);
     const bool hadUndo = eq.HasValidData(0);
     EXPECT_EQ(eq.SetCurrentData(mod.module, mod.channels, kDirtyAll, entry.data(),
