@@ -4,7 +4,7 @@
 // registry, the undo stacks and clipboard, the session document and its dialogs, the window
 // bookkeeping, the preferences, the change-dispatch task and the byte transport to the console.
 // Everything that depends on the console's memory is a virtual operation that TMemAPI
-// (<memapi/mem_api.h>) implements; MemAPIBasicInstance creates the one instance.
+// (memapi's internal <memapi/mem_api.h>) implements; MemAPIBasicInstance creates the one instance.
 //
 // Threads: the object lives in the GUI thread (it receives the deferred observer reloads there).
 // Parameter reads and writes, registration and the notification counters may be called from any
@@ -67,6 +67,7 @@ struct TUiSection;
 
 namespace mem {
 class CAutomixLibrary;
+class CMixerMemory;
 struct FX_CHN;
 struct FX_PRMINFO;
 }
@@ -846,3 +847,13 @@ class TMemAPIBasic : public QObject,
 // Whether the calling thread is the GUI thread (the GUI server's, or the thread that created
 // the first memory API when there is no GUI server).
 bool mainThreadRunning();
+
+// Creates the memory API of this console with the port accessor (kept for its whole life),
+// presets the current sampling rate (kCurrentFs = 1) and clears the document's dirty bit. The
+// caller owns the object.
+TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports);
+
+// The console memory model under a memory API of this console (the libraries the library
+// window's operators work on), or null for a null or another memory API. The caller takes the
+// model lock around what it does with it.
+mem::CMixerMemory* consoleMixerMemory(const TMemAPIBasic* api);

@@ -213,3 +213,8 @@ TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports) {
   api->setDocumentDirty(false);
   return api;
 }
+
+mem::CMixerMemory* consoleMixerMemory(const TMemAPIBasic* api) {
+  const auto* console = dynamic_cast<const TMemAPI*>(api);
+  return console ? console->mixerMemory() : nullptr;
+}
