@@ -97,6 +97,8 @@ REACH_EVERYTHING = {"bench", "fuzz"}
 # reach it; windows, effects, widgets, the host and the apps never do.
 INTERNAL_FACES = {
     "memapi": ("memapi/src/internal/memapi", ["tests", "testsupport"]),
+    # The widget library's classes that only its form builder makes.
+    "widgets": ("widgets/src/internal/widgets", []),
 }
 
 # ---- The checker -----------------------------------------------------------------------------
@@ -337,6 +339,9 @@ SELF_TEST_TREE = {
     "console/include/console/console_link.h": "#include <memapi/sysex.h>\n",
     "widgets/include/widgets/dial.h": "#include <memapi/mem_api.h>\n",
     "widgets/tests/controls/control_fixture.h": "",
+    "widgets/src/internal/widgets/curve.h": "#include <widgets/dial.h>\n",
+    "widgets/src/forms/builder.cpp": "#include <widgets/curve.h>\n",
+    "widgets/tests/curves/curve_test.cpp": "#include <widgets/curve.h>\n",
     "windows/channel/include/channel/channel_windows.h": "",
     "windows/mixer/src/mixer.cpp": "#include <widgets/dial.h>\n#include <QWidget>\n#include <vector>\n",
     "windows/mixer/tests/mixer_test.cpp": (
@@ -391,6 +396,10 @@ SELF_TEST_FAULTS = [
     ("console/src/hub.cpp", "#include <memapi/hub_model.h>\n",
      "console may not use an internal header of memapi"),
     ("windows/mixer/tests/hub_test.cpp", "#include <memapi/hub_model.h>\n", None),
+    ("windows/mixer/src/curve.cpp", "#include <widgets/curve.h>\n",
+     "windows/mixer may not use an internal header of widgets"),
+    ("windows/mixer/tests/curve_test.cpp", "#include <widgets/curve.h>\n",
+     "windows/mixer tests may not use an internal header of widgets"),
     ("windows/mixer/tests/fixture_test.cpp", '#include "live_model.h"\n', "without its prefix"),
 ]
 
