@@ -173,7 +173,8 @@ void TMemAPIBasic::setupSampleFreq() {
 }
 
 QSize TMemAPIBasic::editor_mixer_size() {
-  if (m_d->m_mixerSize.width() < 0 || m_d->m_mixerSize.height() < 0) m_d->m_mixerSize = QSize(996, 716);
+  if (m_d->m_mixerSize.width() < 0 || m_d->m_mixerSize.height() < 0)
+    m_d->m_mixerSize = QSize(996, 716);
   return m_d->m_mixerSize;
 }
 
@@ -316,8 +317,8 @@ std::shared_ptr<TMIDIProxyInOut> TMemAPIBasic::transport() const {
 
 std::shared_ptr<IMIDIPortAccessor> TMemAPIBasic::portAccessor() const {
   QMutexLocker guard(&m_d->m_modelLock);
-  return std::shared_ptr<IMIDIPortAccessor>(m_d->m_transport,
-                                            dynamic_cast<IMIDIPortAccessor*>(m_d->m_transport.get()));
+  return std::shared_ptr<IMIDIPortAccessor>(
+      m_d->m_transport, dynamic_cast<IMIDIPortAccessor*>(m_d->m_transport.get()));
 }
 
 // ---- Small slots ----------------------------------------------------------------------------

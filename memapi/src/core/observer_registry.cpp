@@ -98,7 +98,8 @@ CSimpleNotifier* TMemAPIBasic::fsNotifier() const {
   QMutexLocker guard(&m_d->m_modelLock);
   if (terminating()) return nullptr;
   if (!mainThreadRunning()) return m_d->m_fsNotifier.get();
-  if (!m_d->m_fsNotifier) m_d->m_fsNotifier = makeOwnNotifier(kSampleRateAddress, SLOT(killUndo(int)));
+  if (!m_d->m_fsNotifier)
+    m_d->m_fsNotifier = makeOwnNotifier(kSampleRateAddress, SLOT(killUndo(int)));
   if (m_d->m_undoKillers.empty()) {
     for (const char* address : kUndoKillerAddresses)
       m_d->m_undoKillers.push_back(makeOwnNotifier(address, SLOT(killUndo(int))));

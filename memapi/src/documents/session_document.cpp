@@ -37,7 +37,8 @@ long TMemAPIBasic::saveViaStream(QDataStream& s, int mode) {
   long result = saveLoadUIstate(s, true, mode != -1);
   if (result == memapi::kResultOk) result = saveViaStream(s, 2);  // the console data section
   if (result != memapi::kResultOk) return result;
-  s << QVariant(m_d->m_pluginEffectCard) << QVariant(m_d->m_spareArray1) << QVariant(m_d->m_spareArray2);
+  s << QVariant(m_d->m_pluginEffectCard) << QVariant(m_d->m_spareArray1)
+    << QVariant(m_d->m_spareArray2);
   return isOk(s) ? memapi::kResultOk : memapi::kResultFailure;
 }
 

@@ -197,7 +197,8 @@ bool TMemAPIBasic::doEventFilter(QObject* obj, QEvent* e, unsigned long flags) {
       if (control->disabledUI()) return false;
       if (control == m_d->m_undoGroupProxy) {
         // A later step of the group: no checkpoint, the group lasts a little longer.
-        if (m_d->m_undoGroupTimer) m_d->m_undoGroupTimer->start(QApplication::cursorFlashTime() / 2 + 1);
+        if (m_d->m_undoGroupTimer)
+          m_d->m_undoGroupTimer->start(QApplication::cursorFlashTime() / 2 + 1);
         return false;
       }
       m_d->m_undoGroupProxy = control;
