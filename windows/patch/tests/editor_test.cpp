@@ -137,12 +137,18 @@ TEST_F(PatchEditor, APairingChangeReachesAllFiveGrids) {
   EXPECT_EQ(lineLabel(api.get(), ch, 1, 1, 0, false), QStringLiteral("17"));
 }
 
-// The pairing the model holds when the window opens reaches every grid.
-TEST_F(PatchEditor, TheGridsStartWithThePairingOfTheModel) {
+// The pairing the model holds when the window opens reaches every grid, and so does the one it
+// holds when the window is initialised again.
+TEST_F(PatchEditor, TheGridsTakeThePairingOfTheModelAtEveryInitialisation) {
   sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 1);
   settle();
   open();
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(grid(n).common().pairMode0, 1) << n;
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 0);  // no observer is told
+  settle();
+  api->updatePatchEditor();
+  runPosted();
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(grid(n).common().pairMode0, 0) << n;
 }
 
 // A setting the form's builder cannot apply is reported by its row, word for word.
