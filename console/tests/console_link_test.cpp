@@ -130,8 +130,10 @@ TEST_F(ConsoleLinkTest, AConsoleThatGoesAwayAndComesBack) {
   EXPECT_EQ(take(), (std::vector<Bytes>{memapi::buildConsolePing(0)}));
   link.setPresent(false);
   writePan(6, 11);
+  const uint64_t sentBefore = link.counts(Direction::kToEditor).sent;
   advance(10s);
   EXPECT_TRUE(take().empty());  // no ping for ten seconds
+  EXPECT_EQ(link.counts(Direction::kToEditor).sent, sentBefore) << "an absent console does nothing";
   EXPECT_NE(consolePan(6), 11);
   link.setPresent(true);
   EXPECT_EQ(take(), (std::vector<Bytes>{memapi::buildConsolePing(0)}));

@@ -221,6 +221,27 @@ TEST(ConsoleSurface, ALongTitleIsCut) {
                                                                         memapi::kFuncTitle, extra)}));
 }
 
+TEST(ConsoleSurface, RefusedFunctionsAreNotTold) {
+  CollectingConsole c;
+  EXPECT_NE(c.sim.store(4, 1), mem::kOk) << "a preset slot";
+  EXPECT_NE(c.sim.reorderScenes(3, 150), mem::kOk) << "past the last scene";
+  EXPECT_NE(c.sim.setProtect(4, 300, true), mem::kOk);
+  EXPECT_TRUE(c.take().empty());
+  // The wire has no parameter or channel 127 of its own (0x7F names them all).
+  for (uint32_t g = 0; g < c.sim.memory().GetNumElements(); ++g) {
+    const mem::CElement* e = c.sim.memory().GetElement(g);
+    if (!e || e->GetNumChannels() <= 127 || e->GetNumParams() == 0) continue;
+    (void)c.sim.setParam(int(g), 0, 127, e->GetIndParam(127, 0) == 0 ? 1 : 0);
+    for (const auto& m : c.take()) {
+      const auto parsed = memapi::parseSysex(m, 0);
+      const auto* change = parsed ? std::get_if<memapi::ParamChangeMsg>(&*parsed) : nullptr;
+      if (change && change->global == int(g)) {
+        EXPECT_NE(change->address.channel, 0x7F) << g;
+      }
+    }
+  }
+}
+
 TEST(ConsoleSurface, RequestsOfNothingAndPairs) {
   CollectingConsole c;
   // Every channel of an element that has none: nothing to answer.
