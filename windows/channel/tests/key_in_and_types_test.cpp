@@ -48,6 +48,8 @@ TEST_F(KeyIn, TheMenuOfTheChannelsGroupShowsTheSourceOfTheThreeParameters) {
       {30, false, {2, 0, 3}, 1002, 8 + 3 + 1, "AUX4"}, {5, false, {1, 4, 0}, 1000, 5, "CH5"},
       {5, false, {2, 0, 7}, 1000, 12 + 7 + 1, "AUX8"}, {13, false, {0, 9, 5}, 1001, 0, "Self"},
       {5, true, {1, 1, 0}, 1010, 2, "CH17"},  // paired inputs are listed in pair order
+      {31, true, {0, 0, 0}, 1012, 0, "Self"},   // the last mono input: pair mode 0
+      {24, false, {2, 0, 3}, 1002, 8 + 3 + 1, "AUX4"},  // the first of the short groups
   };
   for (const auto& c : cases) {
     sceneStores(mem::kScenePairMode, mem::kPairMode, 0, c.paired ? 1 : 0);
@@ -81,6 +83,13 @@ TEST_F(KeyIn, AChoiceWritesTheSourceAndItsChannelOrAuxInOneUndoStep) {
   settle();
   EXPECT_EQ(key(30), (Key{1, 6, 3})) << "undo brings back all three";
   EXPECT_EQ(keyIn().currentPosition(), 7);
+  // Another key channel, undone: the channel comes back too.
+  keyIn().setSelection(3);
+  settle();
+  EXPECT_EQ(key(30), (Key{1, 2, 3}));
+  api->performUndoRedo(true);
+  settle();
+  EXPECT_EQ(key(30), (Key{1, 6, 3}));
 }
 
 TEST_F(KeyIn, ChoicesByPositionOnAChannelWithTwelveKeyChannels) {

@@ -231,6 +231,13 @@ TEST_F(PatchSelectors, ADoublePatchShowsTheFirstAndANewChoiceClearsBoth) {
   SelectedChannel& w = open(5);
   EXPECT_EQ(w.getInsertOutPatch(), -11);
   showsInsertOut(11);
+  // Cleared and patched again: the clearing says whether it found a destination.
+  EXPECT_TRUE(w.clearInsertOutPatch());
+  settle();
+  EXPECT_FALSE(w.clearInsertOutPatch());
+  patchAsScene(26, 5 + 31);
+  patchAsScene(11, 5 + 31);
+  settle();
   insertOut().setSelection(31);  // FX1-1
   settle();
   EXPECT_EQ(patched(), (std::vector<std::pair<int, long>>{{12, 7 + 31}, {31, 5 + 13}}));
