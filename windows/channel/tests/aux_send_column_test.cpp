@@ -225,6 +225,12 @@ TEST_F(AuxSendColumn, APairedFixedEvenSendBesideAVariableOddOne) {
   EXPECT_FALSE(aux6.sendOnButton->isHidden());
   EXPECT_TRUE(aux6.panLabel->isHidden());
   EXPECT_FALSE(aux6.panDial->isHidden());
+  // Made variable while paired: the pan label takes the on key's place; the pair is AUX 6's own.
+  setType(5, 0);
+  settle();
+  EXPECT_TRUE(aux6.sendOnButton->isHidden());
+  EXPECT_FALSE(aux6.panLabel->isHidden());
+  EXPECT_FALSE(aux6.panDial->isHidden());
 }
 
 TEST_F(AuxSendColumn, PairingAndUnpairingFiveAndSix) {

@@ -11,6 +11,7 @@
 #include <memory/param_ids.h>
 
 #include <QElapsedTimer>
+#include <cstdlib>
 #include <QThread>
 
 #include <thread>
@@ -210,8 +211,10 @@ TEST_F(ChannelFollowing, ChangesFromAnotherThreadArePosted) {
 
 TEST_F(ChannelFollowing, ASecondInitialisationConnectsTheTimerOnce) {
   SelectedChannel& w = open(4);
+  const auto notifiers = w.findChildren<QObject*>().size();
   w.postInitialize(*api);
   w.postInitialize(*api);
+  EXPECT_EQ(w.findChildren<QObject*>().size(), notifiers) << "nothing made again";
   // Reset to no channel: the next one is applied at once; the one after waits for the timer.
   w.handleChannelChange(5);
   const int before = w.assignmentCount();
@@ -235,6 +238,13 @@ TEST_F(ChannelFollowing, TheOrderPopupIsCoveredWhileThePositionsDiffer) {
     EXPECT_EQ(w.widget(QStringLiteral("order_disable"))->isHidden(), !c.covered)
         << c.comp << "/" << c.insert;
   }
+}
+
+// The channel list's table follows the two pair modes: 50, plus 1 for mode 0, plus 2 for mode 1.
+TEST_F(ChannelFollowing, TheChannelListOfThePairModes) {
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 1);
+  SelectedChannel& w = open(4);
+  EXPECT_EQ(std::abs(w.widgetAs<CPopup>("cPopup7")->tableId()), 51);
 }
 
 TEST_F(ChannelFollowing, TheConsoleSelectionMovesTheWindow) {

@@ -108,6 +108,15 @@ TEST_F(KeyIn, ChoicesByPositionOnAChannelWithTwelveKeyChannels) {
   }
 }
 
+// From channel 24 on a group offers 8 key channels: position 9 is AUX 1.
+TEST_F(KeyIn, ChoicesByPositionOnTheFirstChannelWithEightKeyChannels) {
+  storeKey(24, {0, 0, 0});
+  SelectedChannel& w = open(24);
+  w.handle_gateKeyInSelect(9, &keyIn());
+  settle();
+  EXPECT_EQ(key(24), (Key{2, 0, 0}));
+}
+
 TEST_F(KeyIn, APositionPastTheMenuWritesNothingButLeavesAnUndoStep) {
   storeKey(30, {1, 2, 3});
   SelectedChannel& w = open(30);
@@ -157,6 +166,11 @@ TEST_F(DynamicsDisplays, TheTypesFollowTheConsoleOnTheWindowsChannel) {
   ASSERT_TRUE(controltest::runUntil([&] { return w.assignmentCount() == 2; }));
   EXPECT_EQ(w.widgetAs<QLabel>("sc_comp_type")->text(), QStringLiteral("COMPANDER(H)"));
   EXPECT_EQ(w.widgetAs<CDial>("comp_outgain")->tableId(), 91);
+  // On to an AUX: its own compressor type.
+  sceneStores(mem::kAUXComp, mem::kCompType, 1, 1);
+  w.handleChannelChange(41);
+  ASSERT_TRUE(controltest::runUntil([&] { return w.assignmentCount() == 3; }));
+  EXPECT_EQ(w.widgetAs<QLabel>("sc_comp_type")->text(), QStringLiteral("EXPANDER"));
 }
 
 TEST_F(DynamicsDisplays, TheOrderCanBeChosenOnlyWhileInsertAndCompressorSitTogether) {
