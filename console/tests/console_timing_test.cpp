@@ -152,9 +152,9 @@ TEST(ConsoleTiming, TheManualClockMovesOnlyForwardAndWakesItsWaiters) {
   clock.addWaiter(waiter);
   const SimTime start = clock.now();
   clock.advance(-5s);
-  EXPECT_EQ(clock.now(), start);
+  ASSERT_EQ(clock.now(), start);
   clock.advance(2s);
-  EXPECT_EQ(clock.now(), start + 2s);
+  ASSERT_EQ(clock.now(), start + 2s);
   EXPECT_EQ(waiter->moved, 2);
 
   // A deadline that has come does not wait for the clock to move.
