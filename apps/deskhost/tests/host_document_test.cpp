@@ -1,6 +1,7 @@
 // Host documents on their own: the memory stream the session goes through, the editor's own
 // files told apart by name, and each way a save or an open fails.
 #include "host_document.h"
+#include "result_texts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,6 +136,12 @@ TEST(HostDocumentFiles, AnOpenReadsTheWholeFileOrRefusesIt) {
     EXPECT_EQ(problem.isEmpty(), size == deskhost::kMaxHostDocument) << size;
     EXPECT_EQ(session.loaded.isEmpty(), size != deskhost::kMaxHostDocument) << size;
   }
+}
+
+// A cancelled recall, however it is told, has the one reason.
+TEST(HostDocumentTexts, ACancelHasOneReason) {
+  EXPECT_EQ(deskhost::failureReason(deskhost::kRecallCancelled), deskhost::failureReason(E_ABORT));
+  EXPECT_EQ(deskhost::failureReason(E_ABORT), QStringLiteral("it was cancelled"));
 }
 
 }  // namespace
