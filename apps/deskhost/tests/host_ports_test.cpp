@@ -19,6 +19,7 @@ struct FakeMidi final : deskhost::IMidiSystem {
     std::vector<std::string> inputs{"Desk:In"}, outputs{"Desk:Out", "Other:Out"};
     bool refuse = false;
     std::map<std::string, int> opened, closed;
+    std::map<std::string, Receiver> receivers;
   };
   explicit FakeMidi(std::shared_ptr<State> s) : state(std::move(s)) {}
   bool available() const override { return true; }
@@ -26,7 +27,10 @@ struct FakeMidi final : deskhost::IMidiSystem {
   std::vector<std::string> ports(bool output) override {
     return output ? state->outputs : state->inputs;
   }
-  bool openInput(const std::string& name, Receiver) override { return open(name, "i:"); }
+  bool openInput(const std::string& name, Receiver receiver) override {
+    state->receivers[name] = std::move(receiver);
+    return open(name, "i:");
+  }
   bool openOutput(const std::string& name) override { return open(name, "o:"); }
   void close(const std::string& name, bool output) override {
     ++state->closed[(output ? "o:" : "i:") + name];
@@ -120,6 +124,28 @@ TEST_F(HostPorts, ASwitchClosesTheOtherPortOfItsDirectionOnlyAndAReleaseClosesOn
   EXPECT_FALSE(isOpen("Other:Out", true));
   EXPECT_EQ(state->closed["o:Other:Out"], 1) << "closed once";
   EXPECT_EQ(connect(0x7777, "Desk:In", false), E_INVALIDARG) << "no such operation";
+}
+
+TEST_F(HostPorts, OnlyWholeSystemExclusiveMessagesOfAnOpenInputAreQueued) {
+  ASSERT_EQ(connect(kMPPortOpen, "Desk:In", false), S_OK);
+  const auto deliver = state->receivers["Desk:In"];
+  ASSERT_TRUE(deliver);
+  const std::vector<std::uint8_t> cases[] = {
+      {0xF0}, {0x90, 0x40, 0x7F}, {0xF7, 0x43, 0xF7}, std::vector<std::uint8_t>(64 * 1024 + 1, 0xF0)};
+  for (const auto& m : cases) deliver(m.data(), m.size());
+  EXPECT_EQ(host->waiting(), 0u);
+  const std::uint8_t whole[] = {0xF0, 0x43, 0x10, 0x3E, 0xF7};
+  deliver(whole, sizeof whole);
+  EXPECT_EQ(host->waiting(), 1u);
+  std::uint32_t got = 0, more = 0;
+  tagMPQEVENT e{};
+  ASSERT_EQ(host->MPFirstEvent(&got, &e, &more, 0xFFFFFFFF), S_OK);
+  ASSERT_EQ(e.length, sizeof whole - 1) << "the record leaves out the F0";
+  EXPECT_EQ(std::memcmp(e.data, whole + 1, e.length), 0);
+  // A port closed again queues nothing.
+  ASSERT_EQ(connect(kMPPortRelease, "Desk:In", false), S_OK);
+  deliver(whole, sizeof whole);
+  EXPECT_EQ(host->waiting(), 0u);
 }
 
 }  // namespace
