@@ -254,6 +254,20 @@ TEST_F(UserFlows, RecallIsOfferedOnlyWithPortsAndACancelSaysItWasCancelled) {
 
 // No bare code reaches a user: every result has its sentence, a failure its reason with the code
 // behind it; the codes the recall answers with each have a reason of their own.
+// A file chooser cancelled (no path) saves and opens nothing, and says nothing.
+TEST_F(UserFlows, ACancelledFileChooserDoesNothing) {
+  start(true);
+  chosenFile.clear();
+  menuItem("Host", "Save Host Document As...")->trigger();
+  menuItem("Host", "Save Host Document")->trigger();
+  answer = CHostWindow::UnsavedAnswer::kDiscard;
+  menuItem("Host", "Open Host Document...")->trigger();
+  EXPECT_EQ(saveChoosers, 2);
+  EXPECT_EQ(openChoosers, 1);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("deskhost[*]"));
+}
+
 TEST(DeskHostTexts, EveryRecallResultHasASentence) {
   const struct {
     HRESULT result;
