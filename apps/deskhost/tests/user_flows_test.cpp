@@ -268,6 +268,29 @@ TEST_F(UserFlows, ACancelledFileChooserDoesNothing) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("deskhost[*]"));
 }
 
+// An opened document names the window; an editor's own file or a file that is no document
+// opens nothing, and says so.
+TEST_F(UserFlows, OpeningSaysWhatItDidAndTheTitleNamesTheDocument) {
+  start(true);
+  const QString path = dir.filePath("show.deskhost");
+  saveHostDocument(path);
+  ASSERT_TRUE(warnings.isEmpty());
+  window.reset();
+  start(true);
+  EXPECT_TRUE(window->openDocument(path));
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("deskhost - show.deskhost")))
+      << window->windowTitle().toStdString();
+  const QString editorFile = dir.filePath("show.jxe");
+  QFile f(editorFile);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("session bytes");
+  f.close();
+  EXPECT_FALSE(window->openDocument(editorFile));
+  EXPECT_FALSE(window->openDocument(dir.filePath("missing.deskhost")));
+  EXPECT_EQ(warnings.size(), 2);
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("deskhost - show.deskhost")));
+}
+
 TEST(DeskHostTexts, EveryRecallResultHasASentence) {
   const struct {
     HRESULT result;
