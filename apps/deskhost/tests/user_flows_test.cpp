@@ -291,6 +291,19 @@ TEST_F(UserFlows, OpeningSaysWhatItDidAndTheTitleNamesTheDocument) {
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("deskhost - show.deskhost")));
 }
 
+// A failed save marks the session unsaved at once; a good one after it clears the mark.
+TEST_F(UserFlows, AFailedSaveMarksTheTitleAtOnceAndAGoodOneClearsIt) {
+  start(true);
+  ASSERT_FALSE(titleShowsUnsaved());
+  EXPECT_FALSE(window->saveDocumentAs(dir.filePath("none/show.deskhost")));
+  EXPECT_TRUE(titleShowsUnsaved()) << "without waiting for the poll";
+  EXPECT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(window->saveDocumentAs(dir.filePath("show.deskhost")));
+  EXPECT_FALSE(titleShowsUnsaved());
+  pumpUntil([] { return false; }, 50ms);
+  EXPECT_FALSE(titleShowsUnsaved());
+}
+
 TEST(DeskHostTexts, EveryRecallResultHasASentence) {
   const struct {
     HRESULT result;
