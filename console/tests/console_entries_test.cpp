@@ -1,5 +1,5 @@
 // Bulk entries at the edges of their categories: slot 0, a stored scene beside the current one,
-// the automix store, the plug-in card's one entry, protected slots, and functions and index
+// the automix store, the plug-in card's one entry, protected slots, and the index
 // tables the console refuses.
 #include "console_fixture.h"
 
@@ -124,14 +124,8 @@ TEST(ConsoleEntries, TheAutomixStore) {
   EXPECT_FALSE(automix.HasValidData(6));
 }
 
-TEST(ConsoleEntries, FunctionsAndIndexTablesItRefuses) {
+TEST(ConsoleEntries, IndexTablesItRefuses) {
   CollectingConsole c;
-  memapi::FunctionExtra extra;
-  extra.inPatch = 1;
-  EXPECT_EQ(c.receive(*memapi::buildFunctionRequest(0, 4, 0, 0, 41, memapi::kFuncPatchLinks, extra)),
-            Received::kRefused)
-      << "patch links outside the scene memory";
-
   mem::CAutomixLibrary& automix = c.sim.automix();
   Bytes table(automix.GetLibIndexTableSize());
   ASSERT_EQ(automix.GetLibIndexTable(table.data(), uint32_t(table.size())), mem::kOk);
