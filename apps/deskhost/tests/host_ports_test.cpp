@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -142,6 +143,7 @@ TEST_F(HostPorts, OnlyWholeSystemExclusiveMessagesOfAnOpenInputAreQueued) {
   ASSERT_EQ(host->MPFirstEvent(&got, &e, &more, 0xFFFFFFFF), S_OK);
   ASSERT_EQ(e.length, sizeof whole - 1) << "the record leaves out the F0";
   EXPECT_EQ(std::memcmp(e.data, whole + 1, e.length), 0);
+  std::free(e.data);  // a system-exclusive record is the taker's
   // A port closed again queues nothing.
   ASSERT_EQ(connect(kMPPortRelease, "Desk:In", false), S_OK);
   deliver(whole, sizeof whole);
