@@ -3,6 +3,7 @@
 #include "host_document.h"
 #include "result_texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -102,9 +103,11 @@ TEST(HostDocumentFiles, ASaveIsWholeOrNothing) {
   EXPECT_FALSE(deskhost::saveHostDocument(session, path).isEmpty());
   EXPECT_EQ(contents(path), QByteArrayLiteral("\x00\x00\x00\x03" "abc"));
 
-  // A folder that is not there.
+  // A folder that is not there; a name that is a folder, which the finished file cannot replace.
   session.saveAnswer = S_OK;
   EXPECT_FALSE(deskhost::saveHostDocument(session, dir.filePath("none/show.deskhost")).isEmpty());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  EXPECT_FALSE(deskhost::saveHostDocument(session, dir.filePath("folder")).isEmpty());
 }
 
 TEST(HostDocumentFiles, AnOpenReadsTheWholeFileOrRefusesIt) {
