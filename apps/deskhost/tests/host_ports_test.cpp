@@ -144,6 +144,19 @@ TEST_F(HostPorts, OnlyWholeSystemExclusiveMessagesOfAnOpenInputAreQueued) {
   ASSERT_EQ(e.length, sizeof whole - 1) << "the record leaves out the F0";
   EXPECT_EQ(std::memcmp(e.data, whole + 1, e.length), 0);
   std::free(e.data);  // a system-exclusive record is the taker's
+  // Records to send: at most one byte short of 64 KiB.
+  ASSERT_EQ(connect(kMPPortOpen, "Desk:Out", true), S_OK);
+  std::vector<std::uint8_t> longest(64 * 1024 - 1, 0x10);
+  tagMPQEVENT out{};
+  out.type = kMPQEventSysEx;
+  out.cookie = port("Desk:Out", true)->cookie;
+  out.data = longest.data();
+  out.length = ULONG(longest.size());
+  EXPECT_EQ(host->MPSendEvents(&out, 1), S_OK);
+  longest.push_back(0x10);
+  out.data = longest.data();
+  out.length = ULONG(longest.size());
+  EXPECT_EQ(host->MPSendEvents(&out, 1), E_INVALIDARG);
   // A port closed again queues nothing.
   ASSERT_EQ(connect(kMPPortRelease, "Desk:In", false), S_OK);
   deliver(whole, sizeof whole);
