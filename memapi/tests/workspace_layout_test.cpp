@@ -5,6 +5,7 @@
 
 #include "windows/workspace_layout.h"
 
+#include <imagepack/image_server.h>
 #include <imagepack/image_source.h>
 
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -143,6 +145,10 @@ TEST_F(WorkspaceLayoutTest, AnEmptyWorkspaceHasNoScrollBars) {
 
 // Every window's frame: title, close, minimise and maximise buttons, and the editor's icon.
 TEST_F(WorkspaceLayoutTest, EveryFrameHasItsButtonsAndTheEditorsIcon) {
+  // The icon is the image library's: held here as the module's framework holds it, whatever
+  // the tests before this one took and gave back.
+  const std::unique_ptr<CImageServer, void (*)(CImageServer*)> images(
+      CImageServer::Instance(), [](CImageServer* server) { server->release(); });
   const QImage icon = imagepack::imageFromSource(QStringLiteral("sorvik_32_256.png"));
   ASSERT_FALSE(icon.isNull());
   int layer = 1;
