@@ -150,6 +150,20 @@ TEST(DocumentStream, ByteBlocks) {
   memapi::pinDocumentStream(s2);
   EXPECT_FALSE(memapi::readByteBlock(s2, block));
   EXPECT_TRUE(block.isEmpty());
+
+  // A device that cannot tell what is left (a pipe): the block cut short is found by the read
+  // itself, and still leaves nothing.
+  struct Pipe : QBuffer {
+    using QBuffer::QBuffer;
+    bool isSequential() const override { return true; }
+  };
+  Pipe pipe(&longer);
+  pipe.open(QIODevice::ReadOnly);
+  QDataStream s3(&pipe);
+  memapi::pinDocumentStream(s3);
+  block = "old";
+  EXPECT_FALSE(memapi::readByteBlock(s3, block));
+  EXPECT_TRUE(block.isEmpty());
 }
 
 }  // namespace

@@ -267,6 +267,18 @@ TEST_F(SessionRoundTrip, AConsoleFileCarriesTheConsoleDataAlone) {
   EXPECT_EQ(after.windows, erased.windows);
 }
 
+// The console data section alone, as a session carries it: its label, then the container.
+TEST_F(SessionRoundTrip, TheConsoleDataSectionAloneComesBack) {
+  prepare();
+  const QByteArray section = save(api, 2);
+  const QByteArray before = snapshot(api).console;
+  overwrite();
+  ASSERT_NE(snapshot(api).console, before);
+  EXPECT_EQ(check(api, section, 2), memapi::kResultOk);
+  ASSERT_EQ(load(api, section, 2), memapi::kResultOk);
+  EXPECT_EQ(snapshot(api).console, before);
+}
+
 TEST_F(SessionDocumentTest, HeadersOfOtherVersionsAndConsolesAreRefused) {
   TestMemAPI source;
   const QByteArray container = save(source, 1);
