@@ -233,9 +233,11 @@ TEST_F(DocumentDialogsTest, CancelPaths) {
   EXPECT_FALSE(doc.documentSaved());
   EXPECT_EQ(doc.erased, 0);
 
-  // Cancel in "Save changes".
+  // Cancel in "Save changes": no file is chosen, though one is there to be chosen.
   doc.prompter.answer(2);
+  doc.prompter.answerFile(path("a.JXE"));
   EXPECT_EQ(doc.load(nullptr, 0), memapi::kResultAborted);
+  EXPECT_TRUE(doc.loadedModes.empty());
   const auto& q = doc.prompter.questions().back();
   EXPECT_EQ(q.text, "Save changes to " + path("a.JXE") + "?");
   EXPECT_EQ(q.buttons, QStringList({"&Yes", "&No", "&Cancel"}));

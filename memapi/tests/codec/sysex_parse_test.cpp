@@ -100,6 +100,9 @@ TEST(ParseSysex, LibraryFunctionsAsBuilt) {
       parsedAs<LibraryFunctionMsg>(*buildLibraryFunctionRaw(0, kFuncStore, 0, 4, group));
   EXPECT_TRUE(groupStore.groupStore);
   EXPECT_EQ(groupStore.index, 5);
+  // A recall to the same channel is a recall.
+  EXPECT_FALSE(
+      parsedAs<LibraryFunctionMsg>(*buildLibraryFunctionRaw(0, kFuncRecall, 0, 4, group)).groupStore);
 
   FunctionExtra extra;
   extra.title = {'A', 'B', 'C', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'Z'};
