@@ -362,6 +362,23 @@ TEST_F(SessionDocumentTest, ADamagedDocumentChangesNothing) {
   }
 }
 
+// A session whose console data hold an entry the model refuses is refused with the reason that
+// names the entry, not the general one.
+TEST_F(SessionDocumentTest, ARefusedEntryIsNamedInTheReason) {
+  mem::CSmtDataEncoder writer;
+  ASSERT_TRUE(writer.Start(768, 0));
+  ASSERT_EQ(writer.SetData(0x31, 41, "bad", 3), 3u);  // EQ library slot 41, three bytes
+  uint32_t size = 0;
+  const uint8_t* bytes = writer.End(size);
+  ASSERT_NE(bytes, nullptr);
+  Parts parts;
+  parts.container = QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size));
+  TestMemAPI api;
+  QString reason;
+  EXPECT_EQ(check(api, compose(parts), 0, &reason), memapi::kResultFailure);
+  EXPECT_TRUE(reason.contains("entry 41 of the EQ Library")) << reason.toStdString();
+}
+
 TEST_F(SessionDocumentTest, CountsThatRunPastTheDocumentAreRefused) {
   TestMemAPI api;
   const sessiontest::Snapshot before = snapshot(api);
