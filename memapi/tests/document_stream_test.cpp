@@ -79,6 +79,13 @@ TEST(DocumentStream, TheKindsDocumentsCarryComeBackAsWritten) {
     EXPECT_EQ(back.typeId(), v.typeId()) << v.typeName();
     EXPECT_EQ(written(back), written(v)) << v.typeName();
   }
+  // A plain byte text (kind 20) reads as its bytes.
+  QVariant text;
+  ASSERT_TRUE(readBack(QByteArray::fromHex("00000014"
+                                           "00000003"
+                                           "616263"),
+                       text));
+  EXPECT_EQ(text.toByteArray(), "abc");
 }
 
 TEST(DocumentStream, WhatDocumentsDoNotCarryIsRefused) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using hubtest::TestMemAPI;
@@ -138,6 +140,18 @@ TEST_F(SessionDocumentTest, TheConsoleDataRecords) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(hasRecord(list, c.type, c.index), c.present) << c.type << ":" << c.index;
+  // The categories follow each other in their order: setup, scenes, the libraries, the
+  // collections, the card.
+  const std::vector<int> order = {0x50, 0x10, 0x31, 0x32, 0x33, 0x35, 0x34, 0x37,
+                                  0x38, 0x41, 0x43, 0x44, 0x60, 0x70, 0xF0};
+  std::vector<int> seen;
+  for (const auto& [type, index, length] : list)
+    if (seen.empty() || seen.back() != type) seen.push_back(type);
+  std::vector<int> expected;
+  for (int type : order)
+    if (std::find(seen.begin(), seen.end(), type) != seen.end()) expected.push_back(type);
+  EXPECT_EQ(seen, expected);
+  EXPECT_GE(seen.size(), 8u);
   api.pluginEffectCardData() = "card";
   EXPECT_TRUE(hasRecord(records(save(api, 1)), 0xF0, 0));
 }
@@ -409,8 +423,10 @@ TEST_F(SessionDocumentTest, RecordsOutsideTheDocumentRangesAreSkipped) {
   std::vector<uint8_t> block(address, address + size);
 
   // Scene records 4 (entry 5) and 100 (entry 101, which documents never carry).
+  // Before them an automix record, of a kind no category of the documents has.
   mem::CSmtDataEncoder writer;
   ASSERT_TRUE(writer.Start(768, 0));
+  ASSERT_EQ(writer.SetData(0x20, 1, "automix", 7), 7u);
   ASSERT_EQ(writer.SetData(0x10, 4, block.data(), size), size);
   ASSERT_EQ(writer.SetData(0x10, 100, block.data(), size), size);
   uint32_t length = 0;

@@ -136,6 +136,19 @@ TEST_F(SyncFlowTest, TheBulkThreadCountsItsStepsAndReportsThemWithTheStatusText)
   EXPECT_EQ(progress.reports.size(), 3u);
 }
 
+// The first error of a run is the one it ends with; a stop for an error counts as stopped.
+TEST_F(SyncFlowTest, TheBulkThreadKeepsItsFirstError) {
+  hubtest::TestMemAPI api;
+  TBulkTaskThread bulk(nullptr, true, *api.libMapper(false), api, nullptr, true);
+  EXPECT_FALSE(bulk.stopped());
+  bulk.setError(0);
+  EXPECT_EQ(bulk.error(), 0);
+  bulk.setError(memapi::kResultNoReply);
+  bulk.setError(memapi::kResultFailure);
+  EXPECT_EQ(bulk.error(), memapi::kResultNoReply);
+  EXPECT_TRUE(bulk.stopped());
+}
+
 TEST_F(SyncFlowTest, TheResynchronisationDialogRunsTheChosenSyncAndWarnsWhenItFails) {
   struct Case {
     const char* what;
