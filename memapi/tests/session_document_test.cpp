@@ -269,6 +269,24 @@ TEST_F(SessionRoundTrip, TheHostsSessionRestoresThePortsToo) {
   EXPECT_EQ(link->selectedOutput(), QUuid(0x22222222, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2));
 }
 
+// The UI section alone, read back, opens the ports it names.
+TEST_F(SessionRoundTrip, TheUiSectionAloneOpensItsPorts) {
+  prepare();
+  QByteArray section;
+  {
+    QDataStream s(&section, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api.saveLoadUIstate(s, true, false), memapi::kResultOk);
+  }
+  auto* link = new TCapturingTransport;
+  api.assignTransport(link);
+  QDataStream in(section);
+  memapi::pinDocumentStream(in);
+  ASSERT_EQ(api.saveLoadUIstate(in, false, false), memapi::kResultOk);
+  EXPECT_EQ(link->selectedInput(), QUuid(0x11111111, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1));
+  EXPECT_EQ(link->selectedOutput(), QUuid(0x22222222, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2));
+}
+
 TEST_F(SessionRoundTrip, AConsoleFileCarriesTheConsoleDataAlone) {
   prepare();
   const QByteArray console = save(api, 1);
