@@ -2,6 +2,8 @@
 // takes back as written, what it refuses), and byte blocks.
 #include <memapi/document_stream.h>
 
+#include "pipe_device.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QPoint>
@@ -160,12 +162,7 @@ TEST(DocumentStream, ByteBlocks) {
 
   // A device that cannot tell what is left (a pipe): the block cut short is found by the read
   // itself, and still leaves nothing.
-  struct Pipe : QBuffer {
-    using QBuffer::QBuffer;
-    bool isSequential() const override { return true; }
-  };
-  Pipe pipe(&longer);
-  pipe.open(QIODevice::ReadOnly);
+  hubtest::TPipeDevice pipe(longer);
   QDataStream s3(&pipe);
   memapi::pinDocumentStream(s3);
   block = "old";

@@ -2,6 +2,7 @@
 // dirty marking, the device number's range, 32-bit integers on a host stream, ids, the atomic
 // counter, and the transport's ownership.
 #include "hub_fixture.h"
+#include "pipe_device.h"
 
 #include <memapi/docu_save_load.h>
 #include <memapi/document_stream.h>
@@ -12,7 +13,6 @@
 
 #include <platform/host_interfaces.h>
 
-#include <QBuffer>
 #include <QDataStream>
 
 #include <gtest/gtest.h>
@@ -82,7 +82,8 @@ TEST_F(PreferencesTest, ChangesUpdateTheMirrorsAndDirtyTheDocumentUnlessLoading)
   EXPECT_TRUE(prefs.getGUID(false).isNull());
 }
 
-// The stored preferences of a document: a list whose last id is cut short is refused whole.
+// The stored preferences of a document, read from a pipe: a list whose last id is cut short is
+// refused whole.
 TEST_F(PreferencesTest, AStoredListWhoseLastIdIsCutShortIsRefused) {
   const auto stored = [](bool whole) {
     QByteArray bytes;
@@ -95,12 +96,11 @@ TEST_F(PreferencesTest, AStoredListWhoseLastIdIsCutShortIsRefused) {
       s << qint16(13);
     return bytes;
   };
+  // A pipe cannot tell what is left: its count is taken as it is.
   for (bool whole : {true, false}) {
     SCOPED_TRACE(whole ? "whole" : "cut short");
-    QByteArray bytes = stored(whole);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream s(&buffer);
+    hubtest::TPipeDevice pipe(stored(whole));
+    QDataStream s(&pipe);
     memapi::pinDocumentStream(s);
     TSystemPreferences::TStoredValues values;
     EXPECT_EQ(TSystemPreferences::readViaStream(s, values),
