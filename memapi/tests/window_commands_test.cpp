@@ -39,6 +39,25 @@ class WindowCommandsTest : public windowtest::WindowFixture {};
 
 // The window command: not open → created; open, not active → raised; active → closed (the
 // same object hidden and still listed); -1 opens or raises and never closes.
+// A new session's follow-up opens the mixer window; once the module's termination has begun,
+// none runs.
+TEST_F(WindowCommandsTest, NoFollowUpRunsOnceTerminationHasBegun) {
+  const TMemAPIBasic::TDurations saved = TMemAPIBasic::durations();
+  TMemAPIBasic::TDurations quick = saved;
+  quick.documentFollowUp = 0;
+  TMemAPIBasic::setDurations(quick);
+  for (bool terminate : {false, true}) {
+    SCOPED_TRACE(terminate ? "terminating" : "running");
+    api->doNewSession();
+    if (terminate) api->requestTermination();
+    hubtest::runPosted();
+    EXPECT_EQ(Api::findEditor(api->editorList(), "MainMixerLayerWindow") != nullptr, !terminate);
+    api->closeAllEditors();
+    hubtest::runPosted();
+  }
+  TMemAPIBasic::setDurations(saved);
+}
+
 TEST_F(WindowCommandsTest, TheToggleRule) {
   QWidget* mixer = api->editor_mixer_helper(1, nullptr);
   ASSERT_NE(mixer, nullptr) << "not open: created";
