@@ -8,6 +8,7 @@
 
 #include "core/ui_state.h"
 
+#include <memapi/document_stream.h>
 #include <memapi/mem_proxy.h>
 #include <memapi/persist_private_data.h>
 #include <memapi/sysex_messages.h>
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QDockWidget>
+#include <QBuffer>
+#include <QDataStream>
 #include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,32 @@ class WindowCommandsTest : public windowtest::WindowFixture {};
 
 // The window command: not open → created; open, not active → raised; active → closed (the
 // same object hidden and still listed); -1 opens or raises and never closes.
+// An opened session reopens the windows it recorded.
+TEST_F(WindowCommandsTest, AnOpenedSessionReopensItsWindows) {
+  ASSERT_NE(api->editor_patch_helper(-1), nullptr);
+  hubtest::runPosted();
+  QByteArray document;
+  {
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream s(&buffer);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api->saveViaStream(s, 0), memapi::kResultOk);
+  }
+  api->closeAllEditors();
+  hubtest::runPosted();
+  ASSERT_EQ(Api::findEditor(api->editorList(), "PatchMatrixHelper"), nullptr);
+  {
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream s(&buffer);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api->loadViaStream(s, 0), memapi::kResultOk);
+  }
+  hubtest::runPosted();
+  EXPECT_NE(Api::findEditor(api->editorList(), "PatchMatrixHelper"), nullptr);
+}
+
 // A new session's follow-up opens the mixer window; once the module's termination has begun,
 // none runs.
 TEST_F(WindowCommandsTest, NoFollowUpRunsOnceTerminationHasBegun) {
