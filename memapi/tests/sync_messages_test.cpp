@@ -111,6 +111,10 @@ TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree
   // One entry, one final step, three blocks.
   EXPECT_EQ(progress.reports.back().total, 5);
   EXPECT_EQ(progress.reports.back().progress, 5);
+  // Every step shows: the entry, its three blocks, the end.
+  std::set<int> values;
+  for (const auto& report : progress.reports) values.insert(report.progress);
+  EXPECT_EQ(values, (std::set<int>{1, 2, 3, 4, 5}));
   editor.link.settle();
   EXPECT_EQ(consoleEntry(editor.link, 'N', 0), editorEntry(*editor.api, 'N', 0));
 }
