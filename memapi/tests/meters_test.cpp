@@ -99,6 +99,8 @@ TEST_F(MetersTest, SlotsAndKindsOfTheMeterElements) {
       {mem::kMeterEffectRaw, 23, 3, 407, true, 0},  {mem::kMeterEffectRaw, 24, 0, 408, false, 0},
       {mem::kMeterEffectRaw, 31, 3, 439, false, 0}, {mem::kMeterEffectRaw, 32, 0, -1, false, 0},
       {mem::kMeterCRRaw, 0, 1, 0, false, 0},
+      // A meter point past what the message's byte carries (256 would be read as point 0).
+      {mem::kMeterInputRaw, 256, 0, -1, false, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TMeterObserverProxy::slotOf(c.global, c.param, c.channel), c.slot)
