@@ -210,6 +210,13 @@ TEST_F(MetersTest, MeterDataReachTheWidgetsOfTheirSlotsAtTheRefresh) {
   EXPECT_EQ(ch16.records.size(), 2u);
   EXPECT_EQ(ch16.records.back(), (TRecord{16, 0, 0, 0}));
   EXPECT_EQ(ch31.records.size(), 1u);
+
+  // A data message of another kind (a time code's type byte) places nothing.
+  memapi::SysexMessage other = whole;
+  other[5] = memapi::kTypeTimeCode;
+  api->meterData(other.data(), other.size());
+  refresh();
+  EXPECT_EQ(ch31.records.size(), 1u);
 }
 
 TEST_F(MetersTest, HaltedTwiceAndResumedOnceTheMetersStaySilent) {
