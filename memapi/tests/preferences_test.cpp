@@ -268,6 +268,11 @@ TEST_F(PreferencesTest, TheMemoryAPIOwnsItsTransportAndASenderKeepsItAlive) {
   api.assignTransport(nullptr);
   EXPECT_EQ(deaths, 2);
   EXPECT_EQ(api.transport(), nullptr);
+  // Once termination has begun a transport given is not taken: it goes at once.
+  api.requestTermination();
+  api.assignTransport(new CountedTransport(deaths));
+  EXPECT_EQ(deaths, 3);
+  EXPECT_EQ(api.transport(), nullptr);
 }
 
 TEST_F(PreferencesTest, TheCapturingTransportKeepsEveryMessage) {
