@@ -265,6 +265,19 @@ TEST_F(SyncFlowTest, ASyncAskedForWhileOneRunsIsQueuedAsAFetch) {
   EXPECT_EQ(running.get(), memapi::kResultCancelled);
 }
 
+// A group store gathers into the newest queued selection, which is fetched first.
+TEST_F(SyncFlowTest, AGroupStoreGathersIntoTheNewestQueuedSelection) {
+  const TShortDurations durations(5000, 60000);
+  hubtest::TestMemAPI api;
+  api.pushSelectiveDesc(one('Q', 41));
+  api.pushSelectiveDesc(one('Q', 42));
+  api.pushSelectiveGroupElement(memapi::kLibEQ, 50);
+  ASSERT_EQ(api.m_externStack.size(), 2u);
+  EXPECT_TRUE(api.m_externStack.back()->value(QChar('Q')).value(50));
+  EXPECT_TRUE(api.m_externStack.back()->value(QChar('Q')).value(42));
+  EXPECT_FALSE(api.m_externStack.front()->value(QChar('Q')).value(50));
+}
+
 TEST_F(SyncFlowTest, GroupStoresWithinTheDelayAreFetchedOnceAfterTheLast) {
   const int delay = 300;
   const TShortDurations durations(5000, delay);
