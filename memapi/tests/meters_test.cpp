@@ -455,6 +455,16 @@ TEST_F(MetersTest, ElementsFollowThePeakHoldAndMeteringPointSettings) {
   TMeterWidget late(*api, mem::kMeterAUXRaw, 1, 5);
   late.subscribe();
   EXPECT_EQ(proxy->element(TMeterObserverProxy::slotOf(mem::kMeterAUXRaw, 1, 5))->peakHold(), 1);
+
+  // Within the delay after a step of the setting the meters stay at their point.
+  quick.meterPointDelay = 60000;
+  TMemAPIBasic::setDurations(quick);
+  const int now = inputElement->meterPoint();
+  ASSERT_EQ(api->setIndParam(mem::kSetupMeterSetup, mem::kMeterSetupInpPoint, 0, point,
+                             api->dirtyAllFlags(), kPostNone),
+            0);
+  hubtest::runUntil([] { return false; }, 50);
+  EXPECT_EQ(inputElement->meterPoint(), now);
 }
 
 TEST_F(MetersTest, MeterTablesHoldTheConsolesThresholds) {
