@@ -347,6 +347,21 @@ TEST_F(SyncFlowTest, OffTheGuiThreadASyncRunsWithoutADialog) {
   EXPECT_EQ(prompter.progressRuns(), 0);
   editor.link.settle();
   EXPECT_EQ(editorEntry(*editor.api, 'Q', 41), consoleEntry(editor.link, 'Q', 41));
+  EXPECT_FALSE(editorEntry(*editor.api, 'Q', 41).empty()) << "fetched, not sent";
+  EXPECT_EQ(describeAll(editor.transport->messages()), std::vector<std::string>{"bulk Q 41"});
+}
+
+// A channel pasted while the console is there goes to it as one dump of the channel's settings.
+TEST_F(SyncFlowTest, APastedChannelGoesToTheConsoleAsOneDump) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  (void)scriptedPrompter(*editor.api);
+  editor.api->setOnline(true);
+  editor.api->m_hardOnline = true;  // the console is there
+  ASSERT_EQ(editor.api->copyChannel(2), 0);
+  editor.transport->clear();
+  ASSERT_EQ(editor.api->pasteChannel(5), 0);
+  EXPECT_EQ(describeAll(editor.transport->messages()), std::vector<std::string>{"dump H 261 0/0"});
 }
 
 TEST_F(SyncFlowTest, DestroyingTheMemoryAPIWhileItsProgressDialogRunsEndsTheSync) {

@@ -23,9 +23,11 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QDockWidget>
+#include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -40,8 +42,6 @@ using Api = TMemAPIBasic;
 
 class WindowCommandsTest : public windowtest::WindowFixture {};
 
-// The window command: not open → created; open, not active → raised; active → closed (the
-// same object hidden and still listed); -1 opens or raises and never closes.
 // An opened session reopens the windows it recorded.
 TEST_F(WindowCommandsTest, AnOpenedSessionReopensItsWindows) {
   ASSERT_NE(api->editor_patch_helper(-1), nullptr);
@@ -87,6 +87,8 @@ TEST_F(WindowCommandsTest, NoFollowUpRunsOnceTerminationHasBegun) {
   TMemAPIBasic::setDurations(saved);
 }
 
+// The window command: not open → created; open, not active → raised; active → closed (the
+// same object hidden and still listed); -1 opens or raises and never closes.
 TEST_F(WindowCommandsTest, TheToggleRule) {
   QWidget* mixer = api->editor_mixer_helper(1, nullptr);
   ASSERT_NE(mixer, nullptr) << "not open: created";
@@ -110,6 +112,16 @@ TEST_F(WindowCommandsTest, TheToggleRule) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(api->editor_mixer_helper(-1, nullptr), mixer);
   EXPECT_TRUE(shown(mixer)) << "-1 never closes";
   EXPECT_EQ(api->m_editorList.count(mixer), 1);
+
+  // A menu open over the window goes before the window closes.
+  QMenu menu;
+  menu.addAction(QStringLiteral("item"));
+  menu.popup(QPoint(10, 10));
+  hubtest::runPosted();
+  ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+  EXPECT_EQ(api->editor_mixer_helper(1, nullptr), nullptr);
+  EXPECT_FALSE(shown(mixer));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // The master panel docks beside the workspace and closes whenever it is open.
