@@ -246,6 +246,18 @@ TEST_F(EventFilterTest, TheMasterPanelIsStereo) {
   const size_t shown = prompter->menus().size();
   contextMenu(knob.get());
   EXPECT_EQ(prompter->menus().size(), shown) << "no channel, no group: no menu";
+
+  // A strip of the second stereo side has the channel items too; a channel past it has none.
+  for (int channel : {57, 58}) {
+    windowtest::TestStrip strip(nullptr, channel, {});
+    strip.installEventFilter(api.get());
+    const size_t before = prompter->menus().size();
+    contextMenu(&strip);
+    ASSERT_EQ(prompter->menus().size(), before + (channel == 57 ? 1 : 0)) << channel;
+    if (channel == 57) {
+      EXPECT_TRUE(prompter->menus().back().contains("Open STEREO"));
+    }
+  }
 }
 
 // A channel copied and pasted onto another empties the undo history; a paste the model refuses

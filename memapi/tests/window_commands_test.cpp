@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -204,6 +205,20 @@ TEST_F(WindowCommandsTest, AUnitOpensTheEditorOfItsEffect) {
   hubtest::runPosted();
   EXPECT_EQ(api->m_lockedList.size(), 2) << "the open editor of unit 4 is raised";
   EXPECT_EQ(hall->property("effectChanges").toInt(), 2);
+
+  // The menu's commands of the first three units open the editor of their own unit.
+  api->closeAllEditors();
+  hubtest::runPosted();
+  ASSERT_TRUE(api->m_lockedList.isEmpty());
+  load(0, 58);
+  load(2, 58);
+  api->editor_open_unit1();
+  api->editor_open_unit2();
+  api->editor_open_unit3();
+  std::vector<int> units;
+  for (QWidget* w : api->m_lockedList) units.push_back(w->property("effectUnitId").toInt());
+  std::sort(units.begin(), units.end());
+  EXPECT_EQ(units, (std::vector<int>{0, 1, 2}));
 }
 
 // An effect editor is bound to its unit: the same unit raises it, another opens a second one,
