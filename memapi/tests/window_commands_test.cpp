@@ -88,6 +88,21 @@ TEST_F(WindowCommandsTest, NoFollowUpRunsOnceTerminationHasBegun) {
   TMemAPIBasic::setDurations(saved);
 }
 
+// A window's frame holds the window at its own size; an effect editor without a unit opens on
+// the selected one.
+TEST_F(WindowCommandsTest, AFrameHoldsItsWindowAtItsOwnSizeAndAnEditorTakesTheSelectedUnit) {
+  QWidget* meter = api->editor_meterWindow_helper(-1);
+  ASSERT_NE(meter, nullptr);
+  hubtest::runPosted();
+  EXPECT_EQ(meter->size(), QSize(900, 420));
+
+  (void)api->setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2,
+                         api->dirtyAllFlags(), kPostNone);
+  QWidget* tape = api->editor_raskel_helper(-1, -1);
+  ASSERT_NE(tape, nullptr);
+  EXPECT_EQ(tape->property("effectUnitId").toInt(), 2);
+}
+
 // The window command: not open → created; open, not active → raised; active → closed (the
 // same object hidden and still listed); -1 opens or raises and never closes.
 TEST_F(WindowCommandsTest, TheToggleRule) {
