@@ -103,6 +103,17 @@ TEST_F(WindowCommandsTest, AFrameHoldsItsWindowAtItsOwnSizeAndAnEditorTakesTheSe
   EXPECT_EQ(tape->property("effectUnitId").toInt(), 2);
 }
 
+// A mixer window by identifier: without a layer the main window, with layer 0 a view of it.
+TEST_F(WindowCommandsTest, AMixerByIdentifierIsTheMainWindowOrAViewOfItsLayer) {
+  QWidget* main = api->open_any_editor(Api::kEditorMixer, nullptr, -1);
+  QWidget* view = api->open_any_editor(Api::kEditorMixer, nullptr, 0);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(main, view);
+  EXPECT_TRUE(api->m_editorList.contains(main));
+  EXPECT_TRUE(api->m_lockedList.contains(view));
+}
+
 // The window command: not open → created; open, not active → raised; active → closed (the
 // same object hidden and still listed); -1 opens or raises and never closes.
 TEST_F(WindowCommandsTest, TheToggleRule) {
