@@ -247,6 +247,13 @@ TEST_F(EventFilterTest, TheMasterPanelIsStereo) {
   contextMenu(knob.get());
   EXPECT_EQ(prompter->menus().size(), shown) << "no channel, no group: no menu";
 
+  // A strip without a channel of its own inside the master panel is the master panel's.
+  auto* unbound = new windowtest::TestStrip(master, -1, {});
+  unbound->installEventFilter(api.get());
+  contextMenu(unbound);
+  ASSERT_EQ(prompter->menus().size(), shown + 1);
+  EXPECT_TRUE(prompter->menus().back().contains("Open STEREO"));
+
   // A strip of the second stereo side has the channel items too; a channel past it has none.
   for (int channel : {57, 58}) {
     windowtest::TestStrip strip(nullptr, channel, {});
