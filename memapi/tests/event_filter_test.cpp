@@ -296,6 +296,20 @@ TEST_F(EventFilterTest, CopyAndPaste) {
   EXPECT_TRUE(undoValues().empty()) << "a successful paste empties the undo history";
 }
 
+// During automix playback the channel menu copies nothing: the user hears why.
+TEST_F(EventFilterTest, NoCopyDuringAutomixPlayback) {
+  windowtest::ScopedTestMixer registered;
+  TestMixer* mixer = openMixer();
+  ASSERT_NE(mixer, nullptr);
+  api->setOnline(true);
+  api->setAutomixRunning(true);
+  prompter->answerMenu("Copy");
+  contextMenu(mixer->strips[0]);
+  EXPECT_FALSE(api->hasChannelCopyBuffer());
+  ASSERT_EQ(prompter->questions().size(), 1u);
+  EXPECT_EQ(prompter->questions()[0].kind, TPrompter::Kind::Warning);
+}
+
 }  // namespace
 
 namespace {
