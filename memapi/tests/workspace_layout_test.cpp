@@ -111,9 +111,11 @@ TEST_F(WorkspaceLayoutTest, TilePlacesWithoutEnlargingPastTheView) {
   QWidget* resizable[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
                           api->editor_SceneLibrary_helper(-1)};
   QWidget* surround = api->editor_surround_helper(-1);
+  frameOf(resizable[1])->showMaximized();  // a maximised window comes back to be tiled
   api->doTile();
   for (QWidget* w : resizable) {
     QMdiSubWindow* f = frameOf(w);
+    EXPECT_FALSE(f->isMaximized()) << w->windowTitle().toStdString();
     EXPECT_TRUE(view().contains(f->geometry())) << w->windowTitle().toStdString();
     EXPECT_EQ(f->size(), QSize(view().width() / 2, view().height() / 2)) << "four cells";
     for (QWidget* other : resizable)
