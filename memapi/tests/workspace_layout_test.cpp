@@ -10,9 +10,11 @@
 
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -101,8 +103,21 @@ TEST_F(WorkspaceLayoutTest, CascadeKeepsSizesAndOffsetsEachWindow) {
     const QPoint step = stacking[i]->pos() - stacking[i - 1]->pos();
     EXPECT_GT(step.x(), 0);
     EXPECT_EQ(step.x(), step.y()) << "one title bar down and right";
+    EXPECT_EQ(step.y(), std::max(stacking[i]->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                    nullptr, stacking[i]),
+                                 8));
   }
   EXPECT_EQ(stacking.first()->pos(), view().topLeft());
+}
+
+// Three windows tile in two columns of two rows.
+TEST_F(WorkspaceLayoutTest, ThreeWindowsTileInTwoColumns) {
+  QWidget* windows[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
+                        api->editor_SceneLibrary_helper(-1)};
+  api->doTile();
+  for (QWidget* w : windows)
+    EXPECT_EQ(frameOf(w)->size(), QSize(view().width() / 2, view().height() / 2))
+        << w->windowTitle().toStdString();
 }
 
 // Tile: the resizable windows fill cells of the view without overlapping, the fixed one keeps
