@@ -254,6 +254,13 @@ TEST_F(ObserversTest, TheMemoryAPIsOwnNotifiersFollowLayerRateAndTheModesThatEnd
                         "00kScenePanMode/kPanModeChannel", "00kSceneDelayMode/kDelayMode"})
     EXPECT_TRUE(addresses.contains(QString::fromLatin1(a))) << a;
   EXPECT_EQ(own.size(), 12) << "layer, rate and ten that end the undo history";
+  // An alert of the rate the model has already ends nothing: the history stays.
+  auto* entry = new QBuffer;
+  entry->setData("x");
+  (void)api->pushUndoObject(entry, true, true, false);
+  api->trigerMemAPITask(mem::kBackupCurrentFs, mem::kCurrentFs, 0);
+  settle();
+  EXPECT_EQ(api->undoData()->size(), 1u);
 
   api->requestTermination();
   EXPECT_EQ(api->layerNotifier(), nullptr);

@@ -107,6 +107,12 @@ TEST_F(BindingTest, MetersAreBoundUpToTheirLastStripWithoutAnAddressRecord) {
     EXPECT_EQ(!meter->isHidden(), c.shown) << c.channel;
     EXPECT_EQ(meter->connects, c.shown ? 1 : 0) << c.channel;
   }
+  // Without an address at all the meters follow the same last strips.
+  for (const Case& c : cases) {
+    std::unique_ptr<CMeter> meter(c.threshold ? new CThresholdMeter : new CMeter);
+    meter->assignServer(api.get(), c.channel);
+    EXPECT_EQ(meter->isBound(), c.shown) << "no address, " << c.channel;
+  }
 }
 
 TEST_F(BindingTest, ARelativeAddressWithoutAChannelBindsButNeverRegisters) {
