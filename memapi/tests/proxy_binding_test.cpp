@@ -91,6 +91,18 @@ TEST_F(BindingTest, AnAddressThatDoesNotResolveHidesItsControlWritesNothingAndNo
   EXPECT_EQ(plain.connects, 0);
 }
 
+// A notifier bound to its channel reads the model's value at once.
+TEST_F(BindingTest, ABoundNotifierReadsItsValueAtOnce) {
+  ASSERT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 3, 700, api->dirtyAllFlags(), kPostNone),
+            0);
+  CSimpleNotifier n(nullptr, nullptr);
+  n.setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
+  QSignalSpy told(&n, &CSimpleNotifier::valueChanged);
+  api->assignServerChannel(&n, 3);
+  ASSERT_EQ(told.count(), 1);
+  EXPECT_EQ(told.at(0).at(0).toInt(), 700);
+}
+
 TEST_F(BindingTest, MetersAreBoundUpToTheirLastStripWithoutAnAddressRecord) {
   struct Case {
     bool threshold;
