@@ -68,6 +68,12 @@ class TestKnob : public QWidget, public TMemProxy {
   void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
+// A control that only shows a state (as the widget library's state displays): it makes no
+// checkpoints.
+class StateDisplayWidget : public TestKnob {
+  Q_OBJECT
+};
+
 class EventFilterTest : public windowtest::WindowFixture {
  protected:
   void SetUp() override {
@@ -130,6 +136,17 @@ TEST_F(EventFilterTest, WheelStepsFormOneCheckpoint) {
   api->newUndoAction();  // the group ends
   wheel();
   EXPECT_EQ(undoValues(), (std::vector<long>{100, 110}));
+}
+
+TEST_F(EventFilterTest, AStateDisplayMakesNoCheckpoint) {
+  StateDisplayWidget display;
+  api->assignServerChannel(&display, 3);
+  api->killUndo();
+  QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&display, &e);
+  EXPECT_EQ(display.value(), 101) << "the wheel still reaches it";
+  EXPECT_TRUE(undoValues().empty());
 }
 
 TEST_F(EventFilterTest, KeysLeaveACheckpointOnlyForAChange) {
@@ -328,3 +345,5 @@ TEST_F(EventFilterTest, AMenuWithoutAChannelConsumesTheEvent) {
 }
 
 }  // namespace
+
+#include "event_filter_test.moc"
