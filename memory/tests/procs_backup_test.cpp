@@ -3,6 +3,10 @@
 // check, output trims and the plug-in knobs.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <memory/effect_types.h>
+
 #include "procs_fixture.h"
 
 namespace mem {
@@ -39,6 +43,13 @@ TEST_F(BackupProcs, ControlRoomSourceSavesAndRestoresTheStandardSources) {
   EXPECT_EQ(Mon(kMonitorStdStOut), 1);
   EXPECT_EQ(Mon(kMonitorStdAUX11), 1);
   EXPECT_EQ(Mon(kMonitorStdAUX12), 1);
+
+  // Switching a standard source off leaves the control-room source on.
+  EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorStdCr, 1), kOk);
+  Put(kBackupMonitor, 0, kMonitorStdStOut, 1);
+  EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorStdStOut, 0), kOk);
+  EXPECT_EQ(Mon(kMonitorStdCr), 1);
+  EXPECT_EQ(Mon(kMonitorStdAUX11), 0);
 }
 
 TEST_F(BackupProcs, PairedAUXMonitorSourcesGoTogether) {
@@ -48,6 +59,15 @@ TEST_F(BackupProcs, PairedAUXMonitorSourcesGoTogether) {
   EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorStdAUX12, 1), kOk);
   EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorStdAUX11, 0), kOk);
   EXPECT_EQ(Mon(kMonitorStdAUX12), 0);
+  // The stereo source goes alone, paired AUX or not.
+  Put(kBackupMonitor, 0, kMonitorStdStOut, 0);
+  EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorStdStOut, 1), kOk);
+  EXPECT_EQ(Mon(kMonitorStdAUX11), 0);
+  EXPECT_EQ(Mon(kMonitorStdAUX12), 0);
+  EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorStdAUX11, 1), kOk);
+  EXPECT_EQ(Write(kBackupMonitor, 0, kMonitorStdStOut, 0), kOk);
+  EXPECT_EQ(Mon(kMonitorStdAUX11), 1);
+  EXPECT_EQ(Mon(kMonitorStdAUX12), 1);
 }
 
 TEST_F(BackupProcs, ControlRoom2TrackSourcesNeedALockedInput) {
@@ -105,6 +125,61 @@ TEST_F(BackupProcs, OscillatorAndHandDimShareTheCount) {
   EXPECT_EQ(DimCount(), 1);
 }
 
+// The dim count through sequences of its reasons: the oscillator, talkback, slate and the hand
+// dim. Each step is a write; the count and the dim after it.
+TEST_F(BackupProcs, TheDimCountFollowsEverySequenceOfItsReasons) {
+  struct Step {
+    uint32_t element, param;
+    int32_t value, count, dim;
+  };
+  constexpr uint32_t kMon = kBackupMonitor, kOsc = kBackupOscSetting;
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } sequences[] = {
+      // The hand dim cannot go off under talkback; with the oscillator on the count then holds
+      // talkback alone, and the oscillator going off leaves the dim to talkback.
+      {"oscillator, talkback, hand dim off",
+       {{kOsc, kOscSettingOn, 1, 1, 1},
+        {kMon, kMonitorTalkBack, 1, 2, 1},
+        {kMon, kMonitorCrDim, 0, 1, 1},
+        {kOsc, kOscSettingOn, 0, 1, 1},
+        {kMon, kMonitorTalkBack, 0, 0, 0}}},
+      // Without the oscillator the refused hand dim off keeps its own reason.
+      {"hand dim, talkback, hand dim off",
+       {{kMon, kMonitorCrDim, 1, 1, 1},
+        {kMon, kMonitorTalkBack, 1, 2, 1},
+        {kMon, kMonitorCrDim, 0, 2, 1},
+        {kMon, kMonitorTalkBack, 0, 1, 1},
+        {kMon, kMonitorCrDim, 0, 0, 0}}},
+      // The hand dim on with the oscillator running counts both again.
+      {"oscillator, hand dim off and on",
+       {{kOsc, kOscSettingOn, 1, 1, 1},
+        {kMon, kMonitorCrDim, 0, 0, 0},
+        {kMon, kMonitorCrDim, 1, 2, 1},
+        {kOsc, kOscSettingOn, 0, 1, 1},
+        {kMon, kMonitorCrDim, 0, 0, 0}}},
+  };
+  for (const auto& s : sequences) {
+    SCOPED_TRACE(s.name);
+    ClearDirty();
+    for (const Step& step : s.steps) {
+      SCOPED_TRACE(testing::Message() << "element " << step.element << " param " << step.param
+                                      << " := " << step.value);
+      EXPECT_EQ(Write(step.element, 0, step.param, step.value), kOk);
+      EXPECT_EQ(DimCount(), step.count);
+      EXPECT_EQ(Mon(kMonitorCrDim), step.dim);
+    }
+  }
+  // The hand dim switched on while talkback and slate already hold it adds no reason.
+  EXPECT_EQ(Write(kMon, 0, kMonitorTalkBack, 1), kOk);
+  EXPECT_EQ(Write(kMon, 0, kMonitorSlate, 1), kOk);
+  ASSERT_EQ(DimCount(), 2);
+  Put(kMon, 0, kMonitorCrDim, 0);
+  EXPECT_EQ(Write(kMon, 0, kMonitorCrDim, 1), kOk);
+  EXPECT_EQ(DimCount(), 2);
+}
+
 TEST_F(BackupProcs, RemoteTargetsKeepTheirDisplayOnTheRemoteLayer) {
   struct Case {
     int32_t layer, target;
@@ -144,9 +219,12 @@ TEST_F(BackupProcs, KeySelections) {
   Put(kScenePanMode, 0, kPanModeAUX0304, 1);
   Put(kScenePanMode, 0, kPanModeAUX0506, 1);
   Put(kScenePanLink, 0, kPanLinkAUX0304, 1);
+  Put(kScenePanMode, 0, kPanModeAUX1112, 2);  // the last pair
+  Put(kScenePanLink, 0, kPanLinkAUX1112, 1);
   EXPECT_EQ(Write(kBackupKeySelect, 0, kKeySelectPanLink, 1), kOk);
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeChannel), 0);
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0304), 0);
+  EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX1112), 0);
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0506), 1);
   // The effect link takes the pan link's place, and while it is on the pan link cannot change.
   EXPECT_EQ(Write(kBackupKeySelect, 0, kKeySelectEffLink, 1), kOk);
@@ -175,15 +253,30 @@ TEST_F(BackupProcs, KeySelections) {
 
 TEST_F(BackupProcs, EffectUnitsShareTheirUndoStateAndMeterPosition) {
   EXPECT_EQ(Write(kBackupMemoryEfLibrary, 2, kMemEfLibUndoKind, 3), kOk);
+  EXPECT_EQ(Write(kBackupMemoryEfLibrary, 1, kMemEfLibUndoStatus, 1), kOk);
+  EXPECT_EQ(Write(kBackupMemoryEfLibrary, 3, kMemEfLibUndoNum, 7), kOk);
   EXPECT_EQ(Write(kBackupEffect, 1, kEffectMeterPos, 1), kOk);
   EXPECT_EQ(Write(kBackupMemoryEfLibrary, 2, kMemEfLibNow, 5), kOk);  // per unit
   for (uint32_t unit = 0; unit < 4; ++unit) {
     EXPECT_EQ(Get(kBackupMemoryEfLibrary, unit, kMemEfLibUndoKind), 3) << unit;
+    EXPECT_EQ(Get(kBackupMemoryEfLibrary, unit, kMemEfLibUndoStatus), 1) << unit;
+    EXPECT_EQ(Get(kBackupMemoryEfLibrary, unit, kMemEfLibUndoNum), 7) << unit;
     EXPECT_EQ(Get(kBackupEffect, unit, kEffectMeterPos), 1) << unit;
     // The factory state holds programs 1-4 in units 0-3.
     EXPECT_EQ(Get(kBackupMemoryEfLibrary, unit, kMemEfLibNow),
               unit == 2 ? 5 : static_cast<int32_t>(unit + 1))
         << unit;
+  }
+}
+
+// The copies to the other units are marked; the written unit is stored and marked by its own
+// write, so a write that marks nothing leaves it unmarked.
+TEST_F(BackupProcs, ASharedEffectSwitchMarksTheOtherUnits) {
+  ASSERT_FALSE(m.GetDirtyMarking());
+  EXPECT_EQ(El(kBackupEffect).SetIndParam(1, kEffectMeterPos, 1, kDirtyAll), kOk);
+  for (uint32_t unit = 0; unit < 4; ++unit) {
+    EXPECT_EQ(Get(kBackupEffect, unit, kEffectMeterPos), 1) << unit;
+    EXPECT_EQ(Dirty(kBackupEffect, unit, kEffectMeterPos), unit != 1) << unit;
   }
 }
 
@@ -199,6 +292,11 @@ TEST_F(BackupProcs, EffectTypeMustBeLoadableIntoTheUnit) {
   m.SetRecalling(false);
   EXPECT_EQ(Get(kEffect, 2, kEffectType), kUnits0And1Only);
   EXPECT_EQ(Write(kEffect, 2, kEffectMix, 50), kOk);  // other parameters are free
+  // A unit that does not run at the sampling rate still takes a type it could load.
+  Put(kBackupCurrentFs, 0, kCurrentFs, kFs96k);
+  const int32_t type = Get(kEffect, 3, kEffectType) == 1 ? 2 : 1;
+  EXPECT_EQ(Write(kEffect, 3, kEffectType, type), kOk);
+  EXPECT_EQ(Get(kEffect, 3, kEffectType), type);
 }
 
 TEST_F(BackupProcs, OutputTrimInitialisationZeroesEveryTrim) {
@@ -208,6 +306,11 @@ TEST_F(BackupProcs, OutputTrimInitialisationZeroesEveryTrim) {
   EXPECT_EQ(Get(kOutPortTrimParam, 0, kOutPortTrimInit), 0);
   EXPECT_TRUE(Dirty(kOutPortTrimLevel, 33, kOutPortLevel));
   EXPECT_EQ(Write(kOutPortTrimParam, 0, kOutPortTrimSel, 12), kOk);
+  // Only the trigger's 1 resets: writing 0 leaves the trims.
+  Put(kOutPortTrimLevel, 5, kOutPortLevel, 40);
+  Put(kOutPortTrimParam, 0, kOutPortTrimInit, 1);
+  EXPECT_EQ(Write(kOutPortTrimParam, 0, kOutPortTrimInit, 0), kOk);
+  EXPECT_EQ(Get(kOutPortTrimLevel, 5, kOutPortLevel), 40);
 }
 
 // The knob ranges are kept per knob, bank × 4 + knob, in an element this console has no channels
@@ -261,6 +364,8 @@ TEST_F(BackupProcs, PluginKnobsStayInsideTheirRanges) {
   EXPECT_EQ(Write(kPlugin, 0, kPluginTarget, 1), kUnchanged);
   Put(kBackupDIOSlot, 0, kSlotCardID, 9);
   EXPECT_EQ(Write(kPlugin, 0, kPluginTarget, 1), kOk);
+  EXPECT_EQ(Get(kPlugin, 0, kPluginTarget), 1);
+  EXPECT_EQ(Write(kPlugin, 0, kPluginTarget, 0), kOk);
   EXPECT_EQ(Get(kPlugin, 0, kPluginTarget), 1);
   Put(kBackupDIOSlot, 0, kSlotCardID, 0);
   EXPECT_EQ(Write(kPlugin, 0, kPluginTarget, 0), kOk);

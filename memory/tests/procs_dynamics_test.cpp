@@ -152,6 +152,8 @@ TEST_F(Dynamics, CompressorLimitsFollowTheType) {
   } types[] = {
       {0, 2, 15, 30, 14, 30}, {0, 3, 15, 30, 14, 30}, {0, 3, 14, 30, 14, 30},
       {2, 0, 15, 6, 15, 5},   {2, 1, 15, 30, 15, 5},  {3, 0, 15, 5, 15, 5},
+      {0, 2, 15, 3, 14, 3},   {1, 2, 10, 30, 10, 30}, {2, 0, 3, 30, 3, 5},
+      {3, 1, 15, 3, 15, 3},
   };
   for (const auto& t : types) {
     SCOPED_TRACE(testing::Message() << "type " << t.from << " -> " << t.type);
@@ -192,6 +194,66 @@ TEST_F(Dynamics, CompressorLimitsFollowTheType) {
   EXPECT_EQ(Get(kBusComp, 4, kCompRatio), 14);
 }
 
+// Each output kind's EQ and compressor follow a partner through that kind's own pair switch
+// only, and a paired input's compressor without its link switch.
+TEST_F(Dynamics, EachKindFollowsItsOwnPairSwitch) {
+  const struct {
+    const char* name;
+    uint32_t eq, comp, pair;
+  } kinds[] = {{"bus", kBusEQ, kBusComp, kBusPair},
+               {"AUX", kAUXEQ, kAUXComp, kAUXPair},
+               {"stereo", kStereoEQ, kStereoComp, kStereoPair}};
+  const uint32_t pairs[] = {kBusPair, kAUXPair, kStereoPair};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.name);
+    for (bool own : {false, true}) {
+      for (uint32_t p : pairs) {
+        const int32_t on = (p == k.pair) == own ? 1 : 0;
+        Put(p, 0, kPair, on);
+        Put(p, 1, kPair, on);
+      }
+      Put(k.eq, 1, kEQLowG, 0);
+      Put(k.comp, 1, kCompAttack, 0);
+      EXPECT_EQ(Write(k.eq, 0, kEQLowG, own ? 7 : 6), kOk);
+      EXPECT_EQ(Get(k.eq, 1, kEQLowG), own ? 7 : 0) << (own ? "paired" : "other kinds paired");
+      EXPECT_EQ(Write(k.comp, 0, kCompAttack, own ? 21 : 20), kOk);
+      EXPECT_EQ(Get(k.comp, 1, kCompAttack), own ? 21 : 0)
+          << (own ? "paired" : "other kinds paired");
+    }
+    for (uint32_t p : pairs) {
+      Put(p, 0, kPair, 0);
+      Put(p, 1, kPair, 0);
+    }
+  }
+  Pair(10);
+  Put(kInputComp, 10, kCompGain, 9);
+  EXPECT_EQ(Write(kInputComp, 10, kCompAttack, 33), kOk);
+  EXPECT_EQ(Get(kInputComp, 11, kCompAttack), 33);
+  EXPECT_EQ(Get(kInputComp, 11, kCompGain), 9);
+  // A recall stores the written parameter on the partner; the rest comes with the recall.
+  Put(kInputComp, 10, kCompGain, 4);
+  m.SetRecalling(true);
+  EXPECT_EQ(Write(kInputComp, 10, kCompAttack, 34), kOk);
+  m.SetRecalling(false);
+  EXPECT_EQ(Get(kInputComp, 11, kCompAttack), 34);
+  EXPECT_EQ(Get(kInputComp, 11, kCompGain), 9);
+}
+
+// A channel joining a dynamics group leaves its others, and so does its linked partner.
+TEST_F(Dynamics, ADynamicsNewcomerAndItsPartnerLeaveTheirOtherGroups) {
+  Put(kInputComp, 8, kCompLink, 1);
+  Put(kInputComp, 9, kCompLink, 1);
+  Put(kInputGroup, 8, kInGroupDynamics1, 1);
+  Put(kInputGroup, 9, kInGroupDynamics2, 1);
+  EXPECT_EQ(Write(kInputGroup, 9, kInGroupDynamics4, 1), kOk);
+  for (uint32_t c : {8u, 9u}) {
+    for (uint32_t g = 0; g < 4; ++g) {
+      EXPECT_EQ(Get(kInputGroup, c, kInGroupDynamics1 + g), g == 3 ? 1 : 0)
+          << "input " << c << " group " << g;
+    }
+  }
+}
+
 TEST_F(Dynamics, CompressorLinkOfNeighbouringInputs) {
   Put(kInputComp, 4, kCompThreshold, -200);
   Put(kInputComp, 4, kCompAttack, 40);
@@ -230,9 +292,12 @@ TEST_F(Dynamics, DynamicsGroupMembersShareTheCompressorButNotItsLocation) {
   Put(kSceneInputGroup, 0, kInDynamicsGroup1, 1);
   for (uint32_t c : {1u, 20u}) Put(kInputGroup, c, kInGroupDynamics1, 1);
   Put(kInputComp, 1, kCompGain, 33);
+  Put(kInputComp, 1, kCompLocComp, 1);
   EXPECT_EQ(Write(kInputComp, 1, kCompAttack, 12), kOk);
   EXPECT_EQ(Get(kInputComp, 20, kCompAttack), 12);
   EXPECT_EQ(Get(kInputComp, 20, kCompGain), 33);
+  EXPECT_EQ(Get(kInputComp, 20, kCompLocComp), 0);  // the other settings, not the location
+  Put(kInputComp, 1, kCompLocComp, 0);
   EXPECT_EQ(Write(kInputComp, 1, kCompLocComp, 2), kOk);
   EXPECT_EQ(Get(kInputComp, 20, kCompLocComp), 0);
 

@@ -98,6 +98,15 @@ TEST_F(Groups, AFaderMovesItsGroupByDecibels) {
   Put(kInputFader, 5, kFader, 0);
   EXPECT_EQ(Write(kInputFader, 1, kFader, 900), kOk);
   EXPECT_EQ(Get(kInputFader, 5, kFader), 0);  // referenced at the bottom: stays there
+
+  // A member low on the fader, where the input law's steps are not the output law's.
+  InputFaderMember(5, 0, 60, 60);
+  Put(kInputGroup, 1, kInGroupLevel, 1023);
+  Put(kInputFader, 1, kFader, 1023);
+  EXPECT_EQ(Write(kInputFader, 1, kFader, 900), kOk);
+  const int low = CalcGroupFaderLevel(900, 1023, 60, fad_p10dB);
+  ASSERT_NE(low, CalcGroupFaderLevel(900, 1023, 60, fad_p00dB));
+  EXPECT_EQ(Get(kInputFader, 5, kFader), low);
 }
 
 TEST_F(Groups, WithoutTheGroupAFaderMovesAloneAndItsPartnerFollows) {
@@ -151,6 +160,18 @@ TEST_F(Groups, PairedFadersOfEveryKindFollowWhileTheFaderPairSwitchIsOn) {
     EXPECT_EQ(Write(k.fader, 0, kFader, 600), kOk);
     m.SetFaderPairEnable(true);
     EXPECT_EQ(Get(k.fader, 1, kFader), 700);
+    // Only its own kind's pair switch: with the others paired it moves alone.
+    for (const Kind& other : kinds) {
+      const int32_t on = &other == &k ? 0 : 1;
+      Put(other.pair, 0, kPair, on);
+      Put(other.pair, 1, kPair, on);
+    }
+    EXPECT_EQ(Write(k.fader, 0, kFader, 650), kOk);
+    EXPECT_EQ(Get(k.fader, 1, kFader), 700);
+    for (const Kind& other : kinds) {
+      Put(other.pair, 0, kPair, 0);
+      Put(other.pair, 1, kPair, 0);
+    }
   }
 }
 
@@ -225,6 +246,53 @@ TEST_F(Groups, JoiningAnOutputFaderGroupLeavesTheOthersAndRefreshesTheReferences
   EXPECT_EQ(Get(kBusOutGroup, 1, kBusGroupLevel), 650);
 }
 
+// Joining an enabled fader group takes the fader as the reference; leaving it, or the group
+// being disabled, keeps the reference it had.
+// A newcomer to an enabled fader group refreshes the members' references from their faders,
+// but not in a disabled group nor during a recall.
+TEST_F(Groups, ANewcomerRefreshesTheReferencesOfAnEnabledGroupOnly) {
+  const struct {
+    const char* name;
+    bool enabled, recalling;
+    int32_t reference;
+  } cases[] = {{"enabled", true, false, 500},
+               {"disabled", false, false, 100},
+               {"recalling", true, true, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(kSceneInputGroup, 0, kInFaderGroup3, c.enabled ? 1 : 0);
+    InputFaderMember(4, 2, 500, 100);
+    Put(kInputGroup, 9, kInGroupFader3, 0);
+    m.SetRecalling(c.recalling);
+    EXPECT_EQ(Write(kInputGroup, 9, kInGroupFader3, 1), kOk);
+    m.SetRecalling(false);
+    EXPECT_EQ(Get(kInputGroup, 4, kInGroupLevel), c.reference);
+  }
+}
+
+TEST_F(Groups, LeavingAFaderGroupKeepsTheReference) {
+  struct Case {
+    const char* name;
+    uint32_t element, channel, param;
+    int32_t value;
+  };
+  const Case leaves[] = {
+      {"membership off", kInputGroup, 12, kInGroupFader6, 0},
+      {"group disabled", kSceneInputGroup, 0, kInFaderGroup6, 0},
+  };
+  for (const Case& c : leaves) {
+    SCOPED_TRACE(c.name);
+    Put(kSceneInputGroup, 0, kInFaderGroup6, 1);
+    InputFaderMember(12, 5, 400, 10);
+    EXPECT_EQ(Write(c.element, c.channel, c.param, c.value), kOk);
+    EXPECT_EQ(Get(kInputGroup, 12, kInGroupLevel), 10);
+  }
+  Put(kSceneInputGroup, 0, kInFaderGroup6, 1);
+  Put(kInputGroup, 12, kInGroupFader6, 0);
+  EXPECT_EQ(Write(kInputGroup, 12, kInGroupFader6, 1), kOk);
+  EXPECT_EQ(Get(kInputGroup, 12, kInGroupLevel), 400);
+}
+
 TEST_F(Groups, MasterAssignmentsAndEffectiveStatesRefuseDirectWrites) {
   EXPECT_EQ(Write(kInputGroup, 0, kInMasterFaderAsgn, 1), kUnchanged);
   EXPECT_EQ(Write(kInputGroup, 0, kInMasterMuteAsgn, 1), kUnchanged);
@@ -245,13 +313,21 @@ TEST_F(Groups, ChannelOnTogglesTheOtherMembersOfItsMuteGroup) {
   for (uint32_t c : {4u, 11u, 20u}) Put(kInputGroup, c, kInGroupMute2, 1);
   Put(kInputChannelOn, 11, kChannelOn, 1);
   Put(kInputChannelDSPOn, 11, 0, 1);
+  Pair(kInputPair, 4);  // its partner is in no group: the group decides, not the pair
 
   EXPECT_EQ(Write(kInputChannelOn, 4, kChannelOn, 1), kOk);
+  EXPECT_EQ(Get(kInputChannelOn, 5, kChannelOn), 0);
   EXPECT_EQ(Get(kInputChannelOn, 11, kChannelOn), 0);
   EXPECT_EQ(Get(kInputChannelDSPOn, 11, 0), 0);
   EXPECT_EQ(Get(kInputChannelOn, 20, kChannelOn), 1);
   EXPECT_EQ(Get(kInputChannelDSPOn, 20, 0), 1);
   EXPECT_EQ(Get(kInputChannelDSPOn, 4, 0), 1);
+  // A recall sets the channel alone.
+  m.SetRecalling(true);
+  EXPECT_EQ(Write(kInputChannelOn, 4, kChannelOn, 0), kOk);
+  m.SetRecalling(false);
+  EXPECT_EQ(Get(kInputChannelOn, 11, kChannelOn), 0);
+  EXPECT_EQ(Get(kInputChannelOn, 20, kChannelOn), 1);
 
   // A disabled first mute group: the channel switches alone, even though a later enabled group
   // lists it.
@@ -297,6 +373,7 @@ TEST_F(Groups, AMutingMasterHoldsItsChannelsOff) {
   // With the masters enabled the members no longer toggle each other.
   Put(kInputGroup, 10, kInGroupMute4, 1);
   EXPECT_EQ(Write(kInputChannelOn, 9, kChannelOn, 0), kOk);
+  EXPECT_EQ(Get(kInputChannelOn, 10, kChannelOn), 0);
   EXPECT_EQ(Write(kInputChannelOn, 9, kChannelOn, 1), kOk);
   EXPECT_EQ(Get(kInputChannelOn, 10, kChannelOn), 0);
 
@@ -321,6 +398,50 @@ TEST_F(Groups, AMutingMasterHoldsItsChannelsOff) {
   EXPECT_EQ(Get(kInputGroup, 9, kInMasterMuteAsgn), 0);
   EXPECT_EQ(Get(kInputChannelDSPOn, 9, 0), 1);
   EXPECT_EQ(Get(kInputChannelDSPOn, 11, 0), 0);  // its own switch is off
+}
+
+// A mute group's enable written in the scene assigns its members to the group's master while
+// the masters are enabled, for the first and the last group of each side; switched off it
+// releases them. A newcomer to a disabled group is not assigned.
+TEST_F(Groups, WrittenMuteGroupEnablesAssignTheirMembers) {
+  struct Case {
+    const char* name;
+    uint32_t scene, enable, masters, group, member, channel, memberParam, assign;
+    int32_t master;
+  };
+  const Case cases[] = {
+      {"input 1", kSceneInputGroup, kInMuteGroup1, kInMuteGrpMasterEnable, kInputGroup, 0, 3,
+       kInGroupMute1, kInMasterMuteAsgn, 1},
+      {"input 8", kSceneInputGroup, kInMuteGroup8, kInMuteGrpMasterEnable, kInputGroup, 0, 30,
+       kInGroupMute8, kInMasterMuteAsgn, 8},
+      {"output 1", kSceneOutputGroup, kOutMuteGroup1, kOutMuteGrpMasterEnable, kBusOutGroup, 0, 5,
+       kBusGroupMute1, kOutMasterMuteAsgn, 1},
+      {"output 4", kSceneOutputGroup, kOutMuteGroup4, kOutMuteGrpMasterEnable, kAUXOutGroup, 0, 2,
+       kBusGroupMute4, kOutMasterMuteAsgn, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(c.scene, 0, c.masters, 1);
+    Put(c.scene, 0, c.enable, 0);
+    Put(c.group, c.channel, c.memberParam, 1);
+    EXPECT_EQ(Write(c.scene, 0, c.enable, 1), kOk);
+    EXPECT_EQ(Get(c.group, c.channel, c.assign), c.master);
+    EXPECT_EQ(Write(c.scene, 0, c.enable, 0), kOk);
+    EXPECT_EQ(Get(c.group, c.channel, c.assign), 0);
+    // Disabled, a newcomer stays unassigned.
+    Put(c.group, c.channel, c.memberParam, 0);
+    EXPECT_EQ(Write(c.group, c.channel, c.memberParam, 1), kOk);
+    EXPECT_EQ(Get(c.group, c.channel, c.assign), 0);
+    Put(c.group, c.channel, c.memberParam, 0);
+    Put(c.scene, 0, c.masters, 0);
+  }
+  // The output fader masters' enable written re-derives every output kind.
+  Put(kSceneOutputGroup, 0, kOutFaderGroup2, 1);
+  Put(kAUXOutGroup, 4, kBusGroupFader2, 1);
+  Put(kStereoOutGroup, 1, kBusGroupFader2, 1);
+  EXPECT_EQ(Write(kSceneOutputGroup, 0, kOutFaderGrpMasterEnable, 1), kOk);
+  EXPECT_EQ(Get(kAUXOutGroup, 4, kOutMasterFaderAsgn), 2);
+  EXPECT_EQ(Get(kStereoOutGroup, 1, kOutMasterFaderAsgn), 2);
 }
 
 TEST_F(Groups, OutputMuteMastersReachEveryOutputKind) {

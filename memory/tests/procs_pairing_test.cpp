@@ -161,6 +161,8 @@ TEST_F(Pairing, AUXPairSwitchAndSurroundPairFlag) {
   for (uint32_t c : {2u, 3u}) Put(kAUXComp, c, kCompLink, 1);
   EXPECT_EQ(Write(kAUXPair, 2, kPair, 1), kOk);
   EXPECT_EQ(Get(kAUXPair, 3, kPair), 1);
+  EXPECT_EQ(Get(kAUXComp, 2, kCompLink), 1);  // pairing keeps the links
+  EXPECT_EQ(Get(kAUXComp, 3, kCompLink), 1);
   EXPECT_EQ(Get(kInputAUXPan, 0, kAUX0304Pan), -20);
   EXPECT_EQ(Get(kInputAUXPan, 39, kAUX0304Pan), 33);
   EXPECT_EQ(Write(kAUXPair, 3, kPair, 0), kOk);
@@ -305,6 +307,10 @@ TEST_F(Pairing, DelayPairsOfEveryKindFollowTheirOwnPairSwitch) {
   Put(kSceneDelayMode, 0, kDelayMode, 1);
   for (const Kind& k : kinds) {
     SCOPED_TRACE(testing::Message() << "delay element " << k.delay);
+    Put(k.delay, 0, k.time, 100);
+    Put(k.delay, 1, k.time, 300);
+    EXPECT_EQ(Write(k.delay, 0, k.time, 110), kOk);
+    EXPECT_EQ(Get(k.delay, 1, k.time), 300) << "unpaired";
     Pair(k.pair, 0);
     Put(k.delay, 0, k.time, 100);
     Put(k.delay, 1, k.time, 300);
@@ -368,7 +374,8 @@ TEST_F(Pairing, InputRouting) {
       {0, kRoutingBus3, kOk, false},           {31, kRoutingBus8, kOk, false},
       {30, kRoutingPan, kOk, false},           {33, kRoutingBus3, kOk, true},
       {32, kRoutingBus1, kOk, true},           {39, kRoutingBus8, kOk, true},
-      {34, kRoutingPan, kOk, true},
+      {34, kRoutingPan, kOk, true},           {32, kRoutingStereo, kOk, true},
+      {39, kRoutingStereo, kOk, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "input " << c.channel << " param " << c.param);
@@ -381,10 +388,12 @@ TEST_F(Pairing, InputRouting) {
   EXPECT_EQ(Write(kInputRouting, 0, kRoutingStereo, 1), kOk);
   EXPECT_EQ(Get(kInputRouting, 1, kRoutingStereo), 0);
   Put(kSetupPreference, 46, kPreference, 1);
+  Put(kInputRouting, 1, kRoutingStereo, 1);
   m.SetSceneRecalling(true);
   EXPECT_EQ(Write(kInputRouting, 0, kRoutingStereo, 0), kOk);
-  EXPECT_EQ(Get(kInputRouting, 1, kRoutingStereo), 0);
+  EXPECT_EQ(Get(kInputRouting, 1, kRoutingStereo), 1);
   m.SetSceneRecalling(false);
+  Put(kInputRouting, 1, kRoutingStereo, 0);
   EXPECT_EQ(Write(kInputRouting, 0, kRoutingStereo, 1), kOk);
   EXPECT_EQ(Get(kInputRouting, 1, kRoutingStereo), 1);
 }

@@ -67,6 +67,14 @@ TEST_F(PanProcs, PairedPansMoveByThePanMode) {
   m.SetRecalling(false);
   EXPECT_EQ(Pan(2), -7);
   EXPECT_EQ(Pan(3), 0);
+  // Nor is a recalled pan cut for a partner at its limit.
+  Put(kScenePanMode, 0, kPanModeChannel, 1);
+  Put(kInputChannelPan, 3, kChannelPan, 63);
+  m.SetRecalling(true);
+  EXPECT_EQ(Write(kInputChannelPan, 2, kChannelPan, 20), kOk);
+  m.SetRecalling(false);
+  EXPECT_EQ(Pan(2), 20);
+  EXPECT_EQ(Pan(3), 63);
 }
 
 TEST_F(PanProcs, LinkedAUXPansFollowTheChannelPan) {
@@ -76,6 +84,13 @@ TEST_F(PanProcs, LinkedAUXPansFollowTheChannelPan) {
   EXPECT_EQ(Write(kInputAUXPan, 5, kAUX0304Pan, 30), kOk);
   EXPECT_EQ(Pan(5), 30);
   EXPECT_EQ(Get(kInputAUXPan, 5, kAUX0304Pan), 30);
+  EXPECT_TRUE(Dirty(kInputChannelPan, 5, kChannelPan));
+  // The channel pan it moves is marked with the write's flags, also when the write itself marks
+  // nothing.
+  ClearDirty();
+  ASSERT_FALSE(m.GetDirtyMarking());
+  EXPECT_EQ(El(kInputAUXPan).SetIndParam(5, kAUX0304Pan, 31, kDirtyAll), kOk);
+  EXPECT_EQ(Pan(5), 31);
   EXPECT_TRUE(Dirty(kInputChannelPan, 5, kChannelPan));
   // So does a direct channel pan write, for every linked and paired AUX pair only.
   EXPECT_EQ(Write(kInputChannelPan, 7, kChannelPan, -12), kOk);
@@ -117,6 +132,17 @@ TEST_F(PanProcs, AUXPansNeedAPairedAUXWithoutTheSurroundFlag) {
   EXPECT_EQ(Write(kInputAUXPan, 0, kAUX0102Pan, 25), kOk);
   EXPECT_EQ(Get(kInputAUXPan, 1, kAUX0102Pan), -5);
   EXPECT_EQ(Pan(0), 0);
+  // A recall stores the AUX pan alone.
+  m.SetRecalling(true);
+  EXPECT_EQ(Write(kInputAUXPan, 0, kAUX0102Pan, 10), kOk);
+  m.SetRecalling(false);
+  EXPECT_EQ(Get(kInputAUXPan, 0, kAUX0102Pan), 10);
+  EXPECT_EQ(Get(kInputAUXPan, 1, kAUX0102Pan), -5);
+  // Ganged with a partner at its limit, the AUX pan cannot move up.
+  Put(kScenePanMode, 0, kPanModeAUX0102, 1);
+  Put(kInputAUXPan, 1, kAUX0102Pan, 63);
+  EXPECT_EQ(Write(kInputAUXPan, 0, kAUX0102Pan, 20), kUnchanged);
+  EXPECT_EQ(Get(kInputAUXPan, 0, kAUX0102Pan), 10);
 }
 
 TEST_F(PanProcs, PanModesSpreadOverLinkedPairs) {
@@ -136,6 +162,17 @@ TEST_F(PanProcs, PanModesSpreadOverLinkedPairs) {
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeChannel), 2);
   EXPECT_EQ(Write(kScenePanMode, 0, kPanModeAUX0304, 1), kOk);  // unlinked: its own
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeChannel), 2);
+  // The pairs it spreads to are marked; the written mode is stored and marked by its write, so a
+  // write that marks nothing leaves it unmarked.
+  ClearDirty();
+  ASSERT_FALSE(m.GetDirtyMarking());
+  EXPECT_EQ(El(kScenePanMode).SetIndParam(0, kPanModeAUX1112, 0, kDirtyAll), kOk);
+  EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0102), 0);
+  EXPECT_TRUE(Dirty(kScenePanMode, 0, kPanModeAUX0102));
+  EXPECT_TRUE(Dirty(kScenePanMode, 0, kPanModeChannel));
+  EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX1112), 0);
+  EXPECT_FALSE(Dirty(kScenePanMode, 0, kPanModeAUX1112));
+  EXPECT_EQ(Write(kScenePanMode, 0, kPanModeChannel, 2), kOk);
 
   // Switching a pan link on gives the pair the channel's mode and every input's pan.
   Put(kInputChannelPan, 3, kChannelPan, -40);
@@ -143,6 +180,17 @@ TEST_F(PanProcs, PanModesSpreadOverLinkedPairs) {
   EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0708), 2);
   EXPECT_EQ(Get(kInputAUXPan, 3, kAUX0708Pan), -40);
   EXPECT_EQ(Get(kInputAUXPan, 33, kAUX0708Pan), 63);  // stereo inputs are panned hard
+  // Switching it off copies nothing.
+  Put(kInputChannelPan, 3, kChannelPan, 10);
+  Put(kScenePanMode, 0, kPanModeChannel, 1);
+  EXPECT_EQ(Write(kScenePanLink, 0, kPanLinkAUX0708, 0), kOk);
+  EXPECT_EQ(Get(kInputAUXPan, 3, kAUX0708Pan), -40);
+  EXPECT_EQ(Get(kScenePanMode, 0, kPanModeAUX0708), 2);
+
+  // Independent pans keep the surround pan link.
+  Put(kBackupKeySelect, 0, kKeySelectPanLink, 1);
+  EXPECT_EQ(Write(kScenePanMode, 0, kPanModeChannel, 0), kOk);
+  EXPECT_EQ(Get(kBackupKeySelect, 0, kKeySelectPanLink), 1);
 }
 
 TEST_F(PanProcs, SurroundModeClearsTheSurroundPairFlagsItCannotUse) {
@@ -165,15 +213,19 @@ TEST_F(PanProcs, SurroundModeClearsTheSurroundPairFlagsItCannotUse) {
 
 TEST_F(PanProcs, DirectionSetsTheSourceSize) {
   Put(kInputSurround, 4, kSurroundOffsetX, 12);
+  Put(kInputSurround, 4, kSurroundOffsetY, -8);
   EXPECT_EQ(Write(kInputSurround, 4, kSurroundDirection, 5), kOk);
   EXPECT_EQ(Surr(4, kSurroundWidth), -63);
   EXPECT_EQ(Surr(4, kSurroundDepth), 63);
   EXPECT_EQ(Surr(4, kSurroundOffsetX), 0);
+  EXPECT_EQ(Surr(4, kSurroundOffsetY), 0);
   EXPECT_EQ(Write(kInputSurround, 4, kSurroundDirection, 2), kOk);
   EXPECT_EQ(Surr(4, kSurroundWidth), 63);
   // Only direction 5 takes a negative width, only direction 4 a negative depth.
   EXPECT_EQ(Write(kInputSurround, 4, kSurroundWidth, -20), kOk);
   EXPECT_EQ(Surr(4, kSurroundWidth), 0);
+  EXPECT_EQ(Write(kInputSurround, 4, kSurroundWidth, 20), kOk);
+  EXPECT_EQ(Surr(4, kSurroundWidth), 20);
   EXPECT_EQ(Write(kInputSurround, 4, kSurroundDepth, -20), kOk);
   EXPECT_EQ(Surr(4, kSurroundDepth), 0);
   Put(kInputSurround, 4, kSurroundDirection, 4);
@@ -214,6 +266,7 @@ TEST_F(PanProcs, LinkingCopiesTheWholeMirroredPosition) {
   }
   EXPECT_EQ(Write(kInputSurround, 6, kSurroundLink, 1), kOk);
   EXPECT_EQ(Surr(7, kSurroundLink), 1);
+  EXPECT_EQ(Pan(7), 0);  // without the pan link the pan stays
   EXPECT_EQ(Surr(7, kSurroundDirection), 4);
   EXPECT_EQ(Surr(7, kSurroundX), -20);  // pattern 6 on the even channel: (Y, -X)
   EXPECT_EQ(Surr(7, kSurroundY), -10);
@@ -250,9 +303,34 @@ TEST_F(PanProcs, SurroundXDrivesTheSelectedChannelPan) {
   EXPECT_EQ(Write(kInputSurround, 4, kSurroundX, 30), kOk);
   EXPECT_EQ(Pan(4), 30);
   EXPECT_TRUE(Dirty(kInputChannelPan, 4, kChannelPan));
-  // And the pan drives the surround X.
+  // And the pan drives the surround X; the unlinked partner keeps its own.
+  Put(kInputSurround, 5, kSurroundY, 9);
   EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, -10), kOk);
   EXPECT_EQ(Surr(4, kSurroundX), -10);
+  EXPECT_EQ(Surr(5, kSurroundX), 0);
+  EXPECT_EQ(Surr(5, kSurroundY), 9);
+  EXPECT_EQ(Pan(5), 0);
+  // The unlinked partner of the selected channel is not driven, by X or Y; nor does a Y move of
+  // the selected channel pan it.
+  EXPECT_EQ(Write(kInputSurround, 5, kSurroundX, 17), kOk);
+  EXPECT_EQ(Pan(5), 0);
+  EXPECT_EQ(Write(kInputSurround, 4, kSurroundY, 3), kOk);
+  EXPECT_EQ(Pan(5), 0);
+  EXPECT_EQ(Pan(4), -10);
+  // The pan it drives is marked with the write's flags, also when the write marks nothing.
+  ClearDirty();
+  ASSERT_FALSE(m.GetDirtyMarking());
+  EXPECT_EQ(El(kInputSurround).SetIndParam(4, kSurroundX, -12, kDirtyAll), kOk);
+  EXPECT_EQ(Pan(4), -12);
+  EXPECT_TRUE(Dirty(kInputChannelPan, 4, kChannelPan));
+  EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, -10), kOk);
+  // An X the automix holds is not moved by the pan.
+  ASSERT_TRUE(El(kInputSurround).HasEditFlags());
+  El(kInputSurround).SetIndEditFlag(4, kSurroundX, true);
+  EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, -11), kOk);
+  El(kInputSurround).SetIndEditFlag(4, kSurroundX, false);
+  EXPECT_EQ(Surr(4, kSurroundX), -10);
+  EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, -10), kOk);
 
   // Not for another channel, nor with the effect link on, nor in a recall, nor against the
   // automix holding the pan.
@@ -289,10 +367,14 @@ TEST_F(PanProcs, SurroundPanLinkCarriesToTheLinkedPartner) {
   EXPECT_EQ(Pan(5), -30);
   // A pan move of the selected channel moves the linked partner's X and pan as well, but not a
   // partner pan the automix holds.
+  Put(kInputSurround, 4, kSurroundY, 6);
   EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, 20), kOk);
   EXPECT_EQ(Surr(4, kSurroundX), 20);
   EXPECT_EQ(Surr(5, kSurroundX), -20);
+  EXPECT_EQ(Surr(5, kSurroundY), 6);
   EXPECT_EQ(Pan(5), -20);
+  Put(kInputSurround, 4, kSurroundY, 0);
+  Put(kInputSurround, 5, kSurroundY, 0);
   El(kInputChannelPan).SetIndEditFlag(5, kChannelPan, true);
   EXPECT_EQ(Write(kInputChannelPan, 4, kChannelPan, 30), kOk);
   El(kInputChannelPan).SetIndEditFlag(5, kChannelPan, false);

@@ -113,12 +113,19 @@ TEST_F(PatchProcs, ACascadeSourceMovesBetweenCascadeInputs) {
   EXPECT_EQ(Get(kAUXCascadeInput, 1, 0), 0);
   EXPECT_EQ(Get(kStereoCascadeInput, 0, 0), 3);
   EXPECT_EQ(Get(kChannelInput, 3, 0), 3);
+  // The same channel number of another cascade input is another input.
+  Put(kAUXCascadeInput, 0, 0, 30);
+  EXPECT_EQ(Write(kBusCascadeInput, 0, 0, 30), kOk);
+  EXPECT_EQ(Get(kAUXCascadeInput, 0, 0), 0);
 }
 
 TEST_F(PatchProcs, DirectOutPortsAreUnique) {
   Put(kDirectOut, 9, 0, 7);
   EXPECT_EQ(Write(kDirectOut, 4, 0, 7), kOk);
   EXPECT_EQ(Get(kDirectOut, 9, 0), 0);
+  Put(kDirectOut, 31, 0, 8);  // the last input
+  EXPECT_EQ(Write(kDirectOut, 5, 0, 8), kOk);
+  EXPECT_EQ(Get(kDirectOut, 31, 0), 0);
   EXPECT_EQ(Routed(4), 0);  // routing follows only with the preference on
 
   // With direct outs routing their inputs: the input that loses the port loses its routing, a
@@ -136,6 +143,43 @@ TEST_F(PatchProcs, DirectOutPortsAreUnique) {
   EXPECT_EQ(Write(kDirectOut, 13, 0, 8), kOk);
   m.SetRecalling(false);
   EXPECT_EQ(Routed(13), 0);
+}
+
+// The numbering of the output ports in the direct outs, both ways, at the ends of each range.
+TEST(DirectOutPorts, NumberingOfTheOutputPorts) {
+  const struct {
+    uint32_t element, channel, param;
+    int32_t port;
+  } ports[] = {
+      {kSlotOutput, 0, 0, 1},     {kSlotOutput, 0, 15, 16},   {kSlotOutput, 1, 0, 17},
+      {kOmniOutput, 0, 0, 97},    {kOmniOutput, 7, 0, 104},   {kOmniOutput, 8, 0, 111},
+      {kOmniOutput, 9, 0, 112},   {kDigital2trOut, 0, 0, 105}, {kDigital2trOut, 1, 0, 106},
+      {kDirectOut, 0, 0, 0},
+  };
+  for (const auto& p : ports) {
+    EXPECT_EQ(DirectOutPortOf(p.element, p.channel, p.param), p.port)
+        << "element " << p.element << " channel " << p.channel << " param " << p.param;
+  }
+  const struct {
+    int32_t port;
+    bool found;
+    uint32_t element, channel, param;
+  } patches[] = {
+      {0, false, 0, 0, 0},          {1, true, kSlotOutput, 0, 0},  {16, true, kSlotOutput, 0, 15},
+      {17, true, kSlotOutput, 1, 0}, {24, true, kSlotOutput, 1, 7}, {25, false, 0, 0, 0},
+      {96, false, 0, 0, 0},         {97, true, kOmniOutput, 0, 0}, {100, true, kOmniOutput, 3, 0},
+      {101, false, 0, 0, 0},        {104, false, 0, 0, 0},         {105, true, kDigital2trOut, 0, 0},
+      {106, true, kDigital2trOut, 1, 0}, {107, false, 0, 0, 0},    {-1, false, 0, 0, 0},
+  };
+  for (const auto& p : patches) {
+    SCOPED_TRACE(testing::Message() << "port " << p.port);
+    DirectOutPort out{};
+    ASSERT_EQ(OutputPatchOfDirectOut(p.port, &out), p.found);
+    if (!p.found) continue;
+    EXPECT_EQ(out.element, p.element);
+    EXPECT_EQ(out.channel, p.channel);
+    EXPECT_EQ(out.param, p.param);
+  }
 }
 
 TEST_F(PatchProcs, OutputPatchAndDirectOutCompeteForAPort) {
@@ -169,6 +213,21 @@ TEST_F(PatchProcs, OutputPatchAndDirectOutCompeteForAPort) {
     EXPECT_EQ(Routed(2), 0);
     Put(c.element, c.channel, c.param, 0);
   }
+  // The last input's direct out loses the port too.
+  Put(kDirectOut, 31, 0, 16);
+  EXPECT_EQ(Write(kSlotOutput, 0, 15, 167), kOk);
+  EXPECT_EQ(Get(kDirectOut, 31, 0), 0);
+  Put(kSlotOutput, 0, 15, 0);
+
+  // Without the direct-out routing preference the input keeps its direct routing.
+  Put(kSetupPreference, 20, kPreference, 0);
+  Put(kDirectOut, 2, 0, 1);
+  Put(kInputRouting, 2, kRoutingDirect, 1);
+  EXPECT_EQ(Write(kSlotOutput, 0, 0, 167), kOk);
+  EXPECT_EQ(Get(kDirectOut, 2, 0), 0);
+  EXPECT_EQ(Routed(2), 1);
+  Put(kSlotOutput, 0, 0, 0);
+
   // Other sources leave the direct outs alone; so do codes of the other range on a 2-track out.
   Put(kDirectOut, 3, 0, 105);
   EXPECT_EQ(Write(kDigital2trOut, 0, 0, 180), kOk);
@@ -192,11 +251,21 @@ TEST_F(PatchProcs, ShortAndLongNamesStayInStep) {
   // The fourth characters are the last ones the two names share.
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong4, 'q'), kOk);
   EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxcq");
+  Put(kInputChannelName, 6, kChannelNameShort1, 'A');  // the fifth leaves even a stale short name
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong5, 'Z'), kOk);
-  EXPECT_EQ(ShortName(kInputChannelName, 6), "Kxcq");
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "Axcq");
+  Put(kInputChannelName, 6, kChannelNameShort1, 'K');
   EXPECT_EQ(LongName(kInputChannelName, 6), "KxcqZdruD       ");
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort4, 'k'), kOk);
   EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck            ");
+  // The first long-name character is the short name's first; a short-name write pads the long
+  // name up to its last character.
+  PutName(kInputChannelName, 6, "Kick", "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameLong1, 'P'), kOk);
+  EXPECT_EQ(ShortName(kInputChannelName, 6), "PBCD");
+  EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort3, 'x'), kOk);
+  EXPECT_EQ(LongName(kInputChannelName, 6), "PBxD            ");
+  PutName(kInputChannelName, 6, "Kxck", "Kxck");
   // Retyping a short-name character as it is re-synchronises the long name.
   EXPECT_EQ(Write(kInputChannelName, 6, kChannelNameShort1, 'K'), kOk);
   EXPECT_EQ(LongName(kInputChannelName, 6), "Kxck            ");

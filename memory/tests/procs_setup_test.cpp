@@ -52,6 +52,7 @@ TEST_F(SetupProcs, PortAndTerminalSettingsNeedTheConsoleFlagsOrARecall) {
       {kSetupQuorvelPort, kMIDIQuorvelPortNum, 1},
       {kSetupProToolsPort, kMIDIProToolsTerminal, 2},
       {kSetupProToolsPort, kMIDIProToolsPortNum, 6},
+      {kSetupProToolsPort, kMIDIProToolsPortNum, 1},  // 1 is refused for the terminal only
       {kSetupPluginUDTPort, kPluginPortTerminal, 4},
       {kSetupPluginUDTPort, kPluginPortPortNum, 5},
       {kSetupRemote, kSetupRemoteTerminal, 3},
@@ -134,9 +135,41 @@ TEST_F(SetupProcs, MachineTerminalChoosesTheTimeReference) {
   EXPECT_EQ(Write(kSetupMachineConfig, 0, kMachineConfigPortPortNum, 2, kConsoleFlags), kOk);
   EXPECT_EQ(Get(kSetupTimeReference, 0, kTimeRefSlotPortNum), 2);
   EXPECT_EQ(Get(kSetupTimeReference, 0, kTimeRefUSBPortNum), 0);
+  Put(kSetupMachineConfig, 0, kMachineConfigPortTerminal, 2);
+  EXPECT_EQ(Write(kSetupMachineConfig, 0, kMachineConfigPortPortNum, 4, kConsoleFlags), kOk);
+  EXPECT_EQ(Get(kSetupTimeReference, 0, kTimeRefUSBPortNum), 4);
+  EXPECT_EQ(Get(kSetupTimeReference, 0, kTimeRefSlotPortNum), 2);
   Put(kSetupMachineConfig, 0, kMachineConfigPortTerminal, 1);
   EXPECT_EQ(Write(kSetupMachineConfig, 0, kMachineConfigPortPortNum, 6, kConsoleFlags), kOk);
   EXPECT_EQ(Get(kSetupTimeReference, 0, kTimeRefSlotPortNum), 2);
+}
+
+// The remote function, the host mode and the port settings are stored by their own procs,
+// marked with the write's flags, before the console services hear of them: a write that marks
+// nothing itself still leaves them marked. A parameter without such a proc stays unmarked.
+TEST_F(SetupProcs, TerminalAndPortSettingsAreStoredAndMarkedByTheirProcs) {
+  const struct {
+    uint32_t element, param;
+    int32_t value;
+    bool marked;
+  } cases[] = {
+      {kSetupRemoteFunc, kRemoteFunction, 1, true},
+      {kSetupToHostSerial, kToHostSerial, 1, true},
+      {kSetupMIDIRx, kMIDIRxTerminal, 2, true},
+      {kSetupRemote, kSetupRemoteTarget, 3, true},
+      {kSetupMachineConfig, kMachineConfigPortTerminal, 1, true},
+      {kSetupMachineConfig, kMachineConfigPortPortNum, 3, true},
+      {kSetupMachineConfig, kMachineConfigID, 4, false},
+      {kSetupMIDIRx, kMIDIRxMidiCh, 9, false},
+  };
+  ASSERT_FALSE(m.GetDirtyMarking());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "element " << c.element << " param " << c.param);
+    ClearDirty();
+    EXPECT_EQ(El(c.element).SetIndParam(0, c.param, c.value, kConsoleFlags), kOk);
+    EXPECT_EQ(Get(c.element, 0, c.param), c.value);
+    EXPECT_EQ(Dirty(c.element, 0, c.param, kDirtySendBit), c.marked);
+  }
 }
 
 TEST_F(SetupProcs, RemoteSetup) {
@@ -159,6 +192,7 @@ TEST_F(SetupProcs, RemoteSetup) {
 
 TEST_F(SetupProcs, LeavingTheLayerRemoteSwitchesOffTheLayerMastersSolo) {
   Put(kUserAssignableLayer, 0, 3, 127);  // input fader-group master 2
+  Put(kUserAssignableLayer, 1, 7, 127);  // on a second slot as well
   Put(kUserAssignableLayer, 2, 0, 134);  // output fader-group master 1
   Put(kUserAssignableLayer, 3, 15, 133);  // output fader-group master 0, on the last slot
   Put(kSetupGroupSoloMasterOn, 0, kSoloMasterOn, 1);
@@ -345,6 +379,9 @@ TEST_F(SetupProcs, UserAssignableLayerSlots) {
   EXPECT_EQ(Get(kUserAssignableLayer, 0, 7), 0);
   EXPECT_EQ(Get(kUserAssignableLayer, 0, 9), 125);  // only the first one
   EXPECT_EQ(Get(kUserAssignableLayer, 1, 2), 125);
+  Put(kUserAssignableLayer, 2, 15, 7);  // on the last slot
+  EXPECT_EQ(Write(kUserAssignableLayer, 2, 4, 7), kOk);
+  EXPECT_EQ(Get(kUserAssignableLayer, 2, 15), 0);
 }
 
 TEST_F(SetupProcs, TheLastSlotOfAMasterSwitchesItsSoloOff) {

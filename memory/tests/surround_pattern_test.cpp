@@ -43,6 +43,21 @@ TEST(SurroundPattern, PartnerDirectionFollowsTheMirrorImage) {
   }
 }
 
+// A direction or pattern past the table is no direction of it: the partner keeps the value.
+TEST(SurroundPattern, DirectionsAndPatternsPastTheTableAreKept) {
+  for (int8_t p = 0; p <= static_cast<int8_t>(kNumSurrPatterns); ++p) {
+    for (int8_t d : {static_cast<int8_t>(kNumSurrDirections), int8_t{100}, int8_t{-1}}) {
+      const SurrParams partner = SurrPartnerPosition(SurrParams{d, p, 5, 9, 20, 30, 0, 0}, 2);
+      EXPECT_EQ(partner.direction, d) << "pattern " << int{p} << " direction " << int{d};
+    }
+  }
+  for (int8_t d = 0; d < static_cast<int8_t>(kNumSurrDirections); ++d) {
+    const auto past = static_cast<int8_t>(kNumSurrPatterns);
+    EXPECT_EQ(SurrPartnerPosition(SurrParams{d, past, 5, 9, 20, 30, 0, 0}, 2).direction, d)
+        << "direction " << int{d};
+  }
+}
+
 TEST(SurroundPattern, PartnerXYByPattern) {
   struct Case {
     int8_t pattern;
@@ -69,6 +84,7 @@ TEST(SurroundPattern, PartnerWidthAndDepthByPatternAndDirection) {
   };
   // Source width -30 (meaningful only for direction 5), depth -40 (only for direction 4).
   const Case cases[] = {
+      {0, 4, 0, -30, -40}, {0, 5, 1, -30, -40}, {0, 0, 0, -30, -40},  // pattern 0: as they are
       {1, 4, 0, -30, 40},  {1, 5, 0, -30, -40}, {2, 5, 0, 30, -40}, {2, 4, 0, -30, -40},
       {3, 4, 0, -40, -30}, {4, 4, 0, 40, -30},  {4, 5, 0, -40, 30}, {4, 0, 0, -40, -30},
       {5, 5, 0, 30, -40},  {5, 4, 0, -30, 40},  {6, 4, 1, 40, -30}, {6, 4, 0, -40, -30},

@@ -249,6 +249,10 @@ TEST_F(RaskelTest, ItsLook) {
   Raskel* form = open();
   ASSERT_NE(form, nullptr);
   change(mem::kEffect, effectParam(1), kUnit, 2);
+  // A deck's new colours keep the knobs' value texts under them.
+  EXPECT_EQ(form->widgetAs<CLabelDisplay>("lHighDisplay_2_2")->text(), QStringLiteral("0.0"));
+  for (CLabelDisplay* label : form->findChildren<CLabelDisplay*>())
+    EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
   expectLooksRight(*form, "raskel_playing");
   change(mem::kBackupEffect, mem::kEffectVUType, kUnit, 1);
   clickToggle(*form, "vuAdjustToggle");

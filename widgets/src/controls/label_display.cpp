@@ -38,7 +38,9 @@ void CLabelDisplay::setText(const QString& text) {
   if (at >= 0) shown.replace(at, qsizetype(sizeof kInfinity - 1), QChar(kInfinityGlyph));
   const int slot = activeSlot();
   m_images[slot] = QPixmap();
-  if (m_showsImage || m_texts[slot] != shown) {
+  // What the label shows is compared too: a text cleared through the toolkit's own clear()
+  // is not kept as shown.
+  if (m_showsImage || m_texts[slot] != shown || QLabel::text() != shown) {
     m_texts[slot] = shown;
     QLabel::setText(shown);
     renewFace();

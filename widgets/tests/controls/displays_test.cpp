@@ -143,6 +143,11 @@ TEST(LabelDisplay, AnEqualTextRenewsNothingAndTheUnitIsCut) {
   EXPECT_EQ(label.faceRenewals(), afterImage);
   label.setText(QStringLiteral("7"));
   EXPECT_EQ(label.faceRenewals(), afterImage + 1) << "the text returns after an image";
+  // Cleared and given its text again (as a form renews a label's colour), it shows it again.
+  label.clear();
+  label.setText(QStringLiteral("7"));
+  EXPECT_EQ(label.text(), QStringLiteral("7"));
+  EXPECT_EQ(label.faceRenewals(), afterImage + 2);
 }
 
 class StateDisplayTest : public ControlFixture {};
