@@ -119,6 +119,22 @@ TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree
   EXPECT_EQ(consoleEntry(editor.link, 'N', 0), editorEntry(*editor.api, 'N', 0));
 }
 
+// Fetched, the same entry counts its three blocks in the total too: one entry, one final step,
+// three blocks.
+TEST_F(SyncMessagesTest, A7000ByteEntryFetchedRaisesTheTotalByItsThreeBlocks) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  fillConsole(editor.link, 5, 7000);
+  TRecordingProgress progress;
+  auto* selection = new TSyncSelection;
+  (*selection)[QChar('N')][0] = true;
+  ASSERT_EQ(editor.api->sync(true, true, &progress, selection), memapi::kResultOk);
+  ASSERT_FALSE(progress.reports.empty());
+  EXPECT_EQ(progress.reports.back().total, 5);
+  EXPECT_EQ(progress.reports.back().progress, 5);
+  EXPECT_EQ(editorEntry(*editor.api, 'N', 0).size(), 7000u);
+}
+
 // The console's pause after a dump block begins when the block has left the wire: on a cable of
 // a set rate the next block follows no sooner than the block's wire time and the pause together.
 TEST_F(SyncMessagesTest, ThePauseAfterADumpBlockBeginsWhenTheBlockHasLeftTheWire) {
