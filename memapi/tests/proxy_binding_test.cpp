@@ -231,6 +231,7 @@ TEST(ParamInfo, PastedRecordsApplyToTheirParameterOrItsGroup) {
   const Case cases[] = {
       {34, 0, 34, 10, true},  {34, 2, 34, 35, true}, {34, 0, 34, 36, false},
       {86, 4, 86, 34, true},  {86, 4, 86, 35, false}, {86, 35, 86, 35, true},
+      {86, 10, 86, 4, true},  {86, 10, 86, 3, false},  // the first band, and the parameter before it
       {27, 0, 27, 0, true},   {27, 0, 27, 1, false}, {27, 0, 28, 0, false},
   };
   for (const Case& c : cases) {
