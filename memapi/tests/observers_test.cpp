@@ -2,6 +2,8 @@
 // the plain, range and window-command forms and the memory API's own.
 #include "road_fixture.h"
 
+#include "core/observer_proxy.h"
+
 #include <memapi/notifiers.h>
 #include <memapi/param_info.h>
 
@@ -30,6 +32,19 @@ class PostedCounter : public QObject {
   }
   int posted = 0;
 };
+
+// A delivery posted from another thread and overtaken by a direct one tells the observers once.
+TEST_F(ObserversTest, APostedDeliveryOvertakenByADirectOneTellsOnce) {
+  TObserverProxy proxy(false);
+  CountingObserver observer;
+  proxy.connectObserver(&observer);
+  std::thread([&] { proxy.activate(nullptr); }).join();
+  EXPECT_EQ(observer.calls, 0);
+  proxy.activate(nullptr);
+  EXPECT_EQ(observer.calls, 1);
+  hubtest::runPosted();
+  EXPECT_EQ(observer.calls, 1);
+}
 
 TEST_F(ObserversTest, RegistrationConnectsEachTimeAndUnregisteringLeavesTheProxy) {
   const unsigned long k = key(mem::kInputFader, mem::kFader, 12);
