@@ -92,6 +92,46 @@ TEST_F(ChannelTable, TheRebindingTakesThePairModeOfTheModel) {
   EXPECT_FALSE(own->pairMode());
 }
 
+// Each remote notifier's report rebinds the strip once per new value, and only while the remote
+// target is the one it serves; the same value again changes nothing. The four report the same
+// number in turn: each keeps its own last value.
+TEST_F(ChannelTable, EachRemoteReportRebindsOncePerNewValue) {
+  sceneStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, ChannelStrip::kTargetUserAssignable);
+  ChannelStrip& s = show(3, 0);
+  ASSERT_NE(s.userAssignable(), nullptr);
+  // The layer the strip shows already asks for nothing.
+  s.layerChanged(3);
+  EXPECT_FALSE(s.rebindingPending());
+  using Handler = void (ChannelStrip::*)(int);
+  const struct {
+    const char* what;
+    Handler report;
+    int value;
+    int rebindings;
+  } steps[] = {
+      {"bank", &ChannelStrip::handle_SetupUserAssignLayer, 2, 1},
+      {"bank again", &ChannelStrip::handle_SetupUserAssignLayer, 2, 0},
+      {"assigned channel", &ChannelStrip::handle_UserAssignableLayer, 2, 1},
+      {"assigned channel again", &ChannelStrip::handle_UserAssignableLayer, 2, 0},
+      {"user-defined bank, another target", &ChannelStrip::handle_SetupUserDefineLayer, 2, 0},
+      {"target user-defined", &ChannelStrip::handle_setupRemote, ChannelStrip::kTargetUserDefined, 1},
+      {"target again", &ChannelStrip::handle_setupRemote, ChannelStrip::kTargetUserDefined, 0},
+      {"user-defined bank", &ChannelStrip::handle_SetupUserDefineLayer, 3, 1},
+      {"user-defined bank again", &ChannelStrip::handle_SetupUserDefineLayer, 3, 0},
+      {"bank, another target", &ChannelStrip::handle_SetupUserAssignLayer, 1, 0},
+      {"assigned channel, another target", &ChannelStrip::handle_UserAssignableLayer, 1, 0},
+  };
+  for (const auto& step : steps) {
+    const int before = s.rebindingCount();
+    // The handlers read the target from its notifier: the model holds the new one first.
+    if (step.report == &ChannelStrip::handle_setupRemote)
+      sceneStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, step.value);
+    (s.*step.report)(step.value);
+    runPosted();
+    EXPECT_EQ(s.rebindingCount(), before + step.rebindings) << step.what;
+  }
+}
+
 TEST_F(Rebinding, ABurstOfLayerChangesRebindsOnceOnTheLast) {
   MainMixerLayerWindow& w = openMain(0);
   std::vector<int> before;

@@ -115,6 +115,13 @@ TEST_F(MixerWindow, TheStateWordHoldsHiddenSectionsAndTheLayer) {
   ASSERT_EQ(w.ppd_save(saved), 0);
   EXPECT_EQ(saved.toUInt(), 0x03000005u);
   EXPECT_EQ(w.group()->height(), 610 - 21 - 10);
+  // The group reports, and the window saves, the sections of its first strip.
+  strip(w, 0).setState(0x4);
+  for (int i = 1; i < 20; ++i) strip(w, i).setState(0x8);
+  EXPECT_FALSE(w.group()->getLayerVisible(2));
+  EXPECT_TRUE(w.group()->getLayerVisible(3));
+  ASSERT_EQ(w.ppd_save(saved), 0);
+  EXPECT_EQ(saved.toUInt(), 0x03000004u);
 }
 
 // A view that never got a layer saves layer 15; that word brings no layer back, and the main
@@ -155,6 +162,10 @@ TEST_F(MixerWindow, TheSurroundModeShowsThePannerOnTheInputs) {
     EXPECT_FALSE(s->widget(QStringLiteral("surroundFrame"))->isHidden()) << s->channel();
   }
   // The scene's surround mode 1 (3-1) has no LFE; 5.1 has.
+  EXPECT_TRUE(input.widget(QStringLiteral("layer_surroundLFE"))->isHidden());
+  consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 1);
+  settle();
+  EXPECT_FALSE(input.widget(QStringLiteral("surroundFrame"))->isHidden());
   EXPECT_TRUE(input.widget(QStringLiteral("layer_surroundLFE"))->isHidden());
   consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 2);
   settle();

@@ -91,6 +91,17 @@ TEST_F(DisplayRules, EachKindOfChannelShowsItsControls) {
        {"display_common", "select", "fader", "meter", "stInMeterRight", "sourcePopup", "pan"},
        {"chnlDirectButton", "sourcePopup_2", "insertButton", "gateButton", "cThresholdMeter2",
         "routingTextSlider", "compButton", "cCompCurve1", "delayButton", "delayTextSlider"}},
+      {"first stereo input",
+       0,
+       16,
+       {"display_common", "select", "fader", "meter", "stInMeterRight", "pan"},
+       {"chnlDirectButton", "sourcePopup_2", "insertButton", "gateButton", "compButton",
+        "delayButton"}},
+      {"last stereo input",
+       1,
+       19,
+       {"display_common", "select", "fader", "meter", "stInMeterRight", "pan"},
+       {"chnlDirectButton", "gateButton", "compButton", "delayTextSlider"}},
       {"AUX",
        2,
        2,
@@ -146,6 +157,19 @@ TEST_F(DisplayRules, TheSoloDisplayChoosesTheOnKey) {
   }
 }
 
+// An output greys its on key while it is off, whatever the solo state.
+TEST_F(DisplayRules, AnOutputGreysItsOnKeyWhileOff) {
+  ChannelStrip& s = show(2, 2);
+  ASSERT_EQ(s.channel(), 42);
+  consoleStores(mem::kSetupSolo, mem::kSoloStatus, 0, 1);
+  for (int on : {0, 1, 0}) {
+    consoleStores(mem::kAUXChannelOn, mem::kChannelOn, 2, on);
+    settle();
+    EXPECT_EQ(s.widget(QStringLiteral("onGray"))->isHidden(), on != 0) << on;
+    EXPECT_EQ(s.widget(QStringLiteral("on"))->isHidden(), on == 0) << on;
+  }
+}
+
 TEST_F(DisplayRules, AStereoInputHasTwoMeterColumns) {
   ChannelStrip& s = show(0, 18);
   ASSERT_EQ(s.channel(), 36);
@@ -159,6 +183,19 @@ TEST_F(DisplayRules, AStereoInputHasTwoMeterColumns) {
   EXPECT_EQ(right->namedAddress(), left->namedAddress());
   EXPECT_TRUE(right->isBound());
   for (CMeter* m : {left, right}) EXPECT_EQ(m->meterImage().size(), m->size());
+  // A remote strip assigned a stereo input shows both columns: the meter it had was hidden.
+  consoleStores(mem::kUserAssignableLayer, mem::kAssignedChannel4, 0, 122);
+  settle();
+  ChannelStrip& remote = show(3, 3);
+  ASSERT_EQ(remote.channel(), 61);
+  EXPECT_TRUE(remote.widget(QStringLiteral("meter"))->isHidden());
+  consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, ChannelStrip::kTargetUserAssignable);
+  settle();
+  runPosted();
+  ASSERT_EQ(remote.channel(), 34);
+  ASSERT_NE(remote.stInMeterRight(), nullptr);
+  EXPECT_FALSE(remote.widget(QStringLiteral("meter"))->isHidden());
+  EXPECT_FALSE(remote.stInMeterRight()->isHidden());
   // The same strip on a mono channel: one column again where the form has it.
   show(0, 2);
   EXPECT_EQ(s.stInMeterRight(), nullptr);
