@@ -52,6 +52,11 @@ TEST_F(Names, TheIndexLabelCountsTheSurfaceOrNamesTheChannel) {
     ASSERT_EQ(s.channel(), c.channel) << c.label;
     EXPECT_EQ(indexOf(s), QLatin1String(c.label));
   }
+  // The last stereo input on its right side.
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 0);
+  sceneStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn4, 0, 1);
+  ASSERT_EQ(show(0, 19).channel(), 39);
+  EXPECT_EQ(indexOf(*own), QStringLiteral("ST4R"));
   FixedChannelStrip stereo(holder.get(), 56);
   stereo.setStripType(ChannelStrip::kMixerStripType);
   stereo.postInitialize(*api);
@@ -127,6 +132,19 @@ TEST_F(Names, AShortNameIsWrittenOnReturnAndRestoredOnEscape) {
   EXPECT_EQ(field->text(), QStringLiteral("KB"));
   EXPECT_FALSE(field->hasFocus());
 
+  // A short name has four characters: a fifth is not taken.
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, QStringLiteral("VOCAL"));
+  QTest::keyClick(field, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(storedName(), QStringLiteral("VOCA"));
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, QStringLiteral("KB"));
+  QTest::keyClick(field, Qt::Key_Return);
+  settle();
+
   field->setFocus();
   field->selectAll();
   QTest::keyClicks(field, QStringLiteral("VOX"));
@@ -170,6 +188,12 @@ TEST_F(Names, TheRemoteLayersNamesFollowItsTarget) {
     EXPECT_FALSE(s.widget(QStringLiteral("fader"))->isHidden());
     EXPECT_FALSE(s.widget(QStringLiteral("on"))->isHidden());
   }
+  // Back on an input the strip observes the input's name again.
+  ChannelStrip& input = show(0, 7);
+  ASSERT_NE(input.nameObserver(), nullptr);
+  EXPECT_EQ(input.nameObserver()->globalIndex(), int(mem::kInputChannelName));
+  EXPECT_EQ(input.nameObserver()->channel(), 7);
+  show(3, 12);
   // A DAW target shows its word, read-only; the remote strip's fader and keys go.
   consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, 3);
   settle();
