@@ -69,6 +69,7 @@ TEST_F(MeterWindow, TheFormIsUnderstoodAndFixedAtItsSize) {
   EXPECT_EQ(w.font().family(), QStringLiteral("Meridane Dot Font 1"));
   EXPECT_EQ(w.size(), QSize(423, 607));
   EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "it cannot be resized";
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(w.currentTab(), -1);
   EXPECT_EQ(w.tabPages(), (QList<int>{0, 4, 1, 2, 3}));
   // The stack's pages by their identifiers; the input page until a tab is chosen.
@@ -149,6 +150,10 @@ TEST_F(MeterWindow, EveryMeterIsClonedAndBoundToItsChannel) {
       EXPECT_EQ(m->meterChannel(), b.channel) << "subscribed, channel " << r.first + i;
       EXPECT_FALSE(m->reductionMode());
       EXPECT_FALSE(m->isHidden());
+      // The stereo page shows levels only; the others show reductions too.
+      if (QLatin1String(r.frame) != QLatin1String("frame4")) {
+        EXPECT_FALSE(m->reductionImage().isNull()) << "the reduction picture, " << r.first + i;
+      }
     }
   }
   // The effect page: unit k's two inputs and two outputs in the column pair at 62 + 28k.
