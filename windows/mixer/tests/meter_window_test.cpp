@@ -363,11 +363,24 @@ TEST_F(MeterWindow, TheUnboundModePicturesChangeNothing) {
   settle();
   EXPECT_EQ(stored(mem::kSetupMeterSetup, mem::kMeterSetupModeMaster, 0), 0);
   EXPECT_EQ(stored(mem::kSetupMeterSetup, mem::kMeterSetupPeakHold, 0), 0);
-  // The bound keys write their parameters.
-  controltest::press(w.widget(QStringLiteral("compGRButton1_2")), QPoint(3, 3));
-  controltest::release(w.widget(QStringLiteral("compGRButton1_2")), QPoint(3, 3));
-  settle();
-  EXPECT_EQ(stored(mem::kSetupMeterSetup, mem::kMeterSetupModeMaster, 0), 1);
+  // The bound keys write their parameters, each its own mode.
+  const struct {
+    const char* key;
+    int tab;
+    unsigned long param;
+    int mode;
+  } keys[] = {{"compGRButton1_2", 2, mem::kMeterSetupModeMaster, 1},
+              {"levelButton1_2", 2, mem::kMeterSetupModeMaster, 0},
+              {"gateGRButton1", 0, mem::kMeterSetupModeInput, 2},
+              {"compGRButton1", 0, mem::kMeterSetupModeInput, 1},
+              {"levelButton1", 0, mem::kMeterSetupModeInput, 0}};
+  for (const auto& k : keys) {
+    w.tabChanged(k.tab);
+    controltest::press(w.widget(QLatin1String(k.key)), QPoint(3, 3));
+    controltest::release(w.widget(QLatin1String(k.key)), QPoint(3, 3));
+    settle();
+    EXPECT_EQ(stored(mem::kSetupMeterSetup, k.param, 0), k.mode) << k.key;
+  }
 }
 
 }  // namespace

@@ -213,6 +213,12 @@ TEST_F(StereoPanel, TheSurroundSetShowsEachChannelFromItsBus) {
   buses = busesShown(*panel);
   EXPECT_EQ(buses.value("meter_6_1_BS"), 5) << "bus 6";
   EXPECT_EQ(buses.value("meter_6_1_LFE"), 6);
+  // The console moves C to bus 3: the set follows.
+  consoleStores(mem::kSetupSurrBusAssign, mem::kSurr61BusAssign, 2, 4);
+  settle();
+  buses = busesShown(*panel);
+  EXPECT_EQ(buses.value("meter_6_1_C"), 2) << "bus 3";
+  EXPECT_EQ(buses.value("meter_6_1_LS"), 4) << "bus 5";
 
   // 3-1 shows its set; stereo the stereo meters again.
   consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 1);
