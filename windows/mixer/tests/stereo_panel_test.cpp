@@ -202,6 +202,12 @@ TEST_F(StereoPanel, TheSurroundSetShowsEachChannelFromItsBus) {
   buses = busesShown(*panel);
   EXPECT_EQ(buses.value("meter_5_1_C"), 4) << "the later bus, 5";
   EXPECT_EQ(buses.value("meter_5_1_LS"), 2) << "LS on no bus: its own bus 3";
+  // R on bus 1 and L on bus 2: the first bus is metered too.
+  consoleStores(mem::kSetupSurrBusAssign, mem::kSurr51BusAssign, 0, 1);
+  settle();
+  buses = busesShown(*panel);
+  EXPECT_EQ(buses.value("meter_5_1_R"), 0) << "bus 1";
+  EXPECT_EQ(buses.value("meter_5_1_L"), 1) << "bus 2";
 
   // 6.1 with BS (5) on no bus.
   const long order61[] = {0, 1, 2, 3, 4, 6, 6};
