@@ -171,6 +171,12 @@ TEST_F(Rebinding, AnStInKeyRebindsOnlyTheStripOfThatStereoInput) {
   EXPECT_EQ(strip(w, 17).channel(), 34);
   EXPECT_EQ(strip(w, 16).widgetAs<CLabelDisplay>("chIndex_display")->text(),
             QStringLiteral("ST1R"));
+  // The last stereo input follows its own key.
+  consoleStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn4, 0, 1);
+  settle();
+  runPosted();
+  EXPECT_EQ(strip(w, 19).channel(), 39);
+  EXPECT_EQ(strip(w, 18).channel(), 36);
 }
 
 // The remote layer's notifiers: a new target rebinds the strips, and the user-assignable map

@@ -178,7 +178,8 @@ TEST_F(MeterWindow, EveryMeterIsClonedAndBoundToItsChannel) {
     EXPECT_EQ(NS_MeterCommon::metersBelow(frame(w, it.key().toLatin1().constData())).size(),
               it.value())
         << it.key();
-  // Clones carry no object name; the templates keep theirs.
+  // Clones carry no object name; the templates keep theirs. A second set-up clones nothing.
+  w.postInitialize(*api);
   EXPECT_EQ(w.findChildren<CMeter*>().size(), 32 + 8 + 18 + 2 + 16);
   EXPECT_EQ(w.findChildren<CMeter*>(QStringLiteral("meter_01")).size(), 1);
 }

@@ -50,6 +50,11 @@ TEST_F(MixerWindow, TwentyStripsOfTheConsolesLayer) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(strip(w, i).x(), 37 * i) << i;
   // Opening binds each strip once: the notifiers' first reports change nothing.
   for (int i = 0; i < 20; ++i) EXPECT_EQ(strip(w, i).rebindingCount(), 1) << i;
+  // A second set-up builds nothing more.
+  w.postInitialize(*api);
+  runPosted();
+  EXPECT_EQ(w.findChildren<ChannelStrip*>().size(), 20);
+  EXPECT_EQ(w.findChildren<MixerChannelGroup*>().size(), 1);
 }
 
 TEST_F(MixerWindow, TheMainWindowFollowsAndDrivesTheConsolesLayer) {
@@ -122,6 +127,15 @@ TEST_F(MixerWindow, TheStateWordHoldsHiddenSectionsAndTheLayer) {
   EXPECT_TRUE(w.group()->getLayerVisible(3));
   ASSERT_EQ(w.ppd_save(saved), 0);
   EXPECT_EQ(saved.toUInt(), 0x03000004u);
+  // Bits above the sections' never reach the layer's.
+  for (ChannelStrip* s : strips(w)) s->setState(0x30000004u);
+  ASSERT_EQ(w.ppd_save(saved), 0);
+  EXPECT_EQ(saved.toUInt(), 0x03000004u);
+  // A word of layer 4, one past the last, brings the sections and no layer.
+  ASSERT_EQ(w.ppd_load(QVariant(0x04000001u)), 0);
+  runPosted();
+  EXPECT_EQ(w.currentLayer(), 3);
+  EXPECT_TRUE(strip(w, 0).isLayerHidden(0));
 }
 
 // A view that never got a layer saves layer 15; that word brings no layer back, and the main
