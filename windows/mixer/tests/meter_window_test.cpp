@@ -83,8 +83,11 @@ TEST_F(MeterWindow, TheFormIsUnderstoodAndFixedAtItsSize) {
   EXPECT_EQ(w.shownPage(), 0);
   // One template meter per block before the window is initialised.
   EXPECT_EQ(w.findChildren<CMeter*>().size(), 13);
-  auto* popup = w.widgetAs<QWidget>("cPopup1_2");
-  EXPECT_EQ(popup->property("labels").toString(), QStringLiteral("Pre EQ;Pre Fader;Post Fader"));
+  // The three metering-point pop-ups: input, master, ST IN.
+  for (const char* name : {"cPopup1", "cPopup1_2", "cPopup1_3"})
+    EXPECT_EQ(w.widgetAs<QWidget>(name)->property("labels").toString(),
+              QStringLiteral("Pre EQ;Pre Fader;Post Fader"))
+        << name;
 }
 
 TEST_F(MeterWindow, TheRowsStandWhereTheHelpersPutThem) {
