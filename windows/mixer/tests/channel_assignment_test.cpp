@@ -177,6 +177,25 @@ TEST_F(Rebinding, AnStInKeyRebindsOnlyTheStripOfThatStereoInput) {
   runPosted();
   EXPECT_EQ(strip(w, 19).channel(), 39);
   EXPECT_EQ(strip(w, 18).channel(), 36);
+  consoleStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn4, 0, 0);
+  settle();
+  runPosted();
+  EXPECT_EQ(strip(w, 19).channel(), 38) << "back on its left side";
+}
+
+// The pair mode rebinds the strips of layers 0 and 1; the master layer has no pairs.
+TEST_F(Rebinding, ThePairModeRebindsOnlyTheInputLayers) {
+  for (int layer : {0, 2}) {
+    MainMixerLayerWindow& w = openMain(layer);
+    const int before = strip(w, 3).rebindingCount();
+    // (The console's procs keep the pair mode at 0: a scene brings it, its notifier reports.)
+    sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 1);
+    for (ChannelStrip* s : strips(w)) s->handle_pairModeNotifier(1);
+    runPosted();
+    EXPECT_EQ(strip(w, 3).rebindingCount(), before + (layer == 2 ? 0 : 1)) << "layer " << layer;
+    EXPECT_EQ(strip(w, 3).channel(), layer == 2 ? 43 : 6) << "layer " << layer;
+    closeWindow(&w);
+  }
 }
 
 // The remote layer's notifiers: a new target rebinds the strips, and the user-assignable map
