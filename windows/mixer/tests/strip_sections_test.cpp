@@ -66,6 +66,8 @@ TEST(StripSections, TheSameStateLaysOutOnceAndHideAloneNotAtAll) {
   s.collapseLayer(0, false);
   EXPECT_EQ(s.getState(), 0x4u);
   EXPECT_EQ(s.layoutCount(), before + 2);
+  s.collapseLayer(0, false);
+  EXPECT_EQ(s.getState(), 0x4u) << "showing a shown section keeps it shown";
 }
 
 struct ShownCase {
@@ -155,6 +157,16 @@ TEST_F(DisplayRules, TheSoloDisplayChoosesTheOnKey) {
     EXPECT_EQ(s.widget(QStringLiteral("on"))->isHidden(), c.grey)
         << c.channelOn << c.status << c.mode << c.soloed << c.safe;
   }
+}
+
+TEST_F(DisplayRules, TheLastStereoInputsRightSideIsAStereoInput) {
+  sceneStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn4, 0, 1);
+  ChannelStrip& s = show(1, 19);
+  ASSERT_EQ(s.channel(), 39);
+  EXPECT_FALSE(s.widget(QStringLiteral("display_common"))->isHidden());
+  EXPECT_FALSE(s.widget(QStringLiteral("pan"))->isHidden());
+  for (const char* name : {"chnlDirectButton", "gateButton", "compButton", "delayButton"})
+    EXPECT_TRUE(s.widget(QLatin1String(name))->isHidden()) << name;
 }
 
 // An output greys its on key while it is off, whatever the solo state.
