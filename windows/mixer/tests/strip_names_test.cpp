@@ -81,6 +81,7 @@ TEST_F(Names, AFaderGroupMasterBindsItsFixedChannel) {
       {128, 77, "GroupD", "GrpD", mem::kInFaderGrpMaster, mem::kInFaderGrpMaster, 3},
       {135, 84, "GroupS", "GrpS", mem::kOutFaderGrpMaster, mem::kOutFaderGrpMaster, 2},
       {136, 85, "GroupT", "GrpT", mem::kOutFaderGrpMaster, mem::kOutFaderGrpMaster, 3},
+      {133, 82, "GroupQ", "GrpQ", mem::kOutFaderGrpMaster, mem::kOutFaderGrpMaster, 0},
       {125, 74, "GroupA", "GrpA", mem::kInFaderGrpMaster, mem::kInFaderGrpMaster, 0},
   };
   consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, ChannelStrip::kTargetUserAssignable);
