@@ -43,6 +43,11 @@ TEST_F(ChannelTable, PositionsOfTheLayersShowTheirChannels) {
   for (int i = 0; i < 6; ++i) assigning.assigned[i] = values[i];
   Model assigningR = assigning;
   assigningR.stIn2Right = 1;
+  // The last value of each kind: input 32, bus 8, AUX 8, ST IN 4, output master T.
+  Model assigningLast;
+  assigningLast.target = ChannelStrip::kTargetUserAssignable;
+  const int lastValues[6] = {32, 104, 112, 124, 136, 0};
+  for (int i = 0; i < 6; ++i) assigningLast.assigned[i] = lastValues[i];
   Model userDefined = assigning;
   userDefined.target = ChannelStrip::kTargetUserDefined;
   const ChannelCase cases[] = {
@@ -67,6 +72,11 @@ TEST_F(ChannelTable, PositionsOfTheLayersShowTheirChannels) {
       {"assigned fader-group master A", assigning, 3, 4, false, 74},
       {"assigned nothing (50)", assigning, 3, 5, false, 63},
       {"assigned nothing (0)", assigning, 3, 6, false, 64},
+      {"assigned CH32", assigningLast, 3, 0, false, 31},
+      {"assigned bus 8", assigningLast, 3, 1, false, 55},
+      {"assigned AUX 8", assigningLast, 3, 2, false, 47},
+      {"assigned ST IN 4", assigningLast, 3, 3, false, 38},
+      {"assigned output master T", assigningLast, 3, 4, false, 85},
       {"user-defined layer", userDefined, 3, 0, false, 58},
       {"unknown layer", plain, 7, 3, false, 0},
       {"unknown layer, ST IN position", plain, 15, 19, false, 38},

@@ -83,11 +83,21 @@ TEST_F(MeterWindow, TheFormIsUnderstoodAndFixedAtItsSize) {
   EXPECT_EQ(w.shownPage(), 0);
   // One template meter per block before the window is initialised.
   EXPECT_EQ(w.findChildren<CMeter*>().size(), 13);
-  // The three metering-point pop-ups: input, master, ST IN.
-  for (const char* name : {"cPopup1", "cPopup1_2", "cPopup1_3"})
-    EXPECT_EQ(w.widgetAs<QWidget>(name)->property("labels").toString(),
+  // The three metering-point pop-ups: input, master (the output point), ST IN.
+  const struct {
+    const char* name;
+    const char* address;
+  } points[] = {{"cPopup1", "00kSetupMeterSetup/kMeterSetupInpPoint"},
+                {"cPopup1_2", "00kSetupMeterSetup/kMeterSetupOutPoint"},
+                {"cPopup1_3", "00kSetupMeterSetup/kMeterSetupInpPoint"}};
+  for (const auto& p : points) {
+    EXPECT_EQ(w.widgetAs<QWidget>(p.name)->property("labels").toString(),
               QStringLiteral("Pre EQ;Pre Fader;Post Fader"))
-        << name;
+        << p.name;
+    EXPECT_EQ(w.widgetAs<QWidget>(p.name)->property("namedAddress").toString(),
+              QLatin1String(p.address))
+        << p.name;
+  }
 }
 
 TEST_F(MeterWindow, TheRowsStandWhereTheHelpersPutThem) {

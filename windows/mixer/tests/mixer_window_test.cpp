@@ -48,6 +48,11 @@ TEST_F(MixerWindow, TwentyStripsOfTheConsolesLayer) {
   EXPECT_EQ(w.maximumSize(), QSize(20 * 37 + 4, 614));
   EXPECT_EQ(w.size(), w.maximumSize());
   for (int i = 0; i < 20; ++i) EXPECT_EQ(strip(w, i).x(), 37 * i) << i;
+  // Its frame in the workspace follows its size.
+  auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+  ASSERT_NE(frame, nullptr);
+  w.resize(400, 300);
+  EXPECT_EQ(frame->size(), w.size().grownBy(frame->contentsMargins()));
   // Opening binds each strip once: the notifiers' first reports change nothing.
   for (int i = 0; i < 20; ++i) EXPECT_EQ(strip(w, i).rebindingCount(), 1) << i;
   // A second set-up builds nothing more.

@@ -226,11 +226,19 @@ TEST_F(StereoPanel, TheSurroundSetShowsEachChannelFromItsBus) {
   EXPECT_EQ(buses.value("meter_6_1_C"), 2) << "bus 3";
   EXPECT_EQ(buses.value("meter_6_1_LS"), 4) << "bus 5";
 
-  // 3-1 shows its set; stereo the stereo meters again.
+  // 3-1 shows its set from its own assignment (C on bus 4, S on bus 3); stereo the stereo
+  // meters again.
+  const long order31[] = {0, 1, 3, 2};
+  for (int b = 0; b < 4; ++b)
+    sceneStores(mem::kSetupSurrBusAssign, mem::kSurr31BusAssign, b, order31[b]);
   consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 1);
   settle();
   EXPECT_EQ(panel->shownMeterSet(), 1);
-  EXPECT_EQ(busesShown(*panel).size(), 4);
+  buses = busesShown(*panel);
+  EXPECT_EQ(buses.size(), 4);
+  EXPECT_EQ(buses.value("meter_3_1_R"), 1);
+  EXPECT_EQ(buses.value("meter_3_1_C"), 3) << "bus 4";
+  EXPECT_EQ(buses.value("meter_3_1_S"), 2) << "bus 3";
   consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 0);
   settle();
   EXPECT_EQ(panel->shownMeterSet(), 0);

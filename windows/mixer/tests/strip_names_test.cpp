@@ -9,6 +9,7 @@
 #include <widgets/name_editor.h>
 #include <widgets/on_off_button.h>
 #include <widgets/popup.h>
+#include <widgets/state_display.h>
 
 #include <QTest>
 
@@ -107,6 +108,7 @@ TEST_F(Names, AFaderGroupMasterBindsItsFixedChannel) {
     }
     EXPECT_TRUE(s.widget(QStringLiteral("meter"))->isHidden());
     EXPECT_TRUE(s.widget(QStringLiteral("select"))->isHidden());
+    EXPECT_EQ(s.widgetAs<StateDisplayWidget>("Fader")->value(), 3) << "the group master picture";
   }
 }
 
@@ -202,9 +204,17 @@ TEST_F(Names, TheRemoteLayersNamesFollowItsTarget) {
   ChannelStrip& s = *own;
   EXPECT_EQ(nameField(s)->text(), QStringLiteral("DAW"));
   EXPECT_TRUE(nameField(s)->isReadOnly());
+  EXPECT_EQ(s.widgetAs<StateDisplayWidget>("Fader")->value(), 4) << "the remote fader picture";
   EXPECT_EQ(s.nameObserver(), nullptr);
   for (const char* gone : {"fader", "select", "on", "onGray", "solo"})
     EXPECT_TRUE(s.widget(QLatin1String(gone))->isHidden()) << gone;
+  // The other DAW targets show the word too; a target of none shows nothing.
+  for (int target : {2, 4, 6, 0}) {
+    consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, target);
+    settle();
+    runPosted();
+    EXPECT_EQ(nameField(s)->text(), target ? QStringLiteral("DAW") : QString()) << target;
+  }
 }
 
 using Entries = std::vector<std::pair<QString, int>>;
