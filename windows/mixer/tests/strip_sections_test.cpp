@@ -174,6 +174,19 @@ TEST_F(DisplayRules, TheLastStereoInputsRightSideIsAStereoInput) {
     EXPECT_TRUE(s.widget(QLatin1String(name))->isHidden()) << name;
 }
 
+// A stereo input is silenced by another channel's solo as a mono input is.
+TEST_F(DisplayRules, AStereoInputFollowsTheSoloState) {
+  ChannelStrip& s = show(0, 16);
+  ASSERT_EQ(s.channel(), 32);
+  consoleStores(mem::kInputChannelOn, mem::kChannelOn, 32, 1);
+  consoleStores(mem::kBackupSolo, mem::kSoloInOutGlobal, 0, 0);
+  for (int status : {1, 0}) {
+    consoleStores(mem::kSetupSolo, mem::kSoloStatus, 0, status);
+    settle();
+    EXPECT_EQ(s.widget(QStringLiteral("onGray"))->isHidden(), status == 0) << status;
+  }
+}
+
 // An output greys its on key while it is off, whatever the solo state.
 TEST_F(DisplayRules, AnOutputGreysItsOnKeyWhileOff) {
   ChannelStrip& s = show(2, 2);
