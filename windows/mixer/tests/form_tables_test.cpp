@@ -49,7 +49,8 @@ TEST(FormTables, ABindingSaysWhetherEachPartTook) {
     bool ok;
   } cases[] = {
       {"images with their prefix on a section", {"section", nullptr, "a.png;b.png", "images/", nullptr}, true},
-      {"images on a widget without an image list", {"label", nullptr, "a.png", "images/", nullptr}, false},
+      {"images on a widget without an image list", {"label", nullptr, "a.png", nullptr, nullptr}, false},
+      {"images and prefix on a widget without them", {"label", nullptr, "a.png", "images/", nullptr}, false},
       {"a text on a label", {"label", nullptr, nullptr, nullptr, "Pre EQ"}, true},
       {"a text on a key", {"key", nullptr, nullptr, nullptr, "Pre EQ"}, true},
       {"a text on a display", {"display", nullptr, nullptr, nullptr, "Pre EQ"}, true},
