@@ -139,6 +139,7 @@ TEST_F(Names, AShortNameIsWrittenOnReturnAndRestoredOnEscape) {
   field->setFocus();
   field->selectAll();
   QTest::keyClicks(field, QStringLiteral("VOCAL"));
+  EXPECT_EQ(field->text(), QStringLiteral("VOCA"));
   QTest::keyClick(field, Qt::Key_Return);
   settle();
   EXPECT_EQ(storedName(), QStringLiteral("VOCA"));
