@@ -118,26 +118,40 @@ TEST_F(SceneCopy, RefusedScenesStayAsTheyWere) {
   ASSERT_EQ(Copy().ChannelCopy(2, false), kOk);
   struct Case {
     uint16_t now;
+    uint32_t channel;
     int result;
   };
   const Case cases[] = {
-      {7, kProtected},     // protected
-      {1, kReadOnly},      // scene 00, the initial data
-      {8, kNotAvailable},  // empty
+      {7, 4, kProtected},      // protected
+      {1, 4, kReadOnly},       // scene 00, the initial data
+      {8, 4, kNotAvailable},   // empty
+      {7, 48, kDifferentKind}, // an input's settings for a bus: refused first
   };
   for (const Case& c : cases) {
     const Bytes block = Block(c.now);
     const auto live = LiveValues();
     Browse(c.now, 3);
-    EXPECT_EQ(Copy().ChannelPaste(4, true, kDirtyAll), c.result) << "scene " << c.now;
+    EXPECT_EQ(Copy().ChannelPaste(c.channel, true, kDirtyAll), c.result) << "scene " << c.now;
     EXPECT_EQ(Block(c.now), block) << "scene " << c.now;
     EXPECT_EQ(LiveValues(), live) << "scene " << c.now;
     EXPECT_EQ(m.GetCurrentSceneBase(), m.GetEditBufferBase());
     EXPECT_TRUE(Copy().HasValidData());
   }
-  // Nothing to copy from an empty scene; the buffer is left empty.
+  // Nothing to copy from an empty scene, nor from one that does not expand; the buffer is left
+  // empty.
+  Browse(8, 3);
   EXPECT_EQ(Copy().ChannelCopy(2, true), kNotAvailable);
   EXPECT_FALSE(Copy().HasValidData());
+  ASSERT_EQ(Copy().ChannelCopy(2, false), kOk);
+  Bytes damaged = Block(7);
+  damaged.resize(60);
+  Seal(damaged);
+  ASSERT_EQ(scene->WriteIfSpaceAvailable(9, static_cast<uint32_t>(damaged.size()), damaged.data()),
+            kOk);
+  Browse(9, 3);
+  EXPECT_EQ(Copy().ChannelCopy(2, true), kWrongDataSize);
+  EXPECT_FALSE(Copy().HasValidData());
+  EXPECT_EQ(m.GetCurrentSceneBase(), m.GetEditBufferBase());
 }
 
 // A scene of an older, larger layout expands to its own image before it is converted: the
@@ -185,6 +199,11 @@ TEST_F(SceneCopy, APasteIntoASceneAndEveryChangeOfSceneDataEmptiesTheGlobalUndo)
   ASSERT_EQ(Global().PushUndo(4, data, sizeof data), kOk);
   ASSERT_EQ(scene->SortScene(9, 2, kDirtyAll), kOk);
   EXPECT_EQ(Global().GetNumUndoInUse(), 0u) << "a sort";
+  ASSERT_EQ(Global().PushUndo(4, data, sizeof data), kOk);
+  const Bytes block = Block(2);
+  ASSERT_EQ(scene->SetData(30, block.data(), static_cast<uint32_t>(block.size()), kDirtyAll, false),
+            kOk);
+  EXPECT_EQ(Global().GetNumUndoInUse(), 0u) << "a set of data";
 }
 
 TEST_F(SceneCopy, TheGlobalCopyHoldsTheCurrentScene) {

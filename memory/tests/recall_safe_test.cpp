@@ -241,20 +241,40 @@ TEST_F(RecallSafe, SelectionByModeMaskClassPairAndChannel) {
   }
 }
 
+// A group assignment is kept equal across a pair, for the inputs, the buses and the AUX
+// outputs alike; a channel without a partner leaves its neighbour alone.
 TEST_F(RecallSafe, PairedGroupAssignmentsStayEqual) {
+  struct Kind {
+    const char* what;
+    uint32_t group, pair, safe;
+  };
+  const Kind kinds[] = {{"inputs", kInputGroup, kInputPair, kSceneRecallSafeIn},
+                        {"buses", kBusOutGroup, kBusPair, kSceneRecallSafeBus},
+                        {"AUX outputs", kAUXOutGroup, kAUXPair, kSceneRecallSafeAUX}};
   Put(kSceneRecallSafeEnable, 0, kRecallSafeEnable, 1);
-  Put(kSceneRecallSafeIn, 3, 0, 1);
-  Put(kInputPair, 2, kPair, 1);
-  Put(kInputPair, 3, kPair, 1);
-  Put(kInputGroup, 3, 5, 1);
-  Put(kInputGroup, 2, 5, 0);
-  // The unselected side of the pair takes the safe side's assignment.
-  EXPECT_EQ(Deliver(kInputGroup, 2, 5), 0);
-  EXPECT_EQ(El(kInputGroup).GetIndParam(2, 5), 1);
-  // And the safe side hands its assignment to its partner.
-  Put(kInputGroup, 2, 6, 1);
-  EXPECT_EQ(Deliver(kInputGroup, 3, 6), 0);
-  EXPECT_EQ(El(kInputGroup).GetIndParam(2, 6), 0);
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.what);
+    Put(k.safe, 3, 0, 1);
+    Put(k.pair, 2, kPair, 1);
+    Put(k.pair, 3, kPair, 1);
+    Put(k.group, 3, 1, 1);
+    Put(k.group, 2, 1, 0);
+    // The unselected side of the pair takes the safe side's assignment.
+    EXPECT_EQ(Deliver(k.group, 2, 1), 0);
+    EXPECT_EQ(El(k.group).GetIndParam(2, 1), 1);
+    // And the safe side hands its assignment to its partner.
+    Put(k.group, 2, 2, 1);
+    EXPECT_EQ(Deliver(k.group, 3, 2), 0);
+    EXPECT_EQ(El(k.group).GetIndParam(2, 2), 0);
+    // Unpaired, the safe channel keeps its own and the neighbour is delivered as it comes.
+    Put(k.pair, 2, kPair, 0);
+    Put(k.pair, 3, kPair, 0);
+    Put(k.group, 2, 2, 1);
+    EXPECT_EQ(Deliver(k.group, 3, 2), 0);
+    EXPECT_EQ(El(k.group).GetIndParam(2, 2), 1);
+    EXPECT_EQ(Deliver(k.group, 2, 2), 1);
+    Put(k.safe, 3, 0, 0);
+  }
 }
 
 // A whole recall through the filter: a channel's values and its pair partner's stay, the next
@@ -330,6 +350,13 @@ TEST_F(RecallSafe, GlobalPasteWritesOnlyWhatIsSelected) {
   Put(kGlobalPastePlugIn, 0, kGlobalPasteIndex, 1);
   EXPECT_TRUE(mem_CheckPasteSettingValidity(elements));
   EXPECT_EQ(paste(kPlugin, 0, 10), 1);
+  Put(kGlobalPastePlugIn, 0, kGlobalPasteIndex, 0);
+  // The dynamics alone, of an input without a compressor (the first 32 have one): nothing.
+  Put(kGlobalPasteEnable, 0, kGlobalPasteIndMode, 1 << (kPartDynamics - 1));
+  Put(kGlobalPasteIn, 35, kGlobalPasteIndex, 1);
+  EXPECT_FALSE(mem_CheckPasteSettingValidity(elements));
+  Put(kGlobalPasteIn, 31, kGlobalPasteIndex, 1);
+  EXPECT_TRUE(mem_CheckPasteSettingValidity(elements));
 }
 
 }  // namespace

@@ -117,6 +117,31 @@ class SceneTest : public ::testing::Test {
         << "element " << element << " param " << param << ": " << result;
   }
 
+  // A file of the test's own of `length` bytes, written past the scene memory's reserve.
+  void WriteOwnFile(uint32_t length) {
+    CMemFile& fs = scene->GetFileSystem();
+    CMemFileOpen filler(fs, 150, CMemFile::kWrite);
+    ASSERT_EQ(filler.result(), kOk);
+    Bytes bytes(length, 0x22);
+    uint32_t written = length;
+    ASSERT_EQ(fs.Write(150, written, bytes.data()), kOk);
+  }
+  // Live input EQs, faders and pans whose values do not repeat: a scene that takes several
+  // sectors.
+  void ScrambleInputs(uint32_t seed) {
+    for (uint32_t element : {kInputEQ, kInputFader, kInputChannelPan}) {
+      CElement& e = El(element);
+      for (uint32_t c = 0; c < e.GetNumChannels(); ++c) {
+        for (uint32_t p = 0; p < e.GetNumParams(); ++p) {
+          seed = seed * 1103515245u + 12345u;
+          const int32_t min = e.GetIndParamMin(p), span = e.GetIndParamMax(p) - min + 1;
+          e.SetIndParam(c, p, min + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(span)),
+                        kDirtyAll);
+        }
+      }
+    }
+  }
+
   CMixerMemory m;
   CSceneMemory* scene = nullptr;
   uint32_t dataSize = 0;

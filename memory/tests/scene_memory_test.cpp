@@ -118,9 +118,16 @@ TEST_F(SceneTest, PatchLinksAndAttributeShareHeaderBytes18And19) {
 // odd stream and the checksum: exactly what the test frames around the coder, and the stream
 // decodes with liblhasa.
 TEST_F(SceneTest, StoredBlockIsHeaderStreamPadAndChecksum) {
+  // A scene of 0x55 bytes in slot 3: expanding it leaves the work buffers full of them, so a pad
+  // byte must be written, not found.
+  Bytes noise(dataSize, 0x55);
+  std::memcpy(noise.data(), Live().data(), 20);
+  ASSERT_EQ(SetBlock(3, MakeBlock(noise)), kOk);
   bool odd = false, even = false;
   for (int i = 0; i < 64 && !(odd && even); ++i) {
     Edit(kInputFader, static_cast<uint32_t>(i % 40), kFader, 100 + 13 * i);
+    int32_t value = 0;
+    ASSERT_EQ(scene->ExtractIndParam(3, kInputFader, kFader, 0, value), kOk);
     ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
     Bytes image(m.GetEditBufferBase(), m.GetEditBufferBase() + dataSize);
     const Bytes block = Block(2);
@@ -145,6 +152,18 @@ TEST_F(SceneTest, StoredBlockIsHeaderStreamPadAndChecksum) {
     EXPECT_EQ(decoded->size(), dataSize - 22);
   }
   EXPECT_TRUE(odd && even) << "both stream parities seen";
+}
+
+// The live image's version field is not trusted: a store writes the current version.
+TEST_F(SceneTest, AStoredSceneCarriesTheCurrentVersion) {
+  mem_PutBE16(scene->GetLiveImage() + 16, 3);
+  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);
+  uint16_t version = 0;
+  ASSERT_EQ(scene->GetVersion(2, version), kOk);
+  EXPECT_EQ(version, CSceneMemory::kCurrentVersion);
+  Bytes image(dataSize);
+  ASSERT_EQ(scene->CollectParamsCore(0, image.data()), kOk);
+  EXPECT_EQ(mem_GetBE16(&image[16]), CSceneMemory::kCurrentVersion);
 }
 
 TEST_F(SceneTest, BulkDataRoundTripsByteForByte) {
@@ -195,6 +214,10 @@ TEST_F(SceneTest, SetDataRefusesBadBlocksAndChangesNothing) {
     b[30] ^= 0x40;
     return b;
   };
+  auto spoiled = [](Bytes b) {
+    b[30] ^= 0x40;
+    return b;
+  };
   auto brokenStream = [&] {
     Bytes b = good;
     for (size_t i = 24; i + 2 < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 37);
@@ -241,6 +264,11 @@ TEST_F(SceneTest, SetDataRefusesBadBlocksAndChangesNothing) {
       {"bad checksum", 3, badChecksum(), kInvalidCheckSum},
       {"stream that does not expand", 3, brokenStream(), kWrongDataSize},
       {"stated length near 2^32", 3, statedLength(0xFFFFFFF0u), kOutOfRange},
+      {"stated length one past the work size", 3,
+       statedLength(scene->GetWorkSize() - CSceneMemory::kBlockOverhead + 1), kOutOfRange},
+      {"bad checksum before a stated length near 2^32", 3, spoiled(statedLength(0xFFFFFFF0u)),
+       kInvalidCheckSum},
+      {"version 8 into a protected slot", 4, withVersion(8), kWrongVersion},
       {"stated length of another image", 3, statedLength(dataSize - 40), kWrongDataSize},
       {"stream of a shorter image", 3, shortImage(), kWrongDataSize},
   };
@@ -301,6 +329,8 @@ TEST_F(SceneTest, OlderLayoutsAreExpandedAndConverted) {
   Bytes v1 = OldImage(1, "First Release   ");
   Put(v1, kInputFader, kFader, 4, 207);
   Put(v1, kInputFader, kFader, 5, 255);
+  scene->SetInPatchToBuffer(v1.data(), 33);
+  scene->SetOutPatchToBuffer(v1.data(), 1);
   ASSERT_EQ(SetBlock(10, MakeBlock(v1)), kOk);
   EXPECT_EQ(scene->ExtractIndParam(10, kInputFader, kFader, 4, value), kOk);
   EXPECT_EQ(value, UpConvertFader10dB[207]);
@@ -308,6 +338,8 @@ TEST_F(SceneTest, OlderLayoutsAreExpandedAndConverted) {
   EXPECT_EQ(value, 1023);
   const Bytes initial = Expanded(1);
   const Bytes first = Expanded(10);
+  EXPECT_EQ(scene->GetInPatchFromBuffer(first.data()), 33);
+  EXPECT_EQ(scene->GetOutPatchFromBuffer(first.data()), 1);
   uint32_t at = 0, size = 0, bit = 0;
   ASSERT_EQ(El(kInFaderGrpMaster).GetIndSceneParamAddressOffset(0, 0, at, size, bit), kOk);
   EXPECT_TRUE(std::equal(first.begin() + at, first.begin() + at + 20, initial.begin() + at));
@@ -419,6 +451,11 @@ TEST_F(SceneTest, ImagesCarryTheirChecksumAndSetsWithoutAutoModeNoShadow) {
   bool converted = false;
   ASSERT_EQ(scene->GetDataWithExpand(2, image.data(), converted), kOk);
   EXPECT_TRUE(mem_BlockCheckSumValid(image.data(), dataSize));
+
+  // The live scene stored into the undo slot as well.
+  Edit(kInputFader, 0, kFader, 400);
+  ASSERT_EQ(scene->Store(0, 0, 0, kDirtyAll), kOk);
+  EXPECT_TRUE(mem_BlockCheckSumValid(Undo().data(), dataSize));
 
   ASSERT_EQ(SetBlock(5, Block(2)), kOk);
   EXPECT_TRUE(FileBytes(5 + CSceneMemory::kShadowOffset).empty());
@@ -680,13 +717,7 @@ TEST_F(SceneTest, ARefusedRewriteLeavesTheFileIntactAndClosed) {
 
   // Fill the memory but for one sector with a file of the test's own.
   CMemFile& fs = scene->GetFileSystem();
-  {
-    CMemFileOpen filler(fs, 150, CMemFile::kWrite);
-    ASSERT_EQ(filler.result(), kOk);
-    Bytes bytes(fs.FreeMem() - 512, 0x22);
-    uint32_t length = static_cast<uint32_t>(bytes.size());
-    ASSERT_EQ(fs.Write(150, length, bytes.data()), kOk);
-  }
+  WriteOwnFile(fs.FreeMem() - 512);
   ASSERT_EQ(fs.FreeMem(), 512u);
   // One byte short of what the undo file and the free sector hold: the undo file must stay.
   const uint32_t undoSectors = 512 * ((static_cast<uint32_t>(undo.size()) + 511) / 512);

@@ -272,27 +272,53 @@ TEST_F(SceneRecall, ARecallMarksForTheDisplayAndReleasesThePanLinkKey) {
 }
 
 // An undo back to the state after a recalled scene marks the scene edited only where more than
-// group levels differ from it: the stereo group level alone is no edit.
+// group levels differ from it: the group references and master settings of every kind of group,
+// from the first byte of their range to the last, are no edit. With the fader group masters on,
+// a delivery keeps the references as they come.
 TEST_F(SceneRecall, AnUndoMarksTheSceneEditedOnlyBeyondTheGroupLevels) {
+  El(kSceneInputGroup).SetIndParamCoreComp(0, kInFaderGrpMasterEnable, 1, false);
+  El(kSceneOutputGroup).SetIndParamCoreComp(0, kOutFaderGrpMasterEnable, 1, false);
   ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
-  ASSERT_EQ(scene->Store(0, 0, 2, kDirtyAll), kOk);  // the last scene
+  ASSERT_EQ(scene->Store(0, 0, CSceneMemory::kLastSceneSlot, kDirtyAll), kOk);
   struct Case {
     const char* what;
     uint32_t element, channel, param;
     int32_t value, edited;
   };
-  const Case cases[] = {{"a stereo group level", kStereoOutGroup, 1, kBusGroupLevel, 400, 0},
-                        {"an AUX group level", kAUXOutGroup, 5, kBusGroupLevel, 300, 0},
-                        {"an input fader", kInputFader, 7, kFader, 600, 1}};
+  const Case cases[] = {
+      {"a stereo group level", kStereoOutGroup, 1, kBusGroupLevel, 400, 0},
+      {"an AUX group level", kAUXOutGroup, 5, kBusGroupLevel, 300, 0},
+      {"a bus group level", kBusOutGroup, 0, kBusGroupLevel, 300, 0},
+      {"the first input's group level", kInputGroup, 0, kInGroupLevel, 300, 0},
+      {"the last input's group level", kInputGroup, 39, kInGroupLevel, 300, 0},
+      {"the output mute master switch", kSceneOutputGroup, 0, kOutMuteGrpMasterEnable, 1, 0},
+      {"the input mute master switch", kSceneInputGroup, 0, kInMuteGrpMasterEnable, 1, 0},
+      {"an input fader", kInputFader, 7, kFader, 600, 1},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(scene->Recall(0, 0, 2, kDirtyAll), kOk);
+    const int32_t before = Get(c.element, c.channel, c.param);
+    ASSERT_EQ(scene->Recall(0, 0, CSceneMemory::kLastSceneSlot, kDirtyAll), kOk);
     ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, c.value, false), kOk);
     ASSERT_EQ(scene->Recall(0, 0, 3, kDirtyAll), kOk);
-    ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);  // undo: back to scene 2 and the change
+    ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);  // undo: back to the last scene and the change
+    ASSERT_EQ(Get(c.element, c.channel, c.param), c.value);
     EXPECT_EQ(Memory(kMemSceneEditFlag), c.edited);
-    ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, 0, false), kOk);
+    ASSERT_EQ(El(c.element).SetIndParamCoreComp(c.channel, c.param, before, false), kOk);
   }
+}
+
+// An undo of a store brings the scene stored over back live: nothing recalled is named, so the
+// live scene is not edited.
+TEST_F(SceneRecall, AnUndoOfAStoreIsNoEdit) {
+  Edit(kInputFader, 2, kFader, 222);
+  ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
+  Edit(kInputFader, 2, kFader, 333);
+  ASSERT_EQ(scene->Store(0, 0, 3, kDirtyAll), kOk);
+  ASSERT_EQ(Now().undoKind, kUndoStore);
+  ASSERT_EQ(scene->Recall(0, 0, 0, kDirtyAll), kOk);
+  EXPECT_EQ(Fader(2), 222);
+  EXPECT_EQ(Memory(kMemSceneEditFlag), 0);
 }
 
 TEST_F(SceneRecall, ClearingAndUndoingBringsTheSceneBackLive) {
@@ -570,26 +596,8 @@ TEST_F(SceneRecall, AStoreRefusedForRoomLeavesTheUndoData) {
   ASSERT_EQ(SetBlock(2, MakeBlock(OldImage(CSceneMemory::kCurrentVersion, "Small scene     "))),
             kOk);
   CMemFile& fs = scene->GetFileSystem();
-  {
-    CMemFileOpen filler(fs, 150, CMemFile::kWrite);  // a file of the test's own
-    ASSERT_EQ(filler.result(), kOk);
-    Bytes bytes(fs.FreeMem() - 512, 0x22);
-    uint32_t length = static_cast<uint32_t>(bytes.size());
-    ASSERT_EQ(fs.Write(150, length, bytes.data()), kOk);
-  }
-  // A live scene that takes several sectors: values that do not repeat.
-  uint32_t seed = 2024;
-  for (uint32_t element : {kInputEQ, kInputFader, kInputChannelPan}) {
-    CElement& e = El(element);
-    for (uint32_t c = 0; c < e.GetNumChannels(); ++c) {
-      for (uint32_t p = 0; p < e.GetNumParams(); ++p) {
-        seed = seed * 1103515245u + 12345u;
-        const int32_t min = e.GetIndParamMin(p), span = e.GetIndParamMax(p) - min + 1;
-        e.SetIndParam(c, p, min + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(span)),
-                      kDirtyAll);
-      }
-    }
-  }
+  WriteOwnFile(fs.FreeMem() - 512);
+  ScrambleInputs(2024);
   const Bytes undo = Undo();
   const State state = Now();
   ASSERT_EQ(scene->SetLibraryCallbackProc(kLibCallbackAlways, RecordKind), 1);

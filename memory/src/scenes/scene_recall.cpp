@@ -519,7 +519,7 @@ void CSceneMemory::ResetEditMark(uint16_t slot, uint32_t /*flags*/, bool fromSha
   bool differs = primary != shadow;
   if (!differs && GetProtect(slot)) {
     // The protect bit and the checksum are the primary's own.
-    for (uint32_t i = 0; i + 3 < primary && !differs; ++i) {
+    for (uint32_t i = 0; i + 2 < primary && !differs; ++i) {
       differs = i != kBlockAttributeOffset && file_[i] != scratch_[i];
     }
   } else if (!differs) {
