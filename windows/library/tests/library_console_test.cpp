@@ -28,6 +28,22 @@ constexpr unsigned long kScene = 0, kChannel = 1, kEQ = 4;
 
 using LibraryConsole = LibraryFixture;
 
+TEST_F(LibraryConsole, ARecallIsSentAsTheRecallAndAnEmptySlotTakesNoProtect) {
+  use(kEQ);
+  const Bytes stored = records().record(int(kEQ), "Stored");
+  preset(kEQ, 60, stored);
+  presetConsole(kEQ, 60, stored);
+  consolePresent();
+  ASSERT_EQ(consoleOp->recallLibrary(60, api->dirtyAllFlags()), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1000 4 60"});
+  transport->clear();
+  document.flushUndos();
+  EXPECT_EQ(consoleOp->setProtect(61, true), 0);
+  EXPECT_TRUE(sent().empty()) << "an empty slot takes no protect";
+  EXPECT_FALSE(consoleOp->getProtect(61));
+  EXPECT_FALSE(document.hasUndo()) << "nothing recorded for the empty slot";
+}
+
 TEST_F(LibraryConsole, ClearingSendsTheClearAndAnEmptyNumberSendsNothing) {
   use(kEQ);
   const Bytes stored = records().record(int(kEQ), "Stored");
