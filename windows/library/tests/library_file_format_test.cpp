@@ -344,6 +344,14 @@ TEST(LibraryFile, ARecordIsWholeOnlyWithItsSizeVersionAndChecksum) {
   const Bytes scene = records().record(0, "Scene");
   Bytes badScene = scene;
   badScene.back() ^= 1;
+  // The largest scene block the scene memory takes, and one even step beyond it.
+  const uint32_t largest = 2 * records().memory().GetLibrary(0)->GetDataSize();
+  Bytes bigScene = scene;
+  bigScene.resize(largest);
+  mem::mem_SetBlockCheckSum(bigScene.data(), largest);
+  Bytes tooBig = scene;
+  tooBig.resize(largest + 2);
+  mem::mem_SetBlockCheckSum(tooBig.data(), largest + 2);
   Bytes gate = records().record(2, "Gate");
   Bytes longGate = gate;
   longGate.resize(gate.size() + 2);
@@ -361,6 +369,8 @@ TEST(LibraryFile, ARecordIsWholeOnlyWithItsSizeVersionAndChecksum) {
   const Case cases[] = {
       {"a stored scene", 0, scene, scene.size(), true},
       {"a scene with a wrong checksum", 0, badScene, badScene.size(), false},
+      {"a scene of the largest size", 0, bigScene, bigScene.size(), true},
+      {"a scene beyond the largest size", 0, tooBig, tooBig.size(), false},
       {"a gate record", 2, gate, gate.size(), true},
       {"a gate record with two bytes more", 2, longGate, longGate.size(), false},
       {"an automix block", 11, automix, automix.size(), true},
