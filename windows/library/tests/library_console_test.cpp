@@ -98,6 +98,30 @@ TEST_F(LibraryConsole, StoringTwoRowsSendsOneStoreAndOneBulkJob) {
   EXPECT_EQ(consoleSlot(kEQ, 50), slot(kEQ, 50));
 }
 
+// Inside a bulk change, even a nested one, a clear sends nothing at once: the slots written go
+// as one bulk job when the outermost change ends, and a change that wrote nothing sends nothing.
+TEST_F(LibraryConsole, ABulkChangeSendsItsSlotsOnceAtItsOutermostEnd) {
+  use(kEQ);
+  const Bytes stored = records().record(int(kEQ), "Stored");
+  preset(kEQ, 60, stored);
+  presetConsole(kEQ, 60, stored);
+  consolePresent();
+  consoleOp->replaceRawDataPre();
+  consoleOp->replaceRawDataPost(true);
+  EXPECT_TRUE(sent().empty()) << "nothing written, nothing sent";
+
+  consoleOp->replaceRawDataPre();
+  consoleOp->replaceRawDataPre();
+  ASSERT_EQ(consoleOp->clearLibrary(60, false), 0);
+  consoleOp->replaceRawDataPost(true);
+  EXPECT_TRUE(sent().empty()) << "the inner end sends nothing";
+  EXPECT_EQ(prompter->progressRuns(), 0);
+  consoleOp->replaceRawDataPost(true);
+  EXPECT_FALSE(sent().empty());
+  EXPECT_EQ(prompter->progressRuns(), 1) << "one bulk job";
+  EXPECT_TRUE(consoleSlot(kEQ, 60).empty());
+}
+
 TEST_F(LibraryConsole, MovesWhileTheConsoleIsAwayChangeTheEditorAndSendNothing) {
   use(kChannel);
   for (unsigned short n : {3, 4, 5})
