@@ -226,6 +226,37 @@ TEST_F(LibraryOperators, AProtectedConsoleSlotIsClearedOrOverwrittenOnlyByForce)
   EXPECT_FALSE(consoleOp->hasValidData(11));
 }
 
+// What the console side hands over of its current data: the length written only when it was
+// read, a scene block that just fits the buffer, and no length for an empty scene slot.
+TEST_F(LibraryOperators, TheConsolesCurrentDataIsHandedOverOnlyWhenItFits) {
+  use(kEQ);
+  Bytes small(4);
+  unsigned long written = 99;
+  EXPECT_NE(consoleOp->getCurrentData(0, small.data(), small.size(), &written), 0);
+  EXPECT_EQ(written, 0u) << "a failed read gives no length";
+
+  use(0);
+  EXPECT_EQ(consoleOp->getDataSize(50), 0u) << "an empty scene slot";
+  Bytes work(scene().GetWorkSize());
+  ASSERT_EQ(consoleOp->getCurrentData(0, work.data(), work.size(), &written), 0);
+  const unsigned long length = written;
+  ASSERT_GT(length, 0u);
+  ASSERT_LT(length, work.size());
+  Bytes exact(length);
+  written = 0;
+  EXPECT_EQ(consoleOp->getCurrentData(0, exact.data(), exact.size(), &written), 0);
+  EXPECT_EQ(written, length);
+  EXPECT_EQ(exact, Bytes(work.begin(), work.begin() + long(length)));
+}
+
+TEST_F(LibraryOperators, AConsoleChangeMakesTheDocumentUnsaved) {
+  use(kEQ);
+  preset(kEQ, 60, records().record(int(kEQ), "Stored"));
+  api->setDocumentDirty(false);
+  ASSERT_EQ(consoleOp->setProtect(60, true), 0);
+  EXPECT_TRUE(api->documentDirty());
+}
+
 TEST_F(LibraryOperators, AWrittenFileEntryIsShown) {
   use(kEQ);
   const Bytes r = records().record(int(kEQ), "Shown");
