@@ -255,6 +255,11 @@ TEST_F(LibraryOperators, AConsoleChangeMakesTheDocumentUnsaved) {
   api->setDocumentDirty(false);
   ASSERT_EQ(consoleOp->setProtect(60, true), 0);
   EXPECT_TRUE(api->documentDirty());
+
+  presetFile(0, records().record(int(kEQ), "Filed"));
+  api->setDocumentDirty(false);
+  ASSERT_EQ(fileOp->recallLibrary(0, api->dirtyAllFlags()), 0);
+  EXPECT_TRUE(api->documentDirty()) << "a recall from the file";
 }
 
 TEST_F(LibraryOperators, AWrittenFileEntryIsShown) {
