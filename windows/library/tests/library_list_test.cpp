@@ -171,6 +171,11 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
     click(list, at, c.modifiers);
     EXPECT_FALSE(list.titleEditing()) << "row " << c.row;
   }
+  // Nor on one of several selected rows.
+  click(list, row2);
+  list.item(3)->setSelected(true);
+  click(list, row2);
+  EXPECT_FALSE(list.titleEditing()) << "one of two selected rows";
 }
 
 // The scene list's link columns: a click there opens the link pop-up on a normal row, and what
