@@ -9,6 +9,7 @@
 // dirty marks), with the automix store, the plug-in card data, the dumps under way, the presence
 // and the document's dirty bit, so that no input sees what an earlier one did.
 #include <memapi/mem_api.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/sysex_messages.h>
 #include <memapi/sysex_parse.h>
 
@@ -35,15 +36,15 @@ class FuzzedMemAPI : public TMemAPI {
  public:
   FuzzedMemAPI() : TMemAPI(nullptr) {}
   void comeBack() {
-    if (m_hardOnlineTimer) m_hardOnlineTimer->stop();
-    m_hardOnline = false;
+    if (m_d->m_hardOnlineTimer) m_d->m_hardOnlineTimer->stop();
+    m_d->m_hardOnline = false;
     m_automix->SetToDefault();
     m_automix->SetOnLine(false);
     pluginEffectCardData().clear();
     (void)libMapper(true);
     setDocumentDirty(false);
   }
-  size_t observers() const { return m_observers.size(); }
+  size_t observers() const { return m_d->m_observers.size(); }
 };
 
 // What an accepted message of a kind that stores nothing may not change.

@@ -9,7 +9,8 @@ API's codec is a layer of its own, which the simulated console speaks too). Each
 names the units it builds on directly; what those build on it may use as well. A unit's sources
 include another unit's public headers (<folder>/include/...) only; private headers stay with their
 own folder, except for the benchmarks and fuzz targets, which reach what they measure, and the
-reaches listed in PRIVATE_REACH. A folder's tests use what the folder may use, the folder's own
+reaches listed in PRIVATE_REACH; a folder's internal face (INTERNAL_FACES: private headers
+under its public prefix) is reached only by those it names. A folder's tests use what the folder may use, the folder's own
 private headers, the shared test support, and what TESTS_ALSO adds; never another folder's tests.
 """
 
@@ -87,6 +88,18 @@ PARTS = {
 }
 
 REACH_EVERYTHING = {"bench", "fuzz"}
+
+# The internal faces: private headers a folder keeps under the spelling of its public prefix
+# (<memapi/mem_api.h>), reached through the folder's private include target (memapi_internal).
+# folder → the path of its internal face, and who besides the folder itself (and the benchmarks
+# and fuzz targets) may include it: "tests" for every folder's tests, or units. The memory API's
+# hub over its model is the live-model fixture of the tests, so tests and the shared test support
+# reach it; windows, effects, widgets, the host and the apps never do.
+INTERNAL_FACES = {
+    "memapi": ("memapi/src/internal/memapi", ["tests", "testsupport"]),
+    # The widget library's classes that only its form builder makes.
+    "widgets": ("widgets/src/internal/widgets", []),
+}
 
 # ---- The checker -----------------------------------------------------------------------------
 
@@ -197,13 +210,32 @@ def public_prefixes(files):
     return out
 
 
+def internal_face(folder):
+    """The path of a folder's internal face, or None."""
+    face = INTERNAL_FACES.get(folder)
+    return face[0] if face else None
+
+
+def internal_folder(path):
+    """The folder whose internal face a path lies in, or None."""
+    for folder, (face, _) in INTERNAL_FACES.items():
+        if path.startswith(face + "/"):
+            return folder
+    return None
+
+
 def resolve(includer, kind, name, files, by_suffix, prefixes):
     """The file of the tree an include names and whether it was named by its folder's public
     prefix or beside the includer (True) or found through some include path (False); None for
     system and generated headers."""
     first = name.split("/", 1)[0]
     if kind == "<" and "/" in name and first in prefixes:
-        return prefixes[first] + name[len(first):], True
+        public = prefixes[first] + name[len(first):]
+        if public not in files:
+            internal = internal_face(first)
+            if internal and internal + name[len(first):] in files:
+                return internal + name[len(first):], True
+        return public, True
     if kind == '"':
         here = os.path.normpath(os.path.join(os.path.dirname(includer), name)).replace(os.sep, "/")
         if here in files:
@@ -262,6 +294,13 @@ def judge(includer, unit, tests, allowed, target, named=True):
         return f"{role} may not use {other}"
     if unit in REACH_EVERYTHING:
         return None
+    internal = internal_folder(target)
+    if internal:
+        reachers = INTERNAL_FACES[internal][1]
+        if (tests and "tests" in reachers) or any(matches(r, unit) for r in reachers):
+            return None
+        return (f"{role} may not use an internal header of {internal} (its public face is "
+                f"{internal}/include/{internal}/)")
     if is_public(target) and not named:
         prefix = target.split("/include/", 1)[1].split("/", 1)[0]
         return f"names {other}'s header without its prefix <{prefix}/...> (an include path into it)"
@@ -293,23 +332,30 @@ SELF_TEST_TREE = {
     "memapi/include/memapi/sysex.h": "",
     "memapi/src/core/hub.cpp": '#include "core/hub.h"\n#include <memapi/sysex.h>\n',
     "memapi/src/core/hub.h": "",
+    "memapi/src/internal/memapi/hub_model.h": "#include <memapi/sysex.h>\n",
+    "memapi/src/core/hub_model.cpp": "#include <memapi/hub_model.h>\n",
+    "memapi/tests/hub_model_test.cpp": "#include <memapi/hub_model.h>\n",
     "memapi/src/codec/parse.cpp": "#include <memapi/sysex.h>\n",
     "console/include/console/console_link.h": "#include <memapi/sysex.h>\n",
     "widgets/include/widgets/dial.h": "#include <memapi/mem_api.h>\n",
     "widgets/tests/controls/control_fixture.h": "",
+    "widgets/src/internal/widgets/curve.h": "#include <widgets/dial.h>\n",
+    "widgets/src/forms/builder.cpp": "#include <widgets/curve.h>\n",
+    "widgets/tests/curves/curve_test.cpp": "#include <widgets/curve.h>\n",
     "windows/channel/include/channel/channel_windows.h": "",
     "windows/mixer/src/mixer.cpp": "#include <widgets/dial.h>\n#include <QWidget>\n#include <vector>\n",
     "windows/mixer/tests/mixer_test.cpp": (
         "#include <console/console_link.h>\n#include <testsupport/live_model.h>\n"),
     "effects/controls/include/controls/knob.h": "",
     "effects/room/src/room.cpp": "#include <controls/knob.h>\n",
-    "testsupport/include/testsupport/live_model.h": "#include <memapi/mem_api.h>\n",
+    "testsupport/include/testsupport/live_model.h": (
+        "#include <memapi/mem_api.h>\n#include <memapi/hub_model.h>\n"),
     "testsupport/windowlook/include/windowlook/window_look.h": "#include <widgets/dial.h>\n",
     "host/src/components/windows.cpp": "#include <channel/channel_windows.h>\n",
     "host/src/components/windows.h": "",
     "apps/deskhost/tests/deskhost_test.cpp": (
         '#include <testsupport/live_model.h>\n#include "components/windows.h"\n'),
-    "bench/hub_bench.cpp": '#include "core/hub.h"\n',
+    "bench/hub_bench.cpp": '#include "core/hub.h"\n#include <memapi/hub_model.h>\n',
 }
 
 # One broken include each, and the words its problem must contain.
@@ -339,6 +385,21 @@ SELF_TEST_FAULTS = [
     ("apps/deskhost/src/window.cpp", '#include "components/windows.h"\n',
      "a private header of host"),
     ("newfolder/thing.cpp", "", "lies in no folder"),
+    ("windows/mixer/src/hub.cpp", "#include <memapi/hub_model.h>\n",
+     "windows/mixer may not use an internal header of memapi"),
+    ("effects/room/src/hub.cpp", "#include <memapi/hub_model.h>\n",
+     "effects/room may not use an internal header of memapi"),
+    ("widgets/src/hub.cpp", "#include <memapi/hub_model.h>\n",
+     "widgets may not use an internal header of memapi"),
+    ("host/src/components/hub.cpp", "#include <memapi/hub_model.h>\n",
+     "host may not use an internal header of memapi"),
+    ("console/src/hub.cpp", "#include <memapi/hub_model.h>\n",
+     "console may not use an internal header of memapi"),
+    ("windows/mixer/tests/hub_test.cpp", "#include <memapi/hub_model.h>\n", None),
+    ("windows/mixer/src/curve.cpp", "#include <widgets/curve.h>\n",
+     "windows/mixer may not use an internal header of widgets"),
+    ("windows/mixer/tests/curve_test.cpp", "#include <widgets/curve.h>\n",
+     "windows/mixer tests may not use an internal header of widgets"),
     ("windows/mixer/tests/fixture_test.cpp", '#include "live_model.h"\n', "without its prefix"),
 ]
 

@@ -8,6 +8,7 @@
 #include "components/comp_initialise.h"
 
 #include <memapi/mem_api.h>
+#include <memapi/mem_api_basic_state.h>
 
 #include <QByteArray>
 #include <QDataStream>
@@ -52,7 +53,7 @@ class TestMemAPI : public TMemAPI {
     m_received.clear();
   }
 
-  void setOnlineForTest(bool on) { m_online = on; }
+  void setOnlineForTest(bool on) { m_d->m_online = on; }
 
   // ---- A document of the test's: saved as its bytes, loaded whole into loadedDocument.
   bool fakeDocument = false;

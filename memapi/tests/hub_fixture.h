@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memapi/mem_api.h>
+#include <memapi/mem_api_basic_state.h>
 
 #include <guiserver/app_server.h>
 
@@ -47,14 +48,15 @@ class TestMemAPI : public TMemAPI {
   using TMemAPI::m_externStack;
   using TMemAPI::m_externTimer;
   using TMemAPI::m_meterProxy;
-  using TMemAPIBasic::m_editorList;
-  using TMemAPIBasic::m_hardOnline;
-  using TMemAPIBasic::m_observers;
-  using TMemAPIBasic::m_online;
-  using TMemAPIBasic::m_spare1;
-  using TMemAPIBasic::m_spare2;
-  using TMemAPIBasic::m_spareArray1;
-  using TMemAPIBasic::m_spareArray2;
+  // The hub's state by its members' names.
+  decltype(State::m_editorList)& m_editorList = m_d->m_editorList;
+  decltype(State::m_hardOnline)& m_hardOnline = m_d->m_hardOnline;
+  decltype(State::m_observers)& m_observers = m_d->m_observers;
+  decltype(State::m_online)& m_online = m_d->m_online;
+  decltype(State::m_spare1)& m_spare1 = m_d->m_spare1;
+  decltype(State::m_spare2)& m_spare2 = m_d->m_spare2;
+  decltype(State::m_spareArray1)& m_spareArray1 = m_d->m_spareArray1;
+  decltype(State::m_spareArray2)& m_spareArray2 = m_d->m_spareArray2;
 };
 
 }  // namespace hubtest

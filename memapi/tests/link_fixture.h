@@ -26,8 +26,9 @@ using Bytes = std::vector<uint8_t>;
 
 class LinkAPI : public hubtest::TestMemAPI {
  public:
-  using TMemAPIBasic::m_hardOnlineTimer;
-  using TMemAPIBasic::m_sessionCommands;
+  // The hub's state by its members' names.
+  decltype(State::m_hardOnlineTimer)& m_hardOnlineTimer = m_d->m_hardOnlineTimer;
+  decltype(State::m_sessionCommands)& m_sessionCommands = m_d->m_sessionCommands;
 
   // Hands one message to the editor as the transport would.
   void feed(const Bytes& message) { (void)read(int(message.size()), message.data()); }

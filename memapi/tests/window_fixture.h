@@ -24,10 +24,10 @@ namespace windowtest {
 class WindowAPI : public hubtest::TestMemAPI {
  public:
   using TMemAPIBasic::handleGenericWexlActions;
-  using TMemAPIBasic::m_editorList;
-  using TMemAPIBasic::m_lockedList;
-  using TMemAPIBasic::m_undoStack;
-  using TMemAPIBasic::m_workspace;
+  // The hub's state by its members' names.
+  decltype(State::m_lockedList)& m_lockedList = m_d->m_lockedList;
+  decltype(State::m_undoStack)& m_undoStack = m_d->m_undoStack;
+  decltype(State::m_workspace)& m_workspace = m_d->m_workspace;
   using TMemAPIBasic::openEffectEditor;
 };
 

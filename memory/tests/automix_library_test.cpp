@@ -1,5 +1,6 @@
 // The automix store: the compressed exchange form, slots, the current automix, titles and
 // protect, the index table and the capacity rules, and forms from outside that do not add up.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <memory/automix_library.h>
+#include <memory/lh5.h>
+#include <memory/mixer_memory.h>
 #include <memory/result_codes.h>
 
 #include "formats/mem_util.h"
@@ -274,6 +277,124 @@ TEST(AutomixStore, CurrentDataIsChecked) {
   EXPECT_EQ(lib.GetCurrentData(out.data(), Size(out)), kNoData);
 }
 
+// A store whose console reports less free memory than the editor counts.
+class ReportingStore : public CAutomixLibrary {
+ public:
+  uint64_t current = 0, free = 0, total = 0;
+
+ protected:
+  bool ReadConsoleSizes(uint64_t& c, uint64_t& f, uint64_t& t) override {
+    c = current;
+    f = free;
+    t = total;
+    return true;
+  }
+};
+
+// The lengths of the exchange form, one byte either side of where they end: the destination of
+// a compression, a stream against the end of the form, a piece against its block, and the room
+// of an expansion, header included.
+TEST(AutomixForm, LengthsAtTheirLimits) {
+  CAutomixLibrary lib;
+  const Bytes form = Automix(3000);
+  const Bytes good = Compress(lib, form);
+  // Room for the header and three bytes: not even a block's length field fits (one block).
+  const Bytes small = Automix(1000);
+  Bytes big(8192, 0xEE);
+  uint32_t size = 0;
+  EXPECT_EQ(lib.CompressData(small.data(), Size(small), big.data(), kHeader + 3, size),
+            kDestinationTooSmall);
+  EXPECT_EQ(size, 0u);
+
+  Bytes out(form.size() + 64, 0xEE);
+  // A form one byte shorter than its last stream.
+  EXPECT_EQ(lib.ExpandData(good.data(), Size(good) - 1, out.data(), Size(form)), kWrongDataSize);
+  // Room for the data but not for the header with it.
+  EXPECT_EQ(lib.ExpandData(good.data(), Size(good), out.data(), Size(form) - 1),
+            kDestinationTooSmall);
+  ASSERT_EQ(lib.ExpandData(good.data(), Size(good), out.data(), Size(form)), kOk);
+  EXPECT_TRUE(std::equal(form.begin() + kHeader, form.end(), out.begin() + kHeader));
+
+  // One well-formed stream of 3000 bytes: a piece larger than a block of 2048.
+  Bytes one(kHeader, 0);
+  std::memcpy(one.data(), form.data(), kHeader);
+  mem_PutBE32(&one[0], 1);
+  Bytes stream(8192);
+  const uint32_t length = mem_Lh5Comp(form.data() + kHeader, 3000, stream.data(), Size(stream));
+  ASSERT_NE(length, kLh5NoRoom);
+  Bytes field(4);
+  mem_PutBE32(field.data(), length);
+  one.insert(one.end(), field.begin(), field.end());
+  one.insert(one.end(), stream.begin(), stream.begin() + length);
+  EXPECT_EQ(lib.ExpandData(one.data(), Size(one), out.data(), Size(form)), kWrongDataSize);
+
+  // A stream cut inside, in a block whose length says so: fewer bytes come out than it claims.
+  Bytes cut = good;
+  const uint32_t first = mem_GetBE32(&cut[kHeader]);
+  mem_PutBE32(&cut[kHeader], first - 16);
+  cut.erase(cut.begin() + kHeader + 4 + first - 16, cut.begin() + kHeader + 4 + first);
+  EXPECT_EQ(lib.ExpandData(cut.data(), Size(cut), out.data(), Size(form)), kWrongDataSize);
+}
+
+// The capacity at its limits: a store exactly as large as the console's free memory fits, one
+// byte more does not; an automix exactly filling the console's total is not too much.
+TEST(AutomixStore, CapacityAtItsLimits) {
+  ReportingStore lib;
+  const Bytes compressed = Compress(lib, Automix(20000));
+  const uint64_t used = (compressed.size() + 1023) / 1024 * 1024;
+  lib.total = lib.free = CAutomixLibrary::kLocalCapacity;
+  lib.SetOnLine(true);
+  ASSERT_EQ(lib.SetData(1, compressed.data(), Size(compressed), true, false), kOk);
+  lib.total = used;
+  EXPECT_EQ(lib.CheckRemoteMemCapacity(), kOk);
+  lib.total = used - 1;
+  EXPECT_EQ(lib.CheckRemoteMemCapacity(), kNotEnoughMemory);
+  lib.free = compressed.size() - 1;
+  EXPECT_EQ(lib.SetData(2, compressed.data(), Size(compressed), true, false), kNotEnoughMemory);
+  EXPECT_FALSE(lib.HasValidData(2));
+  lib.free = compressed.size();
+  EXPECT_EQ(lib.SetData(2, compressed.data(), Size(compressed), true, false), kOk);
+}
+
+// The console of this memory reports no sizes (its automix information has no channels): on
+// line, the local capacity counts.
+TEST(AutomixStore, AConsoleWithoutSizesLeavesTheLocalCapacity) {
+  CMixerMemory m;
+  ASSERT_EQ(m.Initialize(), kOk);
+  CAutomixLibrary lib;
+  lib.Initialize(m.GetElementArray());
+  const Bytes compressed = Compress(lib, Automix(20000));
+  ASSERT_EQ(lib.SetData(1, compressed.data(), Size(compressed), false, false), kOk);
+  lib.SetOnLine(true);
+  EXPECT_EQ(lib.CheckRemoteMemCapacity(), kOk);
+  EXPECT_EQ(lib.GetFreeMemSizeOverwriteLibrary(2, true), lib.GetLocalFreeMemSize());
+}
+
+// The current automix: the room it frees when replaced, a form of a header alone, a buffer one
+// byte short, and clearing it, header included.
+TEST(AutomixStore, CurrentAutomixAtItsLimits) {
+  CAutomixLibrary lib;
+  const Bytes form = Automix(5000, "Current");
+  ASSERT_EQ(lib.SetCurrentData(form.data(), Size(form), false), kOk);
+  EXPECT_EQ(lib.GetFreeMemSizeOverwriteCurrent(false), lib.GetLocalFreeMemSize() + 5120);
+  Bytes out(form.size());
+  EXPECT_EQ(lib.GetCurrentData(out.data(), Size(form) - 1), kDestinationTooSmall);
+  ASSERT_EQ(lib.GetCurrentData(out.data(), Size(form)), kOk);
+  EXPECT_EQ(out, form);
+  // Larger than the whole automix memory.
+  const Bytes huge = Automix(CAutomixLibrary::kLocalCapacity + 1, "Huge");
+  EXPECT_EQ(lib.SetCurrentData(huge.data(), Size(huge), false), kNotEnoughMemory);
+  EXPECT_EQ(Current(lib), form);
+  // A slot form of exactly a header.
+  const Bytes compressed = Compress(lib, form);
+  EXPECT_EQ(lib.SetData(3, compressed.data(), kHeader, false, false), kOutOfRange);
+  EXPECT_FALSE(lib.HasValidData(3));
+  ASSERT_EQ(lib.ClearCurrent(), kOk);
+  EXPECT_EQ(lib.GetCurrentDataSize(), 0u);
+  const uint8_t* header = lib.GetCurrentHeader();
+  EXPECT_TRUE(std::all_of(header, header + kHeader, [](uint8_t b) { return b == 0; }));
+}
+
 TEST(AutomixStore, TitlesProtectAndClear) {
   CAutomixLibrary lib;
   Bytes intro = Automix(700, "Intro");
@@ -296,10 +417,14 @@ TEST(AutomixStore, TitlesProtectAndClear) {
   EXPECT_EQ(stored[56], 0);
   EXPECT_EQ(stored[57], compressed[57]);
   EXPECT_EQ(std::memcmp(&stored[40], "Outro           ", 16), 0);
+  ASSERT_EQ(lib.SetProtect(2, false), kOk);
+  EXPECT_EQ(lib.GetProtect(2), 0);
   ASSERT_EQ(lib.SetProtect(2, true), kOk);
   EXPECT_EQ(lib.GetProtect(2), 1);
   EXPECT_EQ(lib.SetTitle(2, "Other"), kProtected);
   EXPECT_EQ(lib.Store(2, compressed.data(), Size(compressed)), kProtected);
+  const Bytes spoilt(kHeader + 1, 0);  // a protected slot refuses before the form is read
+  EXPECT_EQ(lib.Store(2, spoilt.data(), Size(spoilt)), kProtected);
   EXPECT_EQ(lib.SetData(2, compressed.data(), Size(compressed), false, false), kProtected);
   EXPECT_EQ(lib.Clear(2), kProtected);
   EXPECT_EQ(lib.SetData(2, compressed.data(), Size(compressed), false, true), kOk);  // forced
@@ -401,19 +526,6 @@ TEST(AutomixStore, StoreReportsWhenTheCurrentAutomixCannotTakeIt) {
   EXPECT_EQ(lib.GetCurrentDataSize(), size_t{kHeader} + dataSize);
 }
 
-// A store whose console reports less free memory than the editor counts.
-class ReportingStore : public CAutomixLibrary {
- public:
-  uint64_t current = 0, free = 0, total = 0;
-
- protected:
-  bool ReadConsoleSizes(uint64_t& c, uint64_t& f, uint64_t& t) override {
-    c = current;
-    f = free;
-    t = total;
-    return true;
-  }
-};
 
 TEST(AutomixStore, CapacityFollowsTheConsoleWhileOnLine) {
   ReportingStore lib;

@@ -283,7 +283,8 @@ TEST_F(ChannelLibraries, EntriesRecordModuleChannelAndSendPairing) {
   EXPECT_EQ(Ch().GetSendPair(uint16_t{30}), 0x90);
   EXPECT_TRUE(mem_BlockCheckSumValid(entry, kChLibEntrySize));
   EXPECT_EQ(Ch().GetModule(uint16_t{200}), 0);  // out of range
-  // The defaults of an input with the present pairing.
+  // The defaults of an input with the present pairing, over an entry of another channel.
+  ASSERT_EQ(Ch().Store(kModuleAUX, 4, 31, kDirtyAll), kOk);
   ASSERT_EQ(Ch().SetDefault(31), kOk);
   ASSERT_EQ(Ch().GetIndLibAddress(31, entry), kOk);
   EXPECT_EQ(entry[19], kModuleInput);
@@ -301,6 +302,9 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
   EXPECT_EQ(Ch().Recall(kModuleAUX, 0, 10, kDirtyAll), kDifferentKind);
   EXPECT_FALSE(Ch().HasValidData(11));
   EXPECT_EQ(memory.GetIndParam(0, kMemChLibNow), now);
+  for (uint16_t module : {kModuleInput, kModuleBus, kModuleAUX, kModuleStereo}) {
+    EXPECT_EQ(Ch().Recall(module, 0, 1, kDirtyAll), kOk) << module;  // presets suit every module
+  }
   // An empty undo slot.
   CLibraryBase& gate = Lib(kLibraryGate);
   EXPECT_EQ(gate.Recall(0, 0, 0, kDirtyAll), kNotAvailable);
@@ -319,6 +323,44 @@ TEST_F(ChannelLibraries, RefusalsChangeNothing) {
     EXPECT_EQ(Ch().Store(b.module, static_cast<uint16_t>(b.channel - 1), 12, kDirtyAll),
               b.module < 5 ? kOk : kOutOfRange)
         << b.module;
+  }
+  // The EQ library's current data and its recall into an image, up to the last channel of
+  // each module and not past it; nothing is taken as undo for a channel past the last.
+  CLibraryBase& eq = Lib(kLibraryEQ);
+  std::vector<uint8_t> entry(eq.GetDataSize());
+  EXPECT_EQ(eq.Store(kModuleMatrix, 0, 61, kDirtyAll), kOutOfRange);  // no table for a matrix
+  EXPECT_EQ(eq.GetCurrentData(kModuleMatrix, 0, entry.data(), eq.GetDataSize()), kOutOfRange);
+  // Nor is an entry delivered to or collected from it: the input's table is not taken instead.
+  Put(kInputEQ, 0, kEQLowG, -40);
+  ASSERT_EQ(eq.Store(kModuleInput, 0, 61, kDirtyAll), kOk);
+  Put(kInputEQ, 0, kEQLowG, 10);
+  EXPECT_EQ(eq.DeliverParams(kModuleMatrix, 0, 61, kDirtyAll), kOutOfRange);
+  EXPECT_EQ(Get(kInputEQ, 0, kEQLowG), 10);
+  EXPECT_EQ(eq.CollectParamsToBuffer(kModuleMatrix, 0, entry.data(), true), kOutOfRange);
+  EXPECT_EQ(eq.DeliverParamsFromBuffer(kModuleMatrix, 0, kDirtyAll, entry.data()), kOutOfRange);
+  EXPECT_EQ(Get(kInputEQ, 0, kEQLowG), 10);
+  const struct {
+    uint16_t module, channels;
+  } modules[] = {{kModuleInput, 40}, {kModuleBus, 8}, {kModuleAUX, 8}, {kModuleStereo, 2}};
+  std::vector<uint8_t> image(m.GetEditBufferBase(),
+                             m.GetEditBufferBase() + m.GetMemorySize(kMemoryKindSceneEdit));
+  for (const auto& mod : modules) {
+    SCOPED_TRACE(testing::Message() << "module " << mod.module);
+    const auto last = static_cast<uint16_t>(mod.channels - 1);
+    ASSERT_EQ(eq.GetCurrentData(mod.module, last, entry.data(), eq.GetDataSize()), kOk);
+    ASSERT_EQ(eq.SetData(60, entry.data(), eq.GetDataSize(), kDirtyAll, true), kOk);
+    EXPECT_EQ(eq.GetCurrentData(mod.module, mod.channels, entry.data(), eq.GetDataSize()),
+              kOutOfRange);
+    EXPECT_EQ(eq.RecallToBuffer(mod.module, mod.channels, 60, image.data()), kOutOfRange);
+    EXPECT_EQ(eq.Recall(mod.module, mod.channels, 60, kDirtyAll), kOutOfRange);
+    EXPECT_EQ(eq.RecallToBuffer(mod.module, last, 60, image.data()), kOk);
+    const bool hadUndo = eq.HasValidData(0);
+    EXPECT_EQ(eq.SetCurrentData(mod.module, mod.channels, kDirtyAll, entry.data(),
+                                eq.GetDataSize(), true),
+              kOutOfRange);
+    EXPECT_EQ(eq.HasValidData(0), hadUndo);
+    EXPECT_EQ(eq.SetCurrentData(mod.module, last, kDirtyAll, entry.data(), eq.GetDataSize(), true),
+              kOk);
   }
 }
 
@@ -357,9 +399,17 @@ TEST_F(ChannelLibraries, ImportedEntriesAreCheckedInTheirModulesTables) {
     EXPECT_EQ(Ch().SetData(21, block.data(), b.size, kDirtyAll, false), b.result) << b.what;
     EXPECT_FALSE(Ch().HasValidData(21)) << b.what;
   }
-  // A bus entry set as the current data of an input is refused, with or without undo.
+  // A bus entry set as the current data of an input is refused, with or without undo; with undo
+  // no listener is told either.
+  static int told = 0;
+  told = 0;
+  ASSERT_EQ(Ch().SetLibraryCallbackProc(kLibCallbackAlways,
+                                        [](uint32_t, CallbackParams) { ++told; }),
+            1);
   EXPECT_EQ(Ch().SetCurrentData(kModuleInput, 0, kDirtyAll, bus.data(), kChLibEntrySize, true),
             kDifferentKind);
+  EXPECT_EQ(told, 0);
+  Ch().SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
   EXPECT_EQ(Ch().SetCurrentData(kModuleInput, 0, kDirtyAll, bus.data(), kChLibEntrySize, false),
             kDifferentKind);
   EXPECT_EQ(Ch().SetCurrentData(kModuleBus, 0, kDirtyAll, bus.data(), kChLibEntrySize, true), kOk);
@@ -390,7 +440,34 @@ TEST_F(ChannelLibraries, PreviousGenerationEntriesAreConverted) {
   EXPECT_EQ(v, 823);
   ASSERT_EQ(Ch().ExtractIndParam(40, kInputDelay, 3, v), kOk);
   EXPECT_EQ(v, 1200);
-  EXPECT_EQ(Ch().SetData(41, block.data(), 200, kDirtyAll, false), kWrongDataSize);
+  EXPECT_EQ(Ch().SetData(41, block.data(), 200, kDirtyAll, false), kWrongDataSize);  std::vector<uint8_t> dest(Ch().GetWorkSize(), 0);
+  bool converted = false;
+  ASSERT_EQ(Ch().ImportData(block.data(), 182, dest.data(), Ch().GetWorkSize(), 0, converted), kOk);
+  EXPECT_TRUE(converted);
+}
+
+// A library with banks (the patches) shows the title of the entry last stored or recalled only.
+TEST_F(ChannelLibraries, APatchTitleShowsForTheLastPatchOnly) {
+  CLibraryBase& in = Lib(kLibraryInPatch);
+  ASSERT_EQ(in.Store(0, 0, 3, kDirtyAll), kOk);
+  ASSERT_EQ(in.Store(0, 0, 5, kDirtyAll), kOk);
+  char title[kTitleBufferSize];
+  ASSERT_EQ(in.SetTitle(3, "Three", kDirtyAll), kOk);
+  ASSERT_EQ(in.GetCurrentTitle(title), kOk);
+  EXPECT_STRNE(title, "Three           ");
+  ASSERT_EQ(in.SetTitle(5, "Five", kDirtyAll), kOk);
+  ASSERT_EQ(in.GetCurrentTitle(title), kOk);
+  EXPECT_STREQ(title, "Five            ");
+  // A recall into a parameter image leaves the current patch of the console.
+  ASSERT_EQ(in.Recall(0, 0, 5, kDirtyAll), kOk);
+  const int patch = CurrentInPatch();
+  std::vector<uint8_t> image(m.GetEditBufferBase(),
+                             m.GetEditBufferBase() + m.GetMemorySize(kMemoryKindSceneEdit));
+  {
+    const auto base = m.TakeCurrentSceneBase(image.data());
+    EXPECT_EQ(in.Recall(0, 0, 3, kDirtyAll), kOk);
+  }
+  EXPECT_EQ(CurrentInPatch(), patch);
 }
 
 TEST_F(ChannelLibraries, EffectLibraryWorksOnTheUnitsChannel) {
@@ -435,7 +512,50 @@ TEST_F(ChannelLibraries, EffectLibraryWorksOnTheUnitsChannel) {
   Put(kEffect, 2, kEffectType, 41);  // "FREEZE": units 0 and 1 only
   EXPECT_EQ(fx.Store(0, 2, 61, kDirtyAll), kEffectNotAvailable);
   EXPECT_FALSE(fx.HasValidData(61));
+  // Nor recalled into it: the unit's numbers stay.
+  Put(kEffect, 0, kEffectType, 41);
+  ASSERT_EQ(fx.Store(0, 0, 62, kDirtyAll), kOk);
+  const int32_t now = Get(kBackupMemoryEfLibrary, 2, kMemEfLibNow);
+  calls.clear();
+  EXPECT_EQ(fx.Recall(0, 2, 62, kDirtyAll), kEffectNotAvailable);
+  EXPECT_EQ(Get(kBackupMemoryEfLibrary, 2, kMemEfLibNow), now);
+  // Nor set as its current data, and no listener is told.
+  std::vector<uint8_t> freeze(fx.GetDataSize());
+  ASSERT_EQ(fx.GetData(62, freeze.data(), fx.GetDataSize()), kOk);
+  EXPECT_EQ(fx.SetCurrentData(0, 2, kDirtyAll, freeze.data(), fx.GetDataSize(), true),
+            kEffectNotAvailable);
+  EXPECT_TRUE(calls.empty());
+  // Nor are its parameters marked for the unit.
+  EXPECT_EQ(fx.DeliverParamsWithEnable(2, 62, kDirtyAll, false), kEffectNotAvailable);
   fx.SetLibraryCallbackProc(kLibCallbackAlways, nullptr);
+
+  // Marking an entry's parameters without delivering them marks the unit's title too, with the
+  // caller's flags less bit 0.
+  for (uint32_t e = 0; e < kNumElementDesc; ++e) El(e).ResetAllParamDirty(kDirtyAll);
+  ASSERT_EQ(fx.DeliverParamsWithEnable(1, 60, kDirtyAll, false), kOk);
+  for (uint32_t i = 0; i < kBlockTitleSize; ++i) {
+    EXPECT_EQ(El(kEffect).GetIndParamDirty(1, kEffectTitle1 + i, kDirtyDisplayBit, false), 1);
+    EXPECT_EQ(El(kEffect).GetIndParamDirty(1, kEffectTitle1 + i, 1, false), 0);
+  }
+}
+
+// The parameters a channel-library recall leaves as they are: the gate's link and keys, every
+// compressor's link, the AUX pans of linked send pairs.
+TEST_F(ChannelLibraries, TheRecallFilterKeepsTheLinks) {
+  const struct {
+    uint32_t element, param;
+    int delivered;
+  } cases[] = {
+      {kInputGate, kGateOn, 1},       {kInputGate, kGateLink, 0},   {kInputGate, kGateKeyCh, 0},
+      {kInputGate, kGateType, 1},     {kInputComp, kCompLink, 0},   {kBusComp, kCompLink, 0},
+      {kAUXComp, kCompLink, 0},       {kMatrixComp, kCompLink, 0},  {kStereoComp, kCompLink, 0},
+      {kStereoComp, kCompOn, 1},      {kInputEQ, kCompLink, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mem_ChLibFilter(m.GetElementArray(), c.element, c.param, 0, 0, kDirtyAll),
+              c.delivered)
+        << c.element << "/" << c.param;
+  }
 }
 
 TEST_F(ChannelLibraries, UnitsUnavailableAtTheRateTakeTheirProgramSwitchedOff) {

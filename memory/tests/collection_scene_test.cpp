@@ -121,6 +121,80 @@ TEST_F(SceneMode, DeliversOnlyWhatDiffersAndMarksTheSceneEdited) {
   EXPECT_EQ(m.GetElement(kInputFader)->GetIndParamDirty(4, kFader, 1u << 3, false), 0);
   EXPECT_EQ(m.GetElement(kBusFader)->GetElementDirty(1u << 3), 0);
   EXPECT_EQ(m.GetElement(kBackupMemoryScene)->GetIndParam(0, kMemSceneEditFlag), 1);
+  // The edit flag is marked for the display and the editor, not to be sent (bits 2, 5 and 6).
+  CElement& memory = *m.GetElement(kBackupMemoryScene);
+  for (uint32_t bit : {3u, 4u}) {
+    EXPECT_EQ(memory.GetIndParamDirty(0, kMemSceneEditFlag, 1u << bit, false), 1) << bit;
+  }
+  for (uint32_t bit : {2u, 5u, 6u}) {
+    EXPECT_EQ(memory.GetIndParamDirty(0, kMemSceneEditFlag, 1u << bit, false), 0) << bit;
+  }
+
+  // The last value of an element (its last parameter on its last channel) counts as a change.
+  CElement& eq = *m.GetElement(kInputEQ);
+  const uint32_t last = eq.GetNumParams() - 1, channel = eq.GetNumChannels() - 1;
+  const int32_t before = eq.GetIndParam(channel, last);
+  image.assign(m.GetEditBufferBase(), m.GetEditBufferBase() + scene.GetDataSize());
+  eq.SetIndParamCoreComp(channel, last, before == 0 ? 1 : 0, false);
+  std::vector<uint8_t> changed(m.GetEditBufferBase(), m.GetEditBufferBase() + scene.GetDataSize());
+  eq.SetIndParamCoreComp(channel, last, before, false);
+  ASSERT_EQ(scene.DeliverParamsWithEnableCore(0, kDirtyAll, true, changed.data()), kOk);
+  EXPECT_EQ(eq.GetIndParam(channel, last), before == 0 ? 1 : 0);
+}
+
+// With the group procs forced (a converted scene) every value goes through the checked write
+// and its procs: a fader of a fader group moves the group's other faders with it.
+TEST_F(SceneMode, ForcedGroupProcsWriteThroughTheProcs) {
+  ASSERT_EQ(scene.DeliverParamsWithEnableCore(0, kDirtyAll, true, image.data()), kOk);
+  CElement& fader = *m.GetElement(kInputFader);
+  CElement& group = *m.GetElement(kInputGroup);
+  for (uint32_t ch : {4u, 5u}) {
+    group.SetIndParamCoreComp(ch, kInGroupFader1, 1, false);
+    fader.SetIndParamCoreComp(ch, kFader, 500, false);
+  }
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "direct");
+    fader.SetIndParamCoreComp(4, kFader, 500, false);
+    fader.SetIndParamCoreComp(5, kFader, 500, false);
+    image.assign(m.GetEditBufferBase(), m.GetEditBufferBase() + scene.GetDataSize());
+    PutImage16(kInputFader, 5, kFader, 700);
+    const auto take = scene.TakeGroupProcForced(forced);
+    ASSERT_EQ(scene.DeliverParamsWithEnableCore(0, kDirtyAll, true, image.data()), kOk);
+    EXPECT_EQ(fader.GetIndParam(5, kFader), 700);
+    EXPECT_EQ(fader.GetIndParam(4, kFader), forced ? 700 : 500);
+  }
+}
+
+// The module counts a delivery reads hold for that delivery only.
+TEST_F(SceneMode, ModuleCountsHoldForOneDelivery) {
+  for (uint32_t kind = 0; kind < 3; ++kind) {
+    const uint16_t count = scene.GetModuleNum(kind);
+    PutImage16(kNumModules, 0, kind, static_cast<uint16_t>(count + 1));
+    ASSERT_EQ(scene.DeliverParamsWithEnableCore(0, kDirtyAll, true, image.data()), kOk);
+    EXPECT_EQ(scene.GetModuleNum(kind), count) << kind;
+  }
+}
+
+// Every link of a pair or of a channel's dynamics and surround is delivered ahead of the rest.
+TEST_F(SceneMode, EveryLinkIsDeliveredFirst) {
+  const struct {
+    uint32_t element, param, channel;
+  } links[] = {
+      {kInputPair, kPair, 6},           {kBusPair, kPair, 2},      {kAUXPair, kPair, 4},
+      {kInputGate, kGateLink, 3},       {kInputComp, kCompLink, 3}, {kInputSurround, kSurroundLink, 5},
+      {kBusComp, kCompLink, 1},         {kAUXComp, kCompLink, 1},
+  };
+  for (const auto& l : links) {
+    SCOPED_TRACE(testing::Message() << "element " << l.element);
+    CElement& e = *m.GetElement(l.element);
+    const int32_t before = e.GetIndParam(l.channel, l.param);
+    ASSERT_EQ(e.SetIndParamCoreComp(l.channel, l.param, before == 0 ? 1 : 0, false), kOk);
+    std::vector<uint8_t> linked(m.GetEditBufferBase(),
+                                m.GetEditBufferBase() + scene.GetDataSize());
+    ASSERT_EQ(e.SetIndParamCoreComp(l.channel, l.param, before, false), kOk);
+    ASSERT_EQ(scene.DeliverPreProcess(kDirtyAll, true, linked.data()), kOk);
+    EXPECT_EQ(e.GetIndParam(l.channel, l.param), before == 0 ? 1 : 0);
+  }
 }
 
 TEST_F(SceneMode, PairingSettingsComeFirst) {
@@ -148,5 +222,30 @@ TEST_F(SceneMode, EffectUnitsAreCheckedBeforeDelivery) {
   EXPECT_EQ(image[At(kEffect, 3, fx::kEffectUtility)], 0);  // unit 3 does not run at 96 kHz
 }
 
+
+// A row may span more channels than its element has (a console with fewer of them): the
+// channels past the element are stored as the parameter's default.
+TEST(SceneModeRows, ChannelsPastTheElementAreStoredAsTheDefault) {
+  CMixerMemory m;
+  ASSERT_EQ(m.Initialize(), kOk);
+  m.PowerOnReset();
+  CElement& eq = *m.GetElement(kStereoEQ);
+  ASSERT_EQ(eq.GetNumChannels(), 2u);
+  for (uint32_t p = 0; p < eq.GetNumParams(); ++p) {
+    for (uint32_t c = 0; c < 2; ++c) eq.SetIndParamCoreComp(c, p, 1, false);
+  }
+  const ElementTableRow rows[] = {{3, kStereoEQ, kEQLowQ, kEQLowQ, 0xC000, 0}};
+  const ElementTable table{1, rows};
+  VersionEntry versions[8]{};
+  versions[7] = {&table, nullptr};
+  const VersionTable versionTable{8, versions};
+  SceneCollection scene(m, versionTable);
+  ASSERT_EQ(scene.Initialize(), kOk);
+  std::vector<uint8_t> block(scene.GetDataSize());
+  ASSERT_EQ(scene.CollectParamsCore(0, block.data()), kOk);
+  EXPECT_EQ(block[0], 1);
+  EXPECT_EQ(block[1], 1);
+  EXPECT_EQ(block[2], eq.GetIndParamDefault(kEQLowQ));
+}
 }  // namespace
 }  // namespace mem

@@ -22,6 +22,8 @@
 namespace mem {
 namespace {
 
+uint32_t Size(const std::vector<uint8_t>& b) { return static_cast<uint32_t>(b.size()); }
+
 class Collections : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -222,13 +224,19 @@ TEST(SetupDeliverFilter, KeepsTheListedValuesOut) {
   }
 }
 
-TEST_F(Collections, AssignableLayerOfANewerConsoleKeepsSixteen) {
-  auto layer = Make<CAsgnLayerCollection>();
+// An assignable layer of a newer console (version 1): 24 keys numbered 1 to 24.
+std::vector<uint8_t> LayerOfVersion1() {
   std::vector<uint8_t> v1(70, 0);
   std::memset(v1.data(), ' ', 16);
   mem_PutBE16(&v1[16], 1);
   for (uint32_t p = 0; p < 24; ++p) mem_PutBE16(&v1[20 + 2 * p], static_cast<uint16_t>(p + 1));
   mem_SetBlockCheckSum(v1.data(), 70);
+  return v1;
+}
+
+TEST_F(Collections, AssignableLayerOfANewerConsoleKeepsSixteen) {
+  auto layer = Make<CAsgnLayerCollection>();
+  const std::vector<uint8_t> v1 = LayerOfVersion1();
 
   ASSERT_EQ(layer->SetData(2, v1.data(), 70, kDirtyAll, true), kOk);
   CElement* e = E(kUserAssignableLayer);
@@ -239,6 +247,37 @@ TEST_F(Collections, AssignableLayerOfANewerConsoleKeepsSixteen) {
   const std::vector<uint8_t> v0 = Block(*layer, 2);
   EXPECT_EQ(mem_GetBE16(&v0[16]), 0);
   for (uint32_t p = 0; p < 16; ++p) EXPECT_EQ(mem_GetBE16(&v0[20 + 2 * p]), p + 1);
+}
+
+// A block of a newer layout is converted into the current one on import, and says so.
+TEST_F(Collections, ANewerBlockIsConvertedOnImport) {
+  auto layer = Make<CAsgnLayerCollection>();
+  const std::vector<uint8_t> v1 = LayerOfVersion1();
+  std::vector<uint8_t> dest(layer->GetWorkSize(), 0xEE);
+  bool converted = false;
+  ASSERT_EQ(layer->ImportData(v1.data(), 70, dest.data(), Size(dest), 0, converted), kOk);
+  EXPECT_TRUE(converted);
+  EXPECT_EQ(mem_GetBE16(&dest[16]), 0);
+  EXPECT_TRUE(mem_BlockCheckSumValid(dest.data(), layer->GetDataSize()));
+}
+
+// The sizes a collection's blocks are asked for, one byte either side: a bank read into a
+// buffer one byte short, initial data of another size; a collect without checksum leaves the
+// checksum word clear.
+TEST_F(Collections, BlockSizesAtTheirLimits) {
+  auto control = Make<CControlCollection>();
+  const uint32_t size = control->GetDataSize();
+  std::vector<uint8_t> b(size + 1, 0xEE);
+  EXPECT_EQ(control->GetData(0, b.data(), size - 1), kOutOfRange);
+  EXPECT_EQ(control->GetInitialData(b.data(), size + 1, 0), kWrongDataSize);
+  EXPECT_EQ(control->GetInitialData(b.data(), size - 1, 0), kWrongDataSize);
+  ASSERT_EQ(control->GetInitialData(b.data(), size, 0), kOk);
+  std::fill(b.begin(), b.end(), 0xEE);
+  ASSERT_EQ(control->CollectParamsToBuffer(0, 0, b.data(), false), kOk);
+  EXPECT_EQ(b[size - 2], 0);
+  EXPECT_EQ(b[size - 1], 0);
+  ASSERT_EQ(control->CollectParamsToBuffer(0, 0, b.data(), true), kOk);
+  EXPECT_TRUE(mem_BlockCheckSumValid(b.data(), size));
 }
 
 TEST_F(Collections, ImportRefusalsLeaveTheDestinationUnchanged) {

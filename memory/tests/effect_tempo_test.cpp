@@ -390,6 +390,67 @@ TEST(EffectTempo, SyncStartRecomputesEveryNote) {
   EXPECT_EQ(chorus.prm[13], 12);
 }
 
+// The tempo and note limits at the edges of their rows: a value that lands exactly on the top
+// of its row still fits, the flag bits of a one-word delay are no part of it, and the words of
+// the buffer stay where their row is shorter than the delay.
+TEST(EffectTempo, LimitsAtTheTopOfTheirRows) {
+  constexpr int kTempo = 0, kDelayNote = 1;
+  struct Case {
+    const char* what;
+    int type, bpm, mode, value, baseBpm;
+    std::vector<std::pair<int, uint16_t>> words;
+    int expected;
+  };
+  const Case cases[] = {
+      // "STEREO DELAY" (rows of 1350.0 ms): 12103 at 29 is 13499.6 at 26, rounded to the top.
+      {"a delay rounded onto the top of its row", kStereoDelay, 29, kTempo, 26, 29, {{0, 12103}},
+       26},
+      {"a delay with its flag bits set", kStereoDelay, 120, kTempo, 120, 120,
+       {{0, 0x4000 | 5000}}, 120},
+      {"tempo zero", kStereoDelay, 120, kTempo, 0, 120, {{0, 5000}}, 0},
+      // "CHORUS" (40 Hz, word 799): word 776 at 100 is word 799 at 103, exactly the top.
+      {"a frequency onto the top of its row", kChorus, 100, kTempo, 103, 100, {{0, 776}}, 103},
+      {"a frequency one past the top", kChorus, 100, kTempo, 104, 100, {{0, 776}}, 102},
+      // A tempo the memory does not hold reads as 120: two whole notes do not fit 1350.0 ms.
+      {"a note at a tempo out of range", kStereoDelay, 0, kDelayNote, 13, 120, {},
+       dlyToNote(13500, 120)},
+      {"a note at 400", kStereoDelay, 400, kDelayNote, 13, 120, {}, dlyToNote(13500, 120)},
+      {"a note that fits at 120", kStereoDelay, 400, kDelayNote, 9, 120, {}, 9},
+  };
+  for (const Case& c : cases) {
+    FX_PRM prm = buffer(c.type, c.bpm, true);
+    for (auto [word, value] : c.words) prm.prm[word] = value;
+    EXPECT_EQ(checkTempoRange(c.mode, prm, c.value, c.baseBpm), c.expected) << c.what;
+  }
+  EXPECT_EQ(bpmToDelay(80, 120, 5001), 7502);  // 750.15 ms rounded, not truncated
+}
+
+// The limits of a tempo change come from the base, not from the words as they stand.
+TEST(EffectTempo, TempoLimitsComeFromTheBase) {
+  // "MONO DELAY": a base of 1000.0 ms at 120 fits at 60; the words hold 2730.0 ms, which would
+  // not.
+  FX_PRM prm = buffer(kMonoDelay, 120, true);
+  setTwoWords(prm, 0, 10000);
+  const FxTempoBase base = baseOf(prm);
+  setTwoWords(prm, 0, 27300);
+  ASSERT_EQ(UpdateTempoData(60, &prm, base), kFxSuccess);
+  EXPECT_EQ(prm.bpm, 60);
+  EXPECT_EQ(twoWords(prm, 0), 20000);
+}
+
+// The flag bits of a one-word delay are kept out of its note, and a value written to the word
+// keeps its fourteen bits only.
+TEST(EffectTempo, FlagBitsOfADelayWord) {
+  FX_PRM prm = buffer(kStereoDelay, 120, true);
+  prm.prm[0] = 0x4000 | 5000;
+  FxElementWrites writes;
+  ASSERT_EQ(SyncStart(0, &prm, writes), kFxSuccess);
+  EXPECT_EQ(prm.prm[8], 9);  // 500.0 ms at 120: a quarter note
+  writes.clear();
+  EXPECT_EQ(CheckTempoPrm(0, 1, 0x8000 | 2500, &prm, 120, writes), 0x8000 | 2500);
+  EXPECT_EQ(prm.prm[1], 2500);
+}
+
 // The base is never rewritten by a tempo change, so any walk of tempo changes comes back exactly
 // to the edited values at the base tempo.
 TEST(EffectTempo, RandomTempoWalkReturnsToTheBase) {

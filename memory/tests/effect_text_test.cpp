@@ -294,6 +294,12 @@ TEST(EffectText, FormatterEdges) {
       {kFxKindCount, 0, "########", 4}, {72, 3200 + 20000, "R999.9dB", 1},
       {73, 3200 - 20000, "R999.9dB", 1}, {69, 30 * 2000, "999.00dB", 1},
       {51, -3, "-   15dB", 1},
+      // The Q table's end, and the attack step where the third decimal ends.
+      {12, kFxQCount, "########", 4}, {48, 104, " 9.811dB", 1}, {48, 105, " 10.00dB", 1},
+      // A doppler influence of a hundred takes the three-digit form.
+      {72, 4199, " R99.9dB", 1}, {72, 4200, "R100.0dB", 1},
+      // A text of a table ends at the unit.
+      {6, 0, "S-Hall\0#", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " index " << c.index);
@@ -301,7 +307,20 @@ TEST(EffectText, FormatterEdges) {
     char text[kFxTextSize];
     std::memset(text, '#', sizeof text);
     EXPECT_EQ(fxPrmFunc(c.index, text, row, FxDispEnv{}), c.result);
-    EXPECT_EQ(std::string(text, 8), c.text);
+    EXPECT_EQ(std::string(text, 8), std::string(c.text, 8));
+  }
+  // The frames of a time code at 25, 24 and 30 frames a second: raw 76 is 3 s and 1, 4 or 16.
+  const struct {
+    int frames;
+    const char* text;
+  } codes[] = {{4, "003.01"}, {5, "003.04"}, {0, "002.16"}};
+  for (const auto& c : codes) {
+    FX_PRMCTL row{"TEST    ", "dB", 1000, 0, 0x63, 0, 69};
+    FxDispEnv env;
+    env.timeRefFrames = c.frames;
+    char text[kFxTextSize];
+    ASSERT_EQ(fxPrmFunc(76, text, row, env), kFxSuccess);
+    EXPECT_EQ(std::string(text, 6), c.text) << "frames " << c.frames;
   }
 }
 
@@ -317,6 +336,7 @@ TEST(EffectText, DecimalInsertion) {
       {"  -120", 1, "  12.0"}, {"    -5", 1, "   0.5"}, {"    -5", 2, "  0.05"},
       {"  -120", 0, "   120"}, {"     0", 0, "     0"}, {"262000", 0, "262000"},
       {"  1800", 1, " 180.0"}, {" 54422", 2, "544.22"}, {"   -60", 1, "   6.0"},
+      {"   12 ", 2, "  1.2 "},  // a last blank stays
   };
   for (const Case& c : cases) {
     char text[kFxTextSize] = {};
@@ -405,6 +425,9 @@ TEST(EffectText, BrandedReverbTimeFollowsTheRoomSize) {
   prm.type = 0;
   EXPECT_EQ(fx_sprevRT(0, text, row, prm), kFxTypeOutOfRange);
   EXPECT_EQ(fxPrmFunc2(0, text, fx_prmCtl[0], prm, FxDispEnv{}), kFxNotAvailable);
+  FX_PRMCTL other = row;
+  other.kind = 46;  // only the reverb time of kind 45 depends on the buffer
+  EXPECT_EQ(fxPrmFunc2(0, text, other, prm, FxDispEnv{}), kFxNotAvailable);
 }
 
 TEST(EffectText, NameMaximumAndValue) {

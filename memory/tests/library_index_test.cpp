@@ -95,6 +95,8 @@ TEST(LibIndex, ConditionsOfMovesAndSwaps) {
   EXPECT_EQ(CheckInsSwapCondition(middle, 4, 2, 3, false), kReadOnly);
   EXPECT_EQ(CheckInsSwapCondition(middle, 6, 2, 3, false), kReadOnly);  // passes over it
   EXPECT_EQ(CheckInsSwapCondition(middle, 7, 6, 3, false), kOk);
+  EXPECT_EQ(CheckInsSwapCondition(middle, 3, 10, 2, true), kOk);  // ends just before it
+  EXPECT_EQ(CheckInsSwapCondition(middle, 3, 10, 3, true), kReadOnly);
 }
 
 TEST(LibIndex, MovesCloseTheGap) {

@@ -73,6 +73,14 @@ void Record(uint32_t kind, CallbackParams p) {
   gCalls.push_back({Registered, kind, p.number, p.module, p.flags});
 }
 
+// The flags every value of a delivery is written with.
+std::vector<uint32_t> gDeliveredFlags;
+int RecordFlags(CElement** /*elements*/, uint32_t /*element*/, uint32_t /*param*/,
+                uint32_t /*channel*/, int32_t /*value*/, uint32_t flags) {
+  gDeliveredFlags.push_back(flags);
+  return 1;
+}
+
 class Library : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -146,6 +154,11 @@ TEST_F(Library, FreshSlotsHaveNoData) {
   EXPECT_FALSE(lib.HasValidData(10));
   char t[kTitleBufferSize];
   EXPECT_EQ(lib.GetTitle(10, t), kOutOfRange);
+  const uint8_t* address = nullptr;
+  EXPECT_EQ(lib.GetIndLibAddress(9, address), kOk);
+  EXPECT_NE(address, nullptr);
+  EXPECT_EQ(lib.GetIndLibAddress(10, address), kOutOfRange);
+  EXPECT_EQ(address, nullptr);
   ASSERT_EQ(lib.InitUndo(), kOk);
   EXPECT_FALSE(lib.HasValidData(0));
   EXPECT_EQ(std::memcmp(Slot(0).data(), "[   No Data!   ]", 16), 0);
@@ -196,6 +209,18 @@ TEST_F(Library, StoreRecallClearProtectCodes) {
       {"plain library clear", [&] { return plain.Clear(0, kDirtyAll); }, kNotAvailable},
       {"plain library title", [&] { return plain.SetTitle(0, "x", kDirtyAll); }, kNotAvailable},
       {"clear a user slot", [&] { return lib.Clear(5, kDirtyAll); }, kOk},
+      // A module without table: the collect of the state before refuses, nothing is delivered.
+      {"current data into a module without table",
+       [&] { return lib.SetCurrentData(3, 0, kDirtyAll, slot6.data(), kEntry, true); },
+       kOutOfRange},
+      {"recall into a module without table", [&] { return lib.Recall(3, 0, 6, kDirtyAll); },
+       kOutOfRange},
+      {"get data into a buffer one byte short",
+       [&] {
+         std::vector<uint8_t> b(kEntry);
+         return lib.GetData(5, b.data(), kEntry - 1);
+       },
+       kOutOfRange},
   };
   for (const Case& c : cases) EXPECT_EQ(c.op(), c.code) << c.name;
   EXPECT_EQ(lib.GetProtect(6), 1);
@@ -226,6 +251,22 @@ TEST_F(Library, ProtectKeepsTheOtherAttributeBit) {
     EXPECT_EQ(attribute, c.after);
     EXPECT_EQ(lib.GetProtect(5), c.protect ? 1 : 0);
     EXPECT_TRUE(lib.HasValidData(5));
+  }
+  // Bits of the attribute byte beyond the attribute (an entry from outside) stay as they are.
+  std::vector<uint8_t> entry = Slot(5);
+  entry[kBlockAttributeOffset] = 0x84;
+  lib.SetCheckSumToBuffer(entry.data(), kEntry);
+  ASSERT_EQ(lib.SetData(5, entry.data(), kEntry, kDirtyAll, true), kOk);
+  ASSERT_EQ(lib.SetProtect(5, true, kDirtyAll), kOk);
+  EXPECT_EQ(Slot(5)[kBlockAttributeOffset], 0x85);
+  ASSERT_EQ(lib.SetProtect(5, false, kDirtyAll), kOk);
+  EXPECT_EQ(Slot(5)[kBlockAttributeOffset], 0x84);
+  // The same on a block outside the library.
+  for (bool on : {true, false}) {
+    lib.SetProtectToBuffer(entry.data(), kEntry, on);
+    EXPECT_EQ(entry[kBlockAttributeOffset], on ? 0x85 : 0x84);
+    EXPECT_EQ(lib.GetProtectFromBuffer(entry.data()), on ? 1 : 0);
+    EXPECT_TRUE(mem_BlockCheckSumValid(entry.data(), kEntry));
   }
 }
 
@@ -263,8 +304,16 @@ TEST_F(Library, RecallKeepsTheStateBeforeAsUndo) {
   SetEq(2, 50);
   CElement& eq = *m.GetElement(kInputEQ);
   eq.ResetAllParamDirty(kDirtyAll);
+  gDeliveredFlags.clear();
+  lib.SetDeliverFilter(RecordFlags);
   ASSERT_EQ(lib.Recall(0, 2, 4, kDirtyAll), kOk);
+  lib.SetDeliverFilter(nullptr);
   EXPECT_EQ(Gain(2), 40 - 100);
+  // Every value is written with the same flags, whichever bits its element keeps.
+  ASSERT_FALSE(gDeliveredFlags.empty());
+  const uint32_t delivered = kDirtyAll & ~((1u << 1) | (1u << 2) | (1u << 5) | (1u << 6) |
+                                           (1u << 7) | (1u << 9));
+  for (uint32_t flags : gDeliveredFlags) EXPECT_EQ(flags, delivered);
   // A recall delivers without the send bit (nor bits 1, 2, 6, 7 and 9): for the display only.
   EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, kDirtyDisplayBit, false), 1);
   EXPECT_EQ(eq.GetIndParamDirty(2, kEQLowG, kDirtySendBit, false), 0);
@@ -294,6 +343,7 @@ TEST_F(Library, FailedStoreChangesNothing) {
   gCalls.clear();
   EXPECT_EQ(lib.Store(3, 0, 5, kDirtyAll), kOutOfRange);
   EXPECT_EQ(lib.Store(3, 0, 6, kDirtyAll), kOutOfRange);
+  EXPECT_EQ(lib.StoreWithTitle(3, 0, 5, "Refused", kDirtyAll), kOutOfRange);
   EXPECT_EQ(Slot(5), slot5);
   EXPECT_EQ(Slot(6), slot6);
   EXPECT_EQ(Slot(0), undo);
@@ -427,6 +477,25 @@ TEST_F(Library, TitlesAndTheCurrentTitle) {
   EXPECT_STREQ(current, "Bass Drum 1     ");
   ASSERT_EQ(lib.Recall(0, 0, 5, kDirtyAll), kOk);
   EXPECT_EQ(Title(0), "   Undo Data    ");
+  // Without banks, a title given to any slot shows, not only to the last one stored.
+  ASSERT_EQ(lib.Store(0, 0, 6, kDirtyAll), kOk);
+  ASSERT_EQ(lib.SetTitle(5, "Tom", kDirtyAll), kOk);
+  ASSERT_EQ(lib.GetCurrentTitle(current), kOk);
+  EXPECT_STREQ(current, "Tom             ");
+
+  // A title padded with zero bytes (an entry from outside) shows padded with spaces, after a
+  // recall and after current data alike.
+  std::vector<uint8_t> padded = Slot(5);
+  std::memset(padded.data(), 0, 16);
+  std::memcpy(padded.data(), "Hat", 3);
+  lib.SetCheckSumToBuffer(padded.data(), kEntry);
+  ASSERT_EQ(lib.SetData(7, padded.data(), kEntry, kDirtyAll, false), kOk);
+  ASSERT_EQ(lib.Recall(0, 0, 7, kDirtyAll), kOk);
+  ASSERT_EQ(lib.GetCurrentTitle(current), kOk);
+  EXPECT_STREQ(current, "Hat             ");
+  ASSERT_EQ(lib.SetCurrentData(0, 1, kDirtyAll, padded.data(), kEntry, true), kOk);
+  ASSERT_EQ(lib.GetCurrentTitle(current), kOk);
+  EXPECT_STREQ(current, "Hat             ");
 }
 
 TEST_F(Library, SetDataRefusalsLeaveTheSlot) {
@@ -488,8 +557,13 @@ TEST_F(Library, RecallIntoAParameterImage) {
   const std::vector<uint8_t> live = image;
   EXPECT_EQ(lib.RecallToBuffer(0, 1, 5, nullptr), kNotAvailable);
   EXPECT_EQ(lib.RecallToBuffer(0, 1, 7, image.data()), kInvalidCheckSum);
+  ASSERT_EQ(lib.SetTitle(5, "Image", kDirtyAll), kOk);
+  ASSERT_EQ(lib.SetCurrentTitle(0, 0, "Live", kDirtyAll), kOk);
   ASSERT_EQ(lib.RecallToBuffer(0, 1, 5, image.data()), kOk);
   EXPECT_EQ(Gain(1), 91 - 100);  // the live channel is untouched
+  char title[kTitleBufferSize];
+  ASSERT_EQ(lib.GetCurrentTitle(title), kOk);
+  EXPECT_STREQ(title, "Live            ");  // and so is the title, which is not in the image
   EXPECT_EQ(std::memcmp(m.GetEditBufferBase(), live.data(), size), 0);
   uint32_t offset, width, bit;
   ASSERT_EQ(m.GetElement(kInputEQ)->GetIndSceneParamAddressOffset(1, 3, offset, width, bit), kOk);
@@ -508,6 +582,9 @@ TEST_F(Library, DefaultsAndInitialData) {
   ASSERT_EQ(lib.GetInitialData(initial.data(), kEntry, 0), kOk);
   ASSERT_EQ(lib.ExtractIndParamCore(kInputEQ, 2, 0, value, initial.data()), kOk);
   EXPECT_EQ(value, m.GetElement(kInputEQ)->GetIndParamDefault(2));
+  // With two presets neither is the initial entry: the defaults are.
+  ASSERT_EQ(lib.ExtractIndParamCore(kInputEQ, kEQLowG, 0, value, initial.data()), kOk);
+  EXPECT_EQ(value, m.GetElement(kInputEQ)->GetIndParamDefault(kEQLowG));
   // Extracting out of a stored slot.
   SetEq(0, 12);
   ASSERT_EQ(lib.Store(0, 0, 5, kDirtyAll), kOk);
@@ -515,6 +592,12 @@ TEST_F(Library, DefaultsAndInitialData) {
   EXPECT_EQ(value, 12 - 100);
   EXPECT_EQ(lib.ExtractIndParam(6, kInputEQ, 3, value), kInvalidCheckSum);
   EXPECT_EQ(lib.ExtractIndParam(5, kInputEQ, 15, value), kOutOfRange);  // not stored
+  // A value outside its limits in the memory is stored as the parameter's default.
+  CElement& eq = *m.GetElement(kInputEQ);
+  ASSERT_EQ(eq.SetIndParamCoreComp(2, kEQLowQ, 100, false), kOk);
+  ASSERT_EQ(lib.Store(0, 2, 6, kDirtyAll), kOk);
+  ASSERT_EQ(lib.ExtractIndParam(6, kInputEQ, kEQLowQ, value), kOk);
+  EXPECT_EQ(value, eq.GetIndParamDefault(kEQLowQ));
 }
 
 TEST(LibraryTexts, ErrorStringsExactly) {
@@ -647,5 +730,165 @@ TEST_F(Library, AConversionThatFailsPartWayLeavesTheSlot) {
   conv.SetLibraryCallbackProc(0x2000000, nullptr);
 }
 
+
+// A library whose collect can be made to fail after it has begun writing into the entry.
+class PartialCollectLibrary : public TestLibrary {
+ public:
+  using TestLibrary::TestLibrary;
+  int CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
+                            bool withCheckSum) override {
+    if (!failPartWay) return TestLibrary::CollectParamsToBuffer(module, unit, block, withCheckSum);
+    std::memset(block, 0x5A, EntrySize());
+    return kNotAvailable;
+  }
+  bool failPartWay = false;
+};
+
+TEST_F(Library, AStoreThatFailsPartWayLeavesTheSlot) {
+  PartialCollectLibrary partial(m, SmallGeometry(presets.data()));
+  ASSERT_EQ(partial.Initialize(), kOk);
+  SetEq(0, 44);
+  ASSERT_EQ(partial.Store(0, 0, 5, kDirtyAll), kOk);
+  auto slot = [&](uint16_t s) {
+    std::vector<uint8_t> b(kEntry);
+    EXPECT_EQ(partial.GetData(s, b.data(), kEntry), kOk);
+    return b;
+  };
+  const std::vector<uint8_t> stored = slot(5);
+  partial.failPartWay = true;
+  EXPECT_EQ(partial.Store(0, 0, 5, kDirtyAll), kNotAvailable);  // over data: the data stay
+  EXPECT_EQ(slot(5), stored);
+  EXPECT_EQ(partial.Store(0, 0, 6, kDirtyAll), kNotAvailable);  // an empty slot stays empty
+  EXPECT_EQ(slot(6), std::vector<uint8_t>(kEntry, 0));
+  EXPECT_FALSE(partial.HasValidData(6));
+  EXPECT_FALSE(partial.HasValidData(0));
+}
+
+// Version 1 of the EQ layout: version 0 with two reserved bytes more, longer than the slot.
+constexpr ElementTableRow kEqLongerRows[] = {
+    {1, kBackupEQLibraryTitle, 15, 0, 0xC000, 0}, {1, kSceneVersion, 0, 0, 0x8000, 0},
+    {1, kSceneAttribute, 0, 0, 0x9000, 0},        {1, kInputEQ, 14, 0, 0xE000, 0},
+    {2, kSceneReserved, 0, 0, 0x0000, 0},         {1, kSceneCheckSum, 0, 0, 0x1000, 0},
+};
+constexpr ElementTable kEqLongerTable{std::size(kEqLongerRows), kEqLongerRows};
+constexpr VersionEntry kEqLongerVersions[] = {{&kEqTable, nullptr}, {&kEqLongerTable, nullptr}};
+constexpr VersionTable kEqLongerVerTable{2, kEqLongerVersions};
+
+class TwoVersionLibrary : public CLibraryBase {
+ public:
+  TwoVersionLibrary(CMixerMemory& m, const Geometry& g, uint16_t newest = 1)
+      : CLibraryBase(m), newest_(newest) {
+    SetGeometry(g);
+  }
+  int Initialize() override { return InitializeCollection(kEqLongerVerTable, 0, newest_, 0); }
+
+ private:
+  uint16_t newest_;
+};
+
+// Presets whose version the slot cannot hold (a layout two bytes longer than the entry) or that
+// the library does not know are refused by a recall, which then changes nothing.
+TEST_F(Library, APresetOfAnotherLayoutIsNotRecalled) {
+  TwoVersionLibrary two(m, SmallGeometry(presets.data()));
+  ASSERT_EQ(two.Initialize(), kOk);
+  ASSERT_EQ(two.GetDataSize(), kEntry);
+  ASSERT_EQ(two.CalcDataSize(kEqLongerVersions[1]), kEntry + 2);
+  for (int i = 0; i < 2; ++i) {
+    SetEq(0, 60 + i);
+    ASSERT_EQ(two.GetCurrentData(0, 0, &presets[i * kEntry], kEntry), kOk);
+    mem_PutBE16(&presets[i * kEntry + kBlockVersionOffset], i == 0 ? 1 : 2);
+    two.SetCheckSumToBuffer(&presets[i * kEntry], kEntry);
+  }
+  SetEq(3, 7);
+  ASSERT_EQ(two.Store(0, 3, 5, kDirtyAll), kOk);
+  ASSERT_EQ(two.Store(0, 3, 5, kDirtyAll), kOk);  // an undo slot to keep
+  two.SetLibraryCallbackProc(0x2000000, Record<0x2000000>);
+  std::vector<uint8_t> undo(kEntry);
+  ASSERT_EQ(two.GetData(0, undo.data(), kEntry), kOk);
+  char before[kTitleBufferSize], after[kTitleBufferSize];
+  ASSERT_EQ(two.GetCurrentTitle(before), kOk);
+  for (uint16_t preset : {uint16_t{1}, uint16_t{2}}) {
+    SCOPED_TRACE(testing::Message() << "preset " << preset);
+    ASSERT_TRUE(two.HasValidData(preset));
+    gCalls.clear();
+    EXPECT_EQ(two.Recall(0, 3, preset, kDirtyAll), kWrongVersion);
+    EXPECT_EQ(Gain(3), 7 - 100);
+    std::vector<uint8_t> now(kEntry);
+    ASSERT_EQ(two.GetData(0, now.data(), kEntry), kOk);
+    EXPECT_EQ(now, undo);
+    ASSERT_EQ(two.GetCurrentTitle(after), kOk);
+    EXPECT_STREQ(after, before);
+    EXPECT_TRUE(gCalls.empty());
+  }
+  two.SetLibraryCallbackProc(0x2000000, nullptr);
+
+  // A version the table lists but the library does not take yet is refused from outside too.
+  TwoVersionLibrary older(m, SmallGeometry(presets.data()), 0);
+  ASSERT_EQ(older.Initialize(), kOk);
+  std::vector<uint8_t> newer(kEntry + 2, 0);
+  std::memcpy(newer.data(), "Newer           ", 16);
+  mem_PutBE16(&newer[kBlockVersionOffset], 1);
+  older.SetCheckSumToBuffer(newer.data(), kEntry + 2);
+  EXPECT_EQ(older.SetData(5, newer.data(), kEntry + 2, 0, true), kWrongVersion);
+  EXPECT_FALSE(older.HasValidData(5));
+  EXPECT_EQ(two.SetData(5, newer.data(), kEntry + 2, 0, true), kOk);  // where it is taken
+}
+
+int Doubled(int32_t value, int32_t& out) {
+  out = value * 2;
+  return 0;
+}
+int PlusOne(int32_t value, int32_t& out) {
+  out = value + 1;
+  return 0;
+}
+
+// An older layout that stored the EQ low gain as a byte: each of its converted parameters
+// takes its own old kind and its own converter, the others are taken over as they are.
+TEST_F(Library, EachConvertedParameterTakesItsOwnConversion) {
+  const ConvSuiteEntry entries[] = {
+      {kInputEQ, kEQLowG, kParamKindS8, Doubled},
+      {kInputEQ, kEQHiMidQ, kParamKindU8, PlusOne},
+  };
+  const ConvSuite suite{std::size(entries), entries};
+  const VersionEntry versions[] = {{&kEqOldTable, &suite}, {&kEqTable, nullptr}};
+  const VersionTable table{2, versions};
+  class SuiteLibrary : public CLibraryBase {
+   public:
+    SuiteLibrary(CMixerMemory& m, const Geometry& g, const VersionTable& t)
+        : CLibraryBase(m), table_(t) {
+      SetGeometry(g);
+    }
+    int Initialize() override { return InitializeCollection(table_, 1, 1, 0); }
+
+   private:
+    const VersionTable& table_;
+  };
+  CLibraryBase::Geometry g = SmallGeometry(presets.data());
+  g.memoryElement = g.titleElement = 0;
+  SuiteLibrary conv(m, g, table);
+  ASSERT_EQ(conv.Initialize(), kOk);
+  // The old layout is shorter: the low gain alone was a byte (a word, aligned, takes two more).
+  ASSERT_EQ(conv.CalcDataSize(kEqTwoVersions[0]), 38u);
+  ASSERT_EQ(conv.CalcDataSize(versions[0]), 36u);
+
+  std::vector<uint8_t> old(conv.CalcDataSize(versions[0]));
+  std::memcpy(old.data(), "Older EQ        ", 16);
+  mem_PutBE16(&old[16], 0);
+  const struct {
+    uint32_t param;
+    int32_t stored, converted;
+  } values[] = {{kEQLowG, -30, -60}, {kEQHiMidQ, 20, 21}, {kEQLowMidQ, 9, 9}, {kEQMode, 1, 1}};
+  for (const auto& v : values) {
+    ASSERT_EQ(conv.InsertIndParamToBuf(kInputEQ, v.param, 0, v.stored, old.data()), kOk);
+  }
+  mem_SetBlockCheckSum(old.data(), static_cast<uint32_t>(old.size()));
+  ASSERT_EQ(conv.SetData(5, old.data(), static_cast<uint32_t>(old.size()), 0, true), kOk);
+  for (const auto& v : values) {
+    int32_t value = 0;
+    ASSERT_EQ(conv.ExtractIndParam(5, kInputEQ, v.param, value), kOk);
+    EXPECT_EQ(value, v.converted) << "parameter " << v.param;
+  }
+}
 }  // namespace
 }  // namespace mem

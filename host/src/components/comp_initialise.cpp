@@ -10,7 +10,7 @@
 #include "marshall/simple_marshaller.h"
 #include "ports/input_output.h"
 
-#include <memapi/mem_api.h>
+#include <memapi/mem_api_basic.h>
 
 #include <QApplication>
 #include <QMdiArea>

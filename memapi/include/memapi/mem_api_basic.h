@@ -4,7 +4,7 @@
 // registry, the undo stacks and clipboard, the session document and its dialogs, the window
 // bookkeeping, the preferences, the change-dispatch task and the byte transport to the console.
 // Everything that depends on the console's memory is a virtual operation that TMemAPI
-// (<memapi/mem_api.h>) implements; MemAPIBasicInstance creates the one instance.
+// (memapi's internal <memapi/mem_api.h>) implements; MemAPIBasicInstance creates the one instance.
 //
 // Threads: the object lives in the GUI thread (it receives the deferred observer reloads there).
 // Parameter reads and writes, registration and the notification counters may be called from any
@@ -67,6 +67,7 @@ struct TUiSection;
 
 namespace mem {
 class CAutomixLibrary;
+class CMixerMemory;
 struct FX_CHN;
 struct FX_PRMINFO;
 }
@@ -337,9 +338,9 @@ class TMemAPIBasic : public QObject,
   // ---- Construction, names, guards ---------------------------------------------------------
   // The model lock: recursive. Taken inside a synchronisation's lock and a name observer's, and
   // before any other lock of the module (the README's table of locks).
-  void lock() const { m_modelLock.lock(); }
-  void unlock() const { m_modelLock.unlock(); }
-  QRecursiveMutex& modelLock() const { return m_modelLock; }
+  void lock() const;
+  void unlock() const;
+  QRecursiveMutex& modelLock() const;
 
   // The caption of every message box: the title of the window that holds the workspace, or
   // "Sorvik".
@@ -348,7 +349,7 @@ class TMemAPIBasic : public QObject,
   bool actionPossible() const;
   // Stops every source of new work and frees what the memory API holds (see the destructor).
   void requestTermination();
-  bool terminating() const { return m_terminating.load(); }
+  bool terminating() const;
   void terminateMemApiTaskObject();
   void setupSampleFreq();
   QSize editor_mixer_size();
@@ -425,27 +426,27 @@ class TMemAPIBasic : public QObject,
   // host's port object is both), else null: it follows every assignTransport, so it never
   // outlives the port object it names. Holding it keeps that object alive.
   std::shared_ptr<IMIDIPortAccessor> portAccessor() const;
-  bool online() const { return m_online.load(); }
-  bool hardOnline() const { return m_hardOnline.load(); }
+  bool online() const;
+  bool hardOnline() const;
   void connectOnlineOfflineMenuItem(QObject* receiver, const char* slot);
   QTimer* blinkingTimer();
-  bool blinkState() const { return m_blinkState; }
-  bool automixRunning() const { return m_automixRunning.load(); }
+  bool blinkState() const;
+  bool automixRunning() const;
   // The automix sequencer status the console last reported (kAutomixSeqStatus of
   // kAutomixInfo, an element the model has no channel to keep); -1 until it reports one.
-  int automixSeqStatus() const { return m_automixSeqStatus.load(); }
-  void setAutomixSeqStatus(int status) { m_automixSeqStatus = status; }
-  void setAutomixRunning(bool on) { m_automixRunning = on; }
+  int automixSeqStatus() const;
+  void setAutomixSeqStatus(int status);
+  void setAutomixRunning(bool on);
 
   // ---- Preferences, documents, paths -----------------------------------------------------------
-  TSystemPreferences& preferences() { return m_preferences; }
-  const TSystemPreferences& preferences() const { return m_preferences; }
-  TEditorUIState& uiState() const { return *m_uiState; }
-  const QString& modulePath() const { return m_modulePath; }
-  void setModulePath(const QString& path) { m_modulePath = path; }
-  QByteArray& pluginEffectCardData() { return m_pluginEffectCard; }
+  TSystemPreferences& preferences();
+  const TSystemPreferences& preferences() const;
+  TEditorUIState& uiState() const;
+  const QString& modulePath() const;
+  void setModulePath(const QString& path);
+  QByteArray& pluginEffectCardData();
   // The modal questions of the module.
-  TPrompter& prompter() const { return *m_prompter; }
+  TPrompter& prompter() const;
   void setPrompter(std::unique_ptr<TPrompter> prompter);
   bool triggerSavedUILoading();
   bool reopenSavedEditorWindows();
@@ -453,7 +454,7 @@ class TMemAPIBasic : public QObject,
   // windows), written (save) or read and applied.
   [[nodiscard]] long saveLoadUIstate(QDataStream& stream, bool save, bool keepPorts);
   // While above 0 a session command runs (the console's window commands wait).
-  int sessionCommandCount() const { return count(m_sessionCommands); }
+  int sessionCommandCount() const;
   [[nodiscard]] long checkViaStream(QDataStream& stream, int mode, QString& reason) override;
   TPrompter& dialogPrompter() const override { return prompter(); }
   void enterModalDialog() const override { blockWexlnCommands(); }
@@ -475,7 +476,7 @@ class TMemAPIBasic : public QObject,
   static QBuffer* save4undo(TMemProxy* proxy, unsigned long flags);
   // The same for up to count proxies into one entry, ending at the first null one.
   static QBuffer* save4undo(TMemProxy** proxies, int count, unsigned long flags);
-  QBuffer* clipboard() const { return m_clipboard.get(); }
+  QBuffer* clipboard() const;
 
   // ---- Bulk synchronisation ----------------------------------------------------------------
   // One synchronisation behind the modal progress dialog (through the prompter), the work on a
@@ -498,8 +499,8 @@ class TMemAPIBasic : public QObject,
   static ChannelGroup* findChannelGroup(QObject* obj);
   void assignContext(QMdiArea* workspace);
   QMdiArea* workspace() const;
-  const QWidgetList& editorList() const { return m_editorList; }
-  const QWidgetList& lockedEditorList() const { return m_lockedList; }
+  const QWidgetList& editorList() const;
+  const QWidgetList& lockedEditorList() const;
   int assignServerChannel(QObject* root, int channel) const;
   int assignServerChannel(EActionMode mode, QObject* root, int channel) const;
   void justBornHelper(QWidget* window, bool locked);
@@ -550,8 +551,8 @@ class TMemAPIBasic : public QObject,
   QWidget* editor_dual_phaser_helper(int command, int unit);
   QWidget* patchEditor() const;
   void updatePatchEditor();
-  int effectUnitOverride() const { return m_effectUnitOverride; }
-  void setEffectUnitOverride(int unit) { m_effectUnitOverride = unit; }
+  int effectUnitOverride() const;
+  void setEffectUnitOverride(int unit);
   // The module's menus in the host's menu bar (a QMenuBar, or the QMainWindow that has it);
   // the menus an earlier call put into the same bar are replaced. The first call makes the
   // window-command notifiers. GUI thread.
@@ -578,15 +579,15 @@ class TMemAPIBasic : public QObject,
       TCountScope<&TMemAPIBasic::suspendNotifications, &TMemAPIBasic::resumeNotifications>;
   using TProhibited =
       TCountScope<&TMemAPIBasic::prohibitNotifications, &TMemAPIBasic::permitNotifications>;
-  void beginSessionCommand() const { adjust(m_sessionCommands, 1); }
-  void endSessionCommand() const { adjust(m_sessionCommands, -1); }
+  void beginSessionCommand() const;
+  void endSessionCommand() const;
   using TSessionCommand =
       TCountScope<&TMemAPIBasic::beginSessionCommand, &TMemAPIBasic::endSessionCommand>;
   // While above 0 the synchronisation dialog or its synchronisation runs (the menu's
   // "Re-Synchronize..." is off).
-  int syncDialogCount() const { return count(m_syncDialogCount); }
-  void raiseSyncDialogCount() const { adjust(m_syncDialogCount, 1); }
-  void lowerSyncDialogCount() const { adjust(m_syncDialogCount, -1); }
+  int syncDialogCount() const;
+  void raiseSyncDialogCount() const;
+  void lowerSyncDialogCount() const;
 
  Q_SIGNALS:
   void surroundModeChanged(ESoundSelector mode);
@@ -774,71 +775,11 @@ class TMemAPIBasic : public QObject,
   int count(const int& counter) const;
   void adjust(int& counter, int delta) const;
 
-  QWidgetList m_editorList;
-  QWidgetList m_lockedList;
-  bool m_keepLibraryWindow = false;
-  std::unordered_map<unsigned long, std::unique_ptr<TObserverProxy>> m_observers;
-  // Whether the proxy under the meter key is the model's meter proxy, which only leaves the
-  // registry, or one the registry made itself, which it deletes.
-  bool m_meterProxyGiven = false;
-  std::shared_ptr<TMIDIProxyInOut> m_transport;
-  // The memory API's own notifiers (made on first use, on the GUI thread; dropOwnNotifiers).
-  mutable std::unique_ptr<CSimpleNotifier> m_layerNotifier;
-  mutable std::unique_ptr<CSimpleNotifier> m_fsNotifier;
-  mutable std::vector<std::unique_ptr<CSimpleNotifier>> m_undoKillers;
-  // Shared so that a thread using the task keeps it while the GUI thread ends it.
-  std::shared_ptr<MemAPITask> m_task;
-  mutable QRecursiveMutex m_modelLock;
-  int m_sysexInterval;
-  mutable int m_syncDialogCount = 0;
-  // The worker of the synchronisation spawnSyncJob runs (GUI thread); the memory API's teardown
-  // waits for it.
-  QThread* m_syncWorker = nullptr;
-  std::atomic<bool> m_terminating{false};
-  bool m_terminated = false;  // requestTermination's steps are done
-  QPointer<QMdiArea> m_workspace;
-  std::unique_ptr<QBuffer> m_clipboard;
-  TUndoStack m_undoStack;  // the most recent entry last; GUI thread
-  TUndoStack m_redoStack;
-  std::atomic<bool> m_killUndoPending{false};
-  QTimer* m_undoGroupTimer = nullptr;
-  TMemProxyBasic* m_undoGroupProxy = nullptr;
-  QSize m_mixerSize{-1, -1};
-  QString m_modulePath;
-  mutable int m_wexlnBlockCount = 0;  // the modal dialog count
-  QVariant m_spare1, m_spare2;
-  std::atomic<bool> m_online{true};
-  std::unique_ptr<TEditorUIState> m_uiState;
-  std::atomic<bool> m_hardOnline{false};
-  QTimer* m_hardOnlineTimer = nullptr;
-  std::atomic<bool> m_automixRunning{false};
-  std::atomic<int> m_automixSeqStatus{-1};
-  mutable int m_sessionCommands = 0;
-  TSystemPreferences m_preferences;
-  QByteArray m_pluginEffectCard;
-  QByteArray m_spareArray1, m_spareArray2;
-  std::atomic<bool> m_channelChangedPending{false};
-  bool m_menuNotifiersCreated = false;
-  // The popups the menu bar rebuilds or updates before each showing, and the two items of the
-  // Synchronization menu.
-  QPointer<QMenu> m_viewMenu;
-  QPointer<QMenu> m_syncMenu;
-  QPointer<QMenu> m_effectMenu;
-  QPointer<QAction> m_resyncAction;
-  QPointer<QAction> m_offlineAction;
-  QPointer<QAction> m_undoAction;
-  QPointer<QAction> m_redoAction;
-  QPointer<QWidget> m_patchEditor;
-  QTimer* m_blinkTimer = nullptr;
-  bool m_blinkState = false;
-  int m_effectUnitOverride = -1;
-  mutable int m_suspendCount = 0;
-  mutable int m_prohibitCount = 0;
-  std::unique_ptr<TPrompter> m_prompter;
-  // The reply handler that is current (a view: its waiter owns it), under the model lock.
-  TParamChangeResponeHandler* m_replyHandler = nullptr;
-  // A ping from another thread is on its way to the GUI thread.
-  std::atomic<bool> m_hardOnlinePosted{false};
+  // The hub's state (memapi's internal <memapi/mem_api_basic_state.h>): made before the
+  // constructor's body and freed after the destructor's, as its members were when they were the
+  // hub's own. The model lock is its m_modelLock.
+  struct State;
+  std::unique_ptr<State> m_d;
 
   friend class TParamChangeResponeHandler;
 };
@@ -846,3 +787,13 @@ class TMemAPIBasic : public QObject,
 // Whether the calling thread is the GUI thread (the GUI server's, or the thread that created
 // the first memory API when there is no GUI server).
 bool mainThreadRunning();
+
+// Creates the memory API of this console with the port accessor (kept for its whole life),
+// presets the current sampling rate (kCurrentFs = 1) and clears the document's dirty bit. The
+// caller owns the object.
+TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports);
+
+// The console memory model under a memory API of this console (the libraries the library
+// window's operators work on), or null for a null or another memory API. The caller takes the
+// model lock around what it does with it.
+mem::CMixerMemory* consoleMixerMemory(const TMemAPIBasic* api);

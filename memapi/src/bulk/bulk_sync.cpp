@@ -4,6 +4,7 @@
 #include <memapi/mem_api.h>
 
 #include <memapi/bulk_categories.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/sysex_messages.h>
 
 #include "bulk/bulk_job_lists.h"
@@ -26,15 +27,15 @@ long TMemAPI::sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler
   {
     std::unique_ptr<TBulkTaskThread> previous;
     {
-      QMutexLocker guard(&m_modelLock);
+      QMutexLocker guard(&m_d->m_modelLock);
       previous = std::move(m_bulkThread);
     }
     previous.reset();  // joined
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     // The teardown looks for the thread under this lock once termination has begun: a run is
     // either seen and stopped there, or never begins.
     if (terminating()) return memapi::kResultCancelled;
-    if (!m_transport) return memapi::kResultUnexpected;
+    if (!m_d->m_transport) return memapi::kResultUnexpected;
     m_bulkThread = std::make_unique<TBulkTaskThread>(owned.release(), fromConsole,
                                                      *libMapper(true), *this, handler,
                                                      allLibraries);
@@ -47,7 +48,7 @@ long TMemAPI::sync(bool fromConsole, bool allLibraries, IMPClientProgressHandler
   std::unique_ptr<TBulkTaskThread> done;
   long result;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     done = std::move(m_bulkThread);
     result = !started ? memapi::kResultFailure : done ? done->error() : memapi::kResultCancelled;
     // A run that failed or was cancelled leaves the model as it was before it began, part of
@@ -81,12 +82,12 @@ long TMemAPI::syncPcWithConsole(bool allLibraries, IMPClientProgressHandler* han
 }
 
 bool TMemAPI::bulkTaskRunning() const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   return m_bulkThread != nullptr;
 }
 
 void TMemAPI::terminateBulkTask(long code) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_bulkThread || !m_bulkThread->terminate(code)) return;
   // A request waiting for its answer ends at once.
   releaseCurrentReply(code != 0 ? code : memapi::kResultCancelled);
@@ -95,11 +96,11 @@ void TMemAPI::terminateBulkTask(long code) {
 void TMemAPI::stopBulkTask() {
   terminateBulkTask(memapi::kResultCancelled);
   // The dialog's worker may not have reached sync yet: it finds termination begun and returns.
-  if (m_syncWorker) m_syncWorker->wait();
+  if (m_d->m_syncWorker) m_d->m_syncWorker->wait();
   QMutexLocker syncGuard(&m_syncMutex);
   std::unique_ptr<TBulkTaskThread> left;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     left = std::move(m_bulkThread);
     if (left) {
       left->requestStop();
@@ -118,7 +119,7 @@ long TMemAPI::prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnl
   if (!transport()) return memapi::kResultFailure;
   TBulkTaskThread* bulk;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     bulk = m_bulkThread.get();
   }
   const auto device = static_cast<uint8_t>(midiCommunicationChannel());
@@ -128,13 +129,14 @@ long TMemAPI::prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnl
     const bool allChannels = job.channel == memapi::kAllOfThem;
     const int params = allParams ? getNumParams(global) : 1;
     const int channels = allChannels ? getNumChannels(global) : 1;
-    if (params <= 0 || channels <= 0 || (params > 1 && channels > 1) || params > 127 ||
-        channels > 127)
-      continue;
+    // Every row is a step of the progress, one that is not sent as well.
     if (bulk) {
       bulk->incProgressValue(1);
       if (bulk->stopped()) return 0;
     }
+    if (params <= 0 || channels <= 0 || (params > 1 && channels > 1) || params > 127 ||
+        channels > 127)
+      continue;
     memapi::NS_LookupUtility::element_s element;
     if (!getLibBaseInfo(global, allParams ? 0 : static_cast<unsigned long>(job.param), element))
       continue;
@@ -144,7 +146,7 @@ long TMemAPI::prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnl
       // Every value of the row, parameters outer and channels inner.
       std::vector<int32_t> values;
       {
-        QMutexLocker guard(&m_modelLock);
+        QMutexLocker guard(&m_d->m_modelLock);
         for (int p = 0; p < params; ++p)
           for (int c = 0; c < channels; ++c)
             values.push_back(static_cast<int32_t>(

@@ -2,6 +2,8 @@
 // over the model's libraries, collections, scene memory and plug-in card data.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
+
 #include "bulk/library_info.h"
 
 #include <memory/mixer_memory.h>
@@ -28,7 +30,7 @@ std::unique_ptr<TGetSetDataInterface> makeCategoryAccessor(TMemAPIBasic& api,
 }
 
 QMap<unsigned char, TLibraryInfo*>* TMemAPI::libMapper(bool reset) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (m_categories.empty()) {
     for (const memapi::BulkCategory& category : memapi::bulkCategories()) {
       auto& info = m_categories.emplace_back(std::make_unique<TLibraryInfo>(
@@ -43,7 +45,7 @@ QMap<unsigned char, TLibraryInfo*>* TMemAPI::libMapper(bool reset) {
 }
 
 void TMemAPI::deleteCategoryTable() {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   m_categoryTable.clear();
   m_categories.clear();
 }

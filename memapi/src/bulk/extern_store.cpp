@@ -4,6 +4,8 @@
 // lives in the GUI thread.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
+
 #include "core/gui_thread.h"
 
 #include <guiserver/marshall_event.h>
@@ -57,10 +59,10 @@ void TMemAPI::externStoreProcess() {
   std::unique_ptr<TSyncSelection> selection;
   bool more = false;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     QMutexLocker externGuard(&m_externMutex);
     if (m_externStack.empty()) return;
-    if (bulkTaskRunning() || m_syncWorker) {
+    if (bulkTaskRunning() || m_d->m_syncWorker) {
       // Fetched once the synchronisation under way has ended.
       m_externTimer->start(durations().externStoreDelay);
       return;

@@ -2,6 +2,7 @@
 // library 11) read, written, cleared or asked for its data, each under the model lock.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/sysex.h>
 
 #include <memory/automix_library.h>
@@ -33,7 +34,7 @@ mem::CLibraryBase* libraryOf(mem::CMixerMemory* mixer, int library) {
 }  // namespace
 
 int TMemAPI::getData(int library, unsigned short number, void* buffer, unsigned long size) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (library == memapi::kLibAutomix)
     return m_automix ? code16(m_automix->GetData(number, buffer, bounded(size))) : mem::kNotAvailable;
   mem::CLibraryBase* lib = libraryOf(m_mixer.get(), library);
@@ -42,7 +43,7 @@ int TMemAPI::getData(int library, unsigned short number, void* buffer, unsigned 
 
 int TMemAPI::setData(int library, unsigned short number, const void* data, unsigned long size,
                      unsigned long flags, unsigned char force, unsigned char local) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   setDocumentDirty(true);
   if (library == memapi::kLibAutomix)
     return m_automix ? code16(m_automix->SetData(number, data, bounded(size), local == 0, force != 0))
@@ -54,7 +55,7 @@ int TMemAPI::setData(int library, unsigned short number, const void* data, unsig
 }
 
 int TMemAPI::clear(int library, unsigned short number, unsigned long flags) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (library == memapi::kLibAutomix) {
     if (!m_automix) return mem::kNotAvailable;
     const int unprotected = code16(m_automix->SetProtect(number, false));
@@ -68,7 +69,7 @@ int TMemAPI::clear(int library, unsigned short number, unsigned long flags) {
 }
 
 bool TMemAPI::hasValidData(int library, unsigned short number) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (library == memapi::kLibAutomix) return m_automix && m_automix->HasValidData(number);
   mem::CLibraryBase* lib = libraryOf(m_mixer.get(), library);
   return lib && lib->HasValidData(number);

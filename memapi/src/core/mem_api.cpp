@@ -2,6 +2,7 @@
 // channel copy and paste, and the names used for documents.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/mem_api_task.h>
 #include <memapi/notifiers.h>
 
@@ -48,7 +49,7 @@ TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic("Sorvik", ports) {
   m_externTimer = new QTimer;
   m_externTimer->setSingleShot(true);
   if (m_externTimer->thread() != thread()) m_externTimer->moveToThread(thread());
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   connect(m_externTimer, &QTimer::timeout, this, &TMemAPI::externStoreProcess);
   RegisterExtension(QStringLiteral(".JXE"), tr("Editor File"));
   RegisterExtension(smartMediaFileFormatExtension(), tr("Console File"));
@@ -75,7 +76,7 @@ TMemAPI::~TMemAPI() {
   stopBulkTask();
   requestTermination();
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     m_automix.reset();
     m_effectDisp.reset();
     m_mixer.reset();
@@ -98,7 +99,7 @@ void TMemAPI::threadedConstructor() {
     memapi::postToGuiThread(new TMarshallEvent(this, threadedConstructor_bridge));
     return;
   }
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (CSimpleNotifier* layers = layerNotifier()) {
     connect(layers, SIGNAL(valueChanged(int)), this, SLOT(setInternalLayer(int)),
             Qt::UniqueConnection);
@@ -112,7 +113,7 @@ void TMemAPI::reset2defaults() {
   TMemAPIBasic::reset2defaults();
   terminateMemApiTaskObject();
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     TSuspended quiet(*this);
     if (m_mixer) {
       m_mixer->PowerOnReset();
@@ -169,14 +170,14 @@ QString TMemAPI::smartMediaFileFormatExtension() const {
 }
 
 long TMemAPI::copyChannel(int channel) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CChCopy* copy = m_mixer ? m_mixer->GetChCopy() : nullptr;
   if (!copy) return memapi::kResultFailure;
   return static_cast<int16_t>(copy->ChannelCopy(static_cast<uint32_t>(channel), false));
 }
 
 bool TMemAPI::hasChannelCopyBuffer() const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CChCopy* copy = m_mixer ? m_mixer->GetChCopy() : nullptr;
   return copy && copy->HasValidData();
 }
@@ -185,11 +186,11 @@ long TMemAPI::pasteChannel(int channel) {
   if (!hasChannelCopyBuffer()) return memapi::kResultFailure;
   long result;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     result = static_cast<int16_t>(m_mixer->GetChCopy()->ChannelPaste(
         static_cast<uint32_t>(channel), false, static_cast<uint32_t>(dirtyAllWOmdFlags())));
     // The pasted values are marked changed but not for sending: the windows show them.
-    if (m_task) m_task->wake();
+    if (m_d->m_task) m_d->m_task->wake();
   }
   if (result == 0 && online() && hardOnline()) {
     unsigned short module = 0, number = 0;
@@ -212,4 +213,9 @@ TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports) {
                          kPostNone);
   api->setDocumentDirty(false);
   return api;
+}
+
+mem::CMixerMemory* consoleMixerMemory(const TMemAPIBasic* api) {
+  const auto* console = dynamic_cast<const TMemAPI*>(api);
+  return console ? console->mixerMemory() : nullptr;
 }

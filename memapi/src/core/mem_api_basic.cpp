@@ -2,6 +2,7 @@
 // derivation, the remembered page size, resource preloading, pair order and string tables.
 #include <memapi/mem_api_basic.h>
 
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/mem_api_task.h>
 #include <memapi/notifiers.h>
 #include <memapi/prompter.h>
@@ -60,15 +61,13 @@ void TMemAPIBasic::setDurations(const TDurations& durations) {
 // The port accessor a memory API is created with is its first transport's: the ports are always
 // listed through the transport held at the time (portAccessor()).
 TMemAPIBasic::TMemAPIBasic(const char* name, IMIDIPortAccessor*)
-    : m_sysexInterval(s_durations.sysexInterval),
-      m_uiState(std::make_unique<TEditorUIState>()),
-      m_prompter(std::make_unique<TMessageBoxPrompter>()) {
+    : m_d(std::make_unique<State>(s_durations.sysexInterval)) {
   setObjectName(QString::fromLatin1(name));
-  m_preferences.setOwner(this);
-  m_uiState->setMemAPI(this);
-  m_undoGroupTimer = new QTimer(this);
-  m_undoGroupTimer->setSingleShot(true);
-  connect(m_undoGroupTimer, &QTimer::timeout, this, &TMemAPIBasic::newUndoAction);
+  m_d->m_preferences.setOwner(this);
+  m_d->m_uiState->setMemAPI(this);
+  m_d->m_undoGroupTimer = new QTimer(this);
+  m_d->m_undoGroupTimer->setSingleShot(true);
+  connect(m_d->m_undoGroupTimer, &QTimer::timeout, this, &TMemAPIBasic::newUndoAction);
   // The host creates the memory API on its main thread, the GUI thread; a memory API made
   // elsewhere still receives its posted events and runs its timers there (its children move
   // with it).
@@ -76,7 +75,7 @@ TMemAPIBasic::TMemAPIBasic(const char* name, IMIDIPortAccessor*)
   QThread* gui = memapi::guiThread();
   if (gui && thread() != gui) {
     moveToThread(gui);
-    m_uiState->moveToThread(gui);
+    m_d->m_uiState->moveToThread(gui);
   }
 }
 
@@ -85,18 +84,18 @@ TMemAPIBasic::~TMemAPIBasic() {
 }
 
 void TMemAPIBasic::beginTermination() {
-  QMutexLocker guard(&m_modelLock);
-  m_terminating = true;
+  QMutexLocker guard(&m_d->m_modelLock);
+  m_d->m_terminating = true;
 }
 
 void TMemAPIBasic::requestTermination() {
   {
-    QMutexLocker guard(&m_modelLock);
-    m_terminating = true;
+    QMutexLocker guard(&m_d->m_modelLock);
+    m_d->m_terminating = true;
     // Once is enough: the destructors call it again, when this object is only partly there.
-    if (m_terminated) return;
-    m_terminated = true;
-    delete std::exchange(m_blinkTimer, nullptr);
+    if (m_d->m_terminated) return;
+    m_d->m_terminated = true;
+    delete std::exchange(m_d->m_blinkTimer, nullptr);
   }
   window_closeAllAlsoDelete(false, true);
   // The closed windows go now; only the GUI thread may run the toolkit's events.
@@ -107,25 +106,25 @@ void TMemAPIBasic::requestTermination() {
   // The change dispatch ends before the observer proxies go: it may be activating one.
   terminateMemApiTaskObject();
   {
-    QMutexLocker guard(&m_modelLock);
-    const auto meter = m_observers.find(memapi::kMeterObserverKey);
+    QMutexLocker guard(&m_d->m_modelLock);
+    const auto meter = m_d->m_observers.find(memapi::kMeterObserverKey);
     // The model's meter proxy is not the registry's to delete.
-    if (meter != m_observers.end() && std::exchange(m_meterProxyGiven, false))
+    if (meter != m_d->m_observers.end() && std::exchange(m_d->m_meterProxyGiven, false))
       (void)meter->second.release();
-    m_observers.clear();
+    m_d->m_observers.clear();
   }
   std::shared_ptr<TMIDIProxyInOut> transport;
   {
-    QMutexLocker guard(&m_modelLock);
-    transport = std::move(m_transport);
+    QMutexLocker guard(&m_d->m_modelLock);
+    transport = std::move(m_d->m_transport);
   }
   dropOwnNotifiers();
   transport.reset();  // freed here unless a sender still holds it; then when it lets go
   killClipboard();
   killUndo();
-  QMutexLocker guard(&m_modelLock);
-  delete std::exchange(m_undoGroupTimer, nullptr);
-  delete std::exchange(m_hardOnlineTimer, nullptr);
+  QMutexLocker guard(&m_d->m_modelLock);
+  delete std::exchange(m_d->m_undoGroupTimer, nullptr);
+  delete std::exchange(m_d->m_hardOnlineTimer, nullptr);
 }
 
 QString TMemAPIBasic::moduleName() const {
@@ -133,9 +132,9 @@ QString TMemAPIBasic::moduleName() const {
 }
 
 QString TMemAPIBasic::componentName() const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   QString name;
-  if (QMdiArea* area = m_workspace.data()) {
+  if (QMdiArea* area = m_d->m_workspace.data()) {
     // The title as it shows: without the host's mark of unsaved changes ("[*]").
     if (QWidget* top = area->window()) name = top->windowTitle().remove(QStringLiteral("[*]"));
   }
@@ -148,7 +147,7 @@ bool TMemAPIBasic::actionPossible() const {
   if (!mainThreadRunning()) return false;
   TModalDialog modal(*this);
   QWidget* parent = nullptr;
-  if (QMdiArea* area = m_workspace.data()) {
+  if (QMdiArea* area = m_d->m_workspace.data()) {
     QMdiSubWindow* active = area->activeSubWindow();
     parent = active ? static_cast<QWidget*>(active) : area;
   }
@@ -174,12 +173,13 @@ void TMemAPIBasic::setupSampleFreq() {
 }
 
 QSize TMemAPIBasic::editor_mixer_size() {
-  if (m_mixerSize.width() < 0 || m_mixerSize.height() < 0) m_mixerSize = QSize(996, 716);
-  return m_mixerSize;
+  if (m_d->m_mixerSize.width() < 0 || m_d->m_mixerSize.height() < 0)
+    m_d->m_mixerSize = QSize(996, 716);
+  return m_d->m_mixerSize;
 }
 
 void TMemAPIBasic::change_editor_mixer_size(const QSize& size) {
-  m_mixerSize = size;
+  m_d->m_mixerSize = size;
 }
 
 void TMemAPIBasic::preloadResources() const {
@@ -223,46 +223,46 @@ bool TMemAPIBasic::stringTable(int table, QStringList& out) const {
 // ---- Notification state ---------------------------------------------------------------------
 
 int TMemAPIBasic::count(const int& counter) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   return counter;
 }
 
 void TMemAPIBasic::adjust(int& counter, int delta) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   counter += delta;
 }
 
 void TMemAPIBasic::suspendNotifications() const {
-  adjust(m_suspendCount, 1);
+  adjust(m_d->m_suspendCount, 1);
 }
 
 void TMemAPIBasic::resumeNotifications() const {
-  adjust(m_suspendCount, -1);
+  adjust(m_d->m_suspendCount, -1);
 }
 
 bool TMemAPIBasic::suspended() const {
-  return count(m_suspendCount) >= 1;
+  return count(m_d->m_suspendCount) >= 1;
 }
 
 void TMemAPIBasic::prohibitNotifications() const {
-  adjust(m_prohibitCount, 1);
+  adjust(m_d->m_prohibitCount, 1);
 }
 
 void TMemAPIBasic::permitNotifications() const {
-  adjust(m_prohibitCount, -1);
+  adjust(m_d->m_prohibitCount, -1);
 }
 
 bool TMemAPIBasic::prohibited() const {
-  return count(m_prohibitCount) >= 1;
+  return count(m_d->m_prohibitCount) >= 1;
 }
 
 bool TMemAPIBasic::blocked() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_suspendCount > 0 || m_prohibitCount > 0;
+  QMutexLocker guard(&m_d->m_modelLock);
+  return m_d->m_suspendCount > 0 || m_d->m_prohibitCount > 0;
 }
 
 int TMemAPIBasic::midiCommunicationChannel() const {
-  return m_preferences.deviceNumber();
+  return m_d->m_preferences.deviceNumber();
 }
 
 int TMemAPIBasic::setIndParam(unsigned char type, int element, int param, int channel, long value,
@@ -275,19 +275,19 @@ int TMemAPIBasic::setIndParam(unsigned char type, int element, int param, int ch
 // ---- Window-command block -------------------------------------------------------------------
 
 void TMemAPIBasic::blockWexlnCommands() const {
-  adjust(m_wexlnBlockCount, 1);
+  adjust(m_d->m_wexlnBlockCount, 1);
 }
 
 void TMemAPIBasic::unblockWexlnCommands() const {
-  adjust(m_wexlnBlockCount, -1);
+  adjust(m_d->m_wexlnBlockCount, -1);
 }
 
 bool TMemAPIBasic::wexlnCommandsBlocked() const {
-  return count(m_wexlnBlockCount) != 0;
+  return count(m_d->m_wexlnBlockCount) != 0;
 }
 
 int TMemAPIBasic::modalDialogCount() const {
-  return count(m_wexlnBlockCount);
+  return count(m_d->m_wexlnBlockCount);
 }
 
 // ---- Transport ----------------------------------------------------------------------------
@@ -299,11 +299,11 @@ void TMemAPIBasic::assignTransport(std::unique_ptr<TMIDIProxyInOut> transport) {
 void TMemAPIBasic::assignTransport(TMIDIProxyInOut* transport) {
   std::shared_ptr<TMIDIProxyInOut> old;
   {
-    QMutexLocker guard(&m_modelLock);
-    if (m_transport.get() == transport) return;
-    old = std::move(m_transport);
+    QMutexLocker guard(&m_d->m_modelLock);
+    if (m_d->m_transport.get() == transport) return;
+    old = std::move(m_d->m_transport);
     if (transport && !terminating())
-      m_transport.reset(transport);
+      m_d->m_transport.reset(transport);
     else
       delete transport;
   }
@@ -311,33 +311,33 @@ void TMemAPIBasic::assignTransport(TMIDIProxyInOut* transport) {
 }
 
 std::shared_ptr<TMIDIProxyInOut> TMemAPIBasic::transport() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_transport;
+  QMutexLocker guard(&m_d->m_modelLock);
+  return m_d->m_transport;
 }
 
 std::shared_ptr<IMIDIPortAccessor> TMemAPIBasic::portAccessor() const {
-  QMutexLocker guard(&m_modelLock);
-  return std::shared_ptr<IMIDIPortAccessor>(m_transport,
-                                            dynamic_cast<IMIDIPortAccessor*>(m_transport.get()));
+  QMutexLocker guard(&m_d->m_modelLock);
+  return std::shared_ptr<IMIDIPortAccessor>(
+      m_d->m_transport, dynamic_cast<IMIDIPortAccessor*>(m_d->m_transport.get()));
 }
 
 // ---- Small slots ----------------------------------------------------------------------------
 
 void TMemAPIBasic::toggleBlinkOnOffState() {
-  m_blinkState = !m_blinkState;
+  m_d->m_blinkState = !m_d->m_blinkState;
 }
 
 void TMemAPIBasic::setSoundMode(ESoundSelector mode) {
-  if (m_preferences.getProperty(TSystemPreferences::kSoundMode).toInt() == int(mode)) return;
+  if (m_d->m_preferences.getProperty(TSystemPreferences::kSoundMode).toInt() == int(mode)) return;
   QVariant value(static_cast<int>(mode));
   // Only the device number is ever refused.
-  (void)m_preferences.setProperty(TSystemPreferences::kSoundMode, value);
+  (void)m_d->m_preferences.setProperty(TSystemPreferences::kSoundMode, value);
   forceSurroundModeChange();
 }
 
 void TMemAPIBasic::forceSurroundModeChange() {
   const auto mode =
-      m_preferences.flag(TSystemPreferences::kFlagSurround) ? kSoundSurround : kSoundStereo;
+      m_d->m_preferences.flag(TSystemPreferences::kFlagSurround) ? kSoundSurround : kSoundStereo;
   Q_EMIT surroundModeChanged(mode);
   if (mode == kSoundSurround)
     Q_EMIT surroundModeActivated();
@@ -346,14 +346,14 @@ void TMemAPIBasic::forceSurroundModeChange() {
 }
 
 void TMemAPIBasic::newUndoAction() {
-  m_undoGroupProxy = nullptr;
+  m_d->m_undoGroupProxy = nullptr;
 }
 
 void TMemAPIBasic::killClipboard() {
   std::unique_ptr<QBuffer> old;
   {
-    QMutexLocker guard(&m_modelLock);
-    old = std::move(m_clipboard);
+    QMutexLocker guard(&m_d->m_modelLock);
+    old = std::move(m_d->m_clipboard);
   }
 }
 
@@ -363,17 +363,17 @@ void TMemAPIBasic::pushClipboard(std::unique_ptr<QBuffer> buffer) {
 
 void TMemAPIBasic::pushClipboard(QBuffer* buffer) {
   std::unique_ptr<QBuffer> old;
-  QMutexLocker guard(&m_modelLock);
-  if (m_clipboard.get() == buffer) return;
-  old = std::exchange(m_clipboard, std::unique_ptr<QBuffer>(buffer));
+  QMutexLocker guard(&m_d->m_modelLock);
+  if (m_d->m_clipboard.get() == buffer) return;
+  old = std::exchange(m_d->m_clipboard, std::unique_ptr<QBuffer>(buffer));
 }
 
 void TMemAPIBasic::setPrompter(std::unique_ptr<TPrompter> prompter) {
-  m_prompter = prompter ? std::move(prompter) : std::make_unique<TMessageBoxPrompter>();
+  m_d->m_prompter = prompter ? std::move(prompter) : std::make_unique<TMessageBoxPrompter>();
 }
 
 void TMemAPIBasic::updateDocumentStatus(QString& name) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   setFileName(name);
   setDocumentSaved(true);
   setDocumentDirty(false);
@@ -385,28 +385,28 @@ void TMemAPIBasic::removeEditor(QObject* window) {
   const auto same = [window](QWidget* w) {
     return static_cast<const void*>(w) == static_cast<const void*>(window);
   };
-  QMutexLocker guard(&m_modelLock);
-  if (m_editorList.removeIf(same) == 0) m_lockedList.removeIf(same);
+  QMutexLocker guard(&m_d->m_modelLock);
+  if (m_d->m_editorList.removeIf(same) == 0) m_d->m_lockedList.removeIf(same);
 }
 
 QMdiArea* TMemAPIBasic::workspace() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_workspace.data();
+  QMutexLocker guard(&m_d->m_modelLock);
+  return m_d->m_workspace.data();
 }
 
 QWidget* TMemAPIBasic::patchEditor() const {
-  return m_patchEditor.data();
+  return m_d->m_patchEditor.data();
 }
 
 void TMemAPIBasic::assignContext(QMdiArea* workspace) {
-  QMutexLocker guard(&m_modelLock);
-  if (m_workspace.data() == workspace) return;
-  m_workspace = workspace;
-  m_automixRunning = false;
+  QMutexLocker guard(&m_d->m_modelLock);
+  if (m_d->m_workspace.data() == workspace) return;
+  m_d->m_workspace = workspace;
+  m_d->m_automixRunning = false;
 }
 
 int TMemAPIBasic::selectedEffectUnit() const {
-  if (m_effectUnitOverride >= 0) return std::min(m_effectUnitOverride, 3);
+  if (m_d->m_effectUnitOverride >= 0) return std::min(m_d->m_effectUnitOverride, 3);
   memapi::NS_LookupUtility::element_s found;
   if (!memapi::NS_LookupUtility::lookup(found, "kBackupKeySelect", "kKeySelectEffUnit")) return 0;
   const int global = translateElementIndex(found.type, found.element);

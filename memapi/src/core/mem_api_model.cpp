@@ -2,6 +2,7 @@
 // changes to the change dispatch.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/mem_api_task.h>
 
 #include "core/gui_thread.h"
@@ -52,7 +53,7 @@ mem::CElement* TMemAPI::element(unsigned long global) const {
 
 long TMemAPI::getIndParam(unsigned long global, unsigned long param, int channel,
                           unsigned char) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   if (!e) return 0;
   if (global == mem::kEffect) {
@@ -66,28 +67,28 @@ long TMemAPI::getIndParam(unsigned long global, unsigned long param, int channel
 
 long TMemAPI::getIndParamDirectMemAPI(unsigned long global, unsigned long param, int channel,
                                       unsigned char) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   return e ? e->GetIndParam(magnitude(channel), static_cast<uint32_t>(param)) : 0;
 }
 
 bool TMemAPI::getIndParamDirty(unsigned long global, unsigned long param, int channel,
                                unsigned long mask, unsigned char reset) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   return e && e->GetIndParamDirty(magnitude(channel), static_cast<uint32_t>(param),
                                   static_cast<uint32_t>(mask), reset != 0) > 0;
 }
 
 bool TMemAPI::getElementDirty(unsigned long global, unsigned long mask) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   return e && e->GetElementDirty(static_cast<uint32_t>(mask)) > 0;
 }
 
 void TMemAPI::takeMarkedCells(unsigned long global, unsigned long show, unsigned long send,
                               std::vector<TMarkedCell>& cells) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   if (!e || !e->GetElementDirty(static_cast<uint32_t>(show | send))) return;
   std::vector<mem::CElement::DirtyCell> sent, shown;
@@ -111,7 +112,7 @@ void TMemAPI::takeMarkedCells(unsigned long global, unsigned long show, unsigned
 }
 
 void TMemAPI::takeMarkedElements(std::vector<int>& elements) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_mixer) return;
   std::vector<uint32_t> marked;
   m_mixer->TakeMarkedElements(marked);
@@ -119,18 +120,18 @@ void TMemAPI::takeMarkedElements(std::vector<int>& elements) {
 }
 
 int TMemAPI::getNumElements() const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   return m_mixer ? static_cast<int>(m_mixer->GetNumElements()) : 0;
 }
 
 int TMemAPI::getNumParams(unsigned long global) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   return e ? static_cast<int>(e->GetNumParams()) : 0;
 }
 
 int TMemAPI::getNumChannels(unsigned long global) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   return e ? static_cast<int>(e->GetNumChannels()) : 0;
 }
@@ -144,7 +145,7 @@ int TMemAPI::setIndParam(int global, int param, int channel, long value, unsigne
   const unsigned long f = flags & ~mdFlags();
   int result = 0;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     mem::CElement* e = element(g);
     if (!e) return mem::kOutOfRange;
     const long old = getIndParam(g, p, int(c), 0);
@@ -161,7 +162,7 @@ int TMemAPI::setIndParam(int global, int param, int channel, long value, unsigne
     // changed.
     const long now = getIndParam(g, p, int(c), 0);
     if (post == kPostToConsole && now != old) {
-      const auto& prefs = m_preferences;
+      const auto& prefs = m_d->m_preferences;
       const bool selection =
           g == mem::kBackupKeySelect && p >= mem::kKeySelectSelCh && p <= mem::kKeySelectSelRmt4;
       const bool layer = g == mem::kBackupKeySelect && p == mem::kKeySelectLayer;
@@ -196,7 +197,7 @@ int TMemAPI::setIndParamAndDirty(unsigned long global, unsigned long param, int 
   int otherWord = -1;  // the other word of a two-word effect parameter
   bool groupPair;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     mem::CElement* e = element(global);
     if (!e) return mem::kOutOfRange;
     if (!fromConsole && isEffectWord(global, param)) {
@@ -241,7 +242,7 @@ int TMemAPI::pairCopy(unsigned long global, unsigned long source, unsigned long 
                       unsigned char mode) {
   int result;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     mem::CElement* e = element(global);
     if (!e) return mem::kOutOfRange;
     result = static_cast<int16_t>(e->PairCopy(

@@ -2,6 +2,7 @@
 #include <memapi/mem_api_task.h>
 
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 
 #include "core/gui_thread.h"
 
@@ -97,17 +98,17 @@ void TMemAPIBasic::notifyTaskObject(int global, bool direct) {
 bool TMemAPIBasic::dispatchElement(int global, bool direct, int param, int channel) {
   std::shared_ptr<MemAPITask> task;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     if (terminating()) return false;
-    if (!m_task) {
+    if (!m_d->m_task) {
       if (!direct) {
         memapi::postToGuiThread(new TMarshallEvent(this, notifyTaskObject_bridge, global));
         return false;
       }
-      m_task = std::make_shared<MemAPITask>(this);
-      m_task->start();
+      m_d->m_task = std::make_shared<MemAPITask>(this);
+      m_d->m_task->start();
     }
-    task = m_task;
+    task = m_d->m_task;
   }
   // The observers are told without this lock (a caller may still hold it).
   const bool told = global >= 0 && task->processSingleElement(global, param, channel);
@@ -120,20 +121,20 @@ void TMemAPIBasic::createTaskAndProcess(int global) {
 }
 
 MemAPITask* TMemAPIBasic::memApiTask() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_task.get();
+  QMutexLocker guard(&m_d->m_modelLock);
+  return m_d->m_task.get();
 }
 
 std::shared_ptr<MemAPITask> TMemAPIBasic::memApiTaskRef() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_task;
+  QMutexLocker guard(&m_d->m_modelLock);
+  return m_d->m_task;
 }
 
 void TMemAPIBasic::terminateMemApiTaskObject() {
   std::shared_ptr<MemAPITask> task;
   {
-    QMutexLocker guard(&m_modelLock);
-    task = std::move(m_task);
+    QMutexLocker guard(&m_d->m_modelLock);
+    task = std::move(m_d->m_task);
   }
   if (!task) return;
   // Joined outside the model lock: the task's scan takes that lock.

@@ -4,6 +4,8 @@
 // meter adjustment, the defaults held by factory presets and the alternative defaults.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
+
 #include <memory/effect_disp.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
@@ -94,7 +96,7 @@ long TMemAPI::storedValue(unsigned long global, unsigned long param, int channel
 }
 
 long TMemAPI::getIndParamMin(unsigned long global, unsigned long param, int channel) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   if (!e) return 0;
   const uint32_t c = magnitude(channel);
@@ -111,7 +113,7 @@ long TMemAPI::getIndParamMin(unsigned long global, unsigned long param, int chan
 }
 
 long TMemAPI::getIndParamMax(unsigned long global, unsigned long param, int channel) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   if (!e) return 0;
   const uint32_t c = magnitude(channel);
@@ -134,7 +136,7 @@ long TMemAPI::getIndParamMax(unsigned long global, unsigned long param, int chan
 }
 
 long TMemAPI::getIndParamDefault(unsigned long global, unsigned long param, int channel) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::CElement* e = element(global);
   if (!e) return 0;
   long value = e->GetIndParamDefault(static_cast<uint32_t>(param));
@@ -165,7 +167,7 @@ bool TMemAPI::getIndParamAltDefault(unsigned long global, unsigned long param, i
 bool TMemAPI::getIndParamDefaultFromPreset(unsigned long global, unsigned long param, int channel,
                                            long* value) const {
   if (value) *value = 0;
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_mixer) return false;
   const uint32_t c = magnitude(channel);
   unsigned library;

@@ -2,6 +2,8 @@
 // is marked for sending and reaches the console and the windows.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
+
 #include <memory/element_ids.h>
 
 #include <QMutexLocker>
@@ -30,14 +32,14 @@ constexpr std::array<long, 2> kDigitalTwoTrackSources = {29, 30};
 }  // namespace
 
 void TMemAPI::inPatchAutoSetup() {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   for (int channel = 0; channel < int(s_tableInPatchDefault.size()); ++channel)
     (void)setIndParam(mem::kChannelInput, 0, channel, s_tableInPatchDefault[size_t(channel)],
                       dirtyAllFlags(), kPostToConsole);
 }
 
 void TMemAPI::outPatchAutoSetup() {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   for (int channel = 0; channel < kSlotChannels; ++channel)
     for (int param = 0; param < kSlotOutputs; ++param)
       (void)setIndParam(mem::kSlotOutput, param, channel, param % 8 + 1, dirtyAllFlags(),

@@ -3,6 +3,7 @@
 // parameters had before an edit, in the order they are applied back.
 #include <memapi/mem_api_basic.h>
 
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/mem_proxy.h>
 #include <memapi/param_info.h>
 
@@ -75,14 +76,14 @@ int TMemAPIBasic::pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo, bo
   std::unique_ptr<QBuffer> filed(entry);
   if (!filed) return 0;
   if (flushRedo) {
-    m_redoStack.clear();
+    m_d->m_redoStack.clear();
     Q_EMIT undoStackFlushRedo();
   }
-  TUndoStack& target = toUndo ? m_undoStack : m_redoStack;
+  TUndoStack& target = toUndo ? m_d->m_undoStack : m_d->m_redoStack;
   int result = 1;
   // A control pressed again without a change files the same bytes: they take the old place.
-  if (toUndo && !m_undoStack.empty() && m_undoStack.back()->data() == filed->data()) {
-    m_undoStack.pop_back();
+  if (toUndo && !m_d->m_undoStack.empty() && m_d->m_undoStack.back()->data() == filed->data()) {
+    m_d->m_undoStack.pop_back();
     result = 0;
   }
   target.push_back(std::move(filed));
@@ -96,7 +97,7 @@ int TMemAPIBasic::pushUndoObject(QBuffer* entry, bool toUndo, bool flushRedo, bo
 }
 
 void TMemAPIBasic::performUndoRedo(bool undo) {
-  TUndoStack& source = undo ? m_undoStack : m_redoStack;
+  TUndoStack& source = undo ? m_d->m_undoStack : m_d->m_redoStack;
   if (source.empty()) return;
   const std::unique_ptr<QBuffer> entry = std::move(source.back());
   source.pop_back();
@@ -130,22 +131,22 @@ void TMemAPIBasic::killUndo() {
   if (!mainThreadRunning()) {
     // The stacks are the GUI thread's: the call goes there, once for a burst. While the memory
     // API goes away nothing is posted; the stacks go with it.
-    if (terminating() || m_killUndoPending.exchange(true)) return;
+    if (terminating() || m_d->m_killUndoPending.exchange(true)) return;
     if (!memapi::postToGuiThread(new TMarshallEvent(this, killUndo_bridge)))
-      m_killUndoPending = false;
+      m_d->m_killUndoPending = false;
     return;
   }
-  m_killUndoPending = false;
-  m_undoStack.clear();
-  m_redoStack.clear();
+  m_d->m_killUndoPending = false;
+  m_d->m_undoStack.clear();
+  m_d->m_redoStack.clear();
   updateUndoItems();
   Q_EMIT undoStackRebuild();
 }
 
 TUndoStack* TMemAPIBasic::undoData() {
-  return &m_undoStack;
+  return &m_d->m_undoStack;
 }
 
 TUndoStack* TMemAPIBasic::redoData() {
-  return &m_redoStack;
+  return &m_d->m_redoStack;
 }

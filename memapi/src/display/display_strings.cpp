@@ -3,6 +3,8 @@
 // effect display engine, and the current sampling frequency the texts depend on.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
+
 #include "display/string_tables.h"
 
 #include <imagepack/image_source.h>
@@ -46,7 +48,7 @@ QPixmap effectPicture(const QString& name) {
 }  // namespace
 
 int TMemAPI::currentRate() const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   const long fs = storedValue(mem::kBackupCurrentFs, mem::kCurrentFs, 0);
   return fs >= 0 && fs < long(s_supportedFreqs.size()) ? int(fs) : kDefaultRate;
 }
@@ -141,7 +143,7 @@ int TMemAPI::getDisplayStringForEffectValue(int unit, int position, QString& tex
   mem::FX_PRMINFO record;
   int result = 0;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     if (m_effectDisp) result = m_effectDisp->GetParam(unit, position, &record, mem::kFxInfoAll);
   }
   if (result & (mem::kFxPicture0 | mem::kFxPicture100 | mem::kFxPicture200)) {
@@ -165,7 +167,7 @@ int TMemAPI::getDisplayStringForEffectValue(unsigned long global, unsigned long 
   text = QStringLiteral("None");
   std::optional<int> position;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     mem::FX_MEMAPI_ADR address{static_cast<uint32_t>(global), static_cast<uint32_t>(param)};
     mem::FX_ADR2POS positions{mem::kFxNoPos, mem::kFxNoPos};
     if (mem::fx_cnvAdrToDispPos(effectType(unit), &address, &positions) == 1)

@@ -3,6 +3,8 @@
 // type loaded in the unit.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
+
 #include <memory/effect_disp.h>
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>
@@ -22,7 +24,7 @@ bool TMemAPI::isEffectWord(unsigned long global, unsigned long param) {
 
 std::optional<int> TMemAPI::effectPosition(unsigned long global, unsigned long param,
                                            int unit) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   const int type = effectType(unit);
   const mem::FX_MEMAPI_ADR address{static_cast<uint32_t>(global), static_cast<uint32_t>(param)};
   mem::FX_ADR2POS positions{mem::kFxNoPos, mem::kFxNoPos};
@@ -38,7 +40,7 @@ std::optional<int> TMemAPI::effectPosition(unsigned long global, unsigned long p
 
 int TMemAPI::otherEffectWord(unsigned long param, int unit) const {
   if (!isEffectWord(mem::kEffect, param)) return -1;
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   const int type = effectType(unit);
   const auto positionOf = [type](unsigned long word) {
     const mem::FX_MEMAPI_ADR address{mem::kEffect, static_cast<uint32_t>(word)};
@@ -56,7 +58,7 @@ int TMemAPI::otherEffectWord(unsigned long param, int unit) const {
 
 bool TMemAPI::getFxParam(mem::FX_PRMINFO& info, unsigned long global, unsigned long param,
                          int unit, int mask) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_effectDisp) return false;
   const std::optional<int> position = effectPosition(global, param, unit);
   if (!position) return false;
@@ -66,7 +68,7 @@ bool TMemAPI::getFxParam(mem::FX_PRMINFO& info, unsigned long global, unsigned l
 
 bool TMemAPI::setFxParam(unsigned long global, unsigned long param, int unit, long value,
                          unsigned long flags) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_effectDisp) return false;
   const std::optional<int> position = effectPosition(global, param, unit);
   if (!position) return false;
@@ -77,7 +79,7 @@ bool TMemAPI::setFxParam(unsigned long global, unsigned long param, int unit, lo
 }
 
 bool TMemAPI::isHiddenFxParam(int unit, int position) const {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_effectDisp) return true;
   mem::FX_PRMINFO record;
   (void)m_effectDisp->GetParam(unit, position, &record, mem::kFxInfoExists);
@@ -90,7 +92,7 @@ int TMemAPI::getFxConfirm(int a, int b, int c, int d, signed char* out) {
 
 QString TMemAPI::effectTypeName(int unit) const {
   if (!m_mixer || unit < 0 || unit > 3) return QString();
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   char text[16] = {};
   if (mem::fx_getTypeName2(m_mixer->GetElementArray(), unit, text) != 1) return QString();
   return QString::fromLatin1(text);
@@ -98,7 +100,7 @@ QString TMemAPI::effectTypeName(int unit) const {
 
 QString TMemAPI::effectIOType(int type) const {
   if (!m_mixer) return QString();
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   char text[16] = {};
   if (mem::fx_getIOType(m_mixer->GetElementArray(), type, text) != 1) return QString();
   return QString::fromLatin1(text, int(strnlen(text, 8)));
@@ -106,18 +108,18 @@ QString TMemAPI::effectIOType(int type) const {
 
 int TMemAPI::effectChannelInfo(int unit, mem::FX_CHN& channels) const {
   if (!m_mixer || unit < 0 || unit > 3) return mem::kFxTypeOutOfRange;
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   return mem::fx_getFxChInfo(m_mixer->GetElementArray(), unit, &channels);
 }
 
 void TMemAPI::clipFreezeSamples(int unit) {
   if (!m_mixer || unit < 0 || unit > 3) return;
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   mem::fx_frzClipSample(m_mixer->GetElementArray(), unit);
 }
 
 int TMemAPI::chkHugeFxType(unsigned char unit, unsigned char type) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_mixer) return 1;
   return mem::fx_chkHugeFxType(unit, type, m_mixer->GetElementArray());
 }

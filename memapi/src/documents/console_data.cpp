@@ -6,6 +6,7 @@
 #include <memapi/mem_api.h>
 
 #include <memapi/document_stream.h>
+#include <memapi/mem_api_basic_state.h>
 
 #include "bulk/library_info.h"
 #include "core/model_snapshot.h"
@@ -46,7 +47,7 @@ long TMemAPI::collectConsoleData(QByteArray& container) {
   container.clear();
   mem::CSmtDataEncoder writer;
   if (!writer.Start(memapi::kModuleFileId, kContainerDataType)) return memapi::kResultFailure;
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   QMap<unsigned char, TLibraryInfo*>* table = libMapper(true);
   if (!table) return memapi::kResultFailure;
   std::vector<TLibraryInfo*> categories(table->begin(), table->end());
@@ -112,7 +113,7 @@ long TMemAPI::applyConsoleRecords(const QByteArray& container,
                     static_cast<uint32_t>(container.size())) ||
       reader.dataType() != kContainerDataType || reader.fileId() != memapi::kModuleFileId)
     return refuse(text("The file holds no console data of this editor."));
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   int taken = 0;
   uint16_t type = 0, index = 0;
   uint32_t length = 0;
@@ -143,13 +144,13 @@ long TMemAPI::applyConsoleRecords(const QByteArray& container,
 long TMemAPI::checkConsoleData(const QByteArray& container, QString* reason) {
   if (TMemAPIBasic::checkConsoleData(container, reason) != memapi::kResultOk)
     return memapi::kResultFailure;
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_staging) m_staging = std::make_unique<TStagingModel>(*this);
   return applyConsoleRecords(container, m_staging->fresh(), reason);
 }
 
 long TMemAPI::applyConsoleData(const QByteArray& container) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   QMap<unsigned char, TLibraryInfo*>* table = libMapper(true);
   if (!table || !m_mixer) return memapi::kResultFailure;
   // A record the model refuses takes back what the records before it changed.

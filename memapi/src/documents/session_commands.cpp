@@ -1,6 +1,8 @@
 // Erasing the document, and the File menu's session commands.
 #include <memapi/mem_api_basic.h>
 
+#include <memapi/mem_api_basic_state.h>
+
 #include <guiserver/app_server.h>
 
 #include <QMdiArea>
@@ -30,15 +32,15 @@ void TMemAPIBasic::eraseCurrentDocument() {
   CAppServer::PrepareForBusyAction(nullptr);
   const bool wasOnline = online();
   setOnline(false);
-  window_closeAllAlsoDelete(m_keepLibraryWindow, true);
+  window_closeAllAlsoDelete(m_d->m_keepLibraryWindow, true);
   CAppServer::PrepareForBusyAction(nullptr);
   terminateMemApiTaskObject();
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     setDocumentDirty(false);
     setDocumentSaved(false);
-    m_spare1 = QVariant();
-    m_spare2 = QVariant();
+    m_d->m_spare1 = QVariant();
+    m_d->m_spare2 = QVariant();
   }
   killClipboard();
   killUndo();
@@ -49,7 +51,7 @@ void TMemAPIBasic::eraseCurrentDocument() {
 }
 
 void TMemAPIBasic::adoptHostSession() {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   setFileName(QString());
   setDocumentSaved(false);
 }
@@ -69,22 +71,22 @@ void TMemAPIBasic::later(void (TMemAPIBasic::*fn)()) {
 }
 
 bool TMemAPIBasic::performNewSession() {
-  m_keepLibraryWindow = false;
-  if (QWidget* library = libraryWindow(m_editorList)) {
+  m_d->m_keepLibraryWindow = false;
+  if (QWidget* library = libraryWindow(m_d->m_editorList)) {
     // A library window with a file of its own that must not be abandoned stays open.
     bool keep = false;
     if (QMetaObject::invokeMethod(library, "checkForFileAbort", Qt::DirectConnection,
                                   Q_RETURN_ARG(bool, keep), Q_ARG(bool, false)))
-      m_keepLibraryWindow = keep;
+      m_d->m_keepLibraryWindow = keep;
   }
   (void)discardCurrentDocument(dialogParent(), 0, false);
   if (documentDirty()) {  // the user kept the document
-    m_keepLibraryWindow = false;
+    m_d->m_keepLibraryWindow = false;
     return false;
   }
   eraseCurrentDocument();
-  m_keepLibraryWindow = false;
-  QMutexLocker guard(&m_modelLock);
+  m_d->m_keepLibraryWindow = false;
+  QMutexLocker guard(&m_d->m_modelLock);
   QString name = QStringLiteral("Untitled ") + QString::number(++s_untitledCount);
   updateDocumentStatus(name);
   setDocumentSaved(false);
@@ -142,6 +144,6 @@ void TMemAPIBasic::resetScrollPos() {
 }
 
 void TMemAPIBasic::redrawLibList() {
-  if (QWidget* library = libraryWindow(m_editorList))
+  if (QWidget* library = libraryWindow(m_d->m_editorList))
     QMetaObject::invokeMethod(library, "updateList", Qt::DirectConnection);
 }

@@ -4,6 +4,7 @@
 
 #include <memapi/document_stream.h>
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 
 #include "core/ui_state.h"
 
@@ -31,12 +32,13 @@ bool isOk(const QDataStream& s) {
 long TMemAPIBasic::saveViaStream(QDataStream& s, int mode) {
   if (mode != -1 && mode != 0) return memapi::kResultFailure;
   updateUIState();
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   s << QVariant(QString::fromLatin1(memapi::kSessionHeaderPrefix) + hostAppName());
   long result = saveLoadUIstate(s, true, mode != -1);
   if (result == memapi::kResultOk) result = saveViaStream(s, 2);  // the console data section
   if (result != memapi::kResultOk) return result;
-  s << QVariant(m_pluginEffectCard) << QVariant(m_spareArray1) << QVariant(m_spareArray2);
+  s << QVariant(m_d->m_pluginEffectCard) << QVariant(m_d->m_spareArray1)
+    << QVariant(m_d->m_spareArray2);
   return isOk(s) ? memapi::kResultOk : memapi::kResultFailure;
 }
 
@@ -46,18 +48,18 @@ long TMemAPIBasic::saveLoadUIstate(QDataStream& s, bool save, bool keepPorts) {
     long result;
     bool selectPorts = false;
     {
-      QMutexLocker guard(&m_modelLock);
+      QMutexLocker guard(&m_d->m_modelLock);
       result = readUiSection(s, ui);
       if (result == memapi::kResultOk) selectPorts = applyUiSection(ui, keepPorts);
     }
     if (selectPorts) selectPreferredPorts();
     return result;
   }
-  QMutexLocker guard(&m_modelLock);
-  s << m_spare1 << m_spare2;
-  const long result = m_preferences.saveViaStream(s, keepPorts);
+  QMutexLocker guard(&m_d->m_modelLock);
+  s << m_d->m_spare1 << m_d->m_spare2;
+  const long result = m_d->m_preferences.saveViaStream(s, keepPorts);
   s << static_cast<qint32>(selectedEffectUnit()) << static_cast<qint32>(currentChannel());
-  if (m_uiState->saveViaStream(s) != memapi::kResultOk) return memapi::kResultFailure;
+  if (m_d->m_uiState->saveViaStream(s) != memapi::kResultOk) return memapi::kResultFailure;
   if (!isOk(s)) return memapi::kResultFailure;
   return result;
 }
@@ -75,7 +77,7 @@ long TMemAPIBasic::readUiSection(QDataStream& s, memapi::TUiSection& ui) const {
   records.open(QIODevice::WriteOnly);
   QDataStream to(&records);
   memapi::pinDocumentStream(to);
-  return m_uiState->copyStream(s, to);
+  return m_d->m_uiState->copyStream(s, to);
 }
 
 long TMemAPIBasic::readSession(QDataStream& s, memapi::TSessionParts& parts, QString* reason) {
@@ -110,7 +112,7 @@ long TMemAPIBasic::readSession(QDataStream& s, memapi::TSessionParts& parts, QSt
 long TMemAPIBasic::checkViaStream(QDataStream& s, int mode, QString& reason) {
   if (mode != -1 && mode != 0) return memapi::kResultFailure;
   memapi::TSessionParts parts;
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   return readSession(s, parts, &reason);
 }
 
@@ -136,16 +138,16 @@ long TMemAPIBasic::loadViaStream(QDataStream& s, int mode) {
   memapi::TSessionParts parts;
   bool selectPorts = false;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     // Nothing is applied before the whole document was read and found sound; the console data
     // go first, whole or not at all, so that a refusal leaves the UI section alone too.
     const long result = readSession(s, parts, nullptr);
     if (result != memapi::kResultOk) return result;
     if (applyConsoleData(parts.consoleData) != memapi::kResultOk) return memapi::kResultFailure;
     selectPorts = applyUiSection(parts.ui, mode != -1);
-    m_pluginEffectCard = parts.effectCard;
-    m_spareArray1 = parts.spareArray1;
-    m_spareArray2 = parts.spareArray2;
+    m_d->m_pluginEffectCard = parts.effectCard;
+    m_d->m_spareArray1 = parts.spareArray1;
+    m_d->m_spareArray2 = parts.spareArray2;
   }
   if (selectPorts) selectPreferredPorts();
   triggerSavedUILoading();
@@ -153,10 +155,10 @@ long TMemAPIBasic::loadViaStream(QDataStream& s, int mode) {
 }
 
 bool TMemAPIBasic::applyUiSection(const memapi::TUiSection& ui, bool keepPorts) {
-  QMutexLocker guard(&m_modelLock);
-  m_spare1 = ui.spare1;
-  m_spare2 = ui.spare2;
-  m_preferences.applyLoaded(ui.preferences, keepPorts);
+  QMutexLocker guard(&m_d->m_modelLock);
+  m_d->m_spare1 = ui.spare1;
+  m_d->m_spare2 = ui.spare2;
+  m_d->m_preferences.applyLoaded(ui.preferences, keepPorts);
   // The selected effect unit reaches the console when online.
   (void)setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, ui.effectUnit,
                     dirtyAllFlags(), kPostToConsole);
@@ -166,17 +168,17 @@ bool TMemAPIBasic::applyUiSection(const memapi::TUiSection& ui, bool keepPorts) 
   buffer.open(QIODevice::ReadOnly);
   QDataStream in(&buffer);
   memapi::pinDocumentStream(in);
-  (void)m_uiState->loadViaStream(in);
-  return m_transport != nullptr;
+  (void)m_d->m_uiState->loadViaStream(in);
+  return m_d->m_transport != nullptr;
 }
 
 void TMemAPIBasic::selectPreferredPorts() {
   // The port object opens the ports through the host: outside the model lock.
   QUuid input, output;
   {
-    QMutexLocker guard(&m_modelLock);
-    input = m_preferences.getGUID(false);
-    output = m_preferences.getGUID(true);
+    QMutexLocker guard(&m_d->m_modelLock);
+    input = m_d->m_preferences.getGUID(false);
+    output = m_d->m_preferences.getGUID(true);
   }
   if (const std::shared_ptr<TMIDIProxyInOut> link = transport())
     (void)link->selectPorts(input, output);

@@ -4,6 +4,7 @@
 #include <memapi/document_stream.h>
 #include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/persist_private_data.h>
 
 #include "core/gui_thread.h"
@@ -243,12 +244,12 @@ void reopenSavedEditorWindows_bridge(QObject* target) {
 }  // namespace
 
 int TMemAPIBasic::updateUIState() {
-  if (workspace()) m_uiState->updateUIState();
+  if (workspace()) m_d->m_uiState->updateUIState();
   return 0;
 }
 
 bool TMemAPIBasic::triggerSavedUILoading() {
-  if (m_uiState->isEmpty()) return false;
+  if (m_d->m_uiState->isEmpty()) return false;
   if (!memapi::postToGuiThread(new TMarshallEvent(this, reopenSavedEditorWindows_bridge)) &&
       mainThreadRunning())
     reopenSavedEditorWindows();
@@ -258,6 +259,6 @@ bool TMemAPIBasic::triggerSavedUILoading() {
 bool TMemAPIBasic::reopenSavedEditorWindows() {
   if (!workspace()) return false;
   closeAllEditors();
-  m_uiState->openEditorWindows();
+  m_d->m_uiState->openEditorWindows();
   return true;
 }

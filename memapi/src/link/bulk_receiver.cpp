@@ -8,6 +8,7 @@
 #include <memapi/mem_api.h>
 
 #include <memapi/bulk_categories.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/mem_api_task.h>
 #include <memapi/sysex_parse.h>
 
@@ -26,7 +27,7 @@
 
 void TMemAPI::receiveBulkDump(const memapi::BulkDumpMsg& message) {
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     QMap<unsigned char, TLibraryInfo*>* table = libMapper(false);
     TLibraryInfo* category =
         table ? table->value(static_cast<unsigned char>(message.category)) : nullptr;
@@ -54,7 +55,7 @@ void TMemAPI::receiveBulkDump(const memapi::BulkDumpMsg& message) {
 }
 
 int TMemAPI::storeReceivedEntry(TLibraryInfo& category, int index, std::span<const uint8_t> data) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   TGetSetDataInterface* accessor = category.accessor();
   if (!m_mixer || !accessor || index < 0) return mem::kOutOfRange;
   if (data.empty() && accessor->regularCase()) {

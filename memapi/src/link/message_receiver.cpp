@@ -5,6 +5,7 @@
 // and effect-key messages are the editor's own kinds and are ignored.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/sysex_parse.h>
 
 #include "core/observer_proxy.h"
@@ -59,7 +60,7 @@ int TMemAPI::read(int length, const void* bytes) {
 void TMemAPI::receiveIndexTable(const memapi::IndexTableMsg& message) {
   bool installed = false;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     // The size is checked before anything is decoded: a table of another size is refused.
     if (message.lib == memapi::kLibScene && m_mixer) {
       mem::CSceneMemory* scene = m_mixer->GetSceneMemory();
@@ -97,7 +98,7 @@ void TMemAPI::receiveMeterData(const memapi::MeterDataMsg& message, const void* 
 
 void TMemAPI::receiveTimeCode(const memapi::TimeCodeMsg& message) {
   // Looked up for every message: each time-code request replaces the proxy.
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (TObserverProxy* proxy = findObserver(memapi::kTimeCodeObserverKey))
     proxy->activate(message.whole.data());
 }

@@ -6,6 +6,8 @@
 // transport's thread moves itself there (one posted call however many pings arrive meanwhile).
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
+
 #include "core/gui_thread.h"
 
 #include <guiserver/marshall_event.h>
@@ -33,7 +35,7 @@ void setHardOffline_bridge(QObject* target) {
 }  // namespace
 
 void TMemAPIBasic::setOnline(bool on) {
-  if (m_online.exchange(on) == on) return;
+  if (m_d->m_online.exchange(on) == on) return;
   if (!terminating()) Q_EMIT onlineChanged(on);
   broadcastOnlineStateTransition();
 }
@@ -47,31 +49,31 @@ void TMemAPIBasic::connectOnlineOfflineMenuItem(QObject* receiver, const char* s
 }
 
 QTimer* TMemAPIBasic::hardOnlineTimer() {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   // A child of the memory API is made in its thread only.
-  if (!m_hardOnlineTimer && !terminating() && QThread::currentThread() == thread()) {
-    m_hardOnlineTimer = new QTimer(this);
-    m_hardOnlineTimer->setSingleShot(true);
-    connect(m_hardOnlineTimer, &QTimer::timeout, this, &TMemAPIBasic::setHardOffline);
+  if (!m_d->m_hardOnlineTimer && !terminating() && QThread::currentThread() == thread()) {
+    m_d->m_hardOnlineTimer = new QTimer(this);
+    m_d->m_hardOnlineTimer->setSingleShot(true);
+    connect(m_d->m_hardOnlineTimer, &QTimer::timeout, this, &TMemAPIBasic::setHardOffline);
   }
-  return m_hardOnlineTimer;
+  return m_d->m_hardOnlineTimer;
 }
 
 void TMemAPIBasic::setHardOnline() {
   if (!mainThreadRunning()) {
-    if (terminating() || m_hardOnlinePosted.exchange(true)) return;
+    if (terminating() || m_d->m_hardOnlinePosted.exchange(true)) return;
     if (!memapi::postToGuiThread(new TMarshallEvent(this, setHardOnline_bridge)))
-      m_hardOnlinePosted = false;
+      m_d->m_hardOnlinePosted = false;
     return;
   }
-  m_hardOnlinePosted = false;
+  m_d->m_hardOnlinePosted = false;
   QTimer* timer = hardOnlineTimer();
   if (timer) timer->stop();
   if (terminating()) return;
   Q_EMIT mixerOnline();
   if (timer) timer->start(durations().presenceTimeout);
   blinkingTimer();
-  if (!m_hardOnline.exchange(true)) broadcastOnlineStateTransition();
+  if (!m_d->m_hardOnline.exchange(true)) broadcastOnlineStateTransition();
 }
 
 void TMemAPIBasic::setHardOffline() {
@@ -79,18 +81,18 @@ void TMemAPIBasic::setHardOffline() {
     if (!terminating()) memapi::postToGuiThread(new TMarshallEvent(this, setHardOffline_bridge));
     return;
   }
-  if (m_hardOnline.exchange(false)) broadcastOnlineStateTransition();
+  if (m_d->m_hardOnline.exchange(false)) broadcastOnlineStateTransition();
 }
 
 QTimer* TMemAPIBasic::blinkingTimer() {
-  QMutexLocker guard(&m_modelLock);
-  if (!m_blinkTimer && !terminating() && QThread::currentThread() == thread()) {
-    m_blinkTimer = new QTimer(this);
-    connect(m_blinkTimer, &QTimer::timeout, this, &TMemAPIBasic::toggleBlinkOnOffState);
-    connect(m_blinkTimer, &QTimer::timeout, this, &TMemAPIBasic::toggleAutomixOnOffState);
-    m_blinkTimer->start(durations().blinkInterval);
+  QMutexLocker guard(&m_d->m_modelLock);
+  if (!m_d->m_blinkTimer && !terminating() && QThread::currentThread() == thread()) {
+    m_d->m_blinkTimer = new QTimer(this);
+    connect(m_d->m_blinkTimer, &QTimer::timeout, this, &TMemAPIBasic::toggleBlinkOnOffState);
+    connect(m_d->m_blinkTimer, &QTimer::timeout, this, &TMemAPIBasic::toggleAutomixOnOffState);
+    m_d->m_blinkTimer->start(durations().blinkInterval);
   }
-  return m_blinkTimer;
+  return m_d->m_blinkTimer;
 }
 
 void TMemAPIBasic::broadcastOnlineStateTransition() {
@@ -107,17 +109,17 @@ void TMemAPIBasic::broadcastOnlineStateTransition() {
 
 void TMemAPI::broadcastOnlineStateTransition() {
   TMemAPIBasic::broadcastOnlineStateTransition();
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (m_automix) m_automix->SetOnLine(online() && hardOnline());
 }
 
 void TMemAPIBasic::setSysexInterval(int interval) {
   if (interval < 0 || interval > kMaxSysexInterval) return;
-  QMutexLocker guard(&m_modelLock);
-  m_sysexInterval = interval;
+  QMutexLocker guard(&m_d->m_modelLock);
+  m_d->m_sysexInterval = interval;
 }
 
 int TMemAPIBasic::sysexInterval() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_sysexInterval;
+  QMutexLocker guard(&m_d->m_modelLock);
+  return m_d->m_sysexInterval;
 }

@@ -4,6 +4,7 @@
 // the model lock, and the message is written after the lock is released.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/sysex.h>
 #include <memapi/sysex_messages.h>
 
@@ -92,7 +93,7 @@ long TMemAPI::postFunctionRequest(int library, unsigned short kind, unsigned sho
                                   unsigned short index, unsigned short code) const {
   memapi::FunctionExtra extra;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     // Title, protect and patch links carry the slot as the model holds it now.
     if (library == memapi::kLibAutomix && m_automix) {
       if (code == memapi::kFuncTitle) extra.title = titleOf(*m_automix, index);
@@ -116,7 +117,7 @@ long TMemAPI::postFunctionRequest(int library, unsigned short kind, unsigned sho
 long TMemAPI::postSetLibIndexTable(int library) const {
   std::vector<uint8_t> table;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     if (library == memapi::kLibScene && m_mixer) {
       mem::CSceneMemory* scene = m_mixer->GetSceneMemory();
       table.resize(scene->GetLibIndexTableSize());

@@ -6,6 +6,7 @@
 #include <memapi/mem_api.h>
 
 #include <memapi/library_functions.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/mem_api_task.h>
 #include <memapi/sysex_parse.h>
 
@@ -60,7 +61,7 @@ void automixLibSync_bridge(QObject* target, int library, int index, int) {
 }  // namespace
 
 int TMemAPI::processParamChngMsg(const memapi::ParamChangeMsg& message) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (!m_mixer) return 0;
   const int global = message.global;
   const uint8_t param = message.address.param, channel = message.address.channel;
@@ -79,7 +80,7 @@ int TMemAPI::processParamChngMsg(const memapi::ParamChangeMsg& message) {
 }
 
 void TMemAPI::storeConsoleValue(int global, int param, int channel, long value) {
-  const TSystemPreferences& prefs = m_preferences;
+  const TSystemPreferences& prefs = m_d->m_preferences;
   if (global == mem::kBackupKeySelect) {
     if (param == int(mem::kKeySelectLayer) && !prefs.flag(TSystemPreferences::kFlagFollowLayer))
       return;
@@ -107,7 +108,7 @@ int TMemAPI::processParamChngMsg(const memapi::LibraryFunctionMsg& message) {
   bool deferred = false;  // the slot is fetched later
   bool groupStore = false;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     if (!m_mixer) return 0;
     using Outcome = memapi::LibraryFunctionOutcome;
     const memapi::LibraryFunctionResult applied =

@@ -1,6 +1,7 @@
 #include "link/reply_handler.h"
 
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
@@ -10,7 +11,7 @@ TParamChangeResponeHandler::TParamChangeResponeHandler(TMemAPIBasic* api, long a
     : m_a(a), m_b(b), m_c(c), m_kind(kind), m_result(memapi::kResultNoReply), m_api(api) {
   if (!m_api) return;
   QMutexLocker guard(&m_api->modelLock());
-  m_api->m_replyHandler = this;
+  m_api->m_d->m_replyHandler = this;
 }
 
 TParamChangeResponeHandler::~TParamChangeResponeHandler() {
@@ -21,7 +22,7 @@ void TParamChangeResponeHandler::leave() {
   if (!m_api) return;
   QMutexLocker guard(&m_api->modelLock());
   // A newer handler that took this one's place stays current.
-  if (m_api->m_replyHandler == this) m_api->m_replyHandler = nullptr;
+  if (m_api->m_d->m_replyHandler == this) m_api->m_d->m_replyHandler = nullptr;
 }
 
 long TParamChangeResponeHandler::wait(const unsigned char* message, int length,
@@ -73,18 +74,18 @@ long requestReply(TMemAPIBasic& api, std::span<const std::uint8_t> message, int 
 // ---- The memory API's side ----------------------------------------------------------------
 
 TParamChangeResponeHandler* TMemAPIBasic::replyHandler() const {
-  QMutexLocker guard(&m_modelLock);
-  return m_replyHandler;
+  QMutexLocker guard(&m_d->m_modelLock);
+  return m_d->m_replyHandler;
 }
 
 bool TMemAPIBasic::releaseReply(int kind, long a, long b, long c, long code) {
-  QMutexLocker guard(&m_modelLock);
-  if (!m_replyHandler || !m_replyHandler->awaits(kind, a, b, c)) return false;
-  m_replyHandler->msgReceived(code);
+  QMutexLocker guard(&m_d->m_modelLock);
+  if (!m_d->m_replyHandler || !m_d->m_replyHandler->awaits(kind, a, b, c)) return false;
+  m_d->m_replyHandler->msgReceived(code);
   return true;
 }
 
 void TMemAPIBasic::releaseCurrentReply(long code) {
-  QMutexLocker guard(&m_modelLock);
-  if (m_replyHandler) m_replyHandler->msgReceived(code);
+  QMutexLocker guard(&m_d->m_modelLock);
+  if (m_d->m_replyHandler) m_d->m_replyHandler->msgReceived(code);
 }

@@ -3,6 +3,7 @@
 // entries or of one channel's current data.
 #include <memapi/mem_api.h>
 
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/prompter.h>
 
 #include "core/gui_thread.h"
@@ -84,8 +85,8 @@ long TMemAPIBasic::spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelect
   QPointer<PrivateIMPClientProgressHandler> dialog;
   std::unique_ptr<TSimpleSyncThread> worker;
   {
-    QMutexLocker guard(&m_modelLock);
-    if (bulkTaskRunning() || m_syncWorker) {
+    QMutexLocker guard(&m_d->m_modelLock);
+    if (bulkTaskRunning() || m_d->m_syncWorker) {
       // A fetch waits for its turn; a transfer to the console is not turned into one.
       if (!pcToConsole) pushSelectiveDesc(std::move(owned));
       return memapi::kResultFailure;
@@ -96,7 +97,7 @@ long TMemAPIBasic::spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelect
       return pcToConsole ? syncConsoleWithPc(allLibraries, nullptr, owned.release())
                          : syncPcWithConsole(allLibraries, nullptr, owned.release());
     }
-    QWidget* parent = m_workspace ? m_workspace->parentWidget() : nullptr;
+    QWidget* parent = m_d->m_workspace ? m_d->m_workspace->parentWidget() : nullptr;
     dialog = new PrivateIMPClientProgressHandler(this, parent);
     dialog->setAutoClose(true);
     dialog->setAutoReset(true);
@@ -104,7 +105,7 @@ long TMemAPIBasic::spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelect
     dialog->setValue(0);
     worker = std::make_unique<TSimpleSyncThread>(this, pcToConsole, allLibraries, dialog.data(),
                                                  dialog.data(), owned.release());
-    m_syncWorker = worker.get();
+    m_d->m_syncWorker = worker.get();
   }
   // The end of the work wakes the GUI thread's wait for events.
   auto finished = std::make_shared<std::atomic<bool>>(false);
@@ -128,8 +129,8 @@ long TMemAPIBasic::spawnSyncJob(bool pcToConsole, bool allLibraries, TSyncSelect
     return memapi::kResultCancelled;
   }
   {
-    QMutexLocker guard(&m_modelLock);
-    m_syncWorker = nullptr;
+    QMutexLocker guard(&m_d->m_modelLock);
+    m_d->m_syncWorker = nullptr;
   }
   long result = worker->result();
   if (dialog && dialog->cancelled()) {
@@ -147,12 +148,12 @@ void TMemAPIBasic::askUser2sync() {
     memapi::postToGuiThread(new TMarshallEvent(this, askUser2sync_bridge));
     return;
   }
-  if (!actionPossible() || count(m_syncDialogCount) >= 1) return;
+  if (!actionPossible() || count(m_d->m_syncDialogCount) >= 1) return;
   const TRaisedWhileAlive<&TMemAPIBasic::raiseSyncDialogCount, &TMemAPIBasic::lowerSyncDialogCount>
       open(*this);
   const QPointer<TMemAPIBasic> self(this);
   const QString caption = componentName() + QStringLiteral(" - Synchronization");
-  QWidget* parent = m_workspace ? m_workspace->parentWidget() : nullptr;
+  QWidget* parent = m_d->m_workspace ? m_d->m_workspace->parentWidget() : nullptr;
   TPrompter::SyncChoice choice;
   {
     const TModalWhileAlive modal(*this);
@@ -167,7 +168,7 @@ void TMemAPIBasic::askUser2sync() {
       updatePatchEditor();
     } else if (!text.isEmpty()) {
       const TModalWhileAlive modal(*this);
-      prompter().message(m_workspace ? m_workspace->parentWidget() : nullptr,
+      prompter().message(m_d->m_workspace ? m_d->m_workspace->parentWidget() : nullptr,
                          TPrompter::Kind::Warning, caption, text);
     }
     if (!self) return;

@@ -3,6 +3,7 @@
 #include <memapi/editor_windows.h>
 #include <memapi/foreign_window_wrapper.h>
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/module_utilities.h>
 #include <memapi/notifiers.h>
 #include <memapi/prompter.h>
@@ -171,17 +172,17 @@ void TMemAPIBasic::toggleAutomixOnOffState() {
 // ---- The channel-changed signal ---------------------------------------------------------------
 
 void TMemAPIBasic::emitChannelChanged() {
-  if (terminating() || m_channelChangedPending.exchange(true)) return;
+  if (terminating() || m_d->m_channelChangedPending.exchange(true)) return;
   if (!memapi::postToGuiThread(new TMarshallEvent(this, emitChannelChanged_bridge))) {
     // Without a GUI server nothing carries it: the GUI thread tells at once, others cannot.
     if (mainThreadRunning())
       deliverChannelChanged();
     else
-      m_channelChangedPending = false;
+      m_d->m_channelChangedPending = false;
   }
 }
 
 void TMemAPIBasic::deliverChannelChanged() {
-  m_channelChangedPending = false;
+  m_d->m_channelChangedPending = false;
   Q_EMIT channelChanged(currentChannel());
 }

@@ -3,6 +3,7 @@
 // to the default and Ctrl-Shift-click to the alternative default, and the channel context menu.
 #include <memapi/channel_group.h>
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/mem_proxy.h>
 #include <memapi/prompter.h>
 
@@ -194,12 +195,13 @@ bool TMemAPIBasic::doEventFilter(QObject* obj, QEvent* e, unsigned long flags) {
     case QEvent::KeyPress:
     case QEvent::Wheel: {
       if (control->disabledUI()) return false;
-      if (control == m_undoGroupProxy) {
+      if (control == m_d->m_undoGroupProxy) {
         // A later step of the group: no checkpoint, the group lasts a little longer.
-        if (m_undoGroupTimer) m_undoGroupTimer->start(QApplication::cursorFlashTime() / 2 + 1);
+        if (m_d->m_undoGroupTimer)
+          m_d->m_undoGroupTimer->start(QApplication::cursorFlashTime() / 2 + 1);
         return false;
       }
-      m_undoGroupProxy = control;
+      m_d->m_undoGroupProxy = control;
       std::unique_ptr<QBuffer> before(save4undo(control, flags));
       e->accept();
       const bool handled = obj->event(e) && e->isAccepted();

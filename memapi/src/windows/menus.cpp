@@ -2,6 +2,7 @@
 // editors, Synchronization, View), the sections of the active mixer window, About and Help.
 #include <memapi/channel_group.h>
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/module_utilities.h>
 #include <memapi/prompter.h>
 
@@ -103,10 +104,10 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* menuBarWidget) {
       menu->deleteLater();
     }
   }
-  if (!m_menuNotifiersCreated) {
+  if (!m_d->m_menuNotifiersCreated) {
     for (const WexlRow& row : kWexlNotifiers)
       bindWexlNotifier(QString::fromLatin1(row.address), row.slot);
-    m_menuNotifiersCreated = true;
+    m_d->m_menuNotifiersCreated = true;
   }
   using B = TMemAPIBasic;
 
@@ -120,8 +121,8 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* menuBarWidget) {
   item(file, QStringLiteral("Console Setup..."), this, &B::askUser2consoleSetup);
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  m_undoAction = item(edit, QStringLiteral("Undo"), this, &B::doUndo, kCtrl(Qt::Key_Z));
-  m_redoAction = item(edit, QStringLiteral("Redo"), this, &B::doRedo, kCtrl(Qt::Key_Y));
+  m_d->m_undoAction = item(edit, QStringLiteral("Undo"), this, &B::doUndo, kCtrl(Qt::Key_Z));
+  m_d->m_redoAction = item(edit, QStringLiteral("Redo"), this, &B::doRedo, kCtrl(Qt::Key_Y));
   updateUndoItems();
 
   QMenu* windows = bar->addMenu(QStringLiteral("&Windows"));
@@ -169,11 +170,11 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* menuBarWidget) {
 
   for (QMenu* menu : {file, edit, windows, sync, view, help})
     menu->setProperty(kModuleMenuProperty, true);
-  m_viewMenu = view;
-  m_syncMenu = sync;
-  m_effectMenu = effects;
-  m_resyncAction = resync;
-  m_offlineAction = offline;
+  m_d->m_viewMenu = view;
+  m_d->m_syncMenu = sync;
+  m_d->m_effectMenu = effects;
+  m_d->m_resyncAction = resync;
+  m_d->m_offlineAction = offline;
   connect(effects, &QMenu::aboutToShow, this, &B::effectMenuActivated);
   connect(sync, &QMenu::aboutToShow, this, &B::syncMenuActivated);
   connect(view, &QMenu::aboutToShow, this, &B::viewMenuActivated);
@@ -181,12 +182,12 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* menuBarWidget) {
 }
 
 void TMemAPIBasic::updateUndoItems() {
-  if (m_undoAction) m_undoAction->setEnabled(!m_undoStack.empty());
-  if (m_redoAction) m_redoAction->setEnabled(!m_redoStack.empty());
+  if (m_d->m_undoAction) m_d->m_undoAction->setEnabled(!m_d->m_undoStack.empty());
+  if (m_d->m_redoAction) m_d->m_redoAction->setEnabled(!m_d->m_redoStack.empty());
 }
 
 void TMemAPIBasic::effectMenuActivated() {
-  QMenu* menu = m_effectMenu.data();
+  QMenu* menu = m_d->m_effectMenu.data();
   if (!menu) return;
   menu->clear();
   item(menu, QStringLiteral("Generic Editor"), this, qOverload<>(&TMemAPIBasic::editor_generic),
@@ -202,17 +203,17 @@ void TMemAPIBasic::effectMenuActivated() {
 }
 
 void TMemAPIBasic::syncMenuActivated() {
-  if (m_resyncAction)
-    m_resyncAction->setEnabled(online() && hardOnline() && syncDialogCount() < 1);
-  if (m_offlineAction) m_offlineAction->setChecked(!online());
+  if (m_d->m_resyncAction)
+    m_d->m_resyncAction->setEnabled(online() && hardOnline() && syncDialogCount() < 1);
+  if (m_d->m_offlineAction) m_d->m_offlineAction->setChecked(!online());
 }
 
 void TMemAPIBasic::viewMenuActivated() {
-  if (QMenu* menu = m_viewMenu.data()) populateViewMenu(activeMixerGroup(workspace()), *menu);
+  if (QMenu* menu = m_d->m_viewMenu.data()) populateViewMenu(activeMixerGroup(workspace()), *menu);
 }
 
 void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu& menu) {
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   menu.clear();
   if (!group) {
     for (const char* text : kDisabledSections)

@@ -2,6 +2,7 @@
 // a recorded geometry, closing and arranging, and the channel assignment of a window's controls.
 #include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/mem_proxy.h>
 #include <memapi/module_utilities.h>
 
@@ -147,7 +148,7 @@ QWidget* TMemAPIBasic::editor_surround_helper(int command) {
 QWidget* TMemAPIBasic::editor_patch_helper(int command) {
   QWidget* window = handleGenericWexlActions("PatchMatrixHelper", nullptr, kEditorPatch, command,
                                              nullptr, &kWexlPatch, SLOT(editor_patch(int)));
-  m_patchEditor = window;
+  m_d->m_patchEditor = window;
   if (window)
     memapi::invokeIfPresent(window, "initTabs", "initTabs(int)", Q_ARG(int, 0));
   return window;
@@ -244,12 +245,12 @@ QWidget* TMemAPIBasic::openEffectEditor(EEditorIdentifier id, int command, int u
   QWidget* window = handleGenericWexlActions(editor->windowClass, &tag, id, command, nullptr,
                                              nullptr, nullptr);
   if (!window) return nullptr;
-  if (id == kEditorRaskel && !m_modulePath.isEmpty()) {
+  if (id == kEditorRaskel && !m_d->m_modulePath.isEmpty()) {
     // The tape-deck's reels play from the module's folder.
     for (QObject* movie : window->findChildren<QObject*>())
       if (movie->inherits("CMovieWidget"))
         memapi::invokeIfPresent(movie, "setPathPrefix", "setPathPrefix(QString)",
-                                Q_ARG(QString, m_modulePath));
+                                Q_ARG(QString, m_d->m_modulePath));
     window->show();
   }
   call(window, "effectChanged");
@@ -293,7 +294,7 @@ void TMemAPIBasic::activateEffectUnitEditor(bool onlySpecial, int unit) {
         new TMarshallEvent(this, activateEffectUnitEditor_bridge, onlySpecial ? 1 : 0, unit, 0));
     return;
   }
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (unit < 0) unit = selectedEffectUnit();
   unit = clampUnit(unit);
   const int type = static_cast<int>(getIndParam(mem::kEffect, mem::kEffectType, unit, 0) & 0xFF);
@@ -394,7 +395,7 @@ QWidget* TMemAPIBasic::open_any_editor(EEditorIdentifier id, const QRect* geomet
 // ---- Closing and arranging ----------------------------------------------------------------------
 
 bool TMemAPIBasic::checkForPageDeactivate() {
-  if (QWidget* library = findEditor(m_editorList, "LibraryHelper")) {
+  if (QWidget* library = findEditor(m_d->m_editorList, "LibraryHelper")) {
     bool keep = false;
     memapi::invokeIfPresent(library, "checkForFileAbort", "checkForFileAbort(bool)",
                             Q_RETURN_ARG(bool, keep), Q_ARG(bool, true));
@@ -403,9 +404,9 @@ bool TMemAPIBasic::checkForPageDeactivate() {
 }
 
 void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete) {
-  if (!m_workspace || !mainThreadRunning() || !NS_Utilities::cancelPopupWidgets()) return;
+  if (!m_d->m_workspace || !mainThreadRunning() || !NS_Utilities::cancelPopupWidgets()) return;
   CAppServer::PrepareForBusyAction(nullptr);
-  if (QWidget* master = findEditor(m_editorList, "StereoTool")) {
+  if (QWidget* master = findEditor(m_d->m_editorList, "StereoTool")) {
     // The master panel goes with its dock window.
     if (!memapi::invokeIfPresent(master, "kill", "kill()"))
       memapi::closeEditorWindow(master, true);
@@ -419,8 +420,8 @@ void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete) 
       if (alsoDelete) removeEditor(w);
     }
   };
-  closeAll(QWidgetList(m_lockedList));
-  closeAll(QWidgetList(m_editorList));
+  closeAll(QWidgetList(m_d->m_lockedList));
+  closeAll(QWidgetList(m_d->m_editorList));
 }
 
 void TMemAPIBasic::closeAllEditors() {
@@ -436,7 +437,7 @@ void TMemAPIBasic::window_closeWithoutLib() {
 }
 
 void TMemAPIBasic::window_close(int) {
-  QMdiArea* area = m_workspace.data();
+  QMdiArea* area = m_d->m_workspace.data();
   if (!area || !mainThreadRunning() || !NS_Utilities::cancelPopupWidgets()) return;
   CAppServer::PrepareForBusyAction(nullptr);
   area->closeActiveSubWindow();
@@ -444,14 +445,14 @@ void TMemAPIBasic::window_close(int) {
 }
 
 void TMemAPIBasic::doTile() {
-  QMdiArea* area = m_workspace.data();
+  QMdiArea* area = m_d->m_workspace.data();
   if (!area || !mainThreadRunning() || !NS_Utilities::cancelPopupWidgets()) return;
   CAppServer::PrepareForBusyAction(nullptr);
   memapi::tileWindows(*area);
 }
 
 void TMemAPIBasic::doCascade() {
-  QMdiArea* area = m_workspace.data();
+  QMdiArea* area = m_d->m_workspace.data();
   if (!area || !mainThreadRunning() || !NS_Utilities::cancelPopupWidgets()) return;
   CAppServer::PrepareForBusyAction(nullptr);
   memapi::cascadeWindows(*area);
@@ -462,7 +463,7 @@ QWidget* TMemAPIBasic::editor_defaultWindow() {
 }
 
 void TMemAPIBasic::updatePatchEditor() {
-  if (QWidget* patch = m_patchEditor.data())
+  if (QWidget* patch = m_d->m_patchEditor.data())
     if (auto* init = dynamic_cast<IEditorWindow*>(patch)) init->postInitialize(*this);
 }
 
@@ -499,7 +500,7 @@ int TMemAPIBasic::assignServerChannel(EActionMode mode, QObject* root, int chann
 int TMemAPIBasic::assignServerChannel(QObject* root, int channel) const {
   if (!root || terminating()) return 0;
   {
-    QMutexLocker guard(&m_modelLock);
+    QMutexLocker guard(&m_d->m_modelLock);
     const QSignalBlocker quiet(const_cast<TMemAPIBasic*>(this));
     assignServerChannel(kActionBlockSignals, root, channel);
     assignServerChannel(kActionAssignChannel, root, channel);

@@ -5,6 +5,7 @@
 
 #include <memapi/editor_windows.h>
 #include <memapi/mem_api_basic.h>
+#include <memapi/mem_api_basic_state.h>
 #include <memapi/module_utilities.h>
 #include <memapi/notifiers.h>
 
@@ -110,7 +111,7 @@ QWidget* TMemAPIBasic::findEditor(const QWidgetList& list, const char* windowCla
 
 QWidget* TMemAPIBasic::createEditor(const char* windowClass, QWidget* parent, bool slave) {
   const memapi::EditorClass* c = memapi::editorClass(windowClass);
-  QMdiArea* area = m_workspace.data();
+  QMdiArea* area = m_d->m_workspace.data();
   if (!c) return nullptr;
   if (c->kind == EditorKind::kDialog) {
     QWidget* dialogParent = parent ? parent : static_cast<QWidget*>(area);
@@ -182,13 +183,13 @@ QWidget* TMemAPIBasic::handleGenericWexlActions(const char* windowClass, int* ta
                                                 EEditorIdentifier id, int command,
                                                 QWidget* parent, const QString* address,
                                                 const char* slot, bool keepHidden) {
-  QMutexLocker guard(&m_modelLock);
-  if (wexlnCommandsBlocked() || !mainThreadRunning() || !m_workspace) return nullptr;
+  QMutexLocker guard(&m_d->m_modelLock);
+  if (wexlnCommandsBlocked() || !mainThreadRunning() || !m_d->m_workspace) return nullptr;
   const memapi::EditorClass* c = memapi::editorClass(windowClass);
   if (!c) return nullptr;
   const bool slave = tag && *tag < 0;
-  QWidget* existing = slave ? nullptr : findEditor(m_editorList, windowClass);
-  const int state = memapi::wexlCommandFromEditorState(command, existing, m_workspace.data());
+  QWidget* existing = slave ? nullptr : findEditor(m_d->m_editorList, windowClass);
+  const int state = memapi::wexlCommandFromEditorState(command, existing, m_d->m_workspace.data());
   // The master panel closes whenever it is open; a hidden one is shown again.
   const bool close =
       state == 2 || (state == 1 && memapi::isMasterPanel(existing) && memapi::masterPanelOpen(existing));
@@ -201,7 +202,7 @@ QWidget* TMemAPIBasic::handleGenericWexlActions(const char* windowClass, int* ta
   if (!window && slave) {
     // An effect editor of the unit asked for is reused; other views are always new.
     const int unit = ~*tag;
-    for (const QWidgetList* list : {&m_editorList, &m_lockedList}) {
+    for (const QWidgetList* list : {&m_d->m_editorList, &m_d->m_lockedList}) {
       for (QWidget* w : *list) {
         if (!w || !memapi::isEditorOfClass(w, windowClass)) continue;
         const QVariant bound = w->property("effectUnitId");
@@ -236,7 +237,7 @@ QWidget* TMemAPIBasic::handleGenericWexlActions(const char* windowClass, int* ta
     if (slave && generic)
       memapi::invokeIfPresent(window, "setSlaveWindow", "setSlaveWindow(bool)", Q_ARG(bool, true));
     {
-      QMutexLocker again(&m_modelLock);
+      QMutexLocker again(&m_d->m_modelLock);
       memapi::TUnitOverride unit(*this, slave, channel);
       if (auto* init = dynamic_cast<IEditorWindow*>(window)) init->postInitialize(*this);
     }
@@ -268,7 +269,7 @@ QWidget* TMemAPIBasic::handleGenericWexlActions(const char* windowClass, int* ta
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
       // A new window opens where the user sees all of it.
       if (created) memapi::keepInside(*sub);
-      m_workspace->setActiveSubWindow(sub);
+      m_d->m_workspace->setActiveSubWindow(sub);
     }
     window->setFocus();
   }
@@ -277,18 +278,18 @@ QWidget* TMemAPIBasic::handleGenericWexlActions(const char* windowClass, int* ta
 }
 
 void TMemAPIBasic::justBornHelper(QWidget* window, bool locked) {
-  baptise(window, m_workspace.data(), locked);
+  baptise(window, m_d->m_workspace.data(), locked);
 }
 
 void TMemAPIBasic::baptise(QWidget* window, QWidget*, bool locked) {
   if (!window) return;
-  QMutexLocker guard(&m_modelLock);
+  QMutexLocker guard(&m_d->m_modelLock);
   if (locked) {
     if (QWidget* server = Server(window))
       memapi::invokeIfPresent(server, "setConnectionState", "setConnectionState(bool)",
                               Q_ARG(bool, false));
   }
-  QWidgetList& list = locked ? m_lockedList : m_editorList;
+  QWidgetList& list = locked ? m_d->m_lockedList : m_d->m_editorList;
   if (!list.contains(window)) list.append(window);
   connect(window, &QObject::destroyed, this, &TMemAPIBasic::removeEditor, Qt::UniqueConnection);
   if (locked) window->setWindowTitle(window->windowTitle() + tr(" [Locked]"));

@@ -21,7 +21,9 @@ constexpr uint32_t kRecallDeliverMask =
 
 int CLibraryBase::CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t* block,
                                         bool withCheckSum) {
-  SwitchElementTable(module);
+  // A module the library keeps no table for is refused: the table of the last one stays.
+  const int switched = SwitchElementTable(module);
+  if (switched != kOk) return switched;
   const int result = CollectParamsCore(unit, block);
   if (result == kOk && withCheckSum) SetCheckSumToBuffer(block, EntrySize());
   return result;
@@ -29,7 +31,8 @@ int CLibraryBase::CollectParamsToBuffer(uint16_t module, uint16_t unit, uint8_t*
 
 int CLibraryBase::DeliverParamsFromBuffer(uint16_t module, uint16_t unit, uint32_t flags,
                                           const uint8_t* block) {
-  SwitchElementTable(module);
+  const int switched = SwitchElementTable(module);
+  if (switched != kOk) return switched;
   return DeliverParamsWithEnableCore(unit, flags, true, block);
 }
 
@@ -40,7 +43,8 @@ int CLibraryBase::CollectParamsToLib(uint16_t module, uint16_t channel, uint16_t
 }
 
 int CLibraryBase::DeliverParams(uint16_t module, uint16_t channel, uint16_t slot, uint32_t flags) {
-  SwitchElementTable(module);
+  const int switched = SwitchElementTable(module);
+  if (switched != kOk) return switched;
   return DeliverParamsWithEnable(channel, slot, flags, true);
 }
 

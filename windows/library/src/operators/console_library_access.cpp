@@ -5,7 +5,7 @@
 #include "operators/lib_operator_file.h"
 #include "operators/lib_operator_int.h"
 
-#include <memapi/mem_api.h>
+#include <memapi/mem_api_basic.h>
 
 #include <memory/library.h>
 #include <memory/mixer_memory.h>
@@ -20,8 +20,7 @@ constexpr unsigned long kKindAutomix = 11;
 
 mem::CLibraryBase* CLibOperatorBasic::memLibrary() const {
   if (m_kind == kKindAutomix) return nullptr;
-  const auto* console = dynamic_cast<const TMemAPI*>(m_api);
-  mem::CMixerMemory* mixer = console ? console->mixerMemory() : nullptr;
+  mem::CMixerMemory* mixer = consoleMixerMemory(m_api);
   return mixer ? mixer->GetLibrary(static_cast<uint32_t>(m_kind)) : nullptr;
 }
 

@@ -3,10 +3,14 @@
 // display engine, all at their factory values, nothing dirty), converts between the module's
 // and the console's numberings, keeps the current channel, and copies and pastes channels.
 //
-// MemAPIBasicInstance() is the way to create it: it also presets the current sampling rate and
-// leaves the document clean. The caller owns the object; destroying it stops the change
+// MemAPIBasicInstance() (<memapi/mem_api_basic.h>) is the way to create it: it also presets the
+// current sampling rate and leaves the document clean. The caller owns the object; destroying it stops the change
 // dispatch, the bulk thread and the deferred fetches and joins them before the transport and the
 // model are freed.
+//
+// Internal: the module's windows, effect editors, widgets and host components use the hub through
+// <memapi/mem_api_basic.h>; this header serves memapi itself, its tests, the benchmarks, the fuzz
+// targets and the shared test support (target memapi_internal).
 #pragma once
 
 #include <memapi/mem_api_basic.h>
@@ -330,7 +334,3 @@ class TMemAPI : public TMemAPIBasic {
   // The running synchronisation's thread, under the model lock; made and freed by sync.
   std::unique_ptr<TBulkTaskThread> m_bulkThread;
 };
-
-// Creates the memory API of this console with the port accessor (kept for its whole life),
-// presets the current sampling rate (kCurrentFs = 1) and clears the document's dirty bit.
-TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports);
