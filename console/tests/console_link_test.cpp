@@ -130,8 +130,10 @@ TEST_F(ConsoleLinkTest, AConsoleThatGoesAwayAndComesBack) {
   EXPECT_EQ(take(), (std::vector<Bytes>{memapi::buildConsolePing(0)}));
   link.setPresent(false);
   writePan(6, 11);
+  const uint64_t sentBefore = link.counts(Direction::kToEditor).sent;
   advance(10s);
   EXPECT_TRUE(take().empty());  // no ping for ten seconds
+  EXPECT_EQ(link.counts(Direction::kToEditor).sent, sentBefore) << "an absent console does nothing";
   EXPECT_NE(consolePan(6), 11);
   link.setPresent(true);
   EXPECT_EQ(take(), (std::vector<Bytes>{memapi::buildConsolePing(0)}));
@@ -249,6 +251,119 @@ TEST_F(ConsoleLinkTest, TheMeterStreamFitsTheWire) {
     EXPECT_LE(bytes, rate * 5 + rate / 20 + kMessageBytes);
     EXPECT_GE(bytes, rate * 5 * 9 / 10);
   }
+}
+
+// Where each kind of fault strikes, and that a new set of faults or stall counts afresh.
+TEST_F(ConsoleLinkTest, WhereFaultsStrike) {
+  link.setWireRate(CConsoleLink::kUnlimited);
+  const Bytes request = *memapi::buildParamRequestMsg(0, mem::kInputChannelPan, 0, 3);
+  const Bytes answer = *memapi::buildParamChangeMsg(0, mem::kInputChannelPan, 0, 3, consolePan(3));
+  struct Case {
+    const char* what;
+    CConsoleLink::Faults faults;
+    size_t flipped;  // the byte that differs, counted from the end (0: none)
+    size_t size;     // the size that arrives
+  };
+  CConsoleLink::Faults fromEnd;
+  fromEnd.corruptEvery = 1;
+  CConsoleLink::Faults endByte = fromEnd;
+  endByte.corruptOffset = -1;  // not the end byte: the middle one instead
+  CConsoleLink::Faults cut;
+  cut.truncateEvery = 1;
+  cut.truncateTo = 8;
+  CConsoleLink::Faults oneOver = cut;
+  oneOver.truncateTo = answer.size() - 1;  // one byte more than the cut: left whole
+  const Case cases[] = {
+      {"the checksum byte, two from the end", fromEnd, 2, answer.size()},
+      {"an offset at the end byte", endByte, answer.size() - answer.size() / 2, answer.size()},
+      {"cut to eight bytes and an end", cut, 0, 9},
+      {"one byte over the cut", oneOver, 0, answer.size()},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    link.setFaults(Direction::kToEditor, k.faults);
+    const auto before = link.counts(Direction::kToEditor);
+    ASSERT_TRUE(link.write(request));
+    const auto got = take();
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got[0].size(), k.size);
+    EXPECT_EQ(got[0].back(), 0xF7);
+    const auto after = link.counts(Direction::kToEditor);
+    if (k.size != answer.size()) {
+      EXPECT_EQ(Bytes(got[0].begin(), got[0].end() - 1), Bytes(answer.begin(), answer.begin() + 8));
+      EXPECT_EQ(after.truncated, before.truncated + 1);
+    } else if (k.flipped == 0) {
+      EXPECT_EQ(got[0], answer);
+      EXPECT_EQ(after.truncated, before.truncated);
+    } else {
+      for (size_t i = 0; i < answer.size(); ++i)
+        EXPECT_EQ(got[0][i] != answer[i], i == answer.size() - k.flipped) << i;
+    }
+  }
+  link.setFaults(Direction::kToEditor, {});
+
+  // Each new set of faults counts its messages from the first.
+  CConsoleLink::Faults drop;
+  drop.dropEvery = 2;
+  link.setFaults(Direction::kToConsole, drop);
+  writePan(20, 7);
+  link.setFaults(Direction::kToConsole, drop);
+  writePan(21, 7);
+  (void)take();
+  EXPECT_EQ(consolePan(21), 7);
+  link.setFaults(Direction::kToConsole, {});
+
+  // A stall armed again counts the blocks of its own dump.
+  link.stallBulkDump(5, 6s);
+  ASSERT_TRUE(link.write(memapi::buildBulkRequestMsg(0, 'C', 256)));
+  EXPECT_EQ(take().size(), 2u);
+  link.stallBulkDump(1, 6s);
+  ASSERT_TRUE(link.write(memapi::buildBulkRequestMsg(0, 'C', 256)));
+  EXPECT_EQ(take().size(), 1u);
+  advance(6s);
+  EXPECT_EQ(take().size(), 1u);
+
+  EXPECT_FALSE(link.write(request.data(), 0)) << "an empty write";
+}
+
+TEST_F(ConsoleLinkTest, UnpluggingLosesWhatIsOnTheWire) {
+  link.setWireRate(CConsoleLink::kMidiBytesPerSecond);
+  for (uint32_t ch = 0; ch < 3; ++ch) writePan(ch, 17);
+  link.setPresent(false);
+  EXPECT_EQ(link.counts(Direction::kToConsole).lost, 3u);
+  advance(1s);
+  EXPECT_NE(consolePan(2), 17);
+}
+
+TEST_F(ConsoleLinkTest, TimeCodeIsNotWithheldLikeMeters) {
+  link.setWireRate(CConsoleLink::kMidiBytesPerSecond);
+  // A wire kept full by meter data: the meters give way, time code does not.
+  for (int group = 0; group < 2; ++group)
+    for (int channel = 0; channel < 48; channel += 16)
+      ASSERT_TRUE(link.write(
+          memapi::buildMeterRequest(0, memapi::meterGroupKey(mem::kMeterInputRaw, group, channel))));
+  ASSERT_TRUE(link.write(memapi::buildTimeCodeRequest(0, true)));
+  size_t timeCode = 0;
+  const auto count = [&] {
+    for (const Bytes& m : take()) {
+      const auto parsed = memapi::parseSysex(m, 0);
+      if (parsed && std::holds_alternative<memapi::TimeCodeMsg>(*parsed)) ++timeCode;
+    }
+  };
+  for (int i = 0; i < 200; ++i) {
+    advance(10ms);
+    count();
+  }
+  EXPECT_GT(link.counts(Direction::kToEditor).withheld, 0u);
+  // Stopped, the wire empties: every frame of the two seconds has crossed, however late (in
+  // steps of 10 ms a frame falls due every 40 ms: 50 frames).
+  ASSERT_TRUE(link.write(memapi::buildMeterStopRequest(0)));
+  ASSERT_TRUE(link.write(memapi::buildTimeCodeRequest(0, false)));
+  for (int i = 0; i < 10; ++i) {
+    advance(1s);
+    count();
+  }
+  EXPECT_EQ(timeCode, 50u);
 }
 
 TEST(ConsoleLinkSteadyClock, AnswersInRealTime) {

@@ -184,3 +184,88 @@ TEST(ConsoleSurface, AutomixPlaybackStartsAndStopsAndTheEditorIsTold) {
 
 }  // namespace
 }  // namespace console::testing
+
+namespace console::testing {
+namespace {
+
+// A change on the surface sends that change and the procs' follow-ups only: values marked
+// before (by the power-on reset, or by whoever filled a memory the console runs over) go nowhere.
+TEST(ConsoleSurface, OnlyTheChangeGoesOut) {
+  CollectingConsole own;
+  EXPECT_EQ(own.sim.setParam(mem::kInputChannelPan, 0, 5, 12), mem::kOk);
+  EXPECT_EQ(own.take(), (std::vector<Bytes>{
+                            *memapi::buildParamChangeMsg(0, mem::kInputChannelPan, 0, 5, 12)}));
+
+  mem::CMixerMemory memory;
+  resetEditorModel(memory);
+  ASSERT_EQ(memory.GetElement(mem::kInputFader)->SetIndParamAndDirty(3, mem::kFader, 500,
+                                                                      mem::kDirtyAll),
+            mem::kOk);
+  std::vector<memapi::SysexMessage> sent;
+  CConsoleSim shared(memory, [&](memapi::SysexMessage m) { sent.push_back(std::move(m)); });
+  EXPECT_EQ(shared.setParam(mem::kInputChannelPan, 0, 6, -12), mem::kOk);
+  EXPECT_EQ(sent, (std::vector<Bytes>{
+                      *memapi::buildParamChangeMsg(0, mem::kInputChannelPan, 0, 6, -12)}));
+}
+
+TEST(ConsoleSurface, ALongTitleIsCut) {
+  CollectingConsole c;
+  ASSERT_EQ(c.sim.store(0, 3), mem::kOk);
+  (void)c.take();
+  // A title longer than a slot's is cut to its 16 characters.
+  EXPECT_EQ(c.sim.setTitle(0, 3, "A title far too long for it"), mem::kOk);
+  memapi::FunctionExtra extra;
+  const std::string cut = "A title far too ";
+  std::copy(cut.begin(), cut.end(), extra.title.begin());
+  EXPECT_EQ(c.take(), (std::vector<Bytes>{*memapi::buildFunctionRequest(0, 0, 0, 0, 3,
+                                                                        memapi::kFuncTitle, extra)}));
+}
+
+TEST(ConsoleSurface, RefusedFunctionsAreNotTold) {
+  CollectingConsole c;
+  EXPECT_NE(c.sim.store(4, 1), mem::kOk) << "a preset slot";
+  EXPECT_NE(c.sim.reorderScenes(3, 150), mem::kOk) << "past the last scene";
+  EXPECT_NE(c.sim.setProtect(4, 300, true), mem::kOk);
+  EXPECT_TRUE(c.take().empty());
+  // The wire has no parameter or channel 127 of its own (0x7F names them all).
+  for (uint32_t g = 0; g < c.sim.memory().GetNumElements(); ++g) {
+    const mem::CElement* e = c.sim.memory().GetElement(g);
+    if (!e || e->GetNumChannels() <= 127 || e->GetNumParams() == 0) continue;
+    (void)c.sim.setParam(int(g), 0, 127, e->GetIndParam(127, 0) == 0 ? 1 : 0);
+    for (const auto& m : c.take()) {
+      const auto parsed = memapi::parseSysex(m, 0);
+      const auto* change = parsed ? std::get_if<memapi::ParamChangeMsg>(&*parsed) : nullptr;
+      if (change && change->global == int(g)) {
+        EXPECT_NE(change->address.channel, 0x7F) << g;
+      }
+    }
+  }
+}
+
+TEST(ConsoleSurface, RequestsOfNothingAndPairs) {
+  CollectingConsole c;
+  // Every channel of an element that has none: nothing to answer.
+  int asked = 0;
+  for (uint32_t g = 0; g < c.sim.memory().GetNumElements() && asked == 0; ++g) {
+    const mem::CElement* e = c.sim.memory().GetElement(g);
+    if (!e || e->GetNumChannels() != 0 || e->GetNumParams() == 0) continue;
+    const auto request = memapi::buildParamRequestMsg(0, int(g), 0, 0x7F);
+    if (!request) continue;
+    EXPECT_EQ(c.receive(*request), CConsoleSim::Received::kRefused) << g;
+    ++asked;
+  }
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(c.take().empty());
+
+  // A pair copy goes from the first channel named to the second.
+  mem::CElement& eq = c.element(mem::kInputEQ);
+  ASSERT_EQ(eq.SetIndParam(8, mem::kEQHiG, 60, mem::kDirtyAll), mem::kOk);
+  ASSERT_EQ(eq.SetIndParam(9, mem::kEQHiG, -60, mem::kDirtyAll), mem::kOk);
+  EXPECT_EQ(c.receive(*memapi::buildPairMessage(0, mem::kInputPair, 8, 9, 0)),
+            CConsoleSim::Received::kApplied);
+  EXPECT_EQ(eq.GetIndParam(9, mem::kEQHiG), 60);
+  EXPECT_EQ(eq.GetIndParam(8, mem::kEQHiG), 60);
+}
+
+}  // namespace
+}  // namespace console::testing

@@ -73,6 +73,20 @@ TEST_F(BulkReceiveTest, ALibrarySlotArrivesAtTheSlotAfterItsWireIndex) {
   EXPECT_TRUE(slotData(eq, 41).empty());
 }
 
+// An entry the model refuses (not of its slots' size) changes nothing, and the request waiting
+// for it hears of the refusal at once: a synchronisation does not pass over it as stored.
+TEST_F(BulkReceiveTest, AnEntryTheModelRefusesAnswersItsRequestWithTheRefusal) {
+  LinkAPI api;
+  mem::CLibraryBase& eq = *api.mixerMemory()->GetLibrary(memapi::kLibEQ);
+  const Bytes before = slotData(eq, 41);
+  Handler handler(&api, 'Q', 40, 0, Handler::kBulkDump);
+  api.feed(memapi::buildBulkDump(0, 'Q', 40, 0, 0, Bytes(5, 1)));
+  const long result = handler.wait(nullptr, 0, 0);
+  EXPECT_NE(result, memapi::kResultOk);
+  EXPECT_NE(result, memapi::kResultNoReply) << "answered at once";
+  EXPECT_EQ(slotData(eq, 41), before);
+}
+
 TEST_F(BulkReceiveTest, ADamagedDumpChangesNothingAndReleasesNothing) {
   LinkAPI api;
   const Bytes card(100, 0x33);

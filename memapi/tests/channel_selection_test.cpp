@@ -152,6 +152,10 @@ TEST_F(ChannelSelectionTest, TheSelectedEffectUnitIsTheConsolesUnlessAWindowName
     api.setEffectUnitOverride(c.override_);
     EXPECT_EQ(api.selectedEffectUnit(), c.unit) << c.override_;
   }
+  // A console value past the last unit selects the last.
+  (void)api.setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 7, api.dirtyAllFlags(),
+                        kPostToConsole);
+  EXPECT_EQ(api.selectedEffectUnit(), 3);
 }
 
 // The current channel as a console would report it, for the stepping rules.

@@ -74,6 +74,7 @@ TEST_F(DisplayTest, FormattedKindsAndTablesAsTheControlsShowThem) {
       {509, 823, 0, 0, "0.00dB"},    {91, 0, 0, 0, "-18.0dB"},
       {0, 1, 0, 0, ""},              {77, 3, 0, 0, ""},  // no such table
       {52, 0, 0, 0, ""},
+      {4095, 1, 0, 0, ""},  // the last kind of the tables, no effect position
   };
   for (const Case& c : cases)
     EXPECT_EQ(text(c.kind, c.value, c.channel, c.flags), QString::fromLatin1(c.shown))

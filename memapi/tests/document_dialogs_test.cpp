@@ -45,6 +45,10 @@ class SmallDocument : public TDocuSaveLoad {
 
   long saveViaStream(QDataStream& s, int mode) override {
     savedModes.push_back(mode);
+    if (quietStreamFailure) {
+      s.setStatus(QDataStream::WriteFailed);
+      return memapi::kResultOk;
+    }
     s << QString::fromLatin1(mode == 0 ? "session" : "console") << content;
     return s.status() == QDataStream::Ok ? memapi::kResultOk : memapi::kResultFailure;
   }
@@ -76,6 +80,7 @@ class SmallDocument : public TDocuSaveLoad {
   mutable int modalDepth = 0;
   QByteArray content = QByteArray("twelve bytes");
   long loadResult = memapi::kResultOk;
+  bool quietStreamFailure = false;  // the stream fails while the owner reports success
   int erased = 0;
   std::vector<int> savedModes, loadedModes;
 
@@ -233,9 +238,11 @@ TEST_F(DocumentDialogsTest, CancelPaths) {
   EXPECT_FALSE(doc.documentSaved());
   EXPECT_EQ(doc.erased, 0);
 
-  // Cancel in "Save changes".
+  // Cancel in "Save changes": no file is chosen, though one is there to be chosen.
   doc.prompter.answer(2);
+  doc.prompter.answerFile(path("a.JXE"));
   EXPECT_EQ(doc.load(nullptr, 0), memapi::kResultAborted);
+  EXPECT_TRUE(doc.loadedModes.empty());
   const auto& q = doc.prompter.questions().back();
   EXPECT_EQ(q.text, "Save changes to " + path("a.JXE") + "?");
   EXPECT_EQ(q.buttons, QStringList({"&Yes", "&No", "&Cancel"}));
@@ -308,6 +315,15 @@ TEST_F(DocumentDialogsTest, ARefusedOrUnreadableFileLeavesTheOpenDocument) {
   EXPECT_EQ(doc.load(nullptr, 0), memapi::kResultAborted);
   EXPECT_EQ(doc.erased, 0);
   EXPECT_TRUE(doc.documentDirty());
+}
+
+// A stream that failed while the document was written is no saved file, whatever its owner says.
+TEST_F(DocumentDialogsTest, AFailedStreamIsNoSavedFile) {
+  doc.quietStreamFailure = true;
+  doc.prompter.answerFile(path("quiet.JXE"));
+  EXPECT_EQ(doc.save(nullptr, 0), memapi::kResultFailure);
+  EXPECT_FALSE(QFile::exists(path("quiet.JXE")));
+  EXPECT_FALSE(doc.documentSaved());
 }
 
 TEST_F(DocumentDialogsTest, AFileThatCannotBeCreatedIsReported) {

@@ -2,6 +2,8 @@
 // takes back as written, what it refuses), and byte blocks.
 #include <memapi/document_stream.h>
 
+#include "pipe_device.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QPoint>
@@ -79,6 +81,13 @@ TEST(DocumentStream, TheKindsDocumentsCarryComeBackAsWritten) {
     EXPECT_EQ(back.typeId(), v.typeId()) << v.typeName();
     EXPECT_EQ(written(back), written(v)) << v.typeName();
   }
+  // A plain byte text (kind 20) reads as its bytes.
+  QVariant text;
+  ASSERT_TRUE(readBack(QByteArray::fromHex("00000014"
+                                           "00000003"
+                                           "616263"),
+                       text));
+  EXPECT_EQ(text.toByteArray(), "abc");
 }
 
 TEST(DocumentStream, WhatDocumentsDoNotCarryIsRefused) {
@@ -149,6 +158,15 @@ TEST(DocumentStream, ByteBlocks) {
   QDataStream s2(&b2);
   memapi::pinDocumentStream(s2);
   EXPECT_FALSE(memapi::readByteBlock(s2, block));
+  EXPECT_TRUE(block.isEmpty());
+
+  // A device that cannot tell what is left (a pipe): the block cut short is found by the read
+  // itself, and still leaves nothing.
+  hubtest::TPipeDevice pipe(longer);
+  QDataStream s3(&pipe);
+  memapi::pinDocumentStream(s3);
+  block = "old";
+  EXPECT_FALSE(memapi::readByteBlock(s3, block));
   EXPECT_TRUE(block.isEmpty());
 }
 

@@ -68,6 +68,12 @@ class TestKnob : public QWidget, public TMemProxy {
   void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
+// A control that only shows a state (as the widget library's state displays): it makes no
+// checkpoints.
+class StateDisplayWidget : public TestKnob {
+  Q_OBJECT
+};
+
 class EventFilterTest : public windowtest::WindowFixture {
  protected:
   void SetUp() override {
@@ -130,6 +136,17 @@ TEST_F(EventFilterTest, WheelStepsFormOneCheckpoint) {
   api->newUndoAction();  // the group ends
   wheel();
   EXPECT_EQ(undoValues(), (std::vector<long>{100, 110}));
+}
+
+TEST_F(EventFilterTest, AStateDisplayMakesNoCheckpoint) {
+  StateDisplayWidget display;
+  api->assignServerChannel(&display, 3);
+  api->killUndo();
+  QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&display, &e);
+  EXPECT_EQ(display.value(), 101) << "the wheel still reaches it";
+  EXPECT_TRUE(undoValues().empty());
 }
 
 TEST_F(EventFilterTest, KeysLeaveACheckpointOnlyForAChange) {
@@ -246,6 +263,25 @@ TEST_F(EventFilterTest, TheMasterPanelIsStereo) {
   const size_t shown = prompter->menus().size();
   contextMenu(knob.get());
   EXPECT_EQ(prompter->menus().size(), shown) << "no channel, no group: no menu";
+
+  // A strip without a channel of its own inside the master panel is the master panel's.
+  auto* unbound = new windowtest::TestStrip(master, -1, {});
+  unbound->installEventFilter(api.get());
+  contextMenu(unbound);
+  ASSERT_EQ(prompter->menus().size(), shown + 1);
+  EXPECT_TRUE(prompter->menus().back().contains("Open STEREO"));
+
+  // A strip of the second stereo side has the channel items too; a channel past it has none.
+  for (int channel : {57, 58}) {
+    windowtest::TestStrip strip(nullptr, channel, {});
+    strip.installEventFilter(api.get());
+    const size_t before = prompter->menus().size();
+    contextMenu(&strip);
+    ASSERT_EQ(prompter->menus().size(), before + (channel == 57 ? 1 : 0)) << channel;
+    if (channel == 57) {
+      EXPECT_TRUE(prompter->menus().back().contains("Open STEREO"));
+    }
+  }
 }
 
 // A channel copied and pasted onto another empties the undo history; a paste the model refuses
@@ -277,6 +313,20 @@ TEST_F(EventFilterTest, CopyAndPaste) {
   EXPECT_TRUE(undoValues().empty()) << "a successful paste empties the undo history";
 }
 
+// During automix playback the channel menu copies nothing: the user hears why.
+TEST_F(EventFilterTest, NoCopyDuringAutomixPlayback) {
+  windowtest::ScopedTestMixer registered;
+  TestMixer* mixer = openMixer();
+  ASSERT_NE(mixer, nullptr);
+  api->setOnline(true);
+  api->setAutomixRunning(true);
+  prompter->answerMenu("Copy");
+  contextMenu(mixer->strips[0]);
+  EXPECT_FALSE(api->hasChannelCopyBuffer());
+  ASSERT_EQ(prompter->questions().size(), 1u);
+  EXPECT_EQ(prompter->questions()[0].kind, TPrompter::Kind::Warning);
+}
+
 }  // namespace
 
 namespace {
@@ -295,3 +345,5 @@ TEST_F(EventFilterTest, AMenuWithoutAChannelConsumesTheEvent) {
 }
 
 }  // namespace
+
+#include "event_filter_test.moc"

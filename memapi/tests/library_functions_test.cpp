@@ -2,6 +2,7 @@
 // on its own keys, the editor does to its copy; nothing of it goes back to the console.
 #include "link_fixture.h"
 
+#include <memapi/library_functions.h>
 #include <memapi/sysex_messages.h>
 
 #include <memory/automix_library.h>
@@ -156,6 +157,43 @@ TEST_F(LibraryFunctionsTest, AFunctionTheModelRefusesChangesNothing) {
     p.deliver(c.message);
     EXPECT_FALSE(p.editor.documentDirty());
     EXPECT_FALSE(p.editor.anythingToSend());
+  }
+}
+
+// What each function comes to, for a library and for the automix store: the recalls report
+// themselves as recalls (their changes reach the windows through the change dispatch), the
+// automix store's stores are made by a fetch, a reorder without its target changes nothing.
+TEST_F(LibraryFunctionsTest, EachFunctionReportsItsKindForALibraryAndTheAutomixStore) {
+  LinkAPI api;
+  using Outcome = memapi::LibraryFunctionOutcome;
+  memapi::FunctionExtra extra;
+  extra.title.fill('t');
+  struct Case {
+    const char* what;
+    int lib;
+    uint16_t code;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"recall of an EQ slot", kLibEQ, memapi::kFuncRecall, Outcome::kRecalled},
+      {"recall of an automix slot", memapi::kLibAutomix, memapi::kFuncRecall, Outcome::kRecalled},
+      {"store of an automix slot", memapi::kLibAutomix, memapi::kFuncStore, Outcome::kStore},
+      {"title of an automix slot", memapi::kLibAutomix, memapi::kFuncTitle, Outcome::kDone},
+      {"clear of an automix slot", memapi::kLibAutomix, memapi::kFuncClear, Outcome::kDone},
+      {"reorder of the automix store without target", memapi::kLibAutomix, memapi::kFuncReorder,
+       Outcome::kNoTarget},
+      {"reorder of the scenes without target", kLibScene, memapi::kFuncReorder, Outcome::kNoTarget},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes m = memapi::buildFunctionRequest(0, c.lib, 0, 2, 3, c.code, extra).value();
+    const auto parsed = memapi::parseSysex(m, 0);
+    ASSERT_TRUE(parsed);
+    const auto* function = std::get_if<memapi::LibraryFunctionMsg>(&*parsed);
+    ASSERT_NE(function, nullptr);
+    const memapi::LibraryFunctionResult result = memapi::applyLibraryFunction(
+        *function, {api.mixerMemory(), api.autoMixLibrary(), uint32_t(api.dirtyAllFlags())});
+    EXPECT_EQ(result.outcome, c.outcome);
   }
 }
 

@@ -3,6 +3,8 @@
 // active mixer window, the online switch and the About box.
 #include "window_fixture.h"
 
+#include <imagepack/image_server.h>
+
 #include <memapi/editor_windows.h>
 #include <memapi/notifiers.h>
 
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -297,6 +300,9 @@ TEST_F(MenusTest, TheViewMenu) {
 // The About box: the registered form gets the editor icon and the model and version, is run
 // modally and goes; a stand-in is run as it is.
 TEST_F(MenusTest, TheAboutBoxNamesModelAndVersion) {
+  // The editor icon is the image library's: held here as the module's framework holds it.
+  const std::unique_ptr<CImageServer, void (*)(CImageServer*)> images(
+      CImageServer::Instance(), [](CImageServer* server) { server->release(); });
   struct Box : QDialog, IAboutBox {
     using QDialog::QDialog;
     void setEditorIcon(const QPixmap& icon) override { *iconSize = icon.size(); }

@@ -111,6 +111,17 @@ TEST_F(MessageReceiverTest, ParameterChangesThroughThePreferenceFilters) {
   }
 }
 
+// A read of no bytes, or of a negative length, takes nothing and answers the length it was given.
+TEST_F(MessageReceiverTest, AReadOfNoOrANegativeLengthTakesNothing) {
+  LinkAPI api;
+  const Bytes m = change(mem::kInputFader, mem::kFader, 3, 700);
+  ASSERT_NE(api.value(mem::kInputFader, mem::kFader, 3), 700);
+  for (int length : {0, -1, -int(m.size())}) EXPECT_EQ(api.read(length, m.data()), length);
+  EXPECT_NE(api.value(mem::kInputFader, mem::kFader, 3), 700);
+  EXPECT_EQ(api.read(int(m.size()), m.data()), int(m.size()));
+  EXPECT_EQ(api.value(mem::kInputFader, mem::kFader, 3), 700) << "the whole message is taken";
+}
+
 TEST_F(MessageReceiverTest, AConsoleValueEqualToTheStoredOneOrItsSampleRateLeavesTheDocumentUnchanged) {
   LinkAPI api;
   const long held = api.value(mem::kInputFader, 0, 3);

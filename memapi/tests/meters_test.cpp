@@ -99,6 +99,8 @@ TEST_F(MetersTest, SlotsAndKindsOfTheMeterElements) {
       {mem::kMeterEffectRaw, 23, 3, 407, true, 0},  {mem::kMeterEffectRaw, 24, 0, 408, false, 0},
       {mem::kMeterEffectRaw, 31, 3, 439, false, 0}, {mem::kMeterEffectRaw, 32, 0, -1, false, 0},
       {mem::kMeterCRRaw, 0, 1, 0, false, 0},
+      // A meter point past what the message's byte carries (256 would be read as point 0).
+      {mem::kMeterInputRaw, 256, 0, -1, false, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TMeterObserverProxy::slotOf(c.global, c.param, c.channel), c.slot)
@@ -207,6 +209,13 @@ TEST_F(MetersTest, MeterDataReachTheWidgetsOfTheirSlotsAtTheRefresh) {
   refresh();
   EXPECT_EQ(ch16.records.size(), 2u);
   EXPECT_EQ(ch16.records.back(), (TRecord{16, 0, 0, 0}));
+  EXPECT_EQ(ch31.records.size(), 1u);
+
+  // A data message of another kind (a time code's type byte) places nothing.
+  memapi::SysexMessage other = whole;
+  other[5] = memapi::kTypeTimeCode;
+  api->meterData(other.data(), other.size());
+  refresh();
   EXPECT_EQ(ch31.records.size(), 1u);
 }
 
@@ -446,6 +455,16 @@ TEST_F(MetersTest, ElementsFollowThePeakHoldAndMeteringPointSettings) {
   TMeterWidget late(*api, mem::kMeterAUXRaw, 1, 5);
   late.subscribe();
   EXPECT_EQ(proxy->element(TMeterObserverProxy::slotOf(mem::kMeterAUXRaw, 1, 5))->peakHold(), 1);
+
+  // Within the delay after a step of the setting the meters stay at their point.
+  quick.meterPointDelay = 60000;
+  TMemAPIBasic::setDurations(quick);
+  const int now = inputElement->meterPoint();
+  ASSERT_EQ(api->setIndParam(mem::kSetupMeterSetup, mem::kMeterSetupInpPoint, 0, point,
+                             api->dirtyAllFlags(), kPostNone),
+            0);
+  hubtest::runUntil([] { return false; }, 50);
+  EXPECT_EQ(inputElement->meterPoint(), now);
 }
 
 TEST_F(MetersTest, MeterTablesHoldTheConsolesThresholds) {

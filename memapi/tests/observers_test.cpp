@@ -2,6 +2,8 @@
 // the plain, range and window-command forms and the memory API's own.
 #include "road_fixture.h"
 
+#include "core/observer_proxy.h"
+
 #include <memapi/notifiers.h>
 #include <memapi/param_info.h>
 
@@ -30,6 +32,19 @@ class PostedCounter : public QObject {
   }
   int posted = 0;
 };
+
+// A delivery posted from another thread and overtaken by a direct one tells the observers once.
+TEST_F(ObserversTest, APostedDeliveryOvertakenByADirectOneTellsOnce) {
+  TObserverProxy proxy(false);
+  CountingObserver observer;
+  proxy.connectObserver(&observer);
+  std::thread([&] { proxy.activate(nullptr); }).join();
+  EXPECT_EQ(observer.calls, 0);
+  proxy.activate(nullptr);
+  EXPECT_EQ(observer.calls, 1);
+  hubtest::runPosted();
+  EXPECT_EQ(observer.calls, 1);
+}
 
 TEST_F(ObserversTest, RegistrationConnectsEachTimeAndUnregisteringLeavesTheProxy) {
   const unsigned long k = key(mem::kInputFader, mem::kFader, 12);
@@ -254,6 +269,13 @@ TEST_F(ObserversTest, TheMemoryAPIsOwnNotifiersFollowLayerRateAndTheModesThatEnd
                         "00kScenePanMode/kPanModeChannel", "00kSceneDelayMode/kDelayMode"})
     EXPECT_TRUE(addresses.contains(QString::fromLatin1(a))) << a;
   EXPECT_EQ(own.size(), 12) << "layer, rate and ten that end the undo history";
+  // An alert of the rate the model has already ends nothing: the history stays.
+  auto* entry = new QBuffer;
+  entry->setData("x");
+  (void)api->pushUndoObject(entry, true, true, false);
+  api->trigerMemAPITask(mem::kBackupCurrentFs, mem::kCurrentFs, 0);
+  settle();
+  EXPECT_EQ(api->undoData()->size(), 1u);
 
   api->requestTermination();
   EXPECT_EQ(api->layerNotifier(), nullptr);

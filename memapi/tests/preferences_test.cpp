@@ -2,13 +2,18 @@
 // dirty marking, the device number's range, 32-bit integers on a host stream, ids, the atomic
 // counter, and the transport's ownership.
 #include "hub_fixture.h"
+#include "pipe_device.h"
 
 #include <memapi/docu_save_load.h>
+#include <memapi/document_stream.h>
+#include <memapi/mem_api_types.h>
 #include <memapi/stream_utils.h>
 #include <memapi/system_preferences.h>
 #include <memapi/transport.h>
 
 #include <platform/host_interfaces.h>
+
+#include <QDataStream>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +80,37 @@ TEST_F(PreferencesTest, ChangesUpdateTheMirrorsAndDirtyTheDocumentUnlessLoading)
   (void)prefs.setProperty(10, port);
   EXPECT_EQ(prefs.getGUID(true), QUuid("{12345678-9abc-def0-1234-56789abcdef0}"));
   EXPECT_TRUE(prefs.getGUID(false).isNull());
+}
+
+// The stored preferences of a document, read from a pipe: a list whose last id is cut short is
+// refused whole.
+TEST_F(PreferencesTest, AStoredListWhoseLastIdIsCutShortIsRefused) {
+  const auto stored = [](bool whole) {
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    s << QVariant(1) << QVariant(QStringLiteral("Studio In"));
+    if (whole)
+      s << qint32(13);
+    else
+      s << qint16(13);
+    return bytes;
+  };
+  // A pipe cannot tell what is left: its count is taken as it is.
+  for (bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "whole" : "cut short");
+    hubtest::TPipeDevice pipe(stored(whole));
+    QDataStream s(&pipe);
+    memapi::pinDocumentStream(s);
+    TSystemPreferences::TStoredValues values;
+    EXPECT_EQ(TSystemPreferences::readViaStream(s, values),
+              whole ? memapi::kResultOk : memapi::kResultFailure);
+    if (whole) {
+      ASSERT_EQ(values.size(), 1);
+      EXPECT_EQ(values.front().first, 13);
+      EXPECT_EQ(values.front().second.toString(), "Studio In");
+    }
+  }
 }
 
 TEST_F(PreferencesTest, TheDeviceNumberTakesOnlyWhatFitsTheMessages) {
@@ -231,6 +267,11 @@ TEST_F(PreferencesTest, TheMemoryAPIOwnsItsTransportAndASenderKeepsItAlive) {
   EXPECT_EQ(deaths, 1);
   api.assignTransport(nullptr);
   EXPECT_EQ(deaths, 2);
+  EXPECT_EQ(api.transport(), nullptr);
+  // Once termination has begun a transport given is not taken: it goes at once.
+  api.requestTermination();
+  api.assignTransport(new CountedTransport(deaths));
+  EXPECT_EQ(deaths, 3);
   EXPECT_EQ(api.transport(), nullptr);
 }
 

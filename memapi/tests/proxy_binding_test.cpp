@@ -91,6 +91,18 @@ TEST_F(BindingTest, AnAddressThatDoesNotResolveHidesItsControlWritesNothingAndNo
   EXPECT_EQ(plain.connects, 0);
 }
 
+// A notifier bound to its channel reads the model's value at once.
+TEST_F(BindingTest, ABoundNotifierReadsItsValueAtOnce) {
+  ASSERT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 3, 700, api->dirtyAllFlags(), kPostNone),
+            0);
+  CSimpleNotifier n(nullptr, nullptr);
+  n.setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
+  QSignalSpy told(&n, &CSimpleNotifier::valueChanged);
+  api->assignServerChannel(&n, 3);
+  ASSERT_EQ(told.count(), 1);
+  EXPECT_EQ(told.at(0).at(0).toInt(), 700);
+}
+
 TEST_F(BindingTest, MetersAreBoundUpToTheirLastStripWithoutAnAddressRecord) {
   struct Case {
     bool threshold;
@@ -106,6 +118,12 @@ TEST_F(BindingTest, MetersAreBoundUpToTheirLastStripWithoutAnAddressRecord) {
     EXPECT_EQ(meter->isBound(), c.shown) << c.channel;
     EXPECT_EQ(!meter->isHidden(), c.shown) << c.channel;
     EXPECT_EQ(meter->connects, c.shown ? 1 : 0) << c.channel;
+  }
+  // Without an address at all the meters follow the same last strips.
+  for (const Case& c : cases) {
+    std::unique_ptr<CMeter> meter(c.threshold ? new CThresholdMeter : new CMeter);
+    meter->assignServer(api.get(), c.channel);
+    EXPECT_EQ(meter->isBound(), c.shown) << "no address, " << c.channel;
   }
 }
 
@@ -213,6 +231,7 @@ TEST(ParamInfo, PastedRecordsApplyToTheirParameterOrItsGroup) {
   const Case cases[] = {
       {34, 0, 34, 10, true},  {34, 2, 34, 35, true}, {34, 0, 34, 36, false},
       {86, 4, 86, 34, true},  {86, 4, 86, 35, false}, {86, 35, 86, 35, true},
+      {86, 10, 86, 4, true},  {86, 10, 86, 3, false},  // the first band, and the parameter before it
       {27, 0, 27, 0, true},   {27, 0, 27, 1, false}, {27, 0, 28, 0, false},
   };
   for (const Case& c : cases) {

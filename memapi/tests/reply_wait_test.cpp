@@ -91,6 +91,34 @@ TEST_F(ReplyWaitTest, TimeOutCancelAndAnswersToSomethingElse) {
   }
 }
 
+// What a request comes to: a stop that answers (a cancel, an error) ends it unsent with its
+// code; a refused write ends it as failed; silence sends it again up to its attempts; an answer
+// ends it at the first sending.
+TEST_F(ReplyWaitTest, ARequestStoppedRefusedUnansweredOrAnswered) {
+  LinkAPI api;
+  auto* transport = new TCapturingTransport;
+  api.assignTransport(transport);
+  const Bytes r = request();
+  const auto ask = [&](unsigned long timeout, std::function<long()> stop) {
+    return requestReply(api, r, Handler::kParamChange, kGlobal, kParam, kChannel, timeout, stop);
+  };
+  for (long code : {memapi::kResultCancelled, memapi::kResultFailure}) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(ask(1000, [code] { return code; }), code);
+    EXPECT_EQ(transport->count(), 0u);
+  }
+  transport->setAccepting(false);
+  EXPECT_EQ(ask(1000, {}), memapi::kResultFailure);
+  transport->setAccepting(true);
+  transport->clear();
+  EXPECT_EQ(ask(20, [] { return 0L; }), memapi::kResultNoReply);
+  EXPECT_EQ(transport->count(), size_t(kRequestAttempts));
+  transport->clear();
+  transport->setWriteHook([&api](const QByteArray&) { api.feed(answer()); });
+  EXPECT_EQ(ask(1000, {}), memapi::kResultOk);
+  EXPECT_EQ(transport->count(), 1u);
+}
+
 // A newer handler takes the current place; the older one then waits for its time-out, and its
 // end leaves the newer one current.
 TEST_F(ReplyWaitTest, ANewerHandlerTakesThePlaceOfAnOlderOne) {

@@ -224,6 +224,12 @@ TEST_F(SessionCommandsTest, ErasingTheDocument) {
   EXPECT_FALSE(api.m_spare1.isValid());
   EXPECT_FALSE(api.m_spare2.isValid());
   EXPECT_EQ(api.clipboard(), nullptr);
+  // The user's online switch is as it was, on or off.
+  for (bool on : {true, false}) {
+    api.setOnline(on);
+    api.eraseCurrentDocument();
+    EXPECT_EQ(api.online(), on);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using hubtest::TestMemAPI;
@@ -138,6 +140,18 @@ TEST_F(SessionDocumentTest, TheConsoleDataRecords) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(hasRecord(list, c.type, c.index), c.present) << c.type << ":" << c.index;
+  // The categories follow each other in their order: setup, scenes, the libraries, the
+  // collections, the card.
+  const std::vector<int> order = {0x50, 0x10, 0x31, 0x32, 0x33, 0x35, 0x34, 0x37,
+                                  0x38, 0x41, 0x43, 0x44, 0x60, 0x70, 0xF0};
+  std::vector<int> seen;
+  for (const auto& [type, index, length] : list)
+    if (seen.empty() || seen.back() != type) seen.push_back(type);
+  std::vector<int> expected;
+  for (int type : order)
+    if (std::find(seen.begin(), seen.end(), type) != seen.end()) expected.push_back(type);
+  EXPECT_EQ(seen, expected);
+  EXPECT_GE(seen.size(), 8u);
   api.pluginEffectCardData() = "card";
   EXPECT_TRUE(hasRecord(records(save(api, 1)), 0xF0, 0));
 }
@@ -255,6 +269,24 @@ TEST_F(SessionRoundTrip, TheHostsSessionRestoresThePortsToo) {
   EXPECT_EQ(link->selectedOutput(), QUuid(0x22222222, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2));
 }
 
+// The UI section alone, read back, opens the ports it names.
+TEST_F(SessionRoundTrip, TheUiSectionAloneOpensItsPorts) {
+  prepare();
+  QByteArray section;
+  {
+    QDataStream s(&section, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api.saveLoadUIstate(s, true, false), memapi::kResultOk);
+  }
+  auto* link = new TCapturingTransport;
+  api.assignTransport(link);
+  QDataStream in(section);
+  memapi::pinDocumentStream(in);
+  ASSERT_EQ(api.saveLoadUIstate(in, false, false), memapi::kResultOk);
+  EXPECT_EQ(link->selectedInput(), QUuid(0x11111111, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1));
+  EXPECT_EQ(link->selectedOutput(), QUuid(0x22222222, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2));
+}
+
 TEST_F(SessionRoundTrip, AConsoleFileCarriesTheConsoleDataAlone) {
   prepare();
   const QByteArray console = save(api, 1);
@@ -265,6 +297,18 @@ TEST_F(SessionRoundTrip, AConsoleFileCarriesTheConsoleDataAlone) {
   EXPECT_EQ(after.console, console);
   EXPECT_EQ(after.preferences, erased.preferences);
   EXPECT_EQ(after.windows, erased.windows);
+}
+
+// The console data section alone, as a session carries it: its label, then the container.
+TEST_F(SessionRoundTrip, TheConsoleDataSectionAloneComesBack) {
+  prepare();
+  const QByteArray section = save(api, 2);
+  const QByteArray before = snapshot(api).console;
+  overwrite();
+  ASSERT_NE(snapshot(api).console, before);
+  EXPECT_EQ(check(api, section, 2), memapi::kResultOk);
+  ASSERT_EQ(load(api, section, 2), memapi::kResultOk);
+  EXPECT_EQ(snapshot(api).console, before);
 }
 
 TEST_F(SessionDocumentTest, HeadersOfOtherVersionsAndConsolesAreRefused) {
@@ -350,6 +394,23 @@ TEST_F(SessionDocumentTest, ADamagedDocumentChangesNothing) {
   }
 }
 
+// A session whose console data hold an entry the model refuses is refused with the reason that
+// names the entry, not the general one.
+TEST_F(SessionDocumentTest, ARefusedEntryIsNamedInTheReason) {
+  mem::CSmtDataEncoder writer;
+  ASSERT_TRUE(writer.Start(768, 0));
+  ASSERT_EQ(writer.SetData(0x31, 41, "bad", 3), 3u);  // EQ library slot 41, three bytes
+  uint32_t size = 0;
+  const uint8_t* bytes = writer.End(size);
+  ASSERT_NE(bytes, nullptr);
+  Parts parts;
+  parts.container = QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size));
+  TestMemAPI api;
+  QString reason;
+  EXPECT_EQ(check(api, compose(parts), 0, &reason), memapi::kResultFailure);
+  EXPECT_TRUE(reason.contains("entry 41 of the EQ Library")) << reason.toStdString();
+}
+
 TEST_F(SessionDocumentTest, CountsThatRunPastTheDocumentAreRefused) {
   TestMemAPI api;
   const sessiontest::Snapshot before = snapshot(api);
@@ -380,8 +441,10 @@ TEST_F(SessionDocumentTest, RecordsOutsideTheDocumentRangesAreSkipped) {
   std::vector<uint8_t> block(address, address + size);
 
   // Scene records 4 (entry 5) and 100 (entry 101, which documents never carry).
+  // Before them an automix record, of a kind no category of the documents has.
   mem::CSmtDataEncoder writer;
   ASSERT_TRUE(writer.Start(768, 0));
+  ASSERT_EQ(writer.SetData(0x20, 1, "automix", 7), 7u);
   ASSERT_EQ(writer.SetData(0x10, 4, block.data(), size), size);
   ASSERT_EQ(writer.SetData(0x10, 100, block.data(), size), size);
   uint32_t length = 0;

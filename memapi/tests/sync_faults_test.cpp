@@ -203,6 +203,16 @@ TEST_F(SyncFaultsTest, ASecondSyncWaitsForTheFirst) {
   EXPECT_LE(written[1].at, firstEnded);
 }
 
+// Once the memory API's termination has begun, no run begins: it is cancelled, not refused for
+// the transport the termination let go.
+TEST_F(SyncFaultsTest, NoRunBeginsOnceTerminationHasBegun) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  editor.api->requestTermination();
+  EXPECT_EQ(editor.api->sync(true, true, nullptr, nullptr), memapi::kResultCancelled);
+  EXPECT_FALSE(editor.api->bulkTaskRunning());
+}
+
 TEST_F(SyncFaultsTest, DestroyingTheMemoryAPIDuringASyncEndsItPromptly) {
   const TShortDurations durations(60000);
   EditorOnCable editor;

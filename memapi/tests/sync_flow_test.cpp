@@ -136,6 +136,19 @@ TEST_F(SyncFlowTest, TheBulkThreadCountsItsStepsAndReportsThemWithTheStatusText)
   EXPECT_EQ(progress.reports.size(), 3u);
 }
 
+// The first error of a run is the one it ends with; a stop for an error counts as stopped.
+TEST_F(SyncFlowTest, TheBulkThreadKeepsItsFirstError) {
+  hubtest::TestMemAPI api;
+  TBulkTaskThread bulk(nullptr, true, *api.libMapper(false), api, nullptr, true);
+  EXPECT_FALSE(bulk.stopped());
+  bulk.setError(0);
+  EXPECT_EQ(bulk.error(), 0);
+  bulk.setError(memapi::kResultNoReply);
+  bulk.setError(memapi::kResultFailure);
+  EXPECT_EQ(bulk.error(), memapi::kResultNoReply);
+  EXPECT_TRUE(bulk.stopped());
+}
+
 TEST_F(SyncFlowTest, TheResynchronisationDialogRunsTheChosenSyncAndWarnsWhenItFails) {
   struct Case {
     const char* what;
@@ -252,6 +265,19 @@ TEST_F(SyncFlowTest, ASyncAskedForWhileOneRunsIsQueuedAsAFetch) {
   EXPECT_EQ(running.get(), memapi::kResultCancelled);
 }
 
+// A group store gathers into the newest queued selection, which is fetched first.
+TEST_F(SyncFlowTest, AGroupStoreGathersIntoTheNewestQueuedSelection) {
+  const TShortDurations durations(5000, 60000);
+  hubtest::TestMemAPI api;
+  api.pushSelectiveDesc(one('Q', 41));
+  api.pushSelectiveDesc(one('Q', 42));
+  api.pushSelectiveGroupElement(memapi::kLibEQ, 50);
+  ASSERT_EQ(api.m_externStack.size(), 2u);
+  EXPECT_TRUE(api.m_externStack.back()->value(QChar('Q')).value(50));
+  EXPECT_TRUE(api.m_externStack.back()->value(QChar('Q')).value(42));
+  EXPECT_FALSE(api.m_externStack.front()->value(QChar('Q')).value(50));
+}
+
 TEST_F(SyncFlowTest, GroupStoresWithinTheDelayAreFetchedOnceAfterTheLast) {
   const int delay = 300;
   const TShortDurations durations(5000, delay);
@@ -321,6 +347,21 @@ TEST_F(SyncFlowTest, OffTheGuiThreadASyncRunsWithoutADialog) {
   EXPECT_EQ(prompter.progressRuns(), 0);
   editor.link.settle();
   EXPECT_EQ(editorEntry(*editor.api, 'Q', 41), consoleEntry(editor.link, 'Q', 41));
+  EXPECT_FALSE(editorEntry(*editor.api, 'Q', 41).empty()) << "fetched, not sent";
+  EXPECT_EQ(describeAll(editor.transport->messages()), std::vector<std::string>{"bulk Q 41"});
+}
+
+// A channel pasted while the console is there goes to it as one dump of the channel's settings.
+TEST_F(SyncFlowTest, APastedChannelGoesToTheConsoleAsOneDump) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  (void)scriptedPrompter(*editor.api);
+  editor.api->setOnline(true);
+  editor.api->m_hardOnline = true;  // the console is there
+  ASSERT_EQ(editor.api->copyChannel(2), 0);
+  editor.transport->clear();
+  ASSERT_EQ(editor.api->pasteChannel(5), 0);
+  EXPECT_EQ(describeAll(editor.transport->messages()), std::vector<std::string>{"dump H 261 0/0"});
 }
 
 TEST_F(SyncFlowTest, DestroyingTheMemoryAPIWhileItsProgressDialogRunsEndsTheSync) {

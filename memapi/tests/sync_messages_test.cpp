@@ -111,8 +111,28 @@ TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree
   // One entry, one final step, three blocks.
   EXPECT_EQ(progress.reports.back().total, 5);
   EXPECT_EQ(progress.reports.back().progress, 5);
+  // Every step shows: the entry, its three blocks, the end.
+  std::set<int> values;
+  for (const auto& report : progress.reports) values.insert(report.progress);
+  EXPECT_EQ(values, (std::set<int>{1, 2, 3, 4, 5}));
   editor.link.settle();
   EXPECT_EQ(consoleEntry(editor.link, 'N', 0), editorEntry(*editor.api, 'N', 0));
+}
+
+// Fetched, the same entry counts its three blocks in the total too: one entry, one final step,
+// three blocks.
+TEST_F(SyncMessagesTest, A7000ByteEntryFetchedRaisesTheTotalByItsThreeBlocks) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  fillConsole(editor.link, 5, 7000);
+  TRecordingProgress progress;
+  auto* selection = new TSyncSelection;
+  (*selection)[QChar('N')][0] = true;
+  ASSERT_EQ(editor.api->sync(true, true, &progress, selection), memapi::kResultOk);
+  ASSERT_FALSE(progress.reports.empty());
+  EXPECT_EQ(progress.reports.back().total, 5);
+  EXPECT_EQ(progress.reports.back().progress, 5);
+  EXPECT_EQ(editorEntry(*editor.api, 'N', 0).size(), 7000u);
 }
 
 // The console's pause after a dump block begins when the block has left the wire: on a cable of

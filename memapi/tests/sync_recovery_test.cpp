@@ -5,7 +5,10 @@
 // last answer, is a failure the host hears of. Every wait is shortened.
 #include "sync_fixture.h"
 
+#include "core/model_snapshot.h"
+
 #include <memory/element_ids.h>
+#include <memory/param_ids.h>
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -24,6 +27,26 @@ using namespace synctest;
 using Link = console::CConsoleLink;
 
 using SyncRecoveryTest = hubtest::HubFixture;
+
+// A snapshot put back: its values return and are shown as changed where they changed only, and
+// the plug-in card data return too.
+TEST_F(SyncRecoveryTest, ASnapshotPutBackShowsWhatItChanged) {
+  hubtest::TestMemAPI api;
+  api.pluginEffectCardData() = "card";
+  const long old = api.getIndParam(mem::kInputFader, mem::kFader, 5, 0);
+  TModelSnapshot before(api);
+  ASSERT_EQ(api.setIndParam(mem::kInputFader, mem::kFader, 5, old + 300, api.dirtyAllFlags(),
+                            kPostNone),
+            0);
+  api.pluginEffectCardData() = "other";
+  // The marks of the change are taken, as the change dispatch takes them.
+  (void)api.getIndParamDirty(mem::kInputFader, mem::kFader, 5, api.lcdFlags(), 1);
+  ASSERT_TRUE(before.restore());
+  EXPECT_EQ(api.getIndParam(mem::kInputFader, mem::kFader, 5, 0), old);
+  EXPECT_EQ(api.pluginEffectCardData(), "card");
+  EXPECT_TRUE(api.getIndParamDirty(mem::kInputFader, mem::kFader, 5, api.lcdFlags(), 0));
+  EXPECT_FALSE(api.getIndParamDirty(mem::kInputFader, mem::kFader, 6, api.lcdFlags(), 0));
+}
 
 // Every value of every element and every entry a document carries: the editor's model.
 Bytes modelImage(LinkAPI& api) {

@@ -42,6 +42,12 @@ TEST_F(SyncRoundTripTest, AConsoleFetchedAndSentOnLeavesAFreshConsoleEqualEntryB
   EXPECT_FALSE(editor.api->anythingToSend()) << "what came from the console is not sent back";
   ASSERT_FALSE(progress.reports.empty());
   EXPECT_EQ(progress.reports.back().progress, progress.reports.back().total);
+  // Every block of the entries of several blocks counts in the total: the bar never passes it.
+  for (const auto& report : progress.reports) ASSERT_LE(report.progress, report.total);
+  ASSERT_GE(progress.reports.size(), 2u);
+  // Every step counted is taken before the end: the last but one report stands one short.
+  const auto& beforeEnd = progress.reports[progress.reports.size() - 2];
+  EXPECT_EQ(beforeEnd.progress, beforeEnd.total - 1);
   EXPECT_TRUE(progress.aborts.empty());
 
   console::CConsoleLink fresh(std::make_shared<console::CSteadyClock>(),

@@ -107,6 +107,11 @@ TEST_F(UndoTest, PressingAControlTwiceWithoutAChangeFilesOneEntry) {
   EXPECT_EQ(edit(f, 77), 0);
   EXPECT_EQ(edit(f, 78), 1);
   EXPECT_EQ(undos(), 2u);
+  // The same bytes filed for redo go on the redo stack and leave the undo stack as it is.
+  EXPECT_EQ(api->pushUndoObject(api->save4undo(&f, 0), true, true, false), 1);
+  EXPECT_EQ(api->pushUndoObject(api->save4undo(&f, 0), false, false, false), 1);
+  EXPECT_EQ(undos(), 3u);
+  EXPECT_EQ(api->redoData()->size(), 1u);
 }
 
 TEST_F(UndoTest, TheOldestOf1025EditsIsDropped) {

@@ -8,6 +8,7 @@
 
 #include "core/ui_state.h"
 
+#include <memapi/document_stream.h>
 #include <memapi/mem_proxy.h>
 #include <memapi/persist_private_data.h>
 #include <memapi/sysex_messages.h>
@@ -22,10 +23,15 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QDockWidget>
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -36,6 +42,77 @@ using windowtest::WindowAPI;
 using Api = TMemAPIBasic;
 
 class WindowCommandsTest : public windowtest::WindowFixture {};
+
+// An opened session reopens the windows it recorded.
+TEST_F(WindowCommandsTest, AnOpenedSessionReopensItsWindows) {
+  ASSERT_NE(api->editor_patch_helper(-1), nullptr);
+  hubtest::runPosted();
+  QByteArray document;
+  {
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream s(&buffer);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api->saveViaStream(s, 0), memapi::kResultOk);
+  }
+  api->closeAllEditors();
+  hubtest::runPosted();
+  ASSERT_EQ(Api::findEditor(api->editorList(), "PatchMatrixHelper"), nullptr);
+  {
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream s(&buffer);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api->loadViaStream(s, 0), memapi::kResultOk);
+  }
+  hubtest::runPosted();
+  EXPECT_NE(Api::findEditor(api->editorList(), "PatchMatrixHelper"), nullptr);
+}
+
+// A new session's follow-up opens the mixer window; once the module's termination has begun,
+// none runs.
+TEST_F(WindowCommandsTest, NoFollowUpRunsOnceTerminationHasBegun) {
+  const TMemAPIBasic::TDurations saved = TMemAPIBasic::durations();
+  TMemAPIBasic::TDurations quick = saved;
+  quick.documentFollowUp = 0;
+  TMemAPIBasic::setDurations(quick);
+  for (bool terminate : {false, true}) {
+    SCOPED_TRACE(terminate ? "terminating" : "running");
+    api->doNewSession();
+    if (terminate) api->requestTermination();
+    hubtest::runPosted();
+    EXPECT_EQ(Api::findEditor(api->editorList(), "MainMixerLayerWindow") != nullptr, !terminate);
+    api->closeAllEditors();
+    hubtest::runPosted();
+  }
+  TMemAPIBasic::setDurations(saved);
+}
+
+// A window's frame holds the window at its own size; an effect editor without a unit opens on
+// the selected one.
+TEST_F(WindowCommandsTest, AFrameHoldsItsWindowAtItsOwnSizeAndAnEditorTakesTheSelectedUnit) {
+  QWidget* meter = api->editor_meterWindow_helper(-1);
+  ASSERT_NE(meter, nullptr);
+  hubtest::runPosted();
+  EXPECT_EQ(meter->size(), QSize(900, 420));
+
+  (void)api->setIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2,
+                         api->dirtyAllFlags(), kPostNone);
+  QWidget* tape = api->editor_raskel_helper(-1, -1);
+  ASSERT_NE(tape, nullptr);
+  EXPECT_EQ(tape->property("effectUnitId").toInt(), 2);
+}
+
+// A mixer window by identifier: without a layer the main window, with layer 0 a view of it.
+TEST_F(WindowCommandsTest, AMixerByIdentifierIsTheMainWindowOrAViewOfItsLayer) {
+  QWidget* main = api->open_any_editor(Api::kEditorMixer, nullptr, -1);
+  QWidget* view = api->open_any_editor(Api::kEditorMixer, nullptr, 0);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(main, view);
+  EXPECT_TRUE(api->m_editorList.contains(main));
+  EXPECT_TRUE(api->m_lockedList.contains(view));
+}
 
 // The window command: not open → created; open, not active → raised; active → closed (the
 // same object hidden and still listed); -1 opens or raises and never closes.
@@ -62,6 +139,16 @@ TEST_F(WindowCommandsTest, TheToggleRule) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(api->editor_mixer_helper(-1, nullptr), mixer);
   EXPECT_TRUE(shown(mixer)) << "-1 never closes";
   EXPECT_EQ(api->m_editorList.count(mixer), 1);
+
+  // A menu open over the window goes before the window closes.
+  QMenu menu;
+  menu.addAction(QStringLiteral("item"));
+  menu.popup(QPoint(10, 10));
+  hubtest::runPosted();
+  ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+  EXPECT_EQ(api->editor_mixer_helper(1, nullptr), nullptr);
+  EXPECT_FALSE(shown(mixer));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // The master panel docks beside the workspace and closes whenever it is open.
@@ -144,6 +231,20 @@ TEST_F(WindowCommandsTest, AUnitOpensTheEditorOfItsEffect) {
   hubtest::runPosted();
   EXPECT_EQ(api->m_lockedList.size(), 2) << "the open editor of unit 4 is raised";
   EXPECT_EQ(hall->property("effectChanges").toInt(), 2);
+
+  // The menu's commands of the first three units open the editor of their own unit.
+  api->closeAllEditors();
+  hubtest::runPosted();
+  ASSERT_TRUE(api->m_lockedList.isEmpty());
+  load(0, 58);
+  load(2, 58);
+  api->editor_open_unit1();
+  api->editor_open_unit2();
+  api->editor_open_unit3();
+  std::vector<int> units;
+  for (QWidget* w : api->m_lockedList) units.push_back(w->property("effectUnitId").toInt());
+  std::sort(units.begin(), units.end());
+  EXPECT_EQ(units, (std::vector<int>{0, 1, 2}));
 }
 
 // An effect editor is bound to its unit: the same unit raises it, another opens a second one,

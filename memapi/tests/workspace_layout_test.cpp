@@ -5,13 +5,17 @@
 
 #include "windows/workspace_layout.h"
 
+#include <imagepack/image_server.h>
 #include <imagepack/image_source.h>
 
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -99,8 +103,21 @@ TEST_F(WorkspaceLayoutTest, CascadeKeepsSizesAndOffsetsEachWindow) {
     const QPoint step = stacking[i]->pos() - stacking[i - 1]->pos();
     EXPECT_GT(step.x(), 0);
     EXPECT_EQ(step.x(), step.y()) << "one title bar down and right";
+    EXPECT_EQ(step.y(), std::max(stacking[i]->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                    nullptr, stacking[i]),
+                                 8));
   }
   EXPECT_EQ(stacking.first()->pos(), view().topLeft());
+}
+
+// Three windows tile in two columns of two rows.
+TEST_F(WorkspaceLayoutTest, ThreeWindowsTileInTwoColumns) {
+  QWidget* windows[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
+                        api->editor_SceneLibrary_helper(-1)};
+  api->doTile();
+  for (QWidget* w : windows)
+    EXPECT_EQ(frameOf(w)->size(), QSize(view().width() / 2, view().height() / 2))
+        << w->windowTitle().toStdString();
 }
 
 // Tile: the resizable windows fill cells of the view without overlapping, the fixed one keeps
@@ -109,9 +126,11 @@ TEST_F(WorkspaceLayoutTest, TilePlacesWithoutEnlargingPastTheView) {
   QWidget* resizable[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
                           api->editor_SceneLibrary_helper(-1)};
   QWidget* surround = api->editor_surround_helper(-1);
+  frameOf(resizable[1])->showMaximized();  // a maximised window comes back to be tiled
   api->doTile();
   for (QWidget* w : resizable) {
     QMdiSubWindow* f = frameOf(w);
+    EXPECT_FALSE(f->isMaximized()) << w->windowTitle().toStdString();
     EXPECT_TRUE(view().contains(f->geometry())) << w->windowTitle().toStdString();
     EXPECT_EQ(f->size(), QSize(view().width() / 2, view().height() / 2)) << "four cells";
     for (QWidget* other : resizable)
@@ -143,6 +162,10 @@ TEST_F(WorkspaceLayoutTest, AnEmptyWorkspaceHasNoScrollBars) {
 
 // Every window's frame: title, close, minimise and maximise buttons, and the editor's icon.
 TEST_F(WorkspaceLayoutTest, EveryFrameHasItsButtonsAndTheEditorsIcon) {
+  // The icon is the image library's: held here as the module's framework holds it, whatever
+  // the tests before this one took and gave back.
+  const std::unique_ptr<CImageServer, void (*)(CImageServer*)> images(
+      CImageServer::Instance(), [](CImageServer* server) { server->release(); });
   const QImage icon = imagepack::imageFromSource(QStringLiteral("sorvik_32_256.png"));
   ASSERT_FALSE(icon.isNull());
   int layer = 1;

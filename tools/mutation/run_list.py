@@ -2,7 +2,7 @@
 """Runs a fault list on several checkouts at once, each with a build of its own.
 
 usage: run_list.py --mutate PATH/mutate.py --folders "memory" [--slots 4] [--work DIR]
-                   [--all | --merge-only] [--every N] LIST.tsv [ID ...]
+                   [--all | --merge-only] [--every N] [--ctest-args ARGS] LIST.tsv [ID ...]
 
 Each slot k is a clone of this repository's HEAD in WORK/mut-src<k> (made, or reset to HEAD)
 with a build of tools/mutation in WORK/mut-build<k> holding FOLDERS. The faults of the list are
@@ -11,7 +11,9 @@ so a run takes SLOTS cores. The results of the list (results.tsv beside it) are 
 the order of the list, the newest result of each fault kept. Without IDs and without --all only
 the faults that have no result yet are run, so a stopped run goes on where it stopped;
 --merge-only takes the results of the slots' last run into the list's results and stops;
---every N runs a sample: every Nth fault of the list (of those that would run), first first.
+--every N runs a sample: every Nth fault of the list (of those that would run), first first;
+--ctest-args are handed to ctest for each fault (default "-j 1"; "-j 1 --stop-on-failure" ends a
+killed fault's run at the first program that fails).
 """
 import argparse, os, subprocess, sys
 
@@ -81,6 +83,7 @@ def main():
     ap.add_argument('--all', action='store_true')
     ap.add_argument('--merge-only', action='store_true')
     ap.add_argument('--every', type=int, default=1)
+    ap.add_argument('--ctest-args', default='-j 1')
     ap.add_argument('list')
     ap.add_argument('ids', nargs='*')
     a = ap.parse_args()
@@ -114,7 +117,7 @@ def main():
         procs.append(subprocess.Popen(
             [sys.executable, a.mutate, '--src', s, '--build', b, '--runs',
              os.path.join(a.work, f'mut-runs/slot{slots[n]}'), '--results', part,
-             '--ctest-args', '-j 1', lst] + mine, env=env))
+             '--ctest-args', a.ctest_args, lst] + mine, env=env))
     for p in procs:
         p.wait()
     merge(results, order, parts)

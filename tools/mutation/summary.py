@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes SUMMARY.md beside this script: per folder the faults in the list, the faults run, the
-equivalent ones (a note ending in "| equivalent: ..."), and the kill ratio of the non-equivalent
-faults in the first run and now, with the faults still surviving."""
+"""Writes SUMMARY.md beside this script: for every fault list under this folder (a faults.tsv at
+any depth) the faults in the list, the faults run, the equivalent ones (a note ending in
+"| equivalent: ..."), and the kill ratio of the non-equivalent faults in the first run and now,
+with the faults still surviving. A list's row is named by the source folder its faults are in."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,26 +24,47 @@ def ratio(results, equivalent):
     return killed, len(counted)
 
 
+def lists():
+    out = []
+    for d, _, files in os.walk(HERE):
+        if 'faults.tsv' in files:
+            out.append(d)
+    return out
+
+
+# The folder of the sources a list's faults are in: the common folder of its files under a src
+# folder (a header or two beside them do not widen it), else of all its files.
+def source_folder(faults, fallback):
+    files = [r[1] for r in faults.values() if len(r) > 1]
+    in_src = [f for f in files if '/src/' in '/' + f]
+    chosen = in_src or files
+    if not chosen:
+        return fallback
+    common = os.path.commonpath([os.path.dirname(f) for f in chosen])
+    return common or fallback
+
+
 def main():
-    lines = ['# Mutation results of the console memory model', '',
+    lines = ['# Mutation results', '',
              'Written by summary.py from the lists and their results. The kill ratio counts the faults',
              'run that are not equivalent; "first" is the first run, "now" the newest result of each.', '',
              '| folder | in list | run | equivalent | killed first | killed now | ratio first | ratio now |',
              '|---|---|---|---|---|---|---|---|']
     open_faults = []
-    base = os.path.join(HERE, 'memory')
-    for folder in sorted(os.listdir(base)):
-        d = os.path.join(base, folder)
+    table = []
+    for d in lists():
         faults = rows(os.path.join(d, 'faults.tsv'))
         if not faults:
             continue
+        table.append((source_folder(faults, os.path.relpath(d, HERE)), d, faults))
+    for folder, d, faults in sorted(table):
         equivalent = {i for i, r in faults.items() if len(r) > 5 and '| equivalent:' in r[5]}
         first = rows(os.path.join(d, 'first-run.tsv'))
         now = rows(os.path.join(d, 'results.tsv'))
         k1, n1 = ratio(first, equivalent)
         k2, n2 = ratio(now, equivalent)
         run_equivalent = len([i for i in equivalent if i in now])
-        lines.append(f'| memory/src/{folder} | {len(faults)} | {len(now)} | {run_equivalent} | {k1} | {k2} | '
+        lines.append(f'| {folder} | {len(faults)} | {len(now)} | {run_equivalent} | {k1} | {k2} | '
                      f'{100 * k1 / max(n1, 1):.0f} % | {100 * k2 / max(n2, 1):.0f} % |')
         for i, r in now.items():
             if r[6] == 'SURVIVED' and i not in equivalent:

@@ -254,6 +254,56 @@ TEST_F(UserFlows, RecallIsOfferedOnlyWithPortsAndACancelSaysItWasCancelled) {
 
 // No bare code reaches a user: every result has its sentence, a failure its reason with the code
 // behind it; the codes the recall answers with each have a reason of their own.
+// A file chooser cancelled (no path) saves and opens nothing, and says nothing.
+TEST_F(UserFlows, ACancelledFileChooserDoesNothing) {
+  start(true);
+  chosenFile.clear();
+  menuItem("Host", "Save Host Document As...")->trigger();
+  menuItem("Host", "Save Host Document")->trigger();
+  answer = CHostWindow::UnsavedAnswer::kDiscard;
+  menuItem("Host", "Open Host Document...")->trigger();
+  EXPECT_EQ(saveChoosers, 2);
+  EXPECT_EQ(openChoosers, 1);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("deskhost[*]"));
+}
+
+// An opened document names the window; an editor's own file or a file that is no document
+// opens nothing, and says so.
+TEST_F(UserFlows, OpeningSaysWhatItDidAndTheTitleNamesTheDocument) {
+  start(true);
+  const QString path = dir.filePath("show.deskhost");
+  saveHostDocument(path);
+  ASSERT_TRUE(warnings.isEmpty());
+  window.reset();
+  start(true);
+  EXPECT_TRUE(window->openDocument(path));
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("deskhost - show.deskhost")))
+      << window->windowTitle().toStdString();
+  const QString editorFile = dir.filePath("show.jxe");
+  QFile f(editorFile);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("session bytes");
+  f.close();
+  EXPECT_FALSE(window->openDocument(editorFile));
+  EXPECT_FALSE(window->openDocument(dir.filePath("missing.deskhost")));
+  EXPECT_EQ(warnings.size(), 2);
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("deskhost - show.deskhost")));
+}
+
+// A failed save marks the session unsaved at once; a good one after it clears the mark.
+TEST_F(UserFlows, AFailedSaveMarksTheTitleAtOnceAndAGoodOneClearsIt) {
+  start(true);
+  ASSERT_FALSE(titleShowsUnsaved());
+  EXPECT_FALSE(window->saveDocumentAs(dir.filePath("none/show.deskhost")));
+  EXPECT_TRUE(titleShowsUnsaved()) << "without waiting for the poll";
+  EXPECT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(window->saveDocumentAs(dir.filePath("show.deskhost")));
+  EXPECT_FALSE(titleShowsUnsaved());
+  pumpUntil([] { return false; }, 50ms);
+  EXPECT_FALSE(titleShowsUnsaved());
+}
+
 TEST(DeskHostTexts, EveryRecallResultHasASentence) {
   const struct {
     HRESULT result;

@@ -129,13 +129,14 @@ long TMemAPI::prepareForBulkTransfer(bool toConsole, bool getOnly, bool countOnl
     const bool allChannels = job.channel == memapi::kAllOfThem;
     const int params = allParams ? getNumParams(global) : 1;
     const int channels = allChannels ? getNumChannels(global) : 1;
-    if (params <= 0 || channels <= 0 || (params > 1 && channels > 1) || params > 127 ||
-        channels > 127)
-      continue;
+    // Every row is a step of the progress, one that is not sent as well.
     if (bulk) {
       bulk->incProgressValue(1);
       if (bulk->stopped()) return 0;
     }
+    if (params <= 0 || channels <= 0 || (params > 1 && channels > 1) || params > 127 ||
+        channels > 127)
+      continue;
     memapi::NS_LookupUtility::element_s element;
     if (!getLibBaseInfo(global, allParams ? 0 : static_cast<unsigned long>(job.param), element))
       continue;

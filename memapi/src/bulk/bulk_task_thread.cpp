@@ -172,11 +172,17 @@ int TBulkTaskThread::countEntries(const std::vector<TLibraryInfo*>& categories) 
   int total = 0;
   for (const TLibraryInfo* category : categories) {
     for (const memapi::TIndexRange& r : category->ranges()) {
-      if (r.last < 0) continue;
       if (!m_selection) {
+        // A full run takes a category's slot-0 entry in a pass of its own and ends the category
+        // at that row: the rows behind it are for selections only.
+        if (r.first == memapi::kSlotZeroEntry) {
+          total += 1;
+          break;
+        }
         total += std::max(0, r.last - r.first + 1);
         continue;
       }
+      if (r.last < 0) continue;
       const auto marks = m_selection->constFind(category->letter());
       if (marks == m_selection->cend()) continue;
       for (auto it = marks->lowerBound(r.first); it != marks->cend() && it.key() <= r.last; ++it)

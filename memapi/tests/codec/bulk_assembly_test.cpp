@@ -53,6 +53,21 @@ TEST(BulkAssembly, ASingleBlockAndAnEmptyEntry) {
   EXPECT_TRUE(a.entry().empty());
 }
 
+// Entries of whole blocks fill their room exactly: one full block, and two.
+TEST(BulkAssembly, EntriesThatFillTheirBlocksExactly) {
+  for (size_t blocks : {1u, 2u}) {
+    SCOPED_TRACE(blocks);
+    const Bytes entry = entryOf(blocks * kBulkBlockBytes);
+    const Dumps d = dumpsOf('Q', 39, entry);
+    ASSERT_EQ(d.parsed.size(), blocks);
+    CBulkAssembly a;
+    Step last = Step::kIgnored;
+    for (const auto& block : d.parsed) last = a.add(block);
+    EXPECT_EQ(last, Step::kComplete);
+    EXPECT_EQ(Bytes(a.entry().begin(), a.entry().end()), entry);
+  }
+}
+
 TEST(BulkAssembly, AGapIsIgnoredAndTheEntryGoesOn) {
   const Bytes entry = entryOf(7000);
   const Dumps d = dumpsOf('H', 256, entry);

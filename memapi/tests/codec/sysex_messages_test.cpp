@@ -253,6 +253,14 @@ TEST(Bulk, EntriesCutIntoBlocks) {
   EXPECT_EQ(empty[0][17], 0);
   EXPECT_EQ(empty[0][18], 0);
 
+  // An entry of whole blocks ends with its last full block, and the largest entry takes every
+  // block number the header has.
+  const auto whole = buildBulkDumps(0, 'Q', 39, Bytes(2 * kBulkBlockBytes, 5));
+  ASSERT_EQ(whole.size(), 2u);
+  EXPECT_EQ(whole[1][17], 1);
+  EXPECT_EQ(whole[1].size(), 19 + packedSize(kBulkBlockBytes) + 2);
+  EXPECT_EQ(buildBulkDumps(0, 'Q', 39, Bytes(128 * kBulkBlockBytes)).size(), 128u);
+
   // More data than a block holds is not built.
   EXPECT_TRUE(buildBulkDump(0, 'Q', 39, 0, 0, Bytes(kBulkBlockBytes + 1)).empty());
   EXPECT_TRUE(buildBulkDumps(0, 'Q', 39, Bytes(129 * kBulkBlockBytes)).empty());

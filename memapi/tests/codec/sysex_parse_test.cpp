@@ -100,6 +100,9 @@ TEST(ParseSysex, LibraryFunctionsAsBuilt) {
       parsedAs<LibraryFunctionMsg>(*buildLibraryFunctionRaw(0, kFuncStore, 0, 4, group));
   EXPECT_TRUE(groupStore.groupStore);
   EXPECT_EQ(groupStore.index, 5);
+  // A recall to the same channel is a recall.
+  EXPECT_FALSE(
+      parsedAs<LibraryFunctionMsg>(*buildLibraryFunctionRaw(0, kFuncRecall, 0, 4, group)).groupStore);
 
   FunctionExtra extra;
   extra.title = {'A', 'B', 'C', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'Z'};
@@ -288,6 +291,7 @@ TEST(ParseSysex, RefusesMalformedMessages) {
       {"pair beyond stereo",
        Bytes{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x11, 0x00, 0x05, 0x00, 0x05, 0x01, 0xF7}},
       {"effect key 4", with(buildEffectKeyMessage(0, 0, true, 0), 6, 4)},
+      {"effect key state 2", with(buildEffectKeyMessage(0, 0, true, 0), 8, 2)},
       {"request with a value", plus(*buildParamRequestMsg(0, 87, 1, 1), 0)},
   };
   for (const auto& c : cases) EXPECT_FALSE(parseSysex(c.m, 0)) << c.what;

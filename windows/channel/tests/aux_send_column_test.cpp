@@ -214,6 +214,25 @@ TEST_F(AuxSendColumn, AFixedOddSendBesideAVariableEvenOne) {
       << str(shown(aux3));
 }
 
+// Paired, a fixed even send shows its on key in the pan's place: the type is the even send's own.
+TEST_F(AuxSendColumn, APairedFixedEvenSendBesideAVariableOddOne) {
+  setType(4, 0);
+  setType(5, 1);
+  SelectedChannel& w = open(3);
+  const SELCH_AUX_SEND_OBJ& aux6 = *w.auxSendObj(5);
+  setPaired(5, 1);
+  settle();
+  EXPECT_FALSE(aux6.sendOnButton->isHidden());
+  EXPECT_TRUE(aux6.panLabel->isHidden());
+  EXPECT_FALSE(aux6.panDial->isHidden());
+  // Made variable while paired: the pan label takes the on key's place; the pair is AUX 6's own.
+  setType(5, 0);
+  settle();
+  EXPECT_TRUE(aux6.sendOnButton->isHidden());
+  EXPECT_FALSE(aux6.panLabel->isHidden());
+  EXPECT_FALSE(aux6.panDial->isHidden());
+}
+
 TEST_F(AuxSendColumn, PairingAndUnpairingFiveAndSix) {
   SelectedChannel& w = open(3);
   const SELCH_AUX_SEND_OBJ& aux6 = *w.auxSendObj(5);
@@ -276,6 +295,11 @@ TEST_F(AuxSendColumn, NotifiersOnFixedChannelsAndTheColumnBoundToTheWindowsChann
     }
     EXPECT_EQ(w.auxTypeNotifier(i)->channel(), i) << "a fixed channel whatever the window's";
   }
+  for (int i = 0; i < SelectedChannel::kAuxSends; ++i)
+    EXPECT_EQ(w.auxSendObj(i)->preButton->param(), int(mem::kAUX1Pre) + 3 * i) << i;
+  EXPECT_EQ(w.auxSendObj(SelectedChannel::kAuxSends), nullptr);
+  EXPECT_EQ(w.auxTypeNotifier(SelectedChannel::kAuxSends), nullptr);
+  EXPECT_EQ(w.auxPairNotifier(SelectedChannel::kAuxPairs), nullptr);
   EXPECT_FALSE(w.auxSendObj(0)->sendOnButton->isHidden()) << "AUX 1 is fixed";
   EXPECT_TRUE(w.auxSendObj(1)->sendOnButton->isHidden());
   // The on key edits the send of the window's channel.

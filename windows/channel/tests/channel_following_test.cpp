@@ -5,11 +5,13 @@
 #include <widgets/hardware_widget.h>
 #include <widgets/popup.h>
 #include <widgets/popup_item.h>
+#include <widgets/state_display.h>
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
 #include <QElapsedTimer>
+#include <cstdlib>
 #include <QThread>
 
 #include <thread>
@@ -31,6 +33,7 @@ TEST_F(ChannelFollowing, TheFirstChannelIsAppliedAtOnce) {
   EXPECT_EQ(w.widget(QStringLiteral("frame21"))->x(), 0);
   EXPECT_EQ(w.widget(QStringLiteral("faderPanel"))->x(), 543);
   EXPECT_EQ(w.widget(QStringLiteral("remoteChannel"))->x(), 3);
+  EXPECT_EQ(w.widgetAs<CPopup>("cPopup7")->columnsCount(), 8) << "the channel list";
 }
 
 TEST_F(ChannelFollowing, ABurstOfChangesIsAppliedOnceWithTheLastChannel) {
@@ -114,26 +117,44 @@ TEST_F(ChannelFollowing, SectionsAndSizeForEachKind) {
        QSize(193, 561), false, false, false, true, true},
   };
   SelectedChannel& w = open(0);
+  // Every kind reached from a mono input, a stereo input, an AUX, a bus and the stereo out.
+  for (const int from : {0, 33, 41, 49, 56})
   for (const KindCase& c : cases) {
-    for (int channel : {0, c.channel}) {  // every kind reached from a mono input
+    if (c.channel == from) continue;
+    SCOPED_TRACE(from);
+    for (int channel : {from, c.channel}) {
       if (channel == w.channel()) continue;
       const int before = w.assignmentCount();
       w.handleChannelChange(channel);
       ASSERT_TRUE(controltest::runUntil([&] { return w.assignmentCount() == before + 1; }));
     }
-    EXPECT_EQ(covered(), c.covered) << c.channel;
+    // The remote layer's window shows its remote panel alone: the fader panel beside it keeps
+    // what the kind before left it.
+    Names now = covered();
+    if (c.remote) now.remove(QStringLiteral("faderPanelSmall"));
+    EXPECT_EQ(now, c.covered) << c.channel;
+    // An input's fader scale; the AUX column cut off the narrow windows of the outputs.
+    EXPECT_EQ(w.widgetAs<StateDisplayWidget>("faderScaleState")->value(), c.channel < 40 ? 1 : 0)
+        << c.channel;
+    if (!c.remote) {
+      EXPECT_EQ(w.widget(QStringLiteral("faderPanel"))->property("lookCut").toBool(),
+                c.channel >= 40)
+          << c.channel;
+    }
     EXPECT_EQ(w.minimumSize(), c.size) << c.channel;
     EXPECT_EQ(w.maximumSize(), c.size) << c.channel;
     // The window's frame in the workspace follows.
     auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->size(), c.size.grownBy(frame->contentsMargins())) << c.channel;
-    EXPECT_EQ(!w.widget(QStringLiteral("faderPanelSmall"))->isHidden() ||
-                  w.coverOf(QStringLiteral("faderPanelSmall")),
-              c.bussToStereo || c.channel == 41)
-        << c.channel;
-    EXPECT_EQ(!w.widget(QStringLiteral("faderPanelSmallMatrix"))->isHidden(), c.balance)
-        << c.channel;
+    if (!c.remote) {
+      EXPECT_EQ(!w.widget(QStringLiteral("faderPanelSmall"))->isHidden() ||
+                    w.coverOf(QStringLiteral("faderPanelSmall")),
+                c.bussToStereo || c.channel == 41)
+          << c.channel;
+      EXPECT_EQ(!w.widget(QStringLiteral("faderPanelSmallMatrix"))->isHidden(), c.balance)
+          << c.channel;
+    }
     EXPECT_EQ(!w.widget(QStringLiteral("directBlankGroup"))->isHidden(), c.direct) << c.channel;
     EXPECT_EQ(!w.widget(QStringLiteral("faderMuteGroupQX"))->isHidden(), c.outputGroups)
         << c.channel;
@@ -159,6 +180,10 @@ TEST_F(ChannelFollowing, AStereoInputCoversDirectOutWithAGreyBlock) {
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(gate->palette().color(QPalette::Window), QColor(83, 94, 116));
   EXPECT_EQ(gate->geometry(), QRect(5, 5, 278, 207));
+  QWidget* insert = w.coverOf(QStringLiteral("insBlankGroup"));
+  ASSERT_NE(insert, nullptr);
+  EXPECT_EQ(insert->geometry(),
+            w.widget(QStringLiteral("insBlankGroup"))->geometry().adjusted(5, 5, -5, -5));
 }
 
 TEST_F(ChannelFollowing, AViewOfItsOwnChannel) {
@@ -186,8 +211,10 @@ TEST_F(ChannelFollowing, ChangesFromAnotherThreadArePosted) {
 
 TEST_F(ChannelFollowing, ASecondInitialisationConnectsTheTimerOnce) {
   SelectedChannel& w = open(4);
+  const auto notifiers = w.findChildren<QObject*>().size();
   w.postInitialize(*api);
   w.postInitialize(*api);
+  EXPECT_EQ(w.findChildren<QObject*>().size(), notifiers) << "nothing made again";
   // Reset to no channel: the next one is applied at once; the one after waits for the timer.
   w.handleChannelChange(5);
   const int before = w.assignmentCount();
@@ -211,6 +238,13 @@ TEST_F(ChannelFollowing, TheOrderPopupIsCoveredWhileThePositionsDiffer) {
     EXPECT_EQ(w.widget(QStringLiteral("order_disable"))->isHidden(), !c.covered)
         << c.comp << "/" << c.insert;
   }
+}
+
+// The channel list's table follows the two pair modes: 50, plus 1 for mode 0, plus 2 for mode 1.
+TEST_F(ChannelFollowing, TheChannelListOfThePairModes) {
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 1);
+  SelectedChannel& w = open(4);
+  EXPECT_EQ(std::abs(w.widgetAs<CPopup>("cPopup7")->tableId()), 51);
 }
 
 TEST_F(ChannelFollowing, TheConsoleSelectionMovesTheWindow) {

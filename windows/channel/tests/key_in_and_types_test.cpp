@@ -48,6 +48,8 @@ TEST_F(KeyIn, TheMenuOfTheChannelsGroupShowsTheSourceOfTheThreeParameters) {
       {30, false, {2, 0, 3}, 1002, 8 + 3 + 1, "AUX4"}, {5, false, {1, 4, 0}, 1000, 5, "CH5"},
       {5, false, {2, 0, 7}, 1000, 12 + 7 + 1, "AUX8"}, {13, false, {0, 9, 5}, 1001, 0, "Self"},
       {5, true, {1, 1, 0}, 1010, 2, "CH17"},  // paired inputs are listed in pair order
+      {31, true, {0, 0, 0}, 1012, 0, "Self"},   // the last mono input: pair mode 0
+      {24, false, {2, 0, 3}, 1002, 8 + 3 + 1, "AUX4"},  // the first of the short groups
   };
   for (const auto& c : cases) {
     sceneStores(mem::kScenePairMode, mem::kPairMode, 0, c.paired ? 1 : 0);
@@ -81,6 +83,13 @@ TEST_F(KeyIn, AChoiceWritesTheSourceAndItsChannelOrAuxInOneUndoStep) {
   settle();
   EXPECT_EQ(key(30), (Key{1, 6, 3})) << "undo brings back all three";
   EXPECT_EQ(keyIn().currentPosition(), 7);
+  // Another key channel, undone: the channel comes back too.
+  keyIn().setSelection(3);
+  settle();
+  EXPECT_EQ(key(30), (Key{1, 2, 3}));
+  api->performUndoRedo(true);
+  settle();
+  EXPECT_EQ(key(30), (Key{1, 6, 3}));
 }
 
 TEST_F(KeyIn, ChoicesByPositionOnAChannelWithTwelveKeyChannels) {
@@ -97,6 +106,15 @@ TEST_F(KeyIn, ChoicesByPositionOnAChannelWithTwelveKeyChannels) {
     EXPECT_EQ(key(5), c.key) << "position " << c.position;
     close();
   }
+}
+
+// From channel 24 on a group offers 8 key channels: position 9 is AUX 1.
+TEST_F(KeyIn, ChoicesByPositionOnTheFirstChannelWithEightKeyChannels) {
+  storeKey(24, {0, 0, 0});
+  SelectedChannel& w = open(24);
+  w.handle_gateKeyInSelect(9, &keyIn());
+  settle();
+  EXPECT_EQ(key(24), (Key{2, 0, 0}));
 }
 
 TEST_F(KeyIn, APositionPastTheMenuWritesNothingButLeavesAnUndoStep) {
@@ -148,6 +166,11 @@ TEST_F(DynamicsDisplays, TheTypesFollowTheConsoleOnTheWindowsChannel) {
   ASSERT_TRUE(controltest::runUntil([&] { return w.assignmentCount() == 2; }));
   EXPECT_EQ(w.widgetAs<QLabel>("sc_comp_type")->text(), QStringLiteral("COMPANDER(H)"));
   EXPECT_EQ(w.widgetAs<CDial>("comp_outgain")->tableId(), 91);
+  // On to an AUX: its own compressor type.
+  sceneStores(mem::kAUXComp, mem::kCompType, 1, 1);
+  w.handleChannelChange(41);
+  ASSERT_TRUE(controltest::runUntil([&] { return w.assignmentCount() == 3; }));
+  EXPECT_EQ(w.widgetAs<QLabel>("sc_comp_type")->text(), QStringLiteral("EXPANDER"));
 }
 
 TEST_F(DynamicsDisplays, TheOrderCanBeChosenOnlyWhileInsertAndCompressorSitTogether) {

@@ -110,6 +110,18 @@ TEST_F(PairingGroups, AnInputNeverReadsAnAuxPairsFollowSurroundFlag) {
   EXPECT_EQ(prompter->pairingQuestions().size(), 1u);
 }
 
+// Switching a gate or compressor link clears the undo history.
+TEST_F(PairingGroups, ALinkSwitchClearsTheUndoHistory) {
+  SelectedChannel& w = open(3);
+  w.show();
+  for (const char* link : {"linkOnOffButton", "linkOnOffButton_2"}) {
+    w.pushUndo_InFaderGrp();
+    ASSERT_GE(api->undoData()->size(), 1u) << link;
+    Q_EMIT w.widgetAs<COnOffButton>(link)->clicked();
+    EXPECT_EQ(api->undoData()->size(), 0u) << link;
+  }
+}
+
 TEST_F(PairingGroups, AGroupKeyFilesOneUndoStepOfItsWholeRowBeforeItsWrite) {
   SelectedChannel& w = open(3);
   w.show();

@@ -176,6 +176,15 @@ TEST_F(PatchSelectors, TheDestinationsOfTheMenuValues) {
   }
 }
 
+// The source code a channel's insert output leaves, at the edges of each kind of channel.
+TEST(PatchSelectorCodes, TheSourceCodeOfEachKindOfChannel) {
+  const struct {
+    int channel, code;
+  } cases[] = {{-1, -1}, {0, 0},   {39, 39},  {40, 104}, {47, 111},
+               {48, 96}, {55, 103}, {56, 124}, {57, 125}};
+  for (const auto& c : cases) EXPECT_EQ(channel::insertOutSourceCode(c.channel), c.code) << c.channel;
+}
+
 TEST_F(PatchSelectors, AChoiceWritesTheChannelsSourceIntoTheDestination) {
   const struct {
     int channel;
@@ -231,6 +240,13 @@ TEST_F(PatchSelectors, ADoublePatchShowsTheFirstAndANewChoiceClearsBoth) {
   SelectedChannel& w = open(5);
   EXPECT_EQ(w.getInsertOutPatch(), -11);
   showsInsertOut(11);
+  // Cleared and patched again: the clearing says whether it found a destination.
+  EXPECT_TRUE(w.clearInsertOutPatch());
+  settle();
+  EXPECT_FALSE(w.clearInsertOutPatch());
+  patchAsScene(26, 5 + 31);
+  patchAsScene(11, 5 + 31);
+  settle();
   insertOut().setSelection(31);  // FX1-1
   settle();
   EXPECT_EQ(patched(), (std::vector<std::pair<int, long>>{{12, 7 + 31}, {31, 5 + 13}}));
@@ -244,9 +260,11 @@ TEST_F(PatchSelectors, NoneClearsEveryDestinationOfTheChannelAndWritesNothingEls
   patchAsScene(12, 7 + 31);
   SelectedChannel& w = open(5);
   showsInsertOut(3);
+  const long first = stored(0, 0, 0);
   insertOut().setSelection(0);
   settle();
   EXPECT_EQ(patched(), (std::vector<std::pair<int, long>>{{12, 7 + 31}}));
+  EXPECT_EQ(stored(0, 0, 0), first) << "no destination, nothing written";
   EXPECT_EQ(w.getInsertOutPatch(), 0);
   showsInsertOut(0);
 }

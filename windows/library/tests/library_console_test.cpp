@@ -28,6 +28,22 @@ constexpr unsigned long kScene = 0, kChannel = 1, kEQ = 4;
 
 using LibraryConsole = LibraryFixture;
 
+TEST_F(LibraryConsole, ARecallIsSentAsTheRecallAndAnEmptySlotTakesNoProtect) {
+  use(kEQ);
+  const Bytes stored = records().record(int(kEQ), "Stored");
+  preset(kEQ, 60, stored);
+  presetConsole(kEQ, 60, stored);
+  consolePresent();
+  ASSERT_EQ(consoleOp->recallLibrary(60, api->dirtyAllFlags()), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1000 4 60"});
+  transport->clear();
+  document.flushUndos();
+  EXPECT_EQ(consoleOp->setProtect(61, true), 0);
+  EXPECT_TRUE(sent().empty()) << "an empty slot takes no protect";
+  EXPECT_FALSE(consoleOp->getProtect(61));
+  EXPECT_FALSE(document.hasUndo()) << "nothing recorded for the empty slot";
+}
+
 TEST_F(LibraryConsole, ClearingSendsTheClearAndAnEmptyNumberSendsNothing) {
   use(kEQ);
   const Bytes stored = records().record(int(kEQ), "Stored");
@@ -80,6 +96,30 @@ TEST_F(LibraryConsole, StoringTwoRowsSendsOneStoreAndOneBulkJob) {
   EXPECT_EQ(prompter->progressRuns(), 1) << "one bulk job";
   EXPECT_FALSE(consoleSlot(kEQ, 49).empty());
   EXPECT_EQ(consoleSlot(kEQ, 50), slot(kEQ, 50));
+}
+
+// Inside a bulk change, even a nested one, a clear sends nothing at once: the slots written go
+// as one bulk job when the outermost change ends, and a change that wrote nothing sends nothing.
+TEST_F(LibraryConsole, ABulkChangeSendsItsSlotsOnceAtItsOutermostEnd) {
+  use(kEQ);
+  const Bytes stored = records().record(int(kEQ), "Stored");
+  preset(kEQ, 60, stored);
+  presetConsole(kEQ, 60, stored);
+  consolePresent();
+  consoleOp->replaceRawDataPre();
+  consoleOp->replaceRawDataPost(true);
+  EXPECT_TRUE(sent().empty()) << "nothing written, nothing sent";
+
+  consoleOp->replaceRawDataPre();
+  consoleOp->replaceRawDataPre();
+  ASSERT_EQ(consoleOp->clearLibrary(60, false), 0);
+  consoleOp->replaceRawDataPost(true);
+  EXPECT_TRUE(sent().empty()) << "the inner end sends nothing";
+  EXPECT_EQ(prompter->progressRuns(), 0);
+  consoleOp->replaceRawDataPost(true);
+  EXPECT_FALSE(sent().empty());
+  EXPECT_EQ(prompter->progressRuns(), 1) << "one bulk job";
+  EXPECT_TRUE(consoleSlot(kEQ, 60).empty());
 }
 
 TEST_F(LibraryConsole, MovesWhileTheConsoleIsAwayChangeTheEditorAndSendNothing) {

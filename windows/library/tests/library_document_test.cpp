@@ -29,6 +29,10 @@ TEST(LibItemData, AnEmptyEntryHoldsAPlaceholderThatReadsAsNoData) {
   ASSERT_EQ(automix.size(), 1024u);
   EXPECT_EQ(bytesOf(automix, 40, 16), "[   No Data!   ]");
   EXPECT_EQ(automix.data()[56], 0);
+
+  const LibItemData none("abcd", 0);
+  EXPECT_FALSE(none.isValid()) << "no bytes make an empty entry";
+  EXPECT_EQ(none.size(), 17u);
 }
 
 TEST(LibItemData, CopiesAreDeepAndKeepTheKind) {
@@ -81,6 +85,18 @@ TEST(LibraryDiskData, TheWindowsDocumentHasTheTenCategoriesInOrder) {
   EXPECT_EQ(document.getCurrentId(), 3) << "an unknown id keeps the category";
   document.setCurrentDisk(11);
   EXPECT_TRUE(document.getItem(0) == nullptr) << "the automix category has no entries";
+}
+
+TEST(LibraryDiskData, TheEntriesOfTheAutomixCategoryAreAutomixPlaceholders) {
+  const int entries[] = {2, 2}, ids[] = {1, 11};
+  LibraryDiskData document(2, entries, ids);
+  document.setCurrentDisk(11);
+  ASSERT_NE(document.getItem(1), nullptr);
+  EXPECT_TRUE(document.getItem(1)->isAutomix());
+  EXPECT_EQ(document.getItemSize(1), 1024u);
+  document.setCurrentDisk(1);
+  EXPECT_FALSE(document.getItem(1)->isAutomix());
+  EXPECT_EQ(document.getItemSize(1), 17u);
 }
 
 TEST(LibraryDiskData, AnIndexOutsideTheCategoryReadsEmptyAndChangesNothing) {

@@ -5,9 +5,11 @@
 // and changes nothing.
 #include "disk/library_categories.h"
 #include "disk/library_disk_data.h"
+#include "disk/record_rules.h"
 
 #include "library_records.h"
 
+#include <memory/automix_library.h>
 #include <memory/smt_encoder.h>
 
 #include <QBuffer>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -290,12 +293,17 @@ class PipeDevice : public QIODevice {
 };
 class HugeFile : public QIODevice {
  public:
-  HugeFile() { open(QIODevice::ReadOnly); }
-  qint64 size() const override { return LibraryDiskData::kMaxFileSize + 1; }
+  explicit HugeFile(qint64 size = LibraryDiskData::kMaxFileSize + 1) : m_size(size) {
+    open(QIODevice::ReadOnly);
+  }
+  qint64 size() const override { return m_size; }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  qint64 m_size;
 };
 
 TEST(LibraryFile, AFileIsReadWholeFromAnyDeviceUpToTheLargestLibraryFile) {
@@ -310,6 +318,68 @@ TEST(LibraryFile, AFileIsReadWholeFromAnyDeviceUpToTheLargestLibraryFile) {
   QDataStream large(&huge);
   const LibraryDiskReadResult result = document.ReadCurrentDisk(large);
   EXPECT_EQ(result.refusal, Refusal::kTooLarge);
+
+  // A file of exactly the largest size is read and judged by what it holds.
+  HugeFile largest(LibraryDiskData::kMaxFileSize);
+  QDataStream atLimit(&largest);
+  EXPECT_NE(document.ReadCurrentDisk(atLimit).refusal, Refusal::kTooLarge);
+  QByteArray zeros(qsizetype(LibraryDiskData::kMaxFileSize), '\0');
+  QBuffer buffer(&zeros);
+  buffer.open(QIODevice::ReadOnly);
+  QDataStream whole(&buffer);
+  EXPECT_EQ(document.ReadCurrentDisk(whole).refusal, Refusal::kNotALibraryFile);
+}
+
+TEST(LibraryFile, ADocumentWithoutACategoryWritesNoFile) {
+  LibraryDiskData document(0, nullptr, nullptr);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QDataStream stream(&buffer);
+  EXPECT_FALSE(document.WriteCurrentDisk(stream));
+}
+
+// Whole records of a category, and bytes that are not.
+TEST(LibraryFile, ARecordIsWholeOnlyWithItsSizeVersionAndChecksum) {
+  const Bytes scene = records().record(0, "Scene");
+  Bytes badScene = scene;
+  badScene.back() ^= 1;
+  // The largest scene block the scene memory takes, and one even step beyond it.
+  const uint32_t largest = 2 * records().memory().GetLibrary(0)->GetDataSize();
+  Bytes bigScene = scene;
+  bigScene.resize(largest);
+  mem::mem_SetBlockCheckSum(bigScene.data(), largest);
+  Bytes tooBig = scene;
+  tooBig.resize(largest + 2);
+  mem::mem_SetBlockCheckSum(tooBig.data(), largest + 2);
+  Bytes gate = records().record(2, "Gate");
+  Bytes longGate = gate;
+  longGate.resize(gate.size() + 2);
+  Bytes automix(mem::CAutomixLibrary::kHeaderSize + 1, 0);
+  std::memcpy(automix.data() + mem::CAutomixLibrary::kSignatureOffset, "AmxFile ", 9);
+  Bytes otherSignature = automix;
+  otherSignature[mem::CAutomixLibrary::kSignatureOffset] = 'X';
+  struct Case {
+    const char* what;
+    int id;
+    Bytes bytes;
+    size_t size;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"a stored scene", 0, scene, scene.size(), true},
+      {"a scene with a wrong checksum", 0, badScene, badScene.size(), false},
+      {"a scene of the largest size", 0, bigScene, bigScene.size(), true},
+      {"a scene beyond the largest size", 0, tooBig, tooBig.size(), false},
+      {"a gate record", 2, gate, gate.size(), true},
+      {"a gate record with two bytes more", 2, longGate, longGate.size(), false},
+      {"an automix block", 11, automix, automix.size(), true},
+      {"an automix header alone", 11, automix, mem::CAutomixLibrary::kHeaderSize, false},
+      {"an automix block of another signature", 11, otherSignature, otherSignature.size(), false},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(librarywindow::isLibraryRecord(k.id, k.bytes.data(), uint32_t(k.size)), k.whole)
+        << k.what;
 }
 
 // A device that takes a number of bytes and refuses the rest, as a full disk does.

@@ -1,6 +1,7 @@
 // The library lists: the messages of operation results, the target check of store and recall,
 // renaming a row in place, the scene's patch link pop-up, the keys, and the file list as a
 // document that refuses foreign files and fails a save it cannot write.
+#include "window/library_list.h"
 #include "window_fixture.h"
 
 #include "window/lib_title_edit.h"
@@ -66,6 +67,21 @@ TEST(LibraryMessages, EveryFailedResultHasAMessage) {
 }
 
 // A recall of a file entry the console refuses is no longer silent.
+// The rows a move wrote are selected, cut at the last row; the selected rows are read in row
+// order, whatever order they were picked in.
+TEST(LibraryListRows, TheSelectionIsTheWrittenRowsInRowOrder) {
+  CLibraryList list(nullptr, "rows");
+  list.setRowNumber(10);
+  list.updateSelection(8, 5);
+  EXPECT_EQ(list.selectedRows(), (QVector<int>{8, 9}));
+  EXPECT_EQ(list.currentRow(), 9);
+  list.updateSelection(10, 1);
+  EXPECT_TRUE(list.selectedRows().isEmpty()) << "no row past the last";
+  list.selectionModel()->select(list.model()->index(5, 0), QItemSelectionModel::Select);
+  list.selectionModel()->select(list.model()->index(2, 0), QItemSelectionModel::Select);
+  EXPECT_EQ(list.selectedRows(), (QVector<int>{2, 5}));
+}
+
 TEST_F(LibraryList, ARefusedRecallFromTheFileSaysSo) {
   Library& w = open(kSceneTab);
   Bytes broken = records().record(0, "Broken");
@@ -155,6 +171,11 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
     click(list, at, c.modifiers);
     EXPECT_FALSE(list.titleEditing()) << "row " << c.row;
   }
+  // Nor on one of several selected rows.
+  click(list, row2);
+  list.item(3)->setSelected(true);
+  click(list, row2);
+  EXPECT_FALSE(list.titleEditing()) << "one of two selected rows";
 }
 
 // The scene list's link columns: a click there opens the link pop-up on a normal row, and what

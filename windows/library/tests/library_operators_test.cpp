@@ -51,6 +51,10 @@ TEST_F(LibraryOperators, TheTargetIsTheConsolesSelectedChannelOrUnit) {
   const Case cases[] = {
       {kChannel, 5, 0, 5}, {kEQ, 39, 0, 39}, {2, 50, 1, 2}, {3, 43, 2, 3},
       {kEQ, 57, 4, 1},     {0, 5, 0, 0},     {7, 5, 0, 0},
+      // The ends of each range: the last input, the first and last bus and AUX, the first
+      // stereo out.
+      {kChannel, 39, 0, 39}, {kChannel, 40, 2, 0}, {kChannel, 47, 2, 7}, {kChannel, 48, 1, 0},
+      {kChannel, 55, 1, 7},  {kChannel, 56, 4, 0},
   };
   const auto select = [&](unsigned long param, long value) {
     (void)api->setIndParam(mem::kBackupKeySelect, int(param), 0, value, api->dirtyAllWOmdFlags(),
@@ -98,6 +102,24 @@ TEST_F(LibraryOperators, InsertPutsTheBlockBeforeTheTargetAndOneUndoPutsItBack) 
     ASSERT_EQ(document.undoCount(), 1u);
     document.UndoCurrentDisk();
     EXPECT_EQ(fileTitles(3, 7), (std::vector<std::string>{"E3", "E4", "E5", "E6", "E7"}));
+  }
+}
+
+TEST_F(LibraryOperators, InsertsAtTheEndsOfTheLibraryAreTaken) {
+  struct Case {
+    const char* what;
+    int from, count, to;
+  };
+  const Case cases[] = {
+      {"a block ending on the last entry", 158, 2, 0},
+      {"a block moved behind the last entry", 0, 2, 160},
+      {"a block dropped right behind itself", 3, 2, 5},
+  };
+  use(kEQ);
+  fillFile(kEQ, 10);
+  for (const Case& c : cases) {
+    EXPECT_EQ(fileOp->checkInsertLibrary(c.from, c.to, c.count), 0) << c.what;
+    EXPECT_EQ(fileOp->insertLibrary(c.from, c.to, c.count), 0) << c.what;
   }
 }
 
@@ -160,6 +182,92 @@ TEST_F(LibraryOperators, DuplicatingAnEmptyEntryClearsEveryTarget) {
   QVector<int> targets{1, 3};
   ASSERT_EQ(fileOp->duplicateLibrary(fileOp.get(), 0, targets), 0);
   EXPECT_EQ(fileTitles(0, 3), (std::vector<std::string>{"-", "-", "E2", "-"}));
+}
+
+TEST_F(LibraryOperators, DuplicatingOntoAProtectedEntryIsRefusedButTheSourceMayBeProtected) {
+  use(kEQ);
+  fillFile(kEQ, 4);
+  ASSERT_EQ(fileOp->setProtect(0, true), 0);
+  ASSERT_EQ(fileOp->setProtect(3, true), 0);
+  document.flushUndos();
+  QVector<int> ontoProtected{1, 3};
+  EXPECT_EQ(fileOp->duplicateLibrary(fileOp.get(), 0, ontoProtected), mem::kProtected);
+  EXPECT_EQ(fileTitles(0, 3), (std::vector<std::string>{"E0", "E1", "E2", "E3"}));
+  QVector<int> withItself{0, 1, 2};
+  EXPECT_EQ(fileOp->duplicateLibrary(fileOp.get(), 0, withItself), 0);
+  EXPECT_EQ(fileTitles(0, 3), (std::vector<std::string>{"E0", "E0", "E0", "E3"}));
+}
+
+TEST_F(LibraryOperators, AnEmptyConsoleSlotCopiedOntoTheFileEmptiesTheEntry) {
+  use(kChannel);
+  fillFile(kChannel, 2);
+  ASSERT_FALSE(consoleOp->hasValidData(10));
+  QVector<int> numbers{10};
+  EXPECT_EQ(fileOp->copyLibrary(consoleOp.get(), numbers, 1), 0);
+  EXPECT_EQ(fileTitles(0, 1), (std::vector<std::string>{"E0", "-"}));
+  EXPECT_EQ(fileOp->getDataSize(1), 0u) << "an empty entry has no bytes";
+}
+
+TEST_F(LibraryOperators, AProtectedConsoleSlotIsClearedOrOverwrittenOnlyByForce) {
+  use(kChannel);
+  const Bytes stored = records().record(int(kChannel), "Stored");
+  const Bytes other = records().record(int(kChannel), "Other");
+  preset(kChannel, 10, stored);
+  preset(kChannel, 11, stored);
+  ASSERT_EQ(consoleOp->setProtect(10, true), 0);
+  ASSERT_EQ(consoleOp->setProtect(11, true), 0);
+  EXPECT_NE(consoleOp->clearLibrary(10, false), 0);
+  EXPECT_TRUE(consoleOp->hasValidData(10)) << "a protected slot stays";
+  EXPECT_NE(consoleOp->setLibData(10, other.data(), other.size(), false), 0);
+  EXPECT_EQ(trimmed(consoleOp->getTitle(10)), "Stored");
+  EXPECT_EQ(consoleOp->setLibData(10, other.data(), other.size(), true), 0);
+  EXPECT_EQ(trimmed(consoleOp->getTitle(10)), "Other");
+  EXPECT_EQ(consoleOp->clearLibrary(11, true), 0);
+  EXPECT_FALSE(consoleOp->hasValidData(11));
+}
+
+// What the console side hands over of its current data: the length written only when it was
+// read, a scene block that just fits the buffer, and no length for an empty scene slot.
+TEST_F(LibraryOperators, TheConsolesCurrentDataIsHandedOverOnlyWhenItFits) {
+  use(kEQ);
+  Bytes small(4);
+  unsigned long written = 99;
+  EXPECT_NE(consoleOp->getCurrentData(0, small.data(), small.size(), &written), 0);
+  EXPECT_EQ(written, 0u) << "a failed read gives no length";
+
+  use(0);
+  EXPECT_EQ(consoleOp->getDataSize(50), 0u) << "an empty scene slot";
+  Bytes work(scene().GetWorkSize());
+  ASSERT_EQ(consoleOp->getCurrentData(0, work.data(), work.size(), &written), 0);
+  const unsigned long length = written;
+  ASSERT_GT(length, 0u);
+  ASSERT_LT(length, work.size());
+  Bytes exact(length);
+  written = 0;
+  EXPECT_EQ(consoleOp->getCurrentData(0, exact.data(), exact.size(), &written), 0);
+  EXPECT_EQ(written, length);
+  EXPECT_EQ(exact, Bytes(work.begin(), work.begin() + long(length)));
+}
+
+TEST_F(LibraryOperators, AConsoleChangeMakesTheDocumentUnsaved) {
+  use(kEQ);
+  preset(kEQ, 60, records().record(int(kEQ), "Stored"));
+  api->setDocumentDirty(false);
+  ASSERT_EQ(consoleOp->setProtect(60, true), 0);
+  EXPECT_TRUE(api->documentDirty());
+
+  presetFile(0, records().record(int(kEQ), "Filed"));
+  api->setDocumentDirty(false);
+  ASSERT_EQ(fileOp->recallLibrary(0, api->dirtyAllFlags()), 0);
+  EXPECT_TRUE(api->documentDirty()) << "a recall from the file";
+}
+
+TEST_F(LibraryOperators, AWrittenFileEntryIsShown) {
+  use(kEQ);
+  const Bytes r = records().record(int(kEQ), "Shown");
+  QSignalSpy changed(fileOp.get(), &CLibOperatorBasic::libraryChanged);
+  ASSERT_EQ(fileOp->setLibData(2, r.data(), r.size(), false), 0);
+  EXPECT_EQ(rows(changed), (std::set<int>{2}));
 }
 
 TEST_F(LibraryOperators, SwapsWithAProtectedOrReadOnlyEntryAreRefused) {

@@ -43,6 +43,11 @@ TEST_F(ChannelTable, PositionsOfTheLayersShowTheirChannels) {
   for (int i = 0; i < 6; ++i) assigning.assigned[i] = values[i];
   Model assigningR = assigning;
   assigningR.stIn2Right = 1;
+  // The last value of each kind: input 32, bus 8, AUX 8, ST IN 4, output master T.
+  Model assigningLast;
+  assigningLast.target = ChannelStrip::kTargetUserAssignable;
+  const int lastValues[6] = {32, 104, 112, 124, 136, 0};
+  for (int i = 0; i < 6; ++i) assigningLast.assigned[i] = lastValues[i];
   Model userDefined = assigning;
   userDefined.target = ChannelStrip::kTargetUserDefined;
   const ChannelCase cases[] = {
@@ -67,6 +72,11 @@ TEST_F(ChannelTable, PositionsOfTheLayersShowTheirChannels) {
       {"assigned fader-group master A", assigning, 3, 4, false, 74},
       {"assigned nothing (50)", assigning, 3, 5, false, 63},
       {"assigned nothing (0)", assigning, 3, 6, false, 64},
+      {"assigned CH32", assigningLast, 3, 0, false, 31},
+      {"assigned bus 8", assigningLast, 3, 1, false, 55},
+      {"assigned AUX 8", assigningLast, 3, 2, false, 47},
+      {"assigned ST IN 4", assigningLast, 3, 3, false, 38},
+      {"assigned output master T", assigningLast, 3, 4, false, 85},
       {"user-defined layer", userDefined, 3, 0, false, 58},
       {"unknown layer", plain, 7, 3, false, 0},
       {"unknown layer, ST IN position", plain, 15, 19, false, 38},
@@ -90,6 +100,46 @@ TEST_F(ChannelTable, TheRebindingTakesThePairModeOfTheModel) {
   EXPECT_TRUE(own->pairMode());
   EXPECT_EQ(show(2, 3).channel(), 43);
   EXPECT_FALSE(own->pairMode());
+}
+
+// Each remote notifier's report rebinds the strip once per new value, and only while the remote
+// target is the one it serves; the same value again changes nothing. The four report the same
+// number in turn: each keeps its own last value.
+TEST_F(ChannelTable, EachRemoteReportRebindsOncePerNewValue) {
+  sceneStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, ChannelStrip::kTargetUserAssignable);
+  ChannelStrip& s = show(3, 0);
+  ASSERT_NE(s.userAssignable(), nullptr);
+  // The layer the strip shows already asks for nothing.
+  s.layerChanged(3);
+  EXPECT_FALSE(s.rebindingPending());
+  using Handler = void (ChannelStrip::*)(int);
+  const struct {
+    const char* what;
+    Handler report;
+    int value;
+    int rebindings;
+  } steps[] = {
+      {"bank", &ChannelStrip::handle_SetupUserAssignLayer, 2, 1},
+      {"bank again", &ChannelStrip::handle_SetupUserAssignLayer, 2, 0},
+      {"assigned channel", &ChannelStrip::handle_UserAssignableLayer, 2, 1},
+      {"assigned channel again", &ChannelStrip::handle_UserAssignableLayer, 2, 0},
+      {"user-defined bank, another target", &ChannelStrip::handle_SetupUserDefineLayer, 2, 0},
+      {"target user-defined", &ChannelStrip::handle_setupRemote, ChannelStrip::kTargetUserDefined, 1},
+      {"target again", &ChannelStrip::handle_setupRemote, ChannelStrip::kTargetUserDefined, 0},
+      {"user-defined bank", &ChannelStrip::handle_SetupUserDefineLayer, 3, 1},
+      {"user-defined bank again", &ChannelStrip::handle_SetupUserDefineLayer, 3, 0},
+      {"bank, another target", &ChannelStrip::handle_SetupUserAssignLayer, 1, 0},
+      {"assigned channel, another target", &ChannelStrip::handle_UserAssignableLayer, 1, 0},
+  };
+  for (const auto& step : steps) {
+    const int before = s.rebindingCount();
+    // The handlers read the target from its notifier: the model holds the new one first.
+    if (step.report == &ChannelStrip::handle_setupRemote)
+      sceneStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, step.value);
+    (s.*step.report)(step.value);
+    runPosted();
+    EXPECT_EQ(s.rebindingCount(), before + step.rebindings) << step.what;
+  }
 }
 
 TEST_F(Rebinding, ABurstOfLayerChangesRebindsOnceOnTheLast) {
@@ -131,6 +181,31 @@ TEST_F(Rebinding, AnStInKeyRebindsOnlyTheStripOfThatStereoInput) {
   EXPECT_EQ(strip(w, 17).channel(), 34);
   EXPECT_EQ(strip(w, 16).widgetAs<CLabelDisplay>("chIndex_display")->text(),
             QStringLiteral("ST1R"));
+  // The last stereo input follows its own key.
+  consoleStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn4, 0, 1);
+  settle();
+  runPosted();
+  EXPECT_EQ(strip(w, 19).channel(), 39);
+  EXPECT_EQ(strip(w, 18).channel(), 36);
+  consoleStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn4, 0, 0);
+  settle();
+  runPosted();
+  EXPECT_EQ(strip(w, 19).channel(), 38) << "back on its left side";
+}
+
+// The pair mode rebinds the strips of layers 0 and 1; the master layer has no pairs.
+TEST_F(Rebinding, ThePairModeRebindsOnlyTheInputLayers) {
+  for (int layer : {0, 2}) {
+    MainMixerLayerWindow& w = openMain(layer);
+    const int before = strip(w, 3).rebindingCount();
+    // (The console's procs keep the pair mode at 0: a scene brings it, its notifier reports.)
+    sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 1);
+    for (ChannelStrip* s : strips(w)) s->handle_pairModeNotifier(1);
+    runPosted();
+    EXPECT_EQ(strip(w, 3).rebindingCount(), before + (layer == 2 ? 0 : 1)) << "layer " << layer;
+    EXPECT_EQ(strip(w, 3).channel(), layer == 2 ? 43 : 6) << "layer " << layer;
+    closeWindow(&w);
+  }
 }
 
 // The remote layer's notifiers: a new target rebinds the strips, and the user-assignable map

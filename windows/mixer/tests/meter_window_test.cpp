@@ -69,6 +69,7 @@ TEST_F(MeterWindow, TheFormIsUnderstoodAndFixedAtItsSize) {
   EXPECT_EQ(w.font().family(), QStringLiteral("Meridane Dot Font 1"));
   EXPECT_EQ(w.size(), QSize(423, 607));
   EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "it cannot be resized";
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(w.currentTab(), -1);
   EXPECT_EQ(w.tabPages(), (QList<int>{0, 4, 1, 2, 3}));
   // The stack's pages by their identifiers; the input page until a tab is chosen.
@@ -82,8 +83,21 @@ TEST_F(MeterWindow, TheFormIsUnderstoodAndFixedAtItsSize) {
   EXPECT_EQ(w.shownPage(), 0);
   // One template meter per block before the window is initialised.
   EXPECT_EQ(w.findChildren<CMeter*>().size(), 13);
-  auto* popup = w.widgetAs<QWidget>("cPopup1_2");
-  EXPECT_EQ(popup->property("labels").toString(), QStringLiteral("Pre EQ;Pre Fader;Post Fader"));
+  // The three metering-point pop-ups: input, master (the output point), ST IN.
+  const struct {
+    const char* name;
+    const char* address;
+  } points[] = {{"cPopup1", "00kSetupMeterSetup/kMeterSetupInpPoint"},
+                {"cPopup1_2", "00kSetupMeterSetup/kMeterSetupOutPoint"},
+                {"cPopup1_3", "00kSetupMeterSetup/kMeterSetupInpPoint"}};
+  for (const auto& p : points) {
+    EXPECT_EQ(w.widgetAs<QWidget>(p.name)->property("labels").toString(),
+              QStringLiteral("Pre EQ;Pre Fader;Post Fader"))
+        << p.name;
+    EXPECT_EQ(w.widgetAs<QWidget>(p.name)->property("namedAddress").toString(),
+              QLatin1String(p.address))
+        << p.name;
+  }
 }
 
 TEST_F(MeterWindow, TheRowsStandWhereTheHelpersPutThem) {
@@ -149,6 +163,10 @@ TEST_F(MeterWindow, EveryMeterIsClonedAndBoundToItsChannel) {
       EXPECT_EQ(m->meterChannel(), b.channel) << "subscribed, channel " << r.first + i;
       EXPECT_FALSE(m->reductionMode());
       EXPECT_FALSE(m->isHidden());
+      // The stereo page shows levels only; the others show reductions too.
+      if (QLatin1String(r.frame) != QLatin1String("frame4")) {
+        EXPECT_FALSE(m->reductionImage().isNull()) << "the reduction picture, " << r.first + i;
+      }
     }
   }
   // The effect page: unit k's two inputs and two outputs in the column pair at 62 + 28k.
@@ -173,7 +191,8 @@ TEST_F(MeterWindow, EveryMeterIsClonedAndBoundToItsChannel) {
     EXPECT_EQ(NS_MeterCommon::metersBelow(frame(w, it.key().toLatin1().constData())).size(),
               it.value())
         << it.key();
-  // Clones carry no object name; the templates keep theirs.
+  // Clones carry no object name; the templates keep theirs. A second set-up clones nothing.
+  w.postInitialize(*api);
   EXPECT_EQ(w.findChildren<CMeter*>().size(), 32 + 8 + 18 + 2 + 16);
   EXPECT_EQ(w.findChildren<CMeter*>(QStringLiteral("meter_01")).size(), 1);
 }
@@ -358,11 +377,24 @@ TEST_F(MeterWindow, TheUnboundModePicturesChangeNothing) {
   settle();
   EXPECT_EQ(stored(mem::kSetupMeterSetup, mem::kMeterSetupModeMaster, 0), 0);
   EXPECT_EQ(stored(mem::kSetupMeterSetup, mem::kMeterSetupPeakHold, 0), 0);
-  // The bound keys write their parameters.
-  controltest::press(w.widget(QStringLiteral("compGRButton1_2")), QPoint(3, 3));
-  controltest::release(w.widget(QStringLiteral("compGRButton1_2")), QPoint(3, 3));
-  settle();
-  EXPECT_EQ(stored(mem::kSetupMeterSetup, mem::kMeterSetupModeMaster, 0), 1);
+  // The bound keys write their parameters, each its own mode.
+  const struct {
+    const char* key;
+    int tab;
+    unsigned long param;
+    int mode;
+  } keys[] = {{"compGRButton1_2", 2, mem::kMeterSetupModeMaster, 1},
+              {"levelButton1_2", 2, mem::kMeterSetupModeMaster, 0},
+              {"gateGRButton1", 0, mem::kMeterSetupModeInput, 2},
+              {"compGRButton1", 0, mem::kMeterSetupModeInput, 1},
+              {"levelButton1", 0, mem::kMeterSetupModeInput, 0}};
+  for (const auto& k : keys) {
+    w.tabChanged(k.tab);
+    controltest::press(w.widget(QLatin1String(k.key)), QPoint(3, 3));
+    controltest::release(w.widget(QLatin1String(k.key)), QPoint(3, 3));
+    settle();
+    EXPECT_EQ(stored(mem::kSetupMeterSetup, k.param, 0), k.mode) << k.key;
+  }
 }
 
 }  // namespace

@@ -48,8 +48,18 @@ TEST_F(MixerWindow, TwentyStripsOfTheConsolesLayer) {
   EXPECT_EQ(w.maximumSize(), QSize(20 * 37 + 4, 614));
   EXPECT_EQ(w.size(), w.maximumSize());
   for (int i = 0; i < 20; ++i) EXPECT_EQ(strip(w, i).x(), 37 * i) << i;
+  // Its frame in the workspace follows its size.
+  auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+  ASSERT_NE(frame, nullptr);
+  w.resize(400, 300);
+  EXPECT_EQ(frame->size(), w.size().grownBy(frame->contentsMargins()));
   // Opening binds each strip once: the notifiers' first reports change nothing.
   for (int i = 0; i < 20; ++i) EXPECT_EQ(strip(w, i).rebindingCount(), 1) << i;
+  // A second set-up builds nothing more.
+  w.postInitialize(*api);
+  runPosted();
+  EXPECT_EQ(w.findChildren<ChannelStrip*>().size(), 20);
+  EXPECT_EQ(w.findChildren<MixerChannelGroup*>().size(), 1);
 }
 
 TEST_F(MixerWindow, TheMainWindowFollowsAndDrivesTheConsolesLayer) {
@@ -115,6 +125,22 @@ TEST_F(MixerWindow, TheStateWordHoldsHiddenSectionsAndTheLayer) {
   ASSERT_EQ(w.ppd_save(saved), 0);
   EXPECT_EQ(saved.toUInt(), 0x03000005u);
   EXPECT_EQ(w.group()->height(), 610 - 21 - 10);
+  // The group reports, and the window saves, the sections of its first strip.
+  strip(w, 0).setState(0x4);
+  for (int i = 1; i < 20; ++i) strip(w, i).setState(0x8);
+  EXPECT_FALSE(w.group()->getLayerVisible(2));
+  EXPECT_TRUE(w.group()->getLayerVisible(3));
+  ASSERT_EQ(w.ppd_save(saved), 0);
+  EXPECT_EQ(saved.toUInt(), 0x03000004u);
+  // Bits above the sections' never reach the layer's.
+  for (ChannelStrip* s : strips(w)) s->setState(0x30000004u);
+  ASSERT_EQ(w.ppd_save(saved), 0);
+  EXPECT_EQ(saved.toUInt(), 0x03000004u);
+  // A word of layer 4, one past the last, brings the sections and no layer.
+  ASSERT_EQ(w.ppd_load(QVariant(0x04000001u)), 0);
+  runPosted();
+  EXPECT_EQ(w.currentLayer(), 3);
+  EXPECT_TRUE(strip(w, 0).isLayerHidden(0));
 }
 
 // A view that never got a layer saves layer 15; that word brings no layer back, and the main
@@ -155,6 +181,10 @@ TEST_F(MixerWindow, TheSurroundModeShowsThePannerOnTheInputs) {
     EXPECT_FALSE(s->widget(QStringLiteral("surroundFrame"))->isHidden()) << s->channel();
   }
   // The scene's surround mode 1 (3-1) has no LFE; 5.1 has.
+  EXPECT_TRUE(input.widget(QStringLiteral("layer_surroundLFE"))->isHidden());
+  consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 1);
+  settle();
+  EXPECT_FALSE(input.widget(QStringLiteral("surroundFrame"))->isHidden());
   EXPECT_TRUE(input.widget(QStringLiteral("layer_surroundLFE"))->isHidden());
   consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 2);
   settle();

@@ -202,6 +202,12 @@ TEST_F(StereoPanel, TheSurroundSetShowsEachChannelFromItsBus) {
   buses = busesShown(*panel);
   EXPECT_EQ(buses.value("meter_5_1_C"), 4) << "the later bus, 5";
   EXPECT_EQ(buses.value("meter_5_1_LS"), 2) << "LS on no bus: its own bus 3";
+  // R on bus 1 and L on bus 2: the first bus is metered too.
+  consoleStores(mem::kSetupSurrBusAssign, mem::kSurr51BusAssign, 0, 1);
+  settle();
+  buses = busesShown(*panel);
+  EXPECT_EQ(buses.value("meter_5_1_R"), 0) << "bus 1";
+  EXPECT_EQ(buses.value("meter_5_1_L"), 1) << "bus 2";
 
   // 6.1 with BS (5) on no bus.
   const long order61[] = {0, 1, 2, 3, 4, 6, 6};
@@ -213,12 +219,26 @@ TEST_F(StereoPanel, TheSurroundSetShowsEachChannelFromItsBus) {
   buses = busesShown(*panel);
   EXPECT_EQ(buses.value("meter_6_1_BS"), 5) << "bus 6";
   EXPECT_EQ(buses.value("meter_6_1_LFE"), 6);
+  // The console moves C to bus 3: the set follows.
+  consoleStores(mem::kSetupSurrBusAssign, mem::kSurr61BusAssign, 2, 4);
+  settle();
+  buses = busesShown(*panel);
+  EXPECT_EQ(buses.value("meter_6_1_C"), 2) << "bus 3";
+  EXPECT_EQ(buses.value("meter_6_1_LS"), 4) << "bus 5";
 
-  // 3-1 shows its set; stereo the stereo meters again.
+  // 3-1 shows its set from its own assignment (C on bus 4, S on bus 3); stereo the stereo
+  // meters again.
+  const long order31[] = {0, 1, 3, 2};
+  for (int b = 0; b < 4; ++b)
+    sceneStores(mem::kSetupSurrBusAssign, mem::kSurr31BusAssign, b, order31[b]);
   consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 1);
   settle();
   EXPECT_EQ(panel->shownMeterSet(), 1);
-  EXPECT_EQ(busesShown(*panel).size(), 4);
+  buses = busesShown(*panel);
+  EXPECT_EQ(buses.size(), 4);
+  EXPECT_EQ(buses.value("meter_3_1_R"), 1);
+  EXPECT_EQ(buses.value("meter_3_1_C"), 3) << "bus 4";
+  EXPECT_EQ(buses.value("meter_3_1_S"), 2) << "bus 3";
   consoleStores(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 0);
   settle();
   EXPECT_EQ(panel->shownMeterSet(), 0);

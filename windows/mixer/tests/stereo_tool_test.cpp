@@ -4,6 +4,7 @@
 
 #include "stereo_tool.h"
 
+#include <widgets/on_off_button.h>
 #include <widgets/radio_button.h>
 
 #include <memapi/editor_windows.h>
@@ -49,6 +50,8 @@ TEST_F(StereoToolDock, DocksOnTheRightOfTheMainWindow) {
   EXPECT_EQ(tool->sizeHint(), QSize(77, 650));
   EXPECT_EQ(tool->minimumSizeHint(), QSize(77, 650));
   EXPECT_EQ(page->contextMenuPolicy(), Qt::NoContextMenu) << "no dock menu";
+  EXPECT_FALSE(tool->widgetAs<COnOffButton>("master_online_indicator")->isOn())
+      << "no console heard from yet";
   // The left and right areas take it, the top and bottom do not.
   const struct {
     Qt::DockWidgetArea area;

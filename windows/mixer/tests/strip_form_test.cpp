@@ -162,6 +162,12 @@ TEST_F(StripForm, LanguageChangeGivesImagesAndAddresses) {
                            "FaderMasterGroup_sorvik.png;FaderRemote_sorvik.png;"
                            "FaderStIn_sorvik_2.png"));
   EXPECT_EQ(s.widgetAs<CLabelDisplay>("display_common")->text(), QStringLiteral("label"));
+  // The send bars: levels, and each send's on switch.
+  for (const char* sends : {"CompositeAux1", "CompositeAux2", "CompositeAux3"}) {
+    auto* bar = s.widgetAs<CCompositeAux>(sends);
+    EXPECT_EQ(bar->namedAddress(), QStringLiteral("FEkInputAUX/kAUX%1Level")) << sends;
+    EXPECT_EQ(bar->altNamedAddress(), QStringLiteral("FEkInputAUX/kAUX%1On")) << sends;
+  }
   for (COnOffButton* key : s.findChildren<COnOffButton*>())
     EXPECT_TRUE(key->text().isEmpty()) << str(key->objectName());
 }

@@ -9,6 +9,7 @@
 #include <widgets/name_editor.h>
 #include <widgets/on_off_button.h>
 #include <widgets/popup.h>
+#include <widgets/state_display.h>
 
 #include <QTest>
 
@@ -52,6 +53,11 @@ TEST_F(Names, TheIndexLabelCountsTheSurfaceOrNamesTheChannel) {
     ASSERT_EQ(s.channel(), c.channel) << c.label;
     EXPECT_EQ(indexOf(s), QLatin1String(c.label));
   }
+  // The last stereo input on its right side.
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 0);
+  sceneStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn4, 0, 1);
+  ASSERT_EQ(show(0, 19).channel(), 39);
+  EXPECT_EQ(indexOf(*own), QStringLiteral("ST4R"));
   FixedChannelStrip stereo(holder.get(), 56);
   stereo.setStripType(ChannelStrip::kMixerStripType);
   stereo.postInitialize(*api);
@@ -75,6 +81,9 @@ TEST_F(Names, AFaderGroupMasterBindsItsFixedChannel) {
   const MasterCase cases[] = {
       {128, 77, "GroupD", "GrpD", mem::kInFaderGrpMaster, mem::kInFaderGrpMaster, 3},
       {135, 84, "GroupS", "GrpS", mem::kOutFaderGrpMaster, mem::kOutFaderGrpMaster, 2},
+      {136, 85, "GroupT", "GrpT", mem::kOutFaderGrpMaster, mem::kOutFaderGrpMaster, 3},
+      {133, 82, "GroupQ", "GrpQ", mem::kOutFaderGrpMaster, mem::kOutFaderGrpMaster, 0},
+      {125, 74, "GroupA", "GrpA", mem::kInFaderGrpMaster, mem::kInFaderGrpMaster, 0},
   };
   consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, ChannelStrip::kTargetUserAssignable);
   for (const MasterCase& c : cases) {
@@ -99,6 +108,7 @@ TEST_F(Names, AFaderGroupMasterBindsItsFixedChannel) {
     }
     EXPECT_TRUE(s.widget(QStringLiteral("meter"))->isHidden());
     EXPECT_TRUE(s.widget(QStringLiteral("select"))->isHidden());
+    EXPECT_EQ(s.widgetAs<StateDisplayWidget>("Fader")->value(), 3) << "the group master picture";
   }
 }
 
@@ -124,6 +134,20 @@ TEST_F(Names, AShortNameIsWrittenOnReturnAndRestoredOnEscape) {
   EXPECT_EQ(storedName(), QStringLiteral("KB  "));
   EXPECT_EQ(field->text(), QStringLiteral("KB"));
   EXPECT_FALSE(field->hasFocus());
+
+  // A short name has four characters: a fifth is not taken.
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, QStringLiteral("VOCAL"));
+  EXPECT_EQ(field->text(), QStringLiteral("VOCA"));
+  QTest::keyClick(field, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(storedName(), QStringLiteral("VOCA"));
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, QStringLiteral("KB"));
+  QTest::keyClick(field, Qt::Key_Return);
+  settle();
 
   field->setFocus();
   field->selectAll();
@@ -168,6 +192,12 @@ TEST_F(Names, TheRemoteLayersNamesFollowItsTarget) {
     EXPECT_FALSE(s.widget(QStringLiteral("fader"))->isHidden());
     EXPECT_FALSE(s.widget(QStringLiteral("on"))->isHidden());
   }
+  // Back on an input the strip observes the input's name again.
+  ChannelStrip& input = show(0, 7);
+  ASSERT_NE(input.nameObserver(), nullptr);
+  EXPECT_EQ(input.nameObserver()->globalIndex(), int(mem::kInputChannelName));
+  EXPECT_EQ(input.nameObserver()->channel(), 7);
+  show(3, 12);
   // A DAW target shows its word, read-only; the remote strip's fader and keys go.
   consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, 3);
   settle();
@@ -175,9 +205,17 @@ TEST_F(Names, TheRemoteLayersNamesFollowItsTarget) {
   ChannelStrip& s = *own;
   EXPECT_EQ(nameField(s)->text(), QStringLiteral("DAW"));
   EXPECT_TRUE(nameField(s)->isReadOnly());
+  EXPECT_EQ(s.widgetAs<StateDisplayWidget>("Fader")->value(), 4) << "the remote fader picture";
   EXPECT_EQ(s.nameObserver(), nullptr);
   for (const char* gone : {"fader", "select", "on", "onGray", "solo"})
     EXPECT_TRUE(s.widget(QLatin1String(gone))->isHidden()) << gone;
+  // The other DAW targets show the word too; a target of none shows nothing.
+  for (int target : {2, 4, 6, 0}) {
+    consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, target);
+    settle();
+    runPosted();
+    EXPECT_EQ(nameField(s)->text(), target ? QStringLiteral("DAW") : QString()) << target;
+  }
 }
 
 using Entries = std::vector<std::pair<QString, int>>;

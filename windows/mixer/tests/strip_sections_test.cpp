@@ -66,6 +66,8 @@ TEST(StripSections, TheSameStateLaysOutOnceAndHideAloneNotAtAll) {
   s.collapseLayer(0, false);
   EXPECT_EQ(s.getState(), 0x4u);
   EXPECT_EQ(s.layoutCount(), before + 2);
+  s.collapseLayer(0, false);
+  EXPECT_EQ(s.getState(), 0x4u) << "showing a shown section keeps it shown";
 }
 
 struct ShownCase {
@@ -91,11 +93,27 @@ TEST_F(DisplayRules, EachKindOfChannelShowsItsControls) {
        {"display_common", "select", "fader", "meter", "stInMeterRight", "sourcePopup", "pan"},
        {"chnlDirectButton", "sourcePopup_2", "insertButton", "gateButton", "cThresholdMeter2",
         "routingTextSlider", "compButton", "cCompCurve1", "delayButton", "delayTextSlider"}},
+      {"first stereo input",
+       0,
+       16,
+       {"display_common", "select", "fader", "meter", "stInMeterRight", "pan"},
+       {"chnlDirectButton", "sourcePopup_2", "insertButton", "gateButton", "compButton",
+        "delayButton"}},
+      {"last stereo input",
+       1,
+       19,
+       {"display_common", "select", "fader", "meter", "stInMeterRight", "pan"},
+       {"chnlDirectButton", "gateButton", "compButton", "delayTextSlider"}},
       {"AUX",
        2,
        2,
        {"compButton", "eqButton", "insertButton", "select", "fader", "meter"},
        {"display_common", "gateButton", "phaseButton", "sourcePopup", "pan", "surroundFrame"}},
+      {"last remote, no target",
+       3,
+       15,
+       {},
+       {"meter", "solo", "select", "fader", "on", "onGray"}},
       {"remote, no target",
        3,
        0,
@@ -146,6 +164,42 @@ TEST_F(DisplayRules, TheSoloDisplayChoosesTheOnKey) {
   }
 }
 
+TEST_F(DisplayRules, TheLastStereoInputsRightSideIsAStereoInput) {
+  sceneStores(mem::kBackupKeySelect, mem::kKeySelectSelStIn4, 0, 1);
+  ChannelStrip& s = show(1, 19);
+  ASSERT_EQ(s.channel(), 39);
+  EXPECT_FALSE(s.widget(QStringLiteral("display_common"))->isHidden());
+  EXPECT_FALSE(s.widget(QStringLiteral("pan"))->isHidden());
+  for (const char* name : {"chnlDirectButton", "gateButton", "compButton", "delayButton"})
+    EXPECT_TRUE(s.widget(QLatin1String(name))->isHidden()) << name;
+}
+
+// A stereo input is silenced by another channel's solo as a mono input is.
+TEST_F(DisplayRules, AStereoInputFollowsTheSoloState) {
+  ChannelStrip& s = show(0, 16);
+  ASSERT_EQ(s.channel(), 32);
+  consoleStores(mem::kInputChannelOn, mem::kChannelOn, 32, 1);
+  consoleStores(mem::kBackupSolo, mem::kSoloInOutGlobal, 0, 0);
+  for (int status : {1, 0}) {
+    consoleStores(mem::kSetupSolo, mem::kSoloStatus, 0, status);
+    settle();
+    EXPECT_EQ(s.widget(QStringLiteral("onGray"))->isHidden(), status == 0) << status;
+  }
+}
+
+// An output greys its on key while it is off, whatever the solo state.
+TEST_F(DisplayRules, AnOutputGreysItsOnKeyWhileOff) {
+  ChannelStrip& s = show(2, 2);
+  ASSERT_EQ(s.channel(), 42);
+  consoleStores(mem::kSetupSolo, mem::kSoloStatus, 0, 1);
+  for (int on : {0, 1, 0}) {
+    consoleStores(mem::kAUXChannelOn, mem::kChannelOn, 2, on);
+    settle();
+    EXPECT_EQ(s.widget(QStringLiteral("onGray"))->isHidden(), on != 0) << on;
+    EXPECT_EQ(s.widget(QStringLiteral("on"))->isHidden(), on == 0) << on;
+  }
+}
+
 TEST_F(DisplayRules, AStereoInputHasTwoMeterColumns) {
   ChannelStrip& s = show(0, 18);
   ASSERT_EQ(s.channel(), 36);
@@ -159,6 +213,19 @@ TEST_F(DisplayRules, AStereoInputHasTwoMeterColumns) {
   EXPECT_EQ(right->namedAddress(), left->namedAddress());
   EXPECT_TRUE(right->isBound());
   for (CMeter* m : {left, right}) EXPECT_EQ(m->meterImage().size(), m->size());
+  // A remote strip assigned a stereo input shows both columns: the meter it had was hidden.
+  consoleStores(mem::kUserAssignableLayer, mem::kAssignedChannel4, 0, 122);
+  settle();
+  ChannelStrip& remote = show(3, 3);
+  ASSERT_EQ(remote.channel(), 61);
+  EXPECT_TRUE(remote.widget(QStringLiteral("meter"))->isHidden());
+  consoleStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, ChannelStrip::kTargetUserAssignable);
+  settle();
+  runPosted();
+  ASSERT_EQ(remote.channel(), 34);
+  ASSERT_NE(remote.stInMeterRight(), nullptr);
+  EXPECT_FALSE(remote.widget(QStringLiteral("meter"))->isHidden());
+  EXPECT_FALSE(remote.stInMeterRight()->isHidden());
   // The same strip on a mono channel: one column again where the form has it.
   show(0, 2);
   EXPECT_EQ(s.stInMeterRight(), nullptr);

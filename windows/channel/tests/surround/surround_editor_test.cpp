@@ -147,6 +147,13 @@ TEST_F(SurroundEditorTest, OpeningWhileTheConsoleIsOnABusPutsTheEditorOnTheFirst
     EXPECT_EQ(p->channel(), 0);
 }
 
+TEST_F(SurroundEditorTest, OpeningOnTheLastInputStaysThere) {
+  open(39);
+  EXPECT_EQ(editor->HARDWARE->ownChannel(), 39);
+  EXPECT_EQ(editor->se_surround_widget->channel(), 39);
+  EXPECT_EQ(editor->chName_display->maxLength(), 16) << "a channel name's length";
+}
+
 TEST_F(SurroundEditorTest, TheWholeWindowStandsOnItsChannelAndTheNotifiersOnTheirOwn) {
   open(5);
   EXPECT_EQ(editor->HARDWARE->ownChannel(), 5);
