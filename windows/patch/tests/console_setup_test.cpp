@@ -144,11 +144,12 @@ class OddSurroundModel : public TMemAPI {
   long getIndParam(unsigned long global, unsigned long param, int channel,
                    unsigned char flag) const override {
     if (global == mem::kSceneSurroundMode) return 5;
+    if (global == mem::kScenePairMode) return 2;
     return TMemAPI::getIndParam(global, param, channel, flag);
   }
 };
 
-// Such a mode shows no button checked, and OK leaves the mode as it is rather than writing
+// Such a surround mode shows no button checked, and OK leaves the mode as it is rather than writing
 // "no button".
 TEST_F(ConsoleSetupTest, AModeWithoutAButtonIsLeftAsItIs) {
   OddSurroundModel model;
@@ -158,6 +159,8 @@ TEST_F(ConsoleSetupTest, AModeWithoutAButtonIsLeftAsItIs) {
   consoleSetup dialog(page.get());
   dialog.postInitialize(model);
   EXPECT_EQ(dialog.findChild<QRadioButton*>("cs_radio_0")->group()->checkedId(), -1);
+  EXPECT_EQ(dialog.findChild<QRadioButton*>("cs_pair_Hor")->group()->checkedId(), 0)
+      << "a pair mode other than 1 shows the first button";
   dialog.findChild<QPushButton*>("ok_item")->click();
   EXPECT_EQ(model.TMemAPI::getIndParam(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 0), 2);
   EXPECT_EQ(model.TMemAPI::getIndParam(mem::kSetupPreference, mem::kPreference, kAll, 0), 1)

@@ -9,7 +9,9 @@
 #include "synchronization.h"
 #include "system_setup.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace dialogtest {
 namespace {
@@ -65,6 +67,34 @@ TEST_F(DialogFormTest, WhatARowGetsWrongIsReportedByRow) {
   ASSERT_NE(missing, nullptr);
   EXPECT_TRUE(missing->pixmap().isNull()) << "an absent picture leaves the label empty";
   EXPECT_TRUE(missing->text().isEmpty());
+}
+
+// A group box holds its rows in a column with the form's margins, at the top of the box; a
+// second box setting is refused.
+TEST_F(DialogFormTest, AGroupBoxHoldsItsRowsInAColumnAtItsTop) {
+  const FormRow rows[] = {
+      {"grid1", "grid", "", "", "", ""},
+      {"box1", "QGroupBox", "grid1", "0,0", "Box", "box=v"},
+      {"inside", "QLabel", "box1", "", "In", ""},
+      {"box2", "QGroupBox", "grid1", "1,0", "Again", "box=v box=h"},
+  };
+  QDialog form;
+  DialogFormBuilder builder(form);
+  builder.build(rows);
+  EXPECT_EQ(builder.problems(), QStringList{"box2: box=h"});
+  auto* box = builder.get<QGroupBox>("box1");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->layout(), nullptr);
+  EXPECT_EQ(box->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
+  EXPECT_EQ(box->layout()->spacing(), 6);
+  auto* inner = box->findChild<QLayout*>(QStringLiteral("box1Layout"));
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->alignment(), Qt::AlignTop);
+  EXPECT_GE(inner->indexOf(builder.widget(QStringLiteral("inside"))), 0);
+  EXPECT_NE(qobject_cast<QVBoxLayout*>(builder.get<QGroupBox>("box2")->findChild<QLayout*>(
+                QStringLiteral("box2Layout"))),
+            nullptr)
+      << "the first box setting holds";
 }
 
 }  // namespace

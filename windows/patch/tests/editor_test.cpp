@@ -1,5 +1,6 @@
 // The patch editor window opened through the memory API's window command: its form, its grids,
 // the page buttons, the pairing state, repeated initialisation and a picture of every page.
+#include "form_rows.h"
 #include "matrix_canvas.h"
 #include "patch_effect.h"
 #include "patch_fixture.h"
@@ -134,6 +135,40 @@ TEST_F(PatchEditor, APairingChangeReachesAllFiveGrids) {
   // The hidden INSERT page's row strip numbers its channels in pair order.
   const MatrixTitleElement& ch = grid(3).rowTitleCanvas()->titles().front();
   EXPECT_EQ(lineLabel(api.get(), ch, 1, 1, 0, false), QStringLiteral("17"));
+}
+
+// The pairing the model holds when the window opens reaches every grid, and so does the one it
+// holds when the window is initialised again.
+TEST_F(PatchEditor, TheGridsTakeThePairingOfTheModelAtEveryInitialisation) {
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 1);
+  settle();
+  open();
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(grid(n).common().pairMode0, 1) << n;
+  sceneStores(mem::kScenePairMode, mem::kPairMode, 0, 0);  // no observer is told
+  settle();
+  api->updatePatchEditor();
+  runPosted();
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(grid(n).common().pairMode0, 0) << n;
+}
+
+// A setting the form's builder cannot apply is reported by its row, word for word.
+TEST_F(PatchEditor, SettingsTheFormCannotApplyAreReported) {
+  const patchform::FormRow rows[] = {
+      {"two", "COnOffButton", "", 0, 0, 38, 14, "images=a.png/b.png"},
+      {"four", "COnOffButton", "", 0, 0, 38, 14, "images=a.png/b.png/c.png/d.png"},
+      {"three", "COnOffButton", "", 0, 0, 38, 14, "images=a.png/b.png/c.png"},
+      {"font2", "QLabel", "", 0, 0, 10, 10, "font=2"},
+      {"strong", "QLabel", "", 0, 0, 10, 10, "focus=strong"},
+      {"bare", "QLabel", "", 0, 0, 10, 10, "scaledContents"},
+      {"enum", "CPatchMatrix", "", 0, 0, 100, 100, "vScrollBarSw=Sometimes"},
+  };
+  QWidget form;
+  patchform::PatchFormBuilder builder(form);
+  builder.build(rows);
+  EXPECT_EQ(builder.problems(),
+            (QStringList{"two: images=a.png/b.png", "four: images=a.png/b.png/c.png/d.png",
+                         "font2: font=2", "strong: focus=strong", "bare: scaledContents",
+                         "enum: vScrollBarSw=Sometimes"}));
 }
 
 TEST_F(PatchEditor, RepeatedInitialisationRegistersOnce) {

@@ -177,6 +177,27 @@ TEST_F(PatchGrid, ClearPatchAlwaysAsksAndClearsTheTablesDestinations) {
   EXPECT_EQ(stored(mem::kSoloCascadeInput, 0, 1), 0);
 }
 
+// The canvas takes a point (x, y): with rows as destinations the row is its y.
+TEST_F(PatchGrid, PositionsAreAdjustedOnTheDestinationOfThePoint) {
+  const TCellTable& rows = canvas(1).cellTable();  // rows are the destinations
+  const TCellTable& columns = canvas(3).cellTable();  // columns are the destinations
+  const struct {
+    int destination, position;
+  } cases[] = {{45, 20}, {45, 30}, {0, 20}};
+  for (auto c : cases) {
+    for (bool toCell : {true, false}) {
+      EXPECT_EQ(canvas(1).adjustPosition(c.position, c.destination, false, toCell),
+                rows.adjustPosition(c.destination, c.position, false, toCell))
+          << c.destination << "/" << c.position;
+      EXPECT_EQ(canvas(3).adjustPosition(c.destination, c.position, true, toCell),
+                columns.adjustPosition(c.destination, c.position, true, toCell))
+          << c.destination << "/" << c.position;
+    }
+  }
+  // The cascade row moves a position past its blank cells; row 20 has none there.
+  EXPECT_NE(rows.adjustPosition(45, 20, false, true), rows.adjustPosition(20, 45, false, true));
+}
+
 TEST_F(PatchGrid, AnchoredGridsKeepTheirMargins) {
   CPatchMatrix& g = grid(1);
   QWidget* parent = g.parentWidget();
@@ -184,6 +205,11 @@ TEST_F(PatchGrid, AnchoredGridsKeepTheirMargins) {
   runPosted();
   EXPECT_EQ(g.geometry().right() + 1, 900 - 1);
   EXPECT_EQ(g.geometry().bottom() + 1, 700 - 1);
+  // Each margin keeps its own edge, at once.
+  g.setAnchorMarginRight(7);
+  g.setAnchorMarginBottom(4);
+  EXPECT_EQ(g.geometry().right() + 1, 900 - 7);
+  EXPECT_EQ(g.geometry().bottom() + 1, 700 - 4);
   g.setAnchor(false);
   const QSize kept = g.size();
   parent->resize(800, 600);

@@ -4,7 +4,9 @@
 #include "title_canvas.h"
 
 #include <memapi/named_address.h>
+#include <memapi/notifiers.h>
 #include <memory/element_ids.h>
+#include <memory/param_ids.h>
 
 #include <widgets/name_editor.h>
 
@@ -59,6 +61,11 @@ TEST_F(PatchTitles, NamesArePaddedAndTrimmed) {
   SetChannelName(api.get(), t[0].element, t[0].paramStart, 16, 3, QStringLiteral("Kick"));
   for (int k = 4; k < 16; ++k) EXPECT_EQ(stored(element, t[0].paramStart + k, 3), 32) << k;
   EXPECT_EQ(stored(element, t[0].paramStart, 3), 'K');
+  // A character beyond Latin-1 is written as 0.
+  SetChannelName(api.get(), element, t[0].paramStart, 16, 4, QString::fromUtf16(u"A\u0142"));
+  EXPECT_EQ(stored(element, t[0].paramStart, 4), 'A');
+  EXPECT_EQ(stored(element, t[0].paramStart + 1, 4), 0);
+  EXPECT_EQ(stored(element, t[0].paramStart + 2, 4), 32);
   EXPECT_EQ(GetChannelName(api.get(), element, t[0].paramStart, 16, 3), QStringLiteral("Kick"));
   EXPECT_TRUE(GetChannelName(nullptr, element, t[0].paramStart, 16, 3).isNull());
 }
@@ -98,6 +105,38 @@ TEST_F(PatchTitles, TheEditBoxWritesOnAcceptAndNotOnEscape) {
   rows.sltVerScroll(13);
   EXPECT_FALSE(rows.editing());
   EXPECT_EQ(rows.GetRowTitle(2), QStringLiteral("Tom"));
+}
+
+// Titles that start at a later channel observe the names of their own channels.
+TEST_F(PatchTitles, TheNamesOfEveryChannelOfAnEntryAreObserved) {
+  open();
+  CSimpleNotifier watcher;
+  const MatrixTitleList later =
+      parse(QStringLiteral("CH;4;NUM;\t\t28;FEkInputChannelName/kChannelNameLong1;16;1"));
+  const int name = mem::kChannelNameLong1;
+  const int first = observers(mem::kInputChannelName, name, 28);
+  const int last = observers(mem::kInputChannelName, name, 31);
+  const int past = observers(mem::kInputChannelName, name, 32);
+  regist_title_helper(api.get(), later, &watcher);
+  EXPECT_EQ(observers(mem::kInputChannelName, name, 28), first + 1);
+  EXPECT_EQ(observers(mem::kInputChannelName, name, 31), last + 1) << "the entry's last channel";
+  EXPECT_EQ(observers(mem::kInputChannelName, name, 32), past) << "one channel past the entry";
+  unregist_title_helper(api.get(), later, &watcher);
+  EXPECT_EQ(observers(mem::kInputChannelName, name, 31), last);
+}
+
+// Every entry's rows are drawn where they lie: the separator below a row of a later entry is
+// drawn as the one below a row of the first.
+TEST_F(PatchTitles, TheRowsOfEveryEntryAreDrawn) {
+  open();
+  CRowTitleCanvas& rows = *grid(1).rowTitleCanvas();
+  const CPatchCommon& c = grid(1).common();
+  const QImage shot = rows.grab().toImage();
+  const int x = c.rowTitle1Width / 2;
+  const QColor line(shot.pixel(x, c.cellBottom(2)));
+  ASSERT_NE(line, QColor(shot.pixel(x, c.cellTop(2) + 1))) << "a line, not the background";
+  for (int row : {33, 41, c.rowCount - 2})
+    EXPECT_EQ(QColor(shot.pixel(x, c.cellBottom(row))), line) << row;
 }
 
 TEST_F(PatchTitles, NoRegistrationIsLeftAfterDisconnect) {
