@@ -155,7 +155,7 @@ TEST(AutomixForm, HostileFormsAreRefused) {
        kWrongDataSize, kWrongDataSize},
       {"stream cut inside its block", [](Bytes& b) { mem_PutBE32(&b[kHeader], 8); }, kWrongDataSize,
        kWrongDataSize},
-      {"cut short", [](Bytes& b) { b.resize(b.size() - 3); }, kWrongDataSize, kWrongDataSize},
+      {"cut short", [](Bytes& b) { b.erase(b.end() - 3, b.end()); }, kWrongDataSize, kWrongDataSize},
       {"a size beyond the automix memory", [](Bytes& b) { mem_PutBE32(&b[36], 7251969); },
        kDestinationTooSmall, kNotEnoughMemory},
       {"a size that wraps with the header", [](Bytes& b) { mem_PutBE32(&b[36], 0xFFFFFFFF); },
