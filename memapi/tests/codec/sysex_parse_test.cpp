@@ -320,13 +320,15 @@ TEST(ValueRanges, AllParametersOrChannelsUpTo127) {
     ValueRange want;
   };
   const Case cases[] = {
-      {0x7F, 0x7F, 3, 2, {0, 3, 0, 2, true, true}},    {0x7F, 4, 3, 8, {0, 3, 4, 1, true, false}},
-      {2, 0x7F, 3, 8, {2, 1, 0, 8, false, true}},      {5, 6, 3, 8, {5, 1, 6, 1, false, false}},
+      {0x7F, 0x7F, 3, 2, {0, 3, 0, 2, true, true}},
+      {0x7F, 4, 3, 8, {0, 3, 4, 1, true, false}},
+      {2, 0x7F, 3, 8, {2, 1, 0, 8, false, true}},
+      {5, 6, 3, 8, {5, 1, 6, 1, false, false}},
       {0x7F, 0, 140, 1, {127, 1, 0, 1, false, false}},  // too many parameters: parameter 127
       {0, 0x7F, 1, 512, {0, 1, 127, 1, false, false}},  // too many channels: channel 127
       {0x7F, 0, 127, 1, {0, 127, 0, 1, true, false}},   // 127 parameters are still all
       {0x7F, 0, 128, 1, {127, 1, 0, 1, false, false}},
-      {0, 0x7F, 1, 127, {0, 1, 0, 127, false, true}},   // and 127 channels
+      {0, 0x7F, 1, 127, {0, 1, 0, 127, false, true}},  // and 127 channels
       {0, 0x7F, 1, 128, {0, 1, 127, 1, false, false}},
   };
   for (const auto& c : cases) {
