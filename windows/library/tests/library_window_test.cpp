@@ -86,6 +86,7 @@ TEST_F(LibraryWindow, EveryTabSetsBothSidesFromTheTabTable) {
   }
   // The effect unit the console selects, counted from 1.
   w.changeTab(kEffectTab);
+  EXPECT_EQ(consoleList().indexOrigin(), 1) << "the console's effects are numbered from 1";
   consoleStores(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2);
   ASSERT_TRUE(runUntil([&] { return unit->text() == QStringLiteral("3"); })) << unit->text();
 }
