@@ -37,6 +37,14 @@ TEST_F(LibraryDrag, ACopyAsksAndSelectsTheRowsWritten) {
   dragTo(consoleList(), 40, fileList(), rowCentre(fileList(), 20));
   EXPECT_EQ(asked().size(), 1u);
   EXPECT_TRUE(fileHeld(20).empty());
+
+  // Without the preference: copied without a question.
+  setPreference(TSystemPreferences::kStoreConfirmation, false);
+  select(consoleList(), {40});
+  dragTo(consoleList(), 40, fileList(), rowCentre(fileList(), 20));
+  EXPECT_TRUE(asked().empty());
+  EXPECT_EQ(fileHeld(20), fileHeld(5));
+  EXPECT_FALSE(fileHeld(20).empty());
 }
 
 // Five file rows onto the console's third-last row run past its end: asked, and Yes copies the
