@@ -167,6 +167,10 @@ TEST_F(LibraryDrag, TheDropMarkFollowsThePointer) {
       {false, 5, 5, true, false, 5},
       {true, 5, 5, true, false, 5},
       {true, 5, 0, true, true, 5},
+      {true, 5, 2, true, true, 5},
+      {true, 5, 3, true, false, 5},
+      {false, 5, 0, true, false, 5},  // the other list's rows only copy
+      {false, 5, list.rowHeight() - 1, true, false, 5},
       {true, 5, list.rowHeight() - 1, true, true, 6},
       {false, 0, 5, false, false, 0},  // read-only
       {false, 6, 5, false, false, 6},  // protected
