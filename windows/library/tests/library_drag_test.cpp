@@ -37,6 +37,12 @@ TEST_F(LibraryDrag, ACopyAsksAndSelectsTheRowsWritten) {
   dragTo(consoleList(), 40, fileList(), rowCentre(fileList(), 20));
   EXPECT_EQ(asked().size(), 1u);
   EXPECT_TRUE(fileHeld(20).empty());
+  // The question closed without an answer: nothing written either.
+  select(consoleList(), {40});
+  prompter->answer(-1);
+  dragTo(consoleList(), 40, fileList(), rowCentre(fileList(), 20));
+  EXPECT_EQ(asked().size(), 1u);
+  EXPECT_TRUE(fileHeld(20).empty());
 
   // Without the preference: copied without a question.
   setPreference(TSystemPreferences::kStoreConfirmation, false);
