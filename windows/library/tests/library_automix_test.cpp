@@ -105,6 +105,21 @@ TEST_F(LibraryAutomix, ANewOrderMarksTheDocumentAndAnInsertMovesTheBlockToItsPla
   EXPECT_EQ(titles(1, 4), (std::vector<std::string>{"A", "C", "B", "D"}));
 }
 
+TEST_F(LibraryAutomix, TheCurrentAutomixIsHandedOverOnlyWhenItFits) {
+  store(2, "Chorus");  // a store makes it the current automix too
+  unsigned long written = 99;
+  Bytes small(Automix::kHeaderSize + 8);
+  EXPECT_NE(consoleOp->getCurrentData(consoleOp->targetModule(), small.data(), small.size(),
+                                      &written),
+            0);
+  EXPECT_EQ(written, 0u) << "no length for an automix that was not handed over";
+  Bytes room(Automix::GetMaxCompressedSize(consoleOp->getCurrentSize()));
+  ASSERT_EQ(consoleOp->getCurrentData(consoleOp->targetModule(), room.data(), room.size(),
+                                      &written),
+            0);
+  EXPECT_GT(written, Automix::kHeaderSize);
+}
+
 TEST_F(LibraryAutomix, WithoutAMemoryThereAreNoSlots) {
   ListSide side;
   std::unique_ptr<CLibOperatorBasic> alone = createLibOperator(&side, kAutomix, false);
