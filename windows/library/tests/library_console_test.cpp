@@ -82,6 +82,15 @@ TEST_F(LibraryConsole, SwappingScenesInTheListSendsOnlyTheIndexTable) {
   EXPECT_EQ(sent(), std::vector<std::string>{"index table 0"});
   EXPECT_EQ(trimmed(consoleOp->getTitle(3)), "Scene 3");
   EXPECT_EQ(consoleSlot(kScene, 3), slot(kScene, 3));
+
+  // Inside a bulk change a new order is not sent at once.
+  transport->clear();
+  std::vector<unsigned char> table(consoleOp->getLibIndexTableSize());
+  consoleOp->getLibIndexTable(table.data());
+  consoleOp->replaceRawDataPre();
+  consoleOp->setLibIndexTable(table.data());
+  EXPECT_TRUE(sent().empty());
+  consoleOp->replaceRawDataPost(true);
 }
 
 TEST_F(LibraryConsole, StoringTwoRowsSendsOneStoreAndOneBulkJob) {
