@@ -112,6 +112,24 @@ TEST_F(LibraryUndo, TitleChangesToggleOnBothSides) {
   }
 }
 
+// Each link's undo puts back that link alone.
+TEST_F(LibraryUndo, PatchLinkChangesAreUndoneLinkByLink) {
+  use(kScene);
+  preset(kScene, 4, records().record(0, "Linked"));
+  const unsigned char in = consoleOp->getPatchLinkIn(4), out = consoleOp->getPatchLinkOut(4);
+  ASSERT_EQ(consoleOp->setPatchLinkIn(4, 5), 0);
+  ASSERT_EQ(consoleOp->getPatchLinkIn(4), 5);
+  document.UndoCurrentDisk();
+  EXPECT_EQ(consoleOp->getPatchLinkIn(4), in);
+  EXPECT_EQ(consoleOp->getPatchLinkOut(4), out);
+
+  ASSERT_EQ(consoleOp->setPatchLinkOut(4, 6), 0);
+  ASSERT_EQ(consoleOp->getPatchLinkOut(4), 6);
+  document.UndoCurrentDisk();
+  EXPECT_EQ(consoleOp->getPatchLinkOut(4), out);
+  EXPECT_EQ(consoleOp->getPatchLinkIn(4), in);
+}
+
 TEST_F(LibraryUndo, ASwapBetweenTheSidesIsOneStep) {
   use(kChannel);
   preset(kChannel, 4, records().record(int(kChannel), "Console"));
