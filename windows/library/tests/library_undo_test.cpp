@@ -40,6 +40,19 @@ TEST_F(LibraryUndo, AStoreOverAnEntryTogglesBetweenTheOldAndTheStoredData) {
   EXPECT_EQ(states, (std::vector<Bytes>{old, stored, old}));
 }
 
+// The entry a store filled is emptied again by its undo, even when it has been protected since.
+TEST_F(LibraryUndo, AStoreOntoAnEmptyEntryIsUndoneEvenWhenProtected) {
+  use(kEQ);
+  ASSERT_EQ(storeRows({59}), 0);  // row 59 is EQ number 60
+  ASSERT_FALSE(slot(kEQ, 60).empty());
+  {
+    QMutexLocker guard(&api->modelLock());
+    ASSERT_EQ(library(kEQ).SetProtect(60, true, 8191), 0);
+  }
+  document.UndoCurrentDisk();
+  EXPECT_TRUE(slot(kEQ, 60).empty());
+}
+
 TEST_F(LibraryUndo, AStoreToSeveralRowsIsOneStep) {
   use(kEQ);
   preset(kEQ, 50, records().record(int(kEQ), "Held"));
