@@ -141,6 +141,13 @@ TEST_F(LibraryConsole, StoringTwoRowsSendsOneStoreAndOneBulkJob) {
   EXPECT_EQ(prompter->progressRuns(), 1) << "one bulk job";
   EXPECT_FALSE(consoleSlot(kEQ, 49).empty());
   EXPECT_EQ(consoleSlot(kEQ, 50), slot(kEQ, 50));
+
+  // Its undo empties both slots as one bulk job too.
+  transport->clear();
+  document.UndoCurrentDisk();
+  EXPECT_EQ(prompter->progressRuns(), 2) << "one bulk job for the undo";
+  EXPECT_TRUE(consoleSlot(kEQ, 49).empty());
+  EXPECT_TRUE(consoleSlot(kEQ, 50).empty());
 }
 
 // Inside a bulk change, even a nested one, a clear sends nothing at once: the slots written go
