@@ -138,6 +138,22 @@ TEST_F(LibraryWindow, StoreAsksWithTheStorePreferenceAndNeedsASelection) {
   EXPECT_FALSE(held(52).empty());
 }
 
+// A protected row among the selection: store and clear say so and change nothing.
+TEST_F(LibraryWindow, StoreAndClearRefuseAProtectedSelection) {
+  Library& w = open(kEqTab);
+  const Bytes kept = records().record(int(kEQ), "Kept");
+  preset(kEQ, 60, kept);
+  preset(kEQ, 61, kept);
+  ASSERT_EQ(consoleList().libOperator()->setProtect(61, true), 0);
+  for (const auto command : {&Library::btnStoreClick, &Library::btnClearClick}) {
+    select(consoleList(), {59, 60});
+    (w.*command)();
+    EXPECT_EQ(asked(), std::vector<std::string>{"Protected."});
+    EXPECT_EQ(held(60), kept);
+    EXPECT_EQ(held(61).size(), kept.size());
+  }
+}
+
 // Storing rows 3, 4 and 7 writes the console's current data into all three; one undo restores
 // all three.
 TEST_F(LibraryWindow, OneStoreOfThreeRowsIsOneUndoStep) {
