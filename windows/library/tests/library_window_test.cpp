@@ -217,6 +217,11 @@ TEST_F(LibraryWindow, ProtectFollowsTheFirstSelectedRowWithData) {
   w.btnProtectClick();
   EXPECT_FALSE(protect->isOn());
   EXPECT_EQ(asked().back(), "Library is not Selected.");
+
+  // A selection with the read-only row 0 is not protected.
+  select(consoleList(), {0, 2});
+  w.btnProtectClick();
+  EXPECT_FALSE(consoleList().lib_GetProtect(2));
 }
 
 // The session keeps the tab; a window command of the GEQ or automix library raises the window
