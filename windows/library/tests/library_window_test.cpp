@@ -192,6 +192,26 @@ TEST_F(LibraryWindow, RecallNeedsOneReadableRowAndAsksWithTheRecallPreference) {
   EXPECT_EQ(prompter->questions().back().buttons, QStringList({"Yes", "No"}));
 }
 
+// A gate is recalled onto an input with a gate only.
+TEST_F(LibraryWindow, AGateIsRecalledOnlyOntoAnInputWithAGate) {
+  Library& w = open(kGateTab);
+  preset(2, 10, records().record(2, "Gate"));
+  const int gates = api->getNumChannels(mem::kInputGate);
+  ASSERT_GT(gates, 0);
+  ASSERT_LT(gates, 40) << "inputs without gate";
+  const auto selectChannel = [&](long channel) {
+    (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectSelCh), 0, channel,
+                           api->dirtyAllWOmdFlags(), kPostNone);
+  };
+  selectChannel(gates);
+  select(consoleList(), {9});  // number 10
+  w.btnRecallClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"This channel has no Gate data."});
+  selectChannel(gates - 1);
+  w.btnRecallClick();
+  EXPECT_TRUE(asked().empty()) << "the last input with a gate";
+}
+
 // PROTECT with an unprotected and a protected row protects both (the first row with data
 // decides); without a focused selection the key springs back and says so.
 TEST_F(LibraryWindow, ProtectFollowsTheFirstSelectedRowWithData) {
