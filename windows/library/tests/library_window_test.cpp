@@ -192,6 +192,20 @@ TEST_F(LibraryWindow, RecallNeedsOneReadableRowAndAsksWithTheRecallPreference) {
   EXPECT_EQ(prompter->questions().back().buttons, QStringList({"Yes", "No"}));
 }
 
+// Closing a changed file asks under the kind's caption; then its entries and name go.
+TEST_F(LibraryWindow, ClosingTheFileEmptiesItAndForgetsItsName) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 0, records().record(0, "In the file"));
+  doc().setCurrentFilename(QStringLiteral("/tmp/show.WQM"));
+  prompter->answer(1);  // No: the changes go
+  fileList().closeBtnClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"Save changes?"});
+  EXPECT_TRUE(prompter->questions().back().caption.endsWith(QStringLiteral(" - Scene")))
+      << prompter->questions().back().caption.toStdString();
+  EXPECT_TRUE(fileHeld(0).empty());
+  EXPECT_TRUE(doc().getCurrentFilename().isEmpty());
+}
+
 // A gate is recalled onto an input with a gate only.
 TEST_F(LibraryWindow, AGateIsRecalledOnlyOntoAnInputWithAGate) {
   Library& w = open(kGateTab);
