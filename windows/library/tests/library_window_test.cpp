@@ -16,6 +16,7 @@
 #include <widgets/tab_widget.h>
 
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,9 @@ TEST_F(LibraryWindow, ClosingTheFileEmptiesItAndForgetsItsName) {
   presetFileEntry(w, 0, records().record(0, "In the file"));
   doc().setCurrentFilename(QStringLiteral("/tmp/show.WQM"));
   prompter->answer(1);  // No: the changes go
+  QSignalSpy protectKey(&fileList(), &CLibraryList::protectChanged);
   fileList().closeBtnClick();
+  EXPECT_EQ(protectKey.count(), 1) << "the protect key follows the emptied list";
   EXPECT_EQ(asked(), std::vector<std::string>{"Save changes?"});
   EXPECT_TRUE(prompter->questions().back().caption.endsWith(QStringLiteral(" - Scene")))
       << prompter->questions().back().caption.toStdString();
