@@ -170,6 +170,12 @@ TEST_F(LibraryWindow, OneStoreOfThreeRowsIsOneUndoStep) {
   EXPECT_EQ(held(6), Bytes()) << "row 5 was not selected";
   w.btnUndoClick();
   for (unsigned short n : {4, 5, 8}) EXPECT_EQ(held(n), before) << n;
+
+  // Two rows: both filled.
+  select(consoleList(), {10, 11});
+  w.btnStoreClick();
+  EXPECT_FALSE(held(11).empty());
+  EXPECT_EQ(held(12), held(11));
 }
 
 TEST_F(LibraryWindow, RecallNeedsOneReadableRowAndAsksWithTheRecallPreference) {
