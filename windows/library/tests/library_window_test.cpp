@@ -153,6 +153,15 @@ TEST_F(LibraryWindow, StoreAndClearRefuseAProtectedSelection) {
     EXPECT_EQ(held(60), kept);
     EXPECT_EQ(held(61).size(), kept.size());
   }
+  // Unprotected, both are cleared, and one undo brings both back.
+  ASSERT_EQ(consoleList().libOperator()->setProtect(61, false), 0);
+  select(consoleList(), {59, 60});
+  w.btnClearClick();
+  EXPECT_TRUE(held(60).empty());
+  EXPECT_TRUE(held(61).empty());
+  w.btnUndoClick();
+  EXPECT_EQ(held(60), kept);
+  EXPECT_FALSE(held(61).empty());
 }
 
 // Storing rows 3, 4 and 7 writes the console's current data into all three; one undo restores
