@@ -6,6 +6,8 @@
 
 #include "disk/record_rules.h"
 
+#include <memapi/notifiers.h>
+
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
@@ -42,6 +44,40 @@ TEST_F(LibraryConsole, ARecallIsSentAsTheRecallAndAnEmptySlotTakesNoProtect) {
   EXPECT_TRUE(sent().empty()) << "an empty slot takes no protect";
   EXPECT_FALSE(consoleOp->getProtect(61));
   EXPECT_FALSE(document.hasUndo()) << "nothing recorded for the empty slot";
+}
+
+// A recall, and current data set from the file, replace what the console's edit history would
+// undo: the history is emptied.
+TEST_F(LibraryConsole, ARecallOrNewCurrentDataEmptiesTheEditHistory) {
+  use(kEQ);
+  const Bytes stored = records().record(int(kEQ), "Stored");
+  preset(kEQ, 60, stored);
+  CSimpleNotifier fader;
+  fader.setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
+  fader.assignServer(api.get(), 4);
+  const auto edit = [&] {
+    const long before = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
+    ASSERT_EQ(api->pushUndoObject(api->save4undo(&fader, 0), true, true, false), 1);
+    ASSERT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 4, before + 10,
+                               api->dirtyAllFlags(), kPostNone),
+              0);
+  };
+  const auto undoneTo = [&] {
+    runPosted();
+    api->performUndoRedo(true);
+    return api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
+  };
+  edit();
+  long edited = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
+  ASSERT_EQ(consoleOp->recallLibrary(60, api->dirtyAllFlags()), 0);
+  EXPECT_EQ(undoneTo(), edited) << "the recall emptied the history";
+
+  edit();
+  edited = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
+  ASSERT_EQ(consoleOp->setCurrentData(consoleOp->targetModule(), stored.data(), stored.size(),
+                                      api->dirtyAllFlags(), false),
+            0);
+  EXPECT_EQ(undoneTo(), edited) << "new current data emptied the history";
 }
 
 TEST_F(LibraryConsole, ClearingSendsTheClearAndAnEmptyNumberSendsNothing) {
@@ -82,6 +118,15 @@ TEST_F(LibraryConsole, SwappingScenesInTheListSendsOnlyTheIndexTable) {
   EXPECT_EQ(sent(), std::vector<std::string>{"index table 0"});
   EXPECT_EQ(trimmed(consoleOp->getTitle(3)), "Scene 3");
   EXPECT_EQ(consoleSlot(kScene, 3), slot(kScene, 3));
+
+  // Inside a bulk change a new order is not sent at once.
+  transport->clear();
+  std::vector<unsigned char> table(consoleOp->getLibIndexTableSize());
+  consoleOp->getLibIndexTable(table.data());
+  consoleOp->replaceRawDataPre();
+  consoleOp->setLibIndexTable(table.data());
+  EXPECT_TRUE(sent().empty());
+  consoleOp->replaceRawDataPost(true);
 }
 
 TEST_F(LibraryConsole, StoringTwoRowsSendsOneStoreAndOneBulkJob) {
@@ -96,6 +141,13 @@ TEST_F(LibraryConsole, StoringTwoRowsSendsOneStoreAndOneBulkJob) {
   EXPECT_EQ(prompter->progressRuns(), 1) << "one bulk job";
   EXPECT_FALSE(consoleSlot(kEQ, 49).empty());
   EXPECT_EQ(consoleSlot(kEQ, 50), slot(kEQ, 50));
+
+  // Its undo empties both slots as one bulk job too.
+  transport->clear();
+  document.UndoCurrentDisk();
+  EXPECT_EQ(prompter->progressRuns(), 2) << "one bulk job for the undo";
+  EXPECT_TRUE(consoleSlot(kEQ, 49).empty());
+  EXPECT_TRUE(consoleSlot(kEQ, 50).empty());
 }
 
 // Inside a bulk change, even a nested one, a clear sends nothing at once: the slots written go

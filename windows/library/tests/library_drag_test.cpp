@@ -37,6 +37,20 @@ TEST_F(LibraryDrag, ACopyAsksAndSelectsTheRowsWritten) {
   dragTo(consoleList(), 40, fileList(), rowCentre(fileList(), 20));
   EXPECT_EQ(asked().size(), 1u);
   EXPECT_TRUE(fileHeld(20).empty());
+  // The question closed without an answer: nothing written either.
+  select(consoleList(), {40});
+  prompter->answer(-1);
+  dragTo(consoleList(), 40, fileList(), rowCentre(fileList(), 20));
+  EXPECT_EQ(asked().size(), 1u);
+  EXPECT_TRUE(fileHeld(20).empty());
+
+  // Without the preference: copied without a question.
+  setPreference(TSystemPreferences::kStoreConfirmation, false);
+  select(consoleList(), {40});
+  dragTo(consoleList(), 40, fileList(), rowCentre(fileList(), 20));
+  EXPECT_TRUE(asked().empty());
+  EXPECT_EQ(fileHeld(20), fileHeld(5));
+  EXPECT_FALSE(fileHeld(20).empty());
 }
 
 // Five file rows onto the console's third-last row run past its end: asked, and Yes copies the
@@ -159,6 +173,10 @@ TEST_F(LibraryDrag, TheDropMarkFollowsThePointer) {
       {false, 5, 5, true, false, 5},
       {true, 5, 5, true, false, 5},
       {true, 5, 0, true, true, 5},
+      {true, 5, 2, true, true, 5},
+      {true, 5, 3, true, false, 5},
+      {false, 5, 0, true, false, 5},  // the other list's rows only copy
+      {false, 5, list.rowHeight() - 1, true, false, 5},
       {true, 5, list.rowHeight() - 1, true, true, 6},
       {false, 0, 5, false, false, 0},  // read-only
       {false, 6, 5, false, false, 6},  // protected

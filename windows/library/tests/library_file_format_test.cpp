@@ -87,13 +87,23 @@ uint16_t be16(const Bytes& b, size_t at) {
   return uint16_t(b[at] << 8 | b[at + 1]);
 }
 
-TEST(LibraryFile, ACategoryWithoutEntriesWritesTheEmptyContainer) {
+TEST(LibraryFile, ACategoryWithoutEntriesWritesTheEmptyContainerOfItsType) {
   LibraryDiskData document;
   document.setCurrentDisk(4);                                               // EQ
   const Bytes expected = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08,   // file record
                           0x01, 0x00, 0x31, 0x00, 0x00, 0x00, 0x03, 0x00,   // body: 0 records
                           0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};  // empty table
   EXPECT_EQ(written(document), expected);
+  // Each category's files carry its own data type in the body's head.
+  const std::pair<int, uint8_t> types[] = {{0, 0x10}, {1, 0x35}, {2, 0x32}, {3, 0x33},
+                                           {4, 0x31}, {6, 0x34}, {7, 0x37}, {8, 0x38}};
+  for (const auto& [kind, type] : types) {
+    LibraryDiskData empty;
+    empty.setCurrentDisk(kind);
+    const Bytes file = written(empty);
+    ASSERT_GT(file.size(), 10u) << kind;
+    EXPECT_EQ(file[10], type) << "kind " << kind;
+  }
 }
 
 TEST(LibraryFile, OneRecordIsTheEntryVerbatimUnderItsNumber) {

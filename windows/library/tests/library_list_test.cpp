@@ -141,6 +141,7 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(editor, &enter);
   EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(list.hasFocus()) << "the list keeps the focus after a title";
   EXPECT_EQ(list.lib_GetTitle(2), QStringLiteral("ABCDE           "));
   EXPECT_EQ(titleOf(held(3)), "ABCDE           ");
 
@@ -155,21 +156,24 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
   // The window's press elsewhere commits the edit.
   click(list, row2);
   ASSERT_TRUE(list.titleEditing());
+  editor->setText(QStringLiteral("Kept and more than sixteen"));
+  EXPECT_EQ(editor->text(), QStringLiteral("Kept and more th")) << "a title holds 16 characters";
   editor->setText(QStringLiteral("Kept"));
   window->mousePressed_bridge();
   EXPECT_FALSE(list.titleEditing());
   EXPECT_EQ(trimmed(list.lib_GetTitle(2)), "Kept");
 
-  // Not with Shift, nor on a protected or empty row.
+  // Not with Shift or Control, nor on a protected or empty row.
   struct Case {
     int row;
     Qt::KeyboardModifiers modifiers;
   };
-  for (const Case& c : {Case{3, Qt::ShiftModifier}, Case{4, {}}, Case{20, {}}}) {
+  for (const Case& c : {Case{3, Qt::ControlModifier}, Case{3, Qt::ShiftModifier}, Case{4, {}}, Case{20, {}}}) {
     const QPoint at = rowCentre(list, c.row) + QPoint(-60, 0);
+    click(list, rowCentre(list, 30));
     click(list, at);
     click(list, at, c.modifiers);
-    EXPECT_FALSE(list.titleEditing()) << "row " << c.row;
+    EXPECT_FALSE(list.titleEditing()) << "row " << c.row << " modifiers " << int(c.modifiers);
   }
   // Nor on one of several selected rows.
   click(list, row2);

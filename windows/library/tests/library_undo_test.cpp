@@ -40,6 +40,19 @@ TEST_F(LibraryUndo, AStoreOverAnEntryTogglesBetweenTheOldAndTheStoredData) {
   EXPECT_EQ(states, (std::vector<Bytes>{old, stored, old}));
 }
 
+// The entry a store filled is emptied again by its undo, even when it has been protected since.
+TEST_F(LibraryUndo, AStoreOntoAnEmptyEntryIsUndoneEvenWhenProtected) {
+  use(kEQ);
+  ASSERT_EQ(storeRows({59}), 0);  // row 59 is EQ number 60
+  ASSERT_FALSE(slot(kEQ, 60).empty());
+  {
+    QMutexLocker guard(&api->modelLock());
+    ASSERT_EQ(library(kEQ).SetProtect(60, true, 8191), 0);
+  }
+  document.UndoCurrentDisk();
+  EXPECT_TRUE(slot(kEQ, 60).empty());
+}
+
 TEST_F(LibraryUndo, AStoreToSeveralRowsIsOneStep) {
   use(kEQ);
   preset(kEQ, 50, records().record(int(kEQ), "Held"));
@@ -110,6 +123,24 @@ TEST_F(LibraryUndo, TitleChangesToggleOnBothSides) {
           << c.what;
     }
   }
+}
+
+// Each link's undo puts back that link alone.
+TEST_F(LibraryUndo, PatchLinkChangesAreUndoneLinkByLink) {
+  use(kScene);
+  preset(kScene, 4, records().record(0, "Linked"));
+  const unsigned char in = consoleOp->getPatchLinkIn(4), out = consoleOp->getPatchLinkOut(4);
+  ASSERT_EQ(consoleOp->setPatchLinkIn(4, 5), 0);
+  ASSERT_EQ(consoleOp->getPatchLinkIn(4), 5);
+  document.UndoCurrentDisk();
+  EXPECT_EQ(consoleOp->getPatchLinkIn(4), in);
+  EXPECT_EQ(consoleOp->getPatchLinkOut(4), out);
+
+  ASSERT_EQ(consoleOp->setPatchLinkOut(4, 6), 0);
+  ASSERT_EQ(consoleOp->getPatchLinkOut(4), 6);
+  document.UndoCurrentDisk();
+  EXPECT_EQ(consoleOp->getPatchLinkOut(4), out);
+  EXPECT_EQ(consoleOp->getPatchLinkIn(4), in);
 }
 
 TEST_F(LibraryUndo, ASwapBetweenTheSidesIsOneStep) {

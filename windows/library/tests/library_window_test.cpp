@@ -16,6 +16,7 @@
 #include <widgets/tab_widget.h>
 
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,7 @@ TEST_F(LibraryWindow, EveryTabSetsBothSidesFromTheTabTable) {
   }
   // The effect unit the console selects, counted from 1.
   w.changeTab(kEffectTab);
+  EXPECT_EQ(consoleList().indexOrigin(), 1) << "the console's effects are numbered from 1";
   consoleStores(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 2);
   ASSERT_TRUE(runUntil([&] { return unit->text() == QStringLiteral("3"); })) << unit->text();
 }
@@ -137,6 +139,31 @@ TEST_F(LibraryWindow, StoreAsksWithTheStorePreferenceAndNeedsASelection) {
   EXPECT_FALSE(held(52).empty());
 }
 
+// A protected row among the selection: store and clear say so and change nothing.
+TEST_F(LibraryWindow, StoreAndClearRefuseAProtectedSelection) {
+  Library& w = open(kEqTab);
+  const Bytes kept = records().record(int(kEQ), "Kept");
+  preset(kEQ, 60, kept);
+  preset(kEQ, 61, kept);
+  ASSERT_EQ(consoleList().libOperator()->setProtect(61, true), 0);
+  for (const auto command : {&Library::btnStoreClick, &Library::btnClearClick}) {
+    select(consoleList(), {59, 60});
+    (w.*command)();
+    EXPECT_EQ(asked(), std::vector<std::string>{"Protected."});
+    EXPECT_EQ(held(60), kept);
+    EXPECT_EQ(held(61).size(), kept.size());
+  }
+  // Unprotected, both are cleared, and one undo brings both back.
+  ASSERT_EQ(consoleList().libOperator()->setProtect(61, false), 0);
+  select(consoleList(), {59, 60});
+  w.btnClearClick();
+  EXPECT_TRUE(held(60).empty());
+  EXPECT_TRUE(held(61).empty());
+  w.btnUndoClick();
+  EXPECT_EQ(held(60), kept);
+  EXPECT_FALSE(held(61).empty());
+}
+
 // Storing rows 3, 4 and 7 writes the console's current data into all three; one undo restores
 // all three.
 TEST_F(LibraryWindow, OneStoreOfThreeRowsIsOneUndoStep) {
@@ -152,6 +179,12 @@ TEST_F(LibraryWindow, OneStoreOfThreeRowsIsOneUndoStep) {
   EXPECT_EQ(held(6), Bytes()) << "row 5 was not selected";
   w.btnUndoClick();
   for (unsigned short n : {4, 5, 8}) EXPECT_EQ(held(n), before) << n;
+
+  // Two rows: both filled.
+  select(consoleList(), {10, 11});
+  w.btnStoreClick();
+  EXPECT_FALSE(held(11).empty());
+  EXPECT_EQ(held(12), held(11));
 }
 
 TEST_F(LibraryWindow, RecallNeedsOneReadableRowAndAsksWithTheRecallPreference) {
@@ -173,6 +206,42 @@ TEST_F(LibraryWindow, RecallNeedsOneReadableRowAndAsksWithTheRecallPreference) {
   w.btnRecallClick();
   EXPECT_EQ(asked(), std::vector<std::string>{"Recalling No. 60 - Are you sure ?"});
   EXPECT_EQ(prompter->questions().back().buttons, QStringList({"Yes", "No"}));
+}
+
+// Closing a changed file asks under the kind's caption; then its entries and name go.
+TEST_F(LibraryWindow, ClosingTheFileEmptiesItAndForgetsItsName) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 0, records().record(0, "In the file"));
+  doc().setCurrentFilename(QStringLiteral("/tmp/show.WQM"));
+  prompter->answer(1);  // No: the changes go
+  QSignalSpy protectKey(&fileList(), &CLibraryList::protectChanged);
+  fileList().closeBtnClick();
+  EXPECT_EQ(protectKey.count(), 1) << "the protect key follows the emptied list";
+  EXPECT_EQ(asked(), std::vector<std::string>{"Save changes?"});
+  EXPECT_TRUE(prompter->questions().back().caption.endsWith(QStringLiteral(" - Scene")))
+      << prompter->questions().back().caption.toStdString();
+  EXPECT_TRUE(fileHeld(0).empty());
+  EXPECT_TRUE(doc().getCurrentFilename().isEmpty());
+}
+
+// A gate is recalled onto an input with a gate only.
+TEST_F(LibraryWindow, AGateIsRecalledOnlyOntoAnInputWithAGate) {
+  Library& w = open(kGateTab);
+  preset(2, 10, records().record(2, "Gate"));
+  const int gates = api->getNumChannels(mem::kInputGate);
+  ASSERT_GT(gates, 0);
+  ASSERT_LT(gates, 40) << "inputs without gate";
+  const auto selectChannel = [&](long channel) {
+    (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectSelCh), 0, channel,
+                           api->dirtyAllWOmdFlags(), kPostNone);
+  };
+  selectChannel(gates);
+  select(consoleList(), {9});  // number 10
+  w.btnRecallClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"This channel has no Gate data."});
+  selectChannel(gates - 1);
+  w.btnRecallClick();
+  EXPECT_TRUE(asked().empty()) << "the last input with a gate";
 }
 
 // PROTECT with an unprotected and a protected row protects both (the first row with data
@@ -200,6 +269,11 @@ TEST_F(LibraryWindow, ProtectFollowsTheFirstSelectedRowWithData) {
   w.btnProtectClick();
   EXPECT_FALSE(protect->isOn());
   EXPECT_EQ(asked().back(), "Library is not Selected.");
+
+  // A selection with the read-only row 0 is not protected.
+  select(consoleList(), {0, 2});
+  w.btnProtectClick();
+  EXPECT_FALSE(consoleList().lib_GetProtect(2));
 }
 
 // The session keeps the tab; a window command of the GEQ or automix library raises the window
