@@ -135,6 +135,16 @@ TEST_F(DocumentRefusalTest, DamagedFilesAreRefusedWholeAndSayWhy) {
                    QByteArray(reinterpret_cast<const char*>(none), qsizetype(size)),
                    "The file holds no console data."});
 
+  // Read straight from a stream, the file with the refused entry changes nothing either, not
+  // even the clean mark of the open document.
+  {
+    const sessiontest::Snapshot clean = snapshot(api);
+    ASSERT_FALSE(clean.documentFlags & NS_Utilities::TDocuSaveLoad::kDirty);
+    EXPECT_EQ(sessiontest::load(api, cases[cases.size() - 2].bytes, 1), memapi::kResultFailure);
+    hubtest::runPosted();
+    EXPECT_EQ(snapshot(api), clean);
+  }
+
   ASSERT_EQ(api.setIndParam(mem::kInputFader, mem::kFader, 3, 512, api.dirtyAllFlags(), kPostNone),
             0);
   const sessiontest::Snapshot before = snapshot(api);

@@ -170,4 +170,27 @@ TEST(DocumentStream, ByteBlocks) {
   EXPECT_TRUE(block.isEmpty());
 }
 
+TEST(DocumentStream, AStreamThatHasFailedReadsNothingMore) {
+  // After an earlier read failed, the bytes that follow are not taken for a value or a block,
+  // even when they would read well.
+  QByteArray bytes = written(QVariant(5));
+  {
+    QDataStream w(&bytes, QIODevice::Append);
+    memapi::pinDocumentStream(w);
+    w.writeBytes("abc", 3);
+  }
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QDataStream s(&buffer);
+  memapi::pinDocumentStream(s);
+  s.setStatus(QDataStream::ReadCorruptData);
+  QVariant value;
+  EXPECT_FALSE(memapi::readDocumentVariant(s, value));
+  EXPECT_FALSE(value.isValid());
+  QByteArray block = "old";
+  EXPECT_FALSE(memapi::readByteBlock(s, block));
+  EXPECT_TRUE(block.isEmpty());
+  EXPECT_EQ(s.status(), QDataStream::ReadCorruptData);
+}
+
 }  // namespace

@@ -148,6 +148,8 @@ TEST_F(SyncFaultsTest, ACancelDuringAWaitEndsItAtOnceWithoutEpilogue) {
     EXPECT_EQ(run.get(), memapi::kResultCancelled) << c.when;
     EXPECT_LT(clock.elapsed(), 20000) << c.when;
     EXPECT_EQ(editor.transport->messages().size(), 1u) << c.when << ": nothing after the cancel";
+    EXPECT_EQ(progress.aborts, std::vector<long>{memapi::kResultCancelled})
+        << c.when << ": told once";
     EXPECT_FALSE(editor.api->bulkTaskRunning());
   }
 }

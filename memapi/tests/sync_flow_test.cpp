@@ -278,6 +278,20 @@ TEST_F(SyncFlowTest, AGroupStoreGathersIntoTheNewestQueuedSelection) {
   EXPECT_FALSE(api.m_externStack.front()->value(QChar('Q')).value(50));
 }
 
+TEST_F(SyncFlowTest, TheNewestQueuedSelectionIsFetchedFirstAndTheOlderStays) {
+  const TShortDurations durations(5000, 60000);
+  EditorOnCable editor;
+  editor.api->pushSelectiveDesc(one('Q', 41));
+  editor.api->pushSelectiveDesc(one('Q', 42));
+  editor.api->externStoreProcess();
+  std::vector<std::string> fetched;
+  for (const std::string& d : describeAll(editor.transport->messages()))
+    if (d.rfind("bulk", 0) == 0) fetched.push_back(d);
+  EXPECT_EQ(fetched, std::vector<std::string>{"bulk Q 42"});
+  ASSERT_EQ(editor.api->m_externStack.size(), 1u);
+  EXPECT_TRUE(editor.api->m_externStack.back()->value(QChar('Q')).value(41));
+}
+
 TEST_F(SyncFlowTest, GroupStoresWithinTheDelayAreFetchedOnceAfterTheLast) {
   const int delay = 300;
   const TShortDurations durations(5000, delay);

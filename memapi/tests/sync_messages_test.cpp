@@ -4,6 +4,11 @@
 
 #include "bulk/bulk_job_lists.h"
 
+#include <memapi/sysex_parse.h>
+
+#include <memory/element_ids.h>
+#include <memory/param_ids.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +54,13 @@ TEST_F(SyncMessagesTest, AFullSyncToTheConsoleFetchesSlotZeroFirstAndSendsNoChan
   // Epilogue: parameter changes, then the closing request, which the console must answer.
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), "request");
+  // It asks for the sampling rate.
+  const Bytes closing = editor.transport->messages().back();
+  const auto asked = memapi::parseSysex(closing, closing[2] & 0x0F);
+  ASSERT_TRUE(asked && std::holds_alternative<memapi::ParamRequestMsg>(*asked));
+  const auto& rate = std::get<memapi::ParamRequestMsg>(*asked);
+  EXPECT_EQ(rate.global, int(mem::kBackupCurrentFs));
+  EXPECT_EQ(rate.address.param, mem::kCurrentFs);
   size_t end = sent.size() - 1;
   while (end > at && sent[end - 1] == "change") --end;
   EXPECT_EQ(sent.size() - 1 - end, memapi::s_getSetJobList.size());

@@ -316,6 +316,28 @@ class SendingBulkTask : public TBulkTaskThread {
   std::atomic<bool>& m_running;
 };
 
+// A stop from outside: a cancel cancels without an error, another code becomes the error
+// without cancelling; either asks for termination, and a run once stopped takes no second stop.
+TEST_F(ThreadsTest, ABulkRunStopsAsCancelledOrWithTheErrorGiven) {
+  TestMemAPI api;
+  std::atomic<bool> running{false};
+  SendingBulkTask cancelled(api, running);
+  EXPECT_TRUE(cancelled.terminate(memapi::kResultCancelled));
+  EXPECT_TRUE(cancelled.state() & TBulkTaskThread::kCancelled);
+  EXPECT_TRUE(cancelled.state() & TBulkTaskThread::kTerminationRequested);
+  EXPECT_EQ(cancelled.error(), 0);
+  EXPECT_FALSE(cancelled.terminate(memapi::kResultFailure));
+  EXPECT_EQ(cancelled.error(), 0);
+
+  SendingBulkTask failed(api, running);
+  EXPECT_TRUE(failed.terminate(memapi::kResultFailure));
+  EXPECT_FALSE(failed.state() & TBulkTaskThread::kCancelled);
+  EXPECT_TRUE(failed.state() & TBulkTaskThread::kTerminationRequested);
+  EXPECT_EQ(failed.error(), memapi::kResultFailure);
+  EXPECT_FALSE(failed.terminate(memapi::kResultCancelled));
+  EXPECT_FALSE(failed.state() & TBulkTaskThread::kCancelled);
+}
+
 TEST_F(ThreadsTest, DestroyingTheMemoryAPIJoinsItsThreadsBeforeFreeingTheTransport) {
   std::atomic<bool> bulkRunning{false}, violated{false};
   auto api = std::make_unique<TestMemAPI>();

@@ -249,6 +249,7 @@ TEST(ParseSysex, RefusesMalformedMessages) {
       {"empty", {}},
       {"no F7", Bytes(change.begin(), change.end() - 1)},
       {"status byte inside", with(change, 9, 0x90)},
+      {"high bit in the last data byte", with(change, change.size() - 2, 0x81)},
       {"F7 inside", with(change, 9, 0xF7)},
       {"other manufacturer", with(change, 1, 0x41)},
       {"other model", with(change, 3, 0x3F)},
@@ -284,7 +285,9 @@ TEST(ParseSysex, RefusesMalformedMessages) {
       {"dump block after last", blockAfterLast},
       {"dump count below its header", countBelowHeader},
       {"bulk request cut", without(buildBulkRequestMsg(0, 'Q', 39), 14)},
+      {"bulk request with a byte too many", plus(buildBulkRequestMsg(0, 'Q', 39), 0)},
       {"meter request of 11 bytes", without(buildMeterRequest(0, 16), 9)},
+      {"meter request with a stray byte", with(buildMeterRequest(0, 16), 9, 0x01)},
       {"time code request 01", with(buildTimeCodeRequest(0, true), 6, 0x01)},
       {"pair across kinds",
        Bytes{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x11, 0x00, 0x00, 0x04, 0x01, 0x05, 0xF7}},
@@ -317,10 +320,16 @@ TEST(ValueRanges, AllParametersOrChannelsUpTo127) {
     ValueRange want;
   };
   const Case cases[] = {
-      {0x7F, 0x7F, 3, 2, {0, 3, 0, 2, true, true}},    {0x7F, 4, 3, 8, {0, 3, 4, 1, true, false}},
-      {2, 0x7F, 3, 8, {2, 1, 0, 8, false, true}},      {5, 6, 3, 8, {5, 1, 6, 1, false, false}},
+      {0x7F, 0x7F, 3, 2, {0, 3, 0, 2, true, true}},
+      {0x7F, 4, 3, 8, {0, 3, 4, 1, true, false}},
+      {2, 0x7F, 3, 8, {2, 1, 0, 8, false, true}},
+      {5, 6, 3, 8, {5, 1, 6, 1, false, false}},
       {0x7F, 0, 140, 1, {127, 1, 0, 1, false, false}},  // too many parameters: parameter 127
       {0, 0x7F, 1, 512, {0, 1, 127, 1, false, false}},  // too many channels: channel 127
+      {0x7F, 0, 127, 1, {0, 127, 0, 1, true, false}},   // 127 parameters are still all
+      {0x7F, 0, 128, 1, {127, 1, 0, 1, false, false}},
+      {0, 0x7F, 1, 127, {0, 1, 0, 127, false, true}},  // and 127 channels
+      {0, 0x7F, 1, 128, {0, 1, 127, 1, false, false}},
   };
   for (const auto& c : cases) {
     const ValueRange r = valueRangeOf(c.p, c.c, c.nP, c.nC);
