@@ -233,6 +233,39 @@ TEST_F(DeskHost, ARecallFromTheConsoleRunsBehindItsProgressDialog) {
   EXPECT_TRUE(pumpUntil([&] { return window->recallDialog() == nullptr; }));
 }
 
+// The Recall menu's fetches: the current data alone is less to bring than all of it.
+TEST_F(DeskHost, TheRecallMenuFetchesTheCurrentDataOrAllOfIt) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setSysexInterval(0);
+  editor->setOnline(true);
+  ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
+  bool finished = false;
+  HRESULT result = E_FAIL;
+  QObject::connect(window.get(), &CHostWindow::recallFinished, [&](HRESULT rc) {
+    result = rc;
+    finished = true;
+  });
+  const auto fetched = [&](const char* item) -> std::uint64_t {
+    QAction* action = nullptr;
+    for (QAction* a : window->recallMenu()->actions())
+      if (a->text() == QLatin1String(item)) action = a;
+    EXPECT_NE(action, nullptr) << item;
+    if (!action) return 0;
+    const auto before = link().counts(console::CConsoleLink::Direction::kToEditor).sent;
+    finished = false;
+    action->trigger();
+    EXPECT_TRUE(pumpUntil([&] { return finished; }, 120s)) << item;
+    EXPECT_EQ(result, S_OK) << item;
+    EXPECT_TRUE(pumpUntil([&] { return window->recallDialog() == nullptr; }));
+    return link().counts(console::CConsoleLink::Direction::kToEditor).sent - before;
+  };
+  const std::uint64_t current = fetched("Current Data from Console");
+  const std::uint64_t all = fetched("All Data from Console");
+  EXPECT_GT(current, 0u);
+  EXPECT_LT(current, all);
+}
+
 TEST_F(DeskHost, CancelInTheProgressDialogEndsARecallAtOnce) {
   start();
   TMemAPIBasic* editor = api();

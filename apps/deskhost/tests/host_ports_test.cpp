@@ -127,6 +127,17 @@ TEST_F(HostPorts, ASwitchClosesTheOtherPortOfItsDirectionOnlyAndAReleaseClosesOn
   EXPECT_EQ(connect(0x7777, "Desk:In", false), E_INVALIDARG) << "no such operation";
 }
 
+// With the host's choice of a pair, a port outside it is not the module's to open or switch to.
+TEST_F(HostPorts, APortOutsideTheHostsChoiceCannotBeOpened) {
+  ports = host->ports();
+  host->setPortChoice(std::pair{port("Desk:In", false)->id, port("Desk:Out", true)->id});
+  EXPECT_EQ(connect(kMPPortOpen, "Other:Out", true), E_FAIL);
+  EXPECT_EQ(connect(kMPPortSwitch, "Other:Out", true), E_FAIL);
+  EXPECT_FALSE(isOpen("Other:Out", true));
+  EXPECT_EQ(state->opened["o:Other:Out"], 0);
+  EXPECT_EQ(connect(kMPPortOpen, "Desk:Out", true), S_OK) << "the chosen one opens";
+}
+
 TEST_F(HostPorts, OnlyWholeSystemExclusiveMessagesOfAnOpenInputAreQueued) {
   ASSERT_EQ(connect(kMPPortOpen, "Desk:In", false), S_OK);
   const auto deliver = state->receivers["Desk:In"];
