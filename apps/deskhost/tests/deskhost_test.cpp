@@ -233,6 +233,54 @@ TEST_F(DeskHost, ARecallFromTheConsoleRunsBehindItsProgressDialog) {
   EXPECT_TRUE(pumpUntil([&] { return window->recallDialog() == nullptr; }));
 }
 
+// The Recall menu's four items: a fetch of the current data alone is less to bring than all of
+// it, and either way to the console takes the editor's own values there.
+TEST_F(DeskHost, TheRecallMenuMovesTheCurrentDataOrAllOfItEitherWay) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setSysexInterval(0);
+  editor->setOnline(true);
+  ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
+  bool finished = false;
+  HRESULT result = E_FAIL;
+  QObject::connect(window.get(), &CHostWindow::recallFinished, [&](HRESULT rc) {
+    result = rc;
+    finished = true;
+  });
+  using Direction = console::CConsoleLink::Direction;
+  // Runs the item to its end and answers how many messages the console sent meanwhile.
+  const auto run = [&](const char* item) -> std::uint64_t {
+    QAction* action = nullptr;
+    for (QAction* a : window->recallMenu()->actions())
+      if (a->text() == QLatin1String(item)) action = a;
+    EXPECT_NE(action, nullptr) << item;
+    if (!action) return 0;
+    const auto before = link().counts(Direction::kToEditor).sent;
+    finished = false;
+    action->trigger();
+    EXPECT_TRUE(pumpUntil([&] { return finished; }, 120s)) << item;
+    EXPECT_EQ(result, S_OK) << item;
+    EXPECT_TRUE(pumpUntil([&] { return window->recallDialog() == nullptr; }));
+    return link().counts(Direction::kToEditor).sent - before;
+  };
+  const std::uint64_t current = run("Current Data from Console");
+  const std::uint64_t all = run("All Data from Console");
+  EXPECT_GT(current, 0u);
+  EXPECT_LT(current, all);
+
+  for (const auto& [item, pan] : {std::pair{"All Data to Console", 11L},
+                                  std::pair{"Current Data to Console", -7L}}) {
+    ASSERT_EQ(editor->setIndParam(mem::kInputChannelPan, 0, 2, pan, editor->dirtyAllFlags(),
+                                  kPostNone),
+              0);
+    ASSERT_NE(consoleParam(mem::kInputChannelPan, 0, 2), pan) << "not sent by itself";
+    (void)run(item);
+    link().settle();
+    EXPECT_EQ(consoleParam(mem::kInputChannelPan, 0, 2), pan) << item;
+    EXPECT_EQ(editor->getIndParam(mem::kInputChannelPan, 0, 2, 0), pan) << item;
+  }
+}
+
 TEST_F(DeskHost, CancelInTheProgressDialogEndsARecallAtOnce) {
   start();
   TMemAPIBasic* editor = api();

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 using deskhost::CMemoryStream;
@@ -108,6 +113,34 @@ TEST(HostDocumentFiles, ASaveIsWholeOrNothing) {
   EXPECT_FALSE(deskhost::saveHostDocument(session, dir.filePath("none/show.deskhost")).isEmpty());
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
   EXPECT_FALSE(deskhost::saveHostDocument(session, dir.filePath("folder")).isEmpty());
+}
+
+// Sets or clears a file's append-only mark: the file can still be written, but the system
+// refuses to replace it, so a save gets as far as putting the finished file in its place.
+bool setAppendOnly(const QString& path, bool on) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+TEST(HostDocumentFiles, ASaveTheSystemCannotPutInPlaceIsRefusedAndTheOldFileKept) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.deskhost");
+  FakeSession session;
+  ASSERT_TRUE(deskhost::saveHostDocument(session, path).isEmpty());
+  if (!setAppendOnly(path, true)) GTEST_SKIP() << "the file system or user cannot mark a file";
+  session.session = QByteArrayLiteral("new");
+  const QString problem = deskhost::saveHostDocument(session, path);
+  EXPECT_TRUE(setAppendOnly(path, false));
+  EXPECT_FALSE(problem.isEmpty());
+  EXPECT_EQ(contents(path), QByteArrayLiteral("\x00\x00\x00\x03" "abc"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"show.deskhost"})
+      << "no temporary file is left";
 }
 
 TEST(HostDocumentFiles, AnOpenReadsTheWholeFileOrRefusesIt) {

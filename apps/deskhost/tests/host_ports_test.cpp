@@ -127,6 +127,60 @@ TEST_F(HostPorts, ASwitchClosesTheOtherPortOfItsDirectionOnlyAndAReleaseClosesOn
   EXPECT_EQ(connect(0x7777, "Desk:In", false), E_INVALIDARG) << "no such operation";
 }
 
+// With the host's choice of a pair, a port outside it is not the module's to open or switch to.
+TEST_F(HostPorts, APortOutsideTheHostsChoiceCannotBeOpened) {
+  ports = host->ports();
+  host->setPortChoice(std::pair{port("Desk:In", false)->id, port("Desk:Out", true)->id});
+  EXPECT_EQ(connect(kMPPortOpen, "Other:Out", true), E_FAIL);
+  EXPECT_EQ(connect(kMPPortSwitch, "Other:Out", true), E_FAIL);
+  EXPECT_FALSE(isOpen("Other:Out", true));
+  EXPECT_EQ(state->opened["o:Other:Out"], 0);
+  EXPECT_EQ(connect(kMPPortOpen, "Desk:Out", true), S_OK) << "the chosen one opens";
+}
+
+// A sink that counts what the host tells it.
+class CountingSink final : public IMPNotificationSink {
+ public:
+  HRESULT QueryInterface(REFIID iid, LPVOID* out) override {
+    *out = nullptr;
+    if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IMPNotificationSink))
+      return E_NOINTERFACE;
+    AddRef();
+    *out = this;
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++refs; }
+  ULONG Release() override { return --refs; }
+  HRESULT MPNotify(const tagMPMSG& message) override {
+    if (IsEqualIID(message.id, kMPPortsChangedMessage)) ++told;
+    return S_OK;
+  }
+  ULONG refs = 1;
+  int told = 0;
+};
+
+TEST_F(HostPorts, ASinkIsToldOfChangedPortsOnlyUntilItIsUnadvised) {
+  CountingSink sink;
+  ULONG cookie = 0;
+  ASSERT_EQ(host->Advise(&sink, &cookie), S_OK);
+  host->rescan();
+  EXPECT_EQ(sink.told, 0) << "nothing changed";
+  state->outputs.push_back("Third:Out");
+  host->rescan();
+  EXPECT_EQ(sink.told, 1);
+  ports = host->ports();
+  host->setPortChoice(std::pair{port("Desk:In", false)->id, port("Desk:Out", true)->id});
+  EXPECT_EQ(sink.told, 2);
+
+  EXPECT_EQ(host->Unadvise(cookie + 1), E_INVALIDARG) << "no sink has that cookie";
+  EXPECT_EQ(host->Unadvise(cookie), S_OK);
+  EXPECT_EQ(host->Unadvise(cookie), E_INVALIDARG) << "already gone";
+  EXPECT_EQ(sink.refs, 1u) << "the host let go of it";
+  state->outputs.pop_back();
+  host->rescan();
+  EXPECT_EQ(sink.told, 2);
+}
+
 TEST_F(HostPorts, OnlyWholeSystemExclusiveMessagesOfAnOpenInputAreQueued) {
   ASSERT_EQ(connect(kMPPortOpen, "Desk:In", false), S_OK);
   const auto deliver = state->receivers["Desk:In"];
