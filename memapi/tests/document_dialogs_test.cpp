@@ -246,6 +246,7 @@ TEST_F(DocumentDialogsTest, CancelPaths) {
   const auto& q = doc.prompter.questions().back();
   EXPECT_EQ(q.text, "Save changes to " + path("a.JXE") + "?");
   EXPECT_EQ(q.buttons, QStringList({"&Yes", "&No", "&Cancel"}));
+  EXPECT_EQ(q.escapeButton, 2) << "Escape means Cancel";
   EXPECT_EQ(doc.erased, 0);
   EXPECT_EQ(doc.modalDepth, 0);
 }
@@ -262,13 +263,19 @@ TEST_F(DocumentDialogsTest, DiscardWithoutCancelAsksAgainAfterACancelledSave) {
   ASSERT_EQ(doc.prompter.questions().size(), 2u);
   EXPECT_EQ(doc.prompter.questions()[0].text, "Save changes?");
   EXPECT_EQ(doc.prompter.questions()[0].buttons, QStringList({"&Yes", "&No"}));
+  EXPECT_EQ(doc.prompter.questions()[0].escapeButton, 1) << "Escape means No";
   EXPECT_EQ(doc.fileName(), path("kept.JXE"));
   EXPECT_FALSE(doc.documentDirty());
 }
 
 TEST_F(DocumentDialogsTest, LoadOpensTheChosenFileErasesAndReads) {
-  doc.content = "from the file";
-  doc.prompter.answerFile(path("show.vzx"), QStringLiteral("Console File( *.VZX)"));
+  {
+    SmallDocument writer;
+    writer.content = "from the file";
+    writer.prompter.answerFile(path("show.vzx"), QStringLiteral("Console File( *.VZX)"));
+    ASSERT_EQ(writer.save(nullptr, 0), memapi::kResultOk);
+  }
+  doc.prompter.answerFile(path("other"), QStringLiteral("Editor File( *.JXE)"));
   ASSERT_EQ(doc.save(nullptr, 0), memapi::kResultOk);
   doc.content = "open now";
   doc.setDocumentDirty(true);
@@ -286,6 +293,10 @@ TEST_F(DocumentDialogsTest, LoadOpensTheChosenFileErasesAndReads) {
   EXPECT_TRUE(doc.documentSaved());
   EXPECT_FALSE(doc.documentDirty());
   EXPECT_EQ(doc.m_selectedFilter, "Console File( *.VZX)");
+  // Save As offers the kind of the file loaded.
+  EXPECT_EQ(doc.saveAs(nullptr, 0), memapi::kResultAborted);
+  EXPECT_EQ(doc.prompter.fileQuestions().back().start, path("show.VZX"));
+  EXPECT_EQ(doc.prompter.fileQuestions().back().selectedFilter, "Console File( *.VZX)");
 
   // The document's own load fails: dirty and not saved.
   doc.loadResult = memapi::kResultFailure;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -110,6 +111,25 @@ TEST_F(PreferencesTest, AStoredListWhoseLastIdIsCutShortIsRefused) {
       EXPECT_EQ(values.front().first, 13);
       EXPECT_EQ(values.front().second.toString(), "Studio In");
     }
+  }
+}
+
+// A stored list with a negative count is refused, whatever follows it; an empty one is read.
+TEST_F(PreferencesTest, AStoredListWithANegativeCountIsRefused) {
+  for (int count : {-1, -2, std::numeric_limits<int>::min(), 0}) {
+    SCOPED_TRACE(count);
+    QByteArray bytes;
+    {
+      QDataStream s(&bytes, QIODevice::WriteOnly);
+      memapi::pinDocumentStream(s);
+      s << QVariant(count) << QVariant(QStringLiteral("Studio In")) << qint32(13);
+    }
+    QDataStream s(bytes);
+    memapi::pinDocumentStream(s);
+    TSystemPreferences::TStoredValues values = {{1, QVariant(4)}};
+    EXPECT_EQ(TSystemPreferences::readViaStream(s, values),
+              count == 0 ? memapi::kResultOk : memapi::kResultFailure);
+    EXPECT_TRUE(values.isEmpty());
   }
 }
 

@@ -179,6 +179,8 @@ class SessionRoundTrip : public hubtest::HubFixture {
     api.setCurrentChannel(37);
     api.m_spare1 = QStringLiteral("kept");
     api.pluginEffectCardData() = "card bytes";
+    api.m_spareArray1 = "first spare";
+    api.m_spareArray2 = "second spare";
     // Two windows, as the UI state recorded them.
     QByteArray windows;
     {
@@ -221,8 +223,12 @@ class SessionRoundTrip : public hubtest::HubFixture {
     (void)prefs.setProperty(13, v);
     v = QUuid(0x33333333, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3).toString();
     (void)prefs.setProperty(9, v);
+    v = QUuid(0x44444444, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4).toString();
+    (void)prefs.setProperty(10, v);
     api.uiState().initUIState();
     api.pluginEffectCardData().clear();
+    api.m_spareArray1.clear();
+    api.m_spareArray2.clear();
   }
 
   TestMemAPI api;
@@ -245,13 +251,15 @@ TEST_F(SessionRoundTrip, ASessionFileRestoresAllButThePorts) {
   EXPECT_EQ(api.uiState().records().size(), 2u);
   EXPECT_EQ(api.m_spare1, "kept");
   EXPECT_EQ(after.card, "card bytes");
+  EXPECT_EQ(api.m_spareArray1, "first spare");
+  EXPECT_EQ(api.m_spareArray2, "second spare");
   const TSystemPreferences& prefs = api.preferences();
   EXPECT_EQ(prefs.getProperty(1).toInt(), 5);
   EXPECT_EQ(prefs.getProperty(3).toInt(), 0);
   EXPECT_EQ(prefs.getProperty(13).toString(), "Studio In");
   EXPECT_EQ(prefs.getGUID(false), QUuid(0x33333333, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3))
-      << "the port in use stays";
-  EXPECT_EQ(prefs.getGUID(true), QUuid(0x22222222, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2));
+      << "the ports in use stay";
+  EXPECT_EQ(prefs.getGUID(true), QUuid(0x44444444, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4));
   EXPECT_EQ(after.flags, before.flags);
   EXPECT_EQ(after.device, 5);
 }
@@ -340,10 +348,15 @@ TEST_F(SessionDocumentTest, HeadersOfOtherVersionsAndConsolesAreRefused) {
       EXPECT_EQ(snapshot(api), before) << c.header;
     }
   }
-  TestMemAPI api;
-  Parts parts;
-  parts.header = 12;  // not a text
-  EXPECT_EQ(load(api, compose(parts), 0), memapi::kResultFailure);
+  // A header that is no text, even one whose bytes spell a good header.
+  for (const QVariant& header : {QVariant(12), QVariant(QByteArray("Version;1.00;Console;Sorvik"))}) {
+    TestMemAPI api;
+    Parts parts;
+    parts.header = header;
+    parts.preferences = {QVariant(2), QVariant(1)};
+    parts.container = container;
+    EXPECT_EQ(load(api, compose(parts), 0), memapi::kResultFailure) << header.typeName();
+  }
 }
 
 TEST_F(SessionDocumentTest, ADamagedDocumentChangesNothing) {
