@@ -262,6 +262,14 @@ TEST_F(SessionRoundTrip, ASessionFileRestoresAllButThePorts) {
   EXPECT_EQ(prefs.getGUID(true), QUuid(0x44444444, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4));
   EXPECT_EQ(after.flags, before.flags);
   EXPECT_EQ(after.device, 5);
+
+  // An editor that never chose its ports takes none from the file either.
+  TestMemAPI fresh;
+  ASSERT_EQ(load(fresh, document, 0), memapi::kResultOk);
+  for (int port : {int(TSystemPreferences::kInputPortId), int(TSystemPreferences::kOutputPortId)})
+    EXPECT_FALSE(fresh.preferences().hasProperty(port)) << port;
+  EXPECT_TRUE(fresh.preferences().getGUID(true).isNull());
+  EXPECT_TRUE(fresh.preferences().getGUID(false).isNull());
 }
 
 TEST_F(SessionRoundTrip, TheHostsSessionRestoresThePortsToo) {

@@ -215,6 +215,21 @@ TEST_F(SyncFaultsTest, NoRunBeginsOnceTerminationHasBegun) {
   EXPECT_FALSE(editor.api->bulkTaskRunning());
 }
 
+// Without a link to the console no run begins, in either direction: nothing is asked of the
+// progress handler, and the model stays as it was.
+TEST_F(SyncFaultsTest, WithoutALinkNoRunBegins) {
+  const TShortDurations durations;
+  hubtest::TestMemAPI api;
+  ASSERT_EQ(api.transport(), nullptr);
+  for (bool fromConsole : {true, false}) {
+    TRecordingProgress progress;
+    EXPECT_EQ(api.sync(fromConsole, true, &progress, nullptr), memapi::kResultUnexpected);
+    EXPECT_TRUE(progress.reports.empty());
+    EXPECT_TRUE(progress.aborts.empty());
+    EXPECT_FALSE(api.bulkTaskRunning());
+  }
+}
+
 TEST_F(SyncFaultsTest, DestroyingTheMemoryAPIDuringASyncEndsItPromptly) {
   const TShortDurations durations(60000);
   EditorOnCable editor;

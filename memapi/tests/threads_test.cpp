@@ -158,6 +158,14 @@ TEST_F(ThreadsTest, TerminationFreesTheObserverProxiesButNotTheModelsMeterProxy)
   api.requestTermination();
   EXPECT_TRUE(api.m_observers.empty());
   EXPECT_TRUE(watch.isNull());
+
+  // A meter proxy the registry made itself goes with the registry.
+  TestMemAPI other;
+  other.registerObserver(nullptr, memapi::kMeterObserverKey, nullptr);
+  QPointer<TObserverProxy> made(other.findObserver(memapi::kMeterObserverKey));
+  ASSERT_FALSE(made.isNull());
+  other.requestTermination();
+  EXPECT_TRUE(made.isNull());
 }
 
 TEST_F(ThreadsTest, AProxyCoalescesChangesFromOtherThreadsIntoOneTrigger) {
