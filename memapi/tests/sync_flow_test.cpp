@@ -9,6 +9,7 @@
 #include "sync/sync_failure.h"
 
 #include <memapi/editor_windows.h>
+#include <memapi/notifiers.h>
 #include <memapi/prompter.h>
 
 #include <memory/element_ids.h>
@@ -18,6 +19,8 @@
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -305,6 +308,39 @@ TEST_F(SyncFlowTest, ASyncAskedForWhileTheDialogsRunEndsIsQueuedAsAFetch) {
   EXPECT_EQ(prompter.progressRuns(), 1);
   ASSERT_EQ(editor.api->m_externStack.size(), 1u);
   EXPECT_TRUE(editor.api->m_externStack.back()->value(QChar('Q')).value(42));
+}
+
+// A send to the console that failed puts the windows back to the model as the run found it; one
+// that succeeded changed nothing of the model and leaves the windows alone.
+TEST_F(SyncFlowTest, OnlyAFailedSendRefreshesTheWindows) {
+  const TShortDurations durations(200);
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failed" : "sent");
+    EditorOnCable editor;
+    QMainWindow page;
+    auto* area = new QMdiArea;
+    page.setCentralWidget(area);
+    editor.api->assignContext(area);
+    auto* window = new QWidget;
+    area->addSubWindow(window);
+    page.show();
+    CSimpleNotifier* fader = CSimpleNotifier::Create(*editor.api, window,
+                                                     QStringLiteral("FEkInputFader/kFader"), 2,
+                                                     nullptr);
+    hubtest::runPosted();
+    QSignalSpy shown(fader, &CSimpleNotifier::valueChanged);
+    // The model changed underneath, with nothing told.
+    const long now = editor.api->getIndParam(mem::kInputFader, mem::kFader, 2, 0);
+    ASSERT_EQ(editor.api->mixerMemory()->GetElement(mem::kInputFader)
+                  ->SetIndParamCoreComp(2, mem::kFader, int32_t(now + 7), false),
+              0);
+    editor.transport->setAccepting(!fails);
+    EXPECT_EQ(editor.api->syncConsoleWithPc(true, nullptr, one('Q', 41)),
+              fails ? memapi::kResultFailure : memapi::kResultOk);
+    hubtest::runPosted();
+    EXPECT_EQ(shown.count(), fails ? 1 : 0);
+    editor.api->assignContext(nullptr);
+  }
 }
 
 // A group store gathers into the newest queued selection, which is fetched first.
