@@ -159,6 +159,8 @@ TEST_F(DocumentDialogsTest, CaptionsAndHeaders) {
       {"Version;0.90;Console;Sorvik", false, true},
       {"Version;one;Console;Sorvik", false, true},
       {"Version;1.00", false, false},
+      {"Version;1.00;Sorvik", false, false},
+      {"Sorvik", false, false},
       {"Version;1.00;Console;Sorvik;more", true, true},
   };
   for (const auto& c : cases) {
