@@ -15,6 +15,7 @@
 #include <chrono>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -184,18 +185,23 @@ TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree
 
 // Fetched, the same entry counts its three blocks in the total too: one entry, one final step,
 // three blocks.
-TEST_F(SyncMessagesTest, A7000ByteEntryFetchedRaisesTheTotalByItsThreeBlocks) {
+// An entry fetched in several blocks raises the total by its blocks (7000 bytes: three); one of
+// a single block is the entry's own step alone.
+TEST_F(SyncMessagesTest, AnEntryFetchedInBlocksRaisesTheTotalByThem) {
   const TShortDurations durations;
-  EditorOnCable editor;
-  fillConsole(editor.link, 5, 7000);
-  TRecordingProgress progress;
-  auto* selection = new TSyncSelection;
-  (*selection)[QChar('N')][0] = true;
-  ASSERT_EQ(editor.api->sync(true, true, &progress, selection), memapi::kResultOk);
-  ASSERT_FALSE(progress.reports.empty());
-  EXPECT_EQ(progress.reports.back().total, 5);
-  EXPECT_EQ(progress.reports.back().progress, 5);
-  EXPECT_EQ(editorEntry(*editor.api, 'N', 0).size(), 7000u);
+  for (const auto& [bytes, total] : {std::pair<size_t, int>{7000, 5}, {100, 2}}) {
+    SCOPED_TRACE(bytes);
+    EditorOnCable editor;
+    fillConsole(editor.link, 5, bytes);
+    TRecordingProgress progress;
+    auto* selection = new TSyncSelection;
+    (*selection)[QChar('N')][0] = true;
+    ASSERT_EQ(editor.api->sync(true, true, &progress, selection), memapi::kResultOk);
+    ASSERT_FALSE(progress.reports.empty());
+    EXPECT_EQ(progress.reports.back().total, total);
+    EXPECT_EQ(progress.reports.back().progress, total);
+    EXPECT_EQ(editorEntry(*editor.api, 'N', 0).size(), bytes);
+  }
 }
 
 // The console's pause after a dump block begins when the block has left the wire: on a cable of
