@@ -213,6 +213,13 @@ TEST_F(DocumentDialogsTest, OverwritingAsksFirstAndNoKeepsTheOldFile) {
   EXPECT_EQ(doc.prompter.questions()[1].kind, TPrompter::Kind::Critical);
   EXPECT_EQ(doc.prompter.questions()[1].text, "Document \"" + path("show.JXE") + "\" not saved.");
   EXPECT_EQ(fileBytes(path("show.JXE")), "old");
+  EXPECT_EQ(doc.prompter.questions()[0].escapeButton, 1) << "Escape keeps the file";
+
+  // A box closed without a button keeps the file too.
+  doc.prompter.answerFile(path("show.JXE"));
+  doc.prompter.answer(-1);
+  EXPECT_EQ(doc.save(nullptr, 0), memapi::kResultAborted);
+  EXPECT_EQ(fileBytes(path("show.JXE")), "old");
 
   doc.prompter.answerFile(path("show.JXE"));
   doc.prompter.answer(0);  // Yes

@@ -81,6 +81,14 @@ TEST(DocumentStream, TheKindsDocumentsCarryComeBackAsWritten) {
     EXPECT_EQ(back.typeId(), v.typeId()) << v.typeName();
     EXPECT_EQ(written(back), written(v)) << v.typeName();
   }
+  // A map of one item smaller than eight bytes' worth of key and value.
+  QVariant small;
+  ASSERT_TRUE(readBack(written(QVariantMap{{QString(""), QVariant(false)}}), small));
+  EXPECT_EQ(small, (QVariantMap{{QString(""), QVariant(false)}}));
+  // A truth value is true for any byte but 0.
+  QVariant flag;
+  ASSERT_TRUE(readBack(QByteArray::fromHex("0000001202"), flag));
+  EXPECT_EQ(flag, QVariant(true));
   // A plain byte text (kind 20) reads as its bytes.
   QVariant text;
   ASSERT_TRUE(readBack(QByteArray::fromHex("00000014"
