@@ -133,6 +133,23 @@ TEST_F(PreferencesTest, AStoredListWithANegativeCountIsRefused) {
   }
 }
 
+// A list whose values are as small as a value can be and that ends with the stream is read
+// whole.
+TEST_F(PreferencesTest, AStoredListThatFillsTheRestExactlyIsRead) {
+  QByteArray bytes;
+  {
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    s << QVariant(2) << QVariant() << qint32(13) << QVariant() << qint32(14);
+  }
+  QDataStream s(bytes);
+  memapi::pinDocumentStream(s);
+  TSystemPreferences::TStoredValues values;
+  ASSERT_EQ(TSystemPreferences::readViaStream(s, values), memapi::kResultOk);
+  ASSERT_EQ(values.size(), 2);
+  EXPECT_EQ(values[1].first, 14);
+}
+
 TEST_F(PreferencesTest, TheDeviceNumberTakesOnlyWhatFitsTheMessages) {
   TestMemAPI api;
   TSystemPreferences& prefs = api.preferences();

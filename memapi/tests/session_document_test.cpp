@@ -154,6 +154,12 @@ TEST_F(SessionDocumentTest, TheConsoleDataRecords) {
   EXPECT_GE(seen.size(), 8u);
   api.pluginEffectCardData() = "card";
   EXPECT_TRUE(hasRecord(records(save(api, 1)), 0xF0, 0));
+  // Card data larger than the first buffer for an entry are carried whole.
+  api.pluginEffectCardData() = QByteArray(70000, 'c');
+  bool whole = false;
+  for (const auto& [type, index, length] : records(save(api, 1)))
+    if (type == 0xF0) whole = length == 70000;
+  EXPECT_TRUE(whole);
 }
 
 class SessionRoundTrip : public hubtest::HubFixture {
@@ -504,10 +510,14 @@ TEST_F(SessionDocumentTest, LoadedPreferencesAndTheirMirrorsAgree) {
 TEST_F(SessionDocumentTest, ModesOutsideTheDocumentsAreRefused) {
   TestMemAPI api;
   long result = 0;
+  // Nor are the bytes of a document checked or read under such a mode.
+  const QByteArray section = save(api, 2);
   for (int mode : {-2, 3, 7}) {
     EXPECT_TRUE(save(api, mode, &result).isEmpty()) << mode;
     EXPECT_EQ(result, memapi::kResultFailure) << mode;
     EXPECT_EQ(load(api, QByteArray("x"), mode), memapi::kResultFailure) << mode;
+    EXPECT_EQ(check(api, section, mode), memapi::kResultFailure) << mode;
+    EXPECT_EQ(load(api, section, mode), memapi::kResultFailure) << mode;
   }
 }
 
