@@ -150,6 +150,24 @@ TEST_F(PreferencesTest, AStoredListThatFillsTheRestExactlyIsRead) {
   EXPECT_EQ(values[1].first, 14);
 }
 
+// A list damaged after its first value is refused whole: the preferences stay as they were.
+TEST_F(PreferencesTest, ADamagedStoredListChangesNoPreference) {
+  TSystemPreferences prefs;
+  QVariant seven = 7;
+  ASSERT_EQ(prefs.setProperty(1, seven), 0);
+  QByteArray bytes;
+  {
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    s << QVariant(2) << QVariant(3) << qint32(1) << quint32(0xFF) << quint32(0) << quint32(0);
+  }
+  QDataStream s(bytes);
+  memapi::pinDocumentStream(s);
+  EXPECT_EQ(prefs.loadViaStream(s, false), memapi::kResultFailure);
+  EXPECT_EQ(prefs.getProperty(1).toInt(), 7);
+  EXPECT_TRUE(prefs.hasProperty(1));
+}
+
 TEST_F(PreferencesTest, TheDeviceNumberTakesOnlyWhatFitsTheMessages) {
   TestMemAPI api;
   TSystemPreferences& prefs = api.preferences();
