@@ -247,6 +247,27 @@ TEST_F(UiStateTest, ReopeningTakesTheRecordsInOrderOnTheGuiThread) {
   EXPECT_EQ(state.records().size(), 3u) << "reopening keeps the records";
 }
 
+// The master panel deep inside its dock window is recorded with the dock window's width, not
+// that of the widget holding it.
+TEST_F(UiStatePageTest, TheMasterPanelDeepInItsDockTakesTheDocksWidth) {
+  QDockWidget dock;
+  dock.resize(321, 200);
+  auto* content = new QWidget;
+  dock.setWidget(content);
+  auto* holder = new QWidget(content);
+  holder->setGeometry(0, 0, 90, 60);
+  auto* stereo = new StereoTool(holder);
+  stereo->setObjectName(QStringLiteral("Sorvik;22"));
+  api.m_editorList.append(stereo);
+  page.show();
+  dock.show();
+  api.updateUIState();
+  const std::vector<Record> records = api.uiState().records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].geometry.toRect().width(), dock.width());
+  EXPECT_NE(dock.width(), holder->width());
+}
+
 // Reopening the saved windows closes those open first.
 TEST_F(UiStatePageTest, ReopeningClosesTheWindowsOpenBefore) {
   auto* open = new QWidget;
