@@ -119,6 +119,12 @@ TEST_F(SyncFaultsTest, ARefusedWriteEndsTheRunWithAFailure) {
   EXPECT_EQ(editor.api->sync(false, true, nullptr, one('m', 2)), memapi::kResultFailure);
   EXPECT_LT(clock.elapsed(), 10000) << "no reply was waited for";
   EXPECT_EQ(editor.transport->messages().size(), 3u) << "each run ends at its first write";
+
+  // An empty scene slot is unprotected and then cleared: a refused unprotect ends it there.
+  EditorOnCable empty;
+  empty.transport->setAccepting(false);
+  EXPECT_EQ(empty.api->sync(false, true, nullptr, one('m', 5)), memapi::kResultFailure);
+  EXPECT_EQ(describeAll(empty.transport->messages()), std::vector<std::string>{"protect m 5"});
 }
 
 TEST_F(SyncFaultsTest, ACancelDuringAWaitEndsItAtOnceWithoutEpilogue) {
