@@ -206,6 +206,11 @@ TEST_F(BulkAccessorsTest, TheLiveSceneTravelsCompressed) {
   unsigned long tooSmall = 8;
   EXPECT_EQ(scenes.getData(true, 0, 0, block.data(), tooSmall, 256, true),
             mem::kDestinationTooSmall);
+  // Unpacked, the live scene reports its own size, whatever room the buffer had.
+  std::vector<uint8_t> roomy(static_cast<size_t>(room) + 100);
+  unsigned long unpacked = roomy.size();
+  ASSERT_EQ(scenes.getData(true, 0, 0, roomy.data(), unpacked, 256, false), mem::kOk);
+  EXPECT_EQ(unpacked, static_cast<unsigned long>(room));
 
   // A stored scene: nothing for an empty slot, its block once stored.
   EXPECT_EQ(scenes.getDataInfo(false, 5, 2), 0);
