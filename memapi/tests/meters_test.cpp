@@ -456,6 +456,13 @@ TEST_F(MetersTest, ElementsFollowThePeakHoldAndMeteringPointSettings) {
   TMeterWidget late(*api, mem::kMeterAUXRaw, 1, 5);
   late.subscribe();
   EXPECT_EQ(proxy->element(TMeterObserverProxy::slotOf(mem::kMeterAUXRaw, 1, 5))->peakHold(), 1);
+  // A new input meter starts at the input metering point, not the output's.
+  const long inPoint = api->getIndParam(mem::kSetupMeterSetup, mem::kMeterSetupInpPoint, 0, 0);
+  ASSERT_NE(inPoint, api->getIndParam(mem::kSetupMeterSetup, mem::kMeterSetupOutPoint, 0, 0));
+  TMeterWidget newInput(*api, mem::kMeterInputRaw, 0, 7);
+  newInput.subscribe();
+  EXPECT_EQ(proxy->element(TMeterObserverProxy::slotOf(mem::kMeterInputRaw, 0, 7))->meterPoint(),
+            int(inPoint));
 
   // Within the delay after a step of the setting the meters stay at their point.
   quick.meterPointDelay = 60000;

@@ -343,6 +343,14 @@ TEST_F(SyncFlowTest, OnlyAFailedSendRefreshesTheWindows) {
   }
 }
 
+// Once termination has begun, nothing more is queued for a fetch.
+TEST_F(SyncFlowTest, NoSelectionIsQueuedOnceTerminationHasBegun) {
+  hubtest::TestMemAPI api;
+  api.requestTermination();
+  api.pushSelectiveDesc(one('Q', 41));
+  EXPECT_TRUE(api.m_externStack.empty());
+}
+
 // A group store gathers into the newest queued selection, which is fetched first.
 TEST_F(SyncFlowTest, AGroupStoreGathersIntoTheNewestQueuedSelection) {
   const TShortDurations durations(5000, 60000);
@@ -361,7 +369,10 @@ TEST_F(SyncFlowTest, TheNewestQueuedSelectionIsFetchedFirstAndTheOlderStays) {
   EditorOnCable editor;
   editor.api->pushSelectiveDesc(one('Q', 41));
   editor.api->pushSelectiveDesc(one('Q', 42));
+  hubtest::runPosted();
+  editor.api->m_externTimer->stop();
   editor.api->externStoreProcess();
+  EXPECT_TRUE(editor.api->m_externTimer->isActive()) << "the older one follows after the delay";
   std::vector<std::string> fetched;
   for (const std::string& d : describeAll(editor.transport->messages()))
     if (d.rfind("bulk", 0) == 0) fetched.push_back(d);
