@@ -139,6 +139,24 @@ TEST_F(RoadTest, TheDispatchOfAnElementTellsWhetherTheCellAskedAboutChanged) {
   }
 }
 
+// Channel 0 is the editor's own channel like any other, not a value from the console; a
+// negative element or parameter is refused and changes nothing.
+TEST_F(RoadTest, ChannelZeroIsTheEditorsAndNegativeAddressesAreRefused) {
+  EXPECT_EQ(api->setIndParamAndDirty(mem::kInputFader, mem::kFader, 0, 500, api->dirtyAllFlags()),
+            0);
+  EXPECT_EQ(value(mem::kInputFader, mem::kFader, 0), 500);
+  EXPECT_TRUE(api->documentDirty());
+  api->setDocumentDirty(false);
+  const long fader = value(mem::kInputFader, 0, 2);
+  EXPECT_EQ(api->setIndParam(mem::kInputFader, -1, 2, fader + 3, api->dirtyAllFlags(),
+                             kPostToConsole),
+            mem::kOutOfRange);
+  EXPECT_EQ(api->setIndParam(-1, 0, 2, 1, api->dirtyAllFlags(), kPostToConsole),
+            mem::kOutOfRange);
+  EXPECT_EQ(value(mem::kInputFader, 0, 2), fader);
+  EXPECT_FALSE(api->documentDirty());
+}
+
 TEST_F(RoadTest, SelectionKeysAreSentOnlyAsThePreferencesSay) {
   struct Case {
     TSystemPreferences::Id preference;
