@@ -133,8 +133,11 @@ TEST_F(PositionView, CopyWritesElevenRecordsAndPasteChangesNothing) {
 
   editEffect(16, 10);
   buffer.seek(0);
+  const qint64 size = buffer.size();
   v.pasteParameters(in, 0);
   EXPECT_EQ(effectValue(16), 10);
+  EXPECT_EQ(buffer.pos(), 0) << "nothing written into the stream";
+  EXPECT_EQ(buffer.size(), size);
 }
 
 // The arrow looks at the pointer; just right of straight below it is direction 0, not 360.
@@ -173,6 +176,28 @@ TEST_F(PositionView, OfflineTheViewTurnsAHeadInForwardMode) {
   press(v, View::ViewSource, {View::ViewSource});
   EXPECT_TRUE(v.moveObjectSimple(0, 10));
   EXPECT_EQ(effectValue(18), 207) << "from (63, 63) to (73, 73): 5 degrees towards the travel";
+  // The listener in forward mode, moved on from (80, 63) to (90, 63): from its oldest position
+  // (63, 63) it travelled right, facing the front: a quarter of the right angle, to 202.
+  editEffect(29, 1);
+  editEffect(20, 90);
+  EXPECT_EQ(effectValue(22), 202);
+  EXPECT_EQ(effectValue(18), 207) << "the source's direction untouched";
+}
+
+// While an arrow is dragged, its object moved from outside turns it to look at the pointer
+// from the new place.
+TEST_F(PositionView, ADraggedArrowFollowsItsMovedObject) {
+  sceneEffect(19, 1);
+  View& v = boundView();
+  v.model().activeObject = View::ViewSourceArrow;
+  v.model().pointerPos = {161, 60};
+  ASSERT_FALSE(v.dragArrow()) << "straight above: facing the front already";
+  editEffect(16, 20);
+  const roomgeo::GeoPoint moved{roomgeo::unitToPixelX(20), 161};
+  ASSERT_EQ((roomgeo::GeoPoint{v.model().pixX[0], v.model().pixY[0]}), moved);
+  const int direction = roomgeo::arrowDirection(moved, {161, 60});
+  ASSERT_NE(direction, 180);
+  EXPECT_EQ(effectValue(18), direction);
 }
 
 // The mask hides every pixel of the key colour, read at (x, y), or black when (x, y) lies
