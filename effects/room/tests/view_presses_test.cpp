@@ -1,0 +1,309 @@
+// The position view's presses, hovers and modifier modes in detail: which object a press takes
+// and how, what the pointer's entry and exit do to the modes, the guides and the keyboard, and
+// what the hover covers.
+#include "view_fixture.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+
+namespace roomtest {
+namespace {
+
+class ViewPresses : public ViewFixture {
+ protected:
+  std::vector<int> selection() const {
+    std::vector<int> out;
+    for (int p = 0; p < roomgeo::kPointCount; ++p)
+      if (model().selected[static_cast<size_t>(p)]) out.push_back(p);
+    return out;
+  }
+  void click(GeoPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    press(at, mods);
+    release(at, mods);
+  }
+  void leave() {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(view, &e);
+  }
+};
+
+// A click on empty space deselects: the guide loses its points and the guides fade out.
+TEST_F(ViewPresses, DeselectingEmptiesTheGuide) {
+  showView();
+  click(pixel(View::ViewStart));
+  click(pixel(View::ViewKey1), Qt::ShiftModifier);
+  hover({250, 250}, Qt::AltModifier);
+  ASSERT_TRUE(view->interaction().circleMode);
+  ASSERT_EQ(model().guideCount, 2);
+  ASSERT_EQ(model().circleGuideState, roomgeo::FadeIn);
+  click({250, 250}, Qt::AltModifier);
+  EXPECT_TRUE(selection().empty());
+  EXPECT_EQ(model().guideCount, 0);
+  EXPECT_EQ(model().circleGuideState, roomgeo::FadeOut);
+}
+
+// Entering with both guide keys held keeps the circle mode that is on; entering with Alt held
+// and a selection fades the circle guide in; the view takes the keyboard while the pointer is
+// over it.
+TEST_F(ViewPresses, EntryKeepsTheModeAndTakesTheKeyboard) {
+  showView();
+  click({161, 161});
+  hover({250, 250}, Qt::AltModifier);
+  ASSERT_TRUE(view->interaction().circleMode);
+  EXPECT_EQ(QWidget::keyboardGrabber(), view);
+  hover({250, 251}, Qt::AltModifier | Qt::ControlModifier);
+  EXPECT_TRUE(view->interaction().circleMode);
+  EXPECT_FALSE(view->interaction().lineMode);
+  hover({250, 252});
+  ASSERT_FALSE(view->interaction().circleMode);
+  leave();
+  EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  settleFades();
+  ASSERT_EQ(model().circleGuideState, roomgeo::Hidden);
+  hover({250, 250}, Qt::AltModifier);
+  EXPECT_EQ(model().circleGuideState, roomgeo::FadeIn) << "the selection's guide on entry";
+  EXPECT_TRUE(view->interaction().pointerInside);
+}
+
+// A guide key let go with Shift still held goes back to add mode.
+TEST_F(ViewPresses, AddModeResumesAfterAGuideKey) {
+  showView();
+  hover({250, 250}, Qt::ShiftModifier | Qt::ControlModifier);
+  ASSERT_TRUE(view->interaction().lineMode);
+  ASSERT_FALSE(view->interaction().addMode);
+  ASSERT_TRUE(view->interaction().shiftHeld);
+  QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Control, Qt::ShiftModifier);
+  QApplication::sendEvent(view, &letGo);
+  EXPECT_FALSE(view->interaction().lineMode);
+  EXPECT_TRUE(view->interaction().shiftHeld);
+  EXPECT_TRUE(view->interaction().addMode);
+  EXPECT_FALSE(view->continueDrag()) << "nothing pressed";
+}
+
+// Letting go of the guide key with the pointer away from the pressed point ends the drag but
+// keeps the selection.
+TEST_F(ViewPresses, AGuideKeyLetGoAwayFromThePointKeepsTheSelection) {
+  sceneEffect(17, 100);
+  showView();
+  click({161, 87});
+  hover({161, 87}, Qt::ControlModifier);
+  press({161, 87}, Qt::ControlModifier);
+  dragTo({181, 87}, Qt::ControlModifier);
+  QTest::keyRelease(view, Qt::Key_Control, Qt::NoModifier);
+  EXPECT_EQ(model().activeObject, View::ViewNone);
+  EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource}));
+  release({181, 87});
+}
+
+// The listener dragged by its stored position goes on after a mode change while the pointer is
+// on that position.
+TEST_F(ViewPresses, AStoredHeadsDragContinuesAcrossAModeChange) {
+  sceneEffect(25, 40);
+  sceneEffect(20, 126);
+  showView();
+  const GeoPoint stored = model().storedPixel(View::ViewListener);
+  ASSERT_EQ(stored, (GeoPoint{287, 161}));
+  press(stored);
+  ASSERT_EQ(model().activeObject, View::ViewListenerRaw);
+  QTest::keyPress(view, Qt::Key_Control, Qt::ControlModifier);
+  QTest::keyRelease(view, Qt::Key_Control, Qt::NoModifier);
+  EXPECT_EQ(model().activeObject, View::ViewListenerRaw);
+  release(stored);
+}
+
+// The room corner's keys: Right and Up widen, Left and Down narrow.
+TEST_F(ViewPresses, CornerKeysInEachDirection) {
+  showView();
+  hover({250, 250});
+  press({301, 301});
+  ASSERT_EQ(model().activeObject, View::ViewRoomCorner);
+  const std::pair<int, int> keys[] = {
+      {Qt::Key_Right, 31}, {Qt::Key_Up, 32}, {Qt::Key_Left, 31}, {Qt::Key_Down, 30}};
+  for (auto [k, aspect] : keys) {
+    key(k);
+    EXPECT_EQ(effectValue(25), aspect) << k;
+  }
+  release({301, 301});
+}
+
+// The arrow keys along a vertical guide line and around the circle: Up takes the source above
+// the listener outwards, Down back; Right turns it clockwise on the screen.
+TEST_F(ViewPresses, GuideKeysOnAVerticalLine) {
+  sceneEffect(17, 100);
+  showView();
+  click({161, 87});
+  hover({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(view->interaction().lineMode);
+  key(Qt::Key_Up);
+  EXPECT_EQ(effectValue(17), 101);
+  key(Qt::Key_Down);
+  EXPECT_EQ(effectValue(17), 100);
+  key(Qt::Key_Left);
+  EXPECT_EQ(effectValue(17), 100) << "across the line: nothing";
+  hover({250, 250});
+  hover({250, 250}, Qt::AltModifier);
+  ASSERT_TRUE(view->interaction().circleMode);
+  key(Qt::Key_Right);
+  EXPECT_GT(effectValue(16), 63) << "clockwise: to the right";
+}
+
+// A disabled shortcut of the window does not end the keys' undo step.
+TEST_F(ViewPresses, ADisabledShortcutKeepsTheUndoStep) {
+  showView();
+  auto* disabled = new QShortcut(QKeySequence(Qt::Key_F6), form.get());
+  disabled->setEnabled(false);
+  auto* action = new QAction(form.get());
+  action->setShortcut(QKeySequence(Qt::Key_F7));
+  action->setEnabled(false);
+  form->addAction(action);
+  click({161, 161});
+  hover({250, 250});
+  view->setFocus();
+  const size_t before = api->undoData()->size();
+  key(Qt::Key_Right);
+  key(Qt::Key_F6);
+  key(Qt::Key_F7);
+  key(Qt::Key_Right);
+  EXPECT_EQ(effectValue(16), 65);
+  EXPECT_LE(api->undoData()->size(), before + 1);
+}
+
+// A rubber band covers both of its corners.
+TEST_F(ViewPresses, TheRubberBandCoversItsCorners) {
+  showView();
+  press({100, 100});
+  dragTo({104, 104});
+  dragTo({110, 120});
+  EXPECT_EQ(view->interaction().rubberRect, (roomgeo::GeoRect{100, 100, 11, 21}));
+  release({110, 120});
+}
+
+// A corner press deselects; an arrow press takes its own arrow.
+TEST_F(ViewPresses, CornerAndArrowPresses) {
+  sceneEffect(20, 100);
+  sceneEffect(22, 0);  // the listener faces down: its arrow below it
+  showView();
+  click({161, 161});
+  ASSERT_FALSE(selection().empty());
+  hover({250, 250});
+  press({301, 301});
+  EXPECT_TRUE(selection().empty());
+  release({301, 301});
+  const GeoPoint listener = pixel(View::ViewListener);
+  press({listener.x, listener.y + 15});
+  EXPECT_EQ(model().activeObject, View::ViewListenerArrow);
+  release({listener.x, listener.y + 15});
+}
+
+// A head pressed 7 pixels from its drawn position is dragged by it; a selected head pressed at
+// its stored position by the stored one.
+TEST_F(ViewPresses, HowAHeadIsTaken) {
+  sceneEffect(25, 40);
+  sceneEffect(20, 126);
+  sceneEffect(16, 40);
+  showView();
+  const GeoPoint source = pixel(View::ViewSource);
+  press({source.x + 7, source.y});
+  EXPECT_EQ(model().activeObject, View::ViewSource);
+  release({source.x + 7, source.y});
+  const GeoPoint stored = model().storedPixel(View::ViewListener);
+  click(stored);
+  ASSERT_TRUE(model().selected[View::ViewListener]);
+  press(stored);
+  EXPECT_EQ(model().activeObject, View::ViewListenerRaw);
+  release(stored);
+}
+
+// A trajectory handle's press brings the handles, the start, key 1 and key 2 to the front in
+// that order.
+TEST_F(ViewPresses, AHandlePressOrdersTheTrajectory) {
+  showView();
+  hover({250, 250});
+  view->repaint();
+  ASSERT_GT(model().handleCount, 0);
+  const GeoPoint handle = model().trajectoryHandle[0];
+  view->model().pointerPos = {0, 0};
+  ASSERT_FALSE(view->mouseMoveNoDrag());
+  view->model().pointerPos = handle;
+  EXPECT_TRUE(view->mouseMoveNoDrag()) << "the handle's hover asks for a repaint";
+  EXPECT_TRUE(view->interaction().handleHover);
+  press(handle);
+  const auto& z = model().zOrder;
+  EXPECT_EQ((std::array<roomgeo::ViewObject, 4>{z[0], z[1], z[2], z[3]}),
+            (std::array<roomgeo::ViewObject, 4>{View::ViewTrajectoryHandle, View::ViewStart,
+                                                View::ViewKey1, View::ViewKey2}));
+  release(handle);
+}
+
+// Clicking a stack walks through it only while the pointer has not moved since the last press.
+TEST_F(ViewPresses, AMoveBetweenClicksStopsTheWalk) {
+  showView();
+  click({161, 161});
+  ASSERT_EQ(selection(), (std::vector<int>{View::ViewSource}));
+  hover({250, 250});
+  hover({161, 161});
+  click({161, 161});
+  EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource}));
+}
+
+// A dragged corner keeps its guide when the pointer leaves; a point 7 pixels from the pointer
+// covers the stored head behind it; an arrow over a room corner covers the corner.
+TEST_F(ViewPresses, WhatTheHoverCovers) {
+  showView();
+  hover({250, 250});
+  press({301, 301});
+  ASSERT_EQ(model().cornerGuideState, roomgeo::FadeIn);
+  leave();
+  EXPECT_EQ(model().cornerGuideState, roomgeo::FadeIn);
+  release({301, 301});
+  form.reset();
+
+  // Aspect 40: the source stored at X 126 is drawn at 217; the listener stored at X 94
+  // (pixel 223) is drawn there too.
+  sceneEffect(25, 40);
+  sceneEffect(16, 126);
+  sceneEffect(20, 94);
+  showView();
+  ASSERT_EQ(pixel(View::ViewSource), (GeoPoint{217, 161}));
+  ASSERT_EQ(model().storedPixel(View::ViewListener), (GeoPoint{223, 161}));
+  hover({224, 161});
+  EXPECT_FALSE(model().ghostHover[View::ViewListener]) << "the source in front covers it";
+  form.reset();
+
+  // A wide room, a directional source at its left wall facing up and left: its arrow reaches
+  // over the room's top left corner.
+  sceneEffect(25, 0);
+  sceneEffect(16, 0);
+  sceneEffect(17, 73);
+  sceneEffect(19, 1);
+  sceneEffect(18, 135);
+  showView();
+  ASSERT_EQ(pixel(View::ViewSource), (GeoPoint{35, 141}));
+  ASSERT_EQ(model().roomRect.top(), 126);
+  hover({22, 128});
+  EXPECT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  EXPECT_EQ(model().cornerGuideState, roomgeo::Hidden);
+}
+
+// A guide drag of a head held inside the room along Y alone goes on by its stored position.
+TEST_F(ViewPresses, AGuideDragOfAHeadHeldAlongY) {
+  for (int head : {View::ViewSource, View::ViewListener}) {
+    sceneEffect(25, 0);  // a wide room: Y held to 53 .. 73
+    sceneEffect(head == View::ViewSource ? 17 : 21, 126);
+    sceneEffect(head == View::ViewSource ? 21 : 17, 63);
+    showView();
+    const GeoPoint drawn = pixel(head);
+    ASSERT_EQ(drawn, (GeoPoint{161, 141})) << head;
+    hover({250, 250}, Qt::ControlModifier);
+    press(drawn, Qt::ControlModifier);
+    ASSERT_EQ(model().activeObject, head);
+    dragTo({drawn.x, drawn.y - 4}, Qt::ControlModifier);
+    EXPECT_EQ(model().activeObject, head == View::ViewSource ? View::ViewSourceRaw
+                                                             : View::ViewListenerRaw);
+    release({drawn.x, drawn.y - 4}, Qt::ControlModifier);
+    form.reset();
+  }
+}
+
+}  // namespace
+}  // namespace roomtest
