@@ -224,3 +224,31 @@ TEST(CreateMask, HidesTheKeyColour) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// The view's pictures: the band's stipple a checkerboard, the handles' key colour read from
+// their second row, each trajectory point's picture its own.
+TEST(PositionViewPixmaps, StippleHandlesAndKeys) {
+  CRoomERPositionView v;
+  const PositionViewPixmaps& px = v.pixmaps();
+  const QImage stipple = px.stipple.toImage();
+  ASSERT_EQ(stipple.size(), QSize(281, 281));
+  EXPECT_NE(qAlpha(stipple.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(stipple.pixel(1, 0)), 0);
+  EXPECT_EQ(qAlpha(stipple.pixel(0, 1)), 0);
+  EXPECT_NE(qAlpha(stipple.pixel(1, 1)), 0);
+  for (const QPixmap* handle : {&px.roomHandle, &px.trajectoryHandle}) {
+    ASSERT_FALSE(handle->isNull());
+    EXPECT_EQ(qAlpha(handle->toImage().pixel(0, PositionViewPixmaps::kHandleSize)), 0);
+  }
+  for (size_t k = 0; k < 3; ++k) {
+    ASSERT_FALSE(px.sourceKeys[k].isNull());
+    ASSERT_FALSE(px.listenerKeys[k].isNull());
+    EXPECT_NE(px.sourceKeys[k].toImage(), px.listenerKeys[k].toImage()) << k;
+  }
+}
+
+}  // namespace
+}  // namespace roomtest

@@ -307,3 +307,82 @@ TEST_F(ViewPresses, AGuideDragOfAHeadHeldAlongY) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A click on a head held inside the room writes nothing; a release at a new place turns a
+// pressed arrow there; a release on the pressed corner keeps its guide.
+TEST_F(ViewPresses, ReleasesWriteOnlyWhatMoved) {
+  sceneEffect(25, 40);
+  sceneEffect(20, 126);
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);  // the source faces down: its arrow below it
+  showView();
+  click(pixel(View::ViewListener));
+  EXPECT_EQ(effectValue(20), 126) << "a click does not move the held listener";
+  press({161, 176});
+  ASSERT_EQ(model().activeObject, View::ViewSourceArrow);
+  release({100, 161});
+  EXPECT_EQ(effectValue(18), 90) << "the release's own movement";
+  hover({200, 200});
+  const roomgeo::GeoRect room = model().roomRect;
+  press({room.right(), room.bottom()});
+  release({room.right(), room.bottom()});
+  EXPECT_EQ(model().cornerGuideState, roomgeo::FadeIn) << "the pointer is still on the corner";
+}
+
+// The band is cut to the field, not the room; points it takes get their drag start, so a line
+// key moves key 2 away from the listener.
+TEST_F(ViewPresses, TheBandOutsideTheRoomAndItsDragStart) {
+  sceneEffect(25, 40);  // the room x 91 .. 230
+  showView();
+  press({50, 100});
+  dragTo({54, 104});
+  dragTo({60, 110});
+  EXPECT_EQ(view->interaction().rubberRect, (roomgeo::GeoRect{50, 100, 11, 11}));
+  release({60, 110});
+  form.reset();
+
+  sceneEffect(25, 30);
+  showView();
+  const GeoPoint key2 = pixel(View::ViewKey2);
+  hover({key2.x - 15, key2.y - 12}, Qt::ControlModifier);
+  press({key2.x - 15, key2.y - 12}, Qt::ControlModifier);
+  dragTo({key2.x - 5, key2.y}, Qt::ControlModifier);
+  dragTo({key2.x + 5, key2.y + 8}, Qt::ControlModifier);
+  release({key2.x + 5, key2.y + 8}, Qt::ControlModifier);
+  ASSERT_EQ(selection(), (std::vector<int>{View::ViewKey2}));
+  ASSERT_TRUE(view->interaction().lineMode);
+  QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_GT(effectValue(47) / 127, 92) << "away from the listener";
+}
+
+// The fades go on to their end: an arrow guide alone keeps the timer running; a circle guide
+// growing in takes the live guide into its snapshot.
+TEST_F(ViewPresses, FadesRunToTheirEnd) {
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(34, 1);
+  showView();
+  hover({161, 176});
+  ASSERT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  settleFades();
+  EXPECT_EQ(model().arrowGuideState[0], roomgeo::Shown);
+  form.reset();
+
+  sceneEffect(34, 0);
+  sceneEffect(19, 0);
+  showView();
+  click(pixel(View::ViewStart));
+  click(pixel(View::ViewKey1), Qt::ShiftModifier);
+  ASSERT_EQ(model().guideSnapshotCount, 0);
+  hover({250, 250}, Qt::AltModifier);
+  ASSERT_EQ(model().guideCount, 2);
+  ASSERT_EQ(model().circleGuideState, roomgeo::FadeIn);
+  view->repaint();
+  EXPECT_EQ(model().guideSnapshotCount, 2);
+}
+
+}  // namespace
+}  // namespace roomtest
