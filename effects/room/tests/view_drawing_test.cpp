@@ -234,3 +234,139 @@ TEST_F(ViewDrawing, ThePictureOfTheView) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+const QRgb kGuideYellow = qRgb(255, 255, 0);
+const QRgb kActiveCyan = qRgb(0, 255, 255);
+
+class ViewPictureParts : public ViewFixture {
+ protected:
+  // Whether a pixel of the colour lies within two pixels of p.
+  static bool near(const QImage& image, QPoint p, QRgb colour) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (image.pixel(p + QPoint(dx, dy)) == colour) return true;
+    return false;
+  }
+  // A cell of a strip drawn over the background as the view draws it, centred on at.
+  static QImage composed(const QImage& background, const QPixmap& strip, int cell, int row,
+                         GeoPoint at) {
+    QImage out = background.copy();
+    QPainter p(&out);
+    p.drawPixmap(at.x - cell / 2, at.y - cell / 2, strip, 0, row * cell, cell, cell);
+    return out;
+  }
+  void click(GeoPoint at) {
+    press(at);
+    release(at);
+  }
+  static QRect cellAt(GeoPoint at, int cell) {
+    return {at.x - cell / 2, at.y - cell / 2, cell, cell};
+  }
+};
+
+// A guide grows over several paints: one paint after the start it is still fading in.
+TEST_F(ViewPictureParts, GuidesGrowOverSeveralPaints) {
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(17, 100);
+  showView();
+  hover({161, 102});  // on the source's arrow
+  ASSERT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  view->repaint();
+  EXPECT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  hover({250, 250});
+  click({161, 87});
+  hover({250, 250}, Qt::ControlModifier);
+  ASSERT_EQ(model().lineGuideState, roomgeo::FadeIn);
+  view->repaint();
+  EXPECT_EQ(model().lineGuideState, roomgeo::FadeIn);
+}
+
+// A single point's guide line runs through the centre to both edges; the circle's radius is
+// the point's distance from the centre (37 units above the listener: 74 pixels).
+TEST_F(ViewPictureParts, GuideLineAndCircleOfOnePoint) {
+  sceneEffect(17, 100);
+  sceneEffect(34, 1);
+  showView();
+  click({161, 87});
+  hover({250, 250}, Qt::ControlModifier);
+  settleFades();
+  QImage out = shot();
+  EXPECT_TRUE(near(out, {161, 40}, kGuideYellow)) << "beyond the point";
+  EXPECT_TRUE(near(out, {161, 280}, kGuideYellow)) << "beyond the centre";
+  hover({250, 250});
+  hover({250, 250}, Qt::AltModifier);
+  settleFades();
+  out = shot();
+  EXPECT_EQ(out.pixel(235, 161), kGuideYellow);
+  EXPECT_EQ(out.pixel(87, 161), kGuideYellow);
+  EXPECT_NE(out.pixel(236, 161), kGuideYellow);
+}
+
+// The dragged listener's arrow is drawn in the active colour.
+TEST_F(ViewPictureParts, ADraggedArrowIsHighlighted) {
+  sceneEffect(20, 100);
+  sceneEffect(22, 0);
+  showView();
+  const GeoPoint listener = pixel(View::ViewListener);
+  press({listener.x, listener.y + 15});
+  ASSERT_EQ(model().activeObject, View::ViewListenerArrow);
+  EXPECT_TRUE(near(shot(), {listener.x, listener.y + 15}, kActiveCyan));
+  release({listener.x, listener.y + 15});
+}
+
+// The heads' and the trajectory's pictures by state: an unselected head with the pointer over
+// the view shows row 2, the start of a listener's trajectory the listener's picture.
+TEST_F(ViewPictureParts, PicturesByState) {
+  sceneEffect(20, 100);
+  sceneEffect(16, 30);
+  showView();
+  hover({250, 250});
+  editEffect(16, 100);
+  editEffect(17, 20);
+  const QImage without = shot();
+  editEffect(16, 30);
+  editEffect(17, 63);
+  const GeoPoint source = pixel(View::ViewSource);
+  const QImage with = shot();
+  constexpr int kCell = PositionViewPixmaps::kPointSize;
+  EXPECT_EQ(with.copy(cellAt(source, kCell)),
+            composed(without, view->pixmaps().source, kCell, 2, source).copy(cellAt(source, kCell)));
+  form.reset();
+
+  sceneEffect(34, 2);  // the listener's trajectory, its start alone
+  sceneEffect(37, 0);
+  sceneEffect(38, 0);
+  showView();
+  const GeoPoint start = pixel(View::ViewStart);
+  const QImage startShown = shot();
+  editEffect(45, pack(120, 10));
+  const QImage startAway = shot();
+  EXPECT_EQ(startShown.copy(cellAt(start, kCell)),
+            composed(startAway, view->pixmaps().listenerKeys[0], kCell, 3, start)
+                .copy(cellAt(start, kCell)));
+}
+
+// A pressed room corner shows the handles' first row and the room's outline in the active
+// colour; hovered, the second row.
+TEST_F(ViewPictureParts, ThePressedCorner) {
+  sceneEffect(25, 40);
+  sceneEffect(34, 1);
+  showView();
+  hover({250, 250});
+  const roomgeo::GeoRect room = model().roomRect;
+  const GeoPoint corner{room.right(), room.bottom()};
+  const QImage hovered = shot();
+  press(corner);
+  const QImage pressed = shot();
+  EXPECT_EQ(pressed.pixel(room.left(), 161), kActiveCyan) << "the outline";
+  const QRect cell(corner.x - 4, corner.y - 4, 9, 9);
+  EXPECT_NE(pressed.copy(cell), hovered.copy(cell)) << "another row of the handle";
+  release(corner);
+}
+
+}  // namespace
+}  // namespace roomtest
