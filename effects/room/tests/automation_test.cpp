@@ -296,3 +296,70 @@ TEST_F(RoomAutomation, CaptureKeysByStateAndAssignment) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// The resets: the start's front-rear to its default, the start time keeping the trigger, a key
+// time shown at once.
+TEST_F(RoomAutomation, ResetsKeepWhatTheyDoNotReset) {
+  sceneEffect(param(30), 8097);
+  sceneEffect(param(kKey1), 150);
+  start();
+  type("StartFR", 0);
+  ASSERT_EQ(effectValue(param(30)), 63 * 127);
+  automation->reset2DefaultsStartFR();
+  settle();
+  EXPECT_EQ(effectValue(param(30)), 8097);
+
+  storeStart(6000);
+  form->findChild<COnOffButtonImages*>(QStringLiteral("TCTrig"))->click();
+  settle();
+  ASSERT_NE(startTicks() & 0x8000000, 0);
+  automation->reset2DefaultsStartTime();
+  settle();
+  EXPECT_NE(startTicks() & 0x8000000, 0) << "the trigger stays";
+  EXPECT_EQ(startTicks() & 0x7ffffff, 0);
+
+  const long key1Default = api->getIndParamDefault(mem::kEffect, param(kKey1), kUnit);
+  ASSERT_NE(key1Default, 150);
+  automation->reset2DefaultsKey1Time();
+  const long shown = automation->getStartFrame() + key1Default;
+  EXPECT_EQ(row("Key1"), (V{int(shown / 108000), int(shown / 1800 % 60), int(shown / 30 % 60),
+                            int(shown % 30)}))
+      << "shown at once";
+}
+
+// Key 2's delta follows key 1; key 1's delta fields store key 1; the end's fields store the
+// frame before the shown end.
+TEST_F(RoomAutomation, DeltasAndTheEndFollowTheirNeighbours) {
+  sceneEffect(param(kStartLow), 6000);  // frame 300
+  sceneEffect(param(kKey1), 150);
+  sceneEffect(param(kKey2), 450);
+  sceneEffect(param(kEnd), 599);
+  start();
+  storeParam(kKey1, 200);
+  EXPECT_EQ(row("Key2", true), (V{0, 8, 10})) << "250 frames after key 1";
+  type("Key1DeltaS", 3);
+  EXPECT_EQ(effectValue(param(kKey1)), 90 + 20) << "3 s 20 f";
+  type("EndS", 40);
+  EXPECT_EQ(effectValue(param(kEnd)), 1200 - 300 - 1);
+}
+
+// A position the console reports is shown, not written back.
+TEST_F(RoomAutomation, AReportedPositionIsNotWrittenBack) {
+  start();
+  settle();
+  transport->clear();
+  const size_t undo = api->undoData()->size();
+  consoleStores(mem::kEffect, param(30), kUnit, 10 * 127 + 20);
+  settle();
+  EXPECT_EQ(field("StartLR")->value(), 10);
+  EXPECT_EQ(field("StartFR")->value(), 20);
+  EXPECT_EQ(effectValue(param(30)), 10 * 127 + 20);
+  EXPECT_EQ(transport->count(), 0u);
+  EXPECT_EQ(api->undoData()->size(), undo);
+}
+
+}  // namespace
+}  // namespace roomtest
