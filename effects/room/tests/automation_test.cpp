@@ -209,9 +209,12 @@ TEST_F(RoomAutomation, KeysAndEndFromTheirFields) {
 
 TEST_F(RoomAutomation, PositionsSplitAndReset) {
   sceneEffect(param(30), 8097);
+  sceneEffect(param(32), 5 * 127 + 6);
   start();
   EXPECT_EQ(field("StartLR")->value(), 63);
   EXPECT_EQ(field("StartFR")->value(), 96);
+  EXPECT_EQ(field("Key2LR")->value(), 5);
+  EXPECT_EQ(field("Key2FR")->value(), 6);
   type("StartLR", 10);
   EXPECT_EQ(effectValue(param(30)), 10 * 127 + 96);
   automation->reset2DefaultsStartLR();
@@ -359,6 +362,37 @@ TEST_F(RoomAutomation, AReportedPositionIsNotWrittenBack) {
   EXPECT_EQ(effectValue(param(30)), 10 * 127 + 20);
   EXPECT_EQ(transport->count(), 0u);
   EXPECT_EQ(api->undoData()->size(), undo);
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// Resetting the end leaves key 2; the capture keys follow a change of the assignment.
+TEST_F(RoomAutomation, EndResetAndTheAssignmentsKeys) {
+  sceneEffect(param(kKey2), 450);
+  sceneEffect(param(kEnd), 599);
+  api->setOnline(true);
+  api->setHardOnline();
+  runPosted();
+  start();
+  automation->reset2DefaultsEndTime();
+  settle();
+  ASSERT_EQ(api->getIndParamDefault(mem::kEffect, param(kEnd), kUnit), 0);
+  EXPECT_EQ(effectValue(param(kEnd)), 450) << "the default lies before key 2: held at key 2";
+  EXPECT_EQ(effectValue(param(kKey2)), 450);
+
+  storeParam(kAssign, 2);
+  const QString prefix = QStringLiteral("images/");
+  const QImage lis =
+      NS_Utilities::loadPixmap(QStringLiteral("rmer_psw_tc1_lis.png"), &prefix).toImage();
+  ASSERT_FALSE(lis.isNull());
+  auto* key = form->findChild<COnOffButtonImages*>(QStringLiteral("Key1Capture"));
+  ASSERT_TRUE(key->isEnabled());
+  EXPECT_EQ(key->image().toImage().convertToFormat(QImage::Format_ARGB32),
+            lis.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace
