@@ -370,3 +370,51 @@ TEST_F(ViewPictureParts, ThePressedCorner) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// Before the parameters are read the view draws nothing of its own.
+TEST(ViewPictureUnbound, DrawsNothingBeforeItsParameters) {
+  CRoomERPositionView v;
+  v.resize(CRoomERPositionView::kWidth, CRoomERPositionView::kHeight);
+  const QImage out = v.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int other = 0;
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) other += out.pixel(x, y) != out.pixel(0, 0);
+  EXPECT_EQ(other, 0);
+}
+
+// The room's outline on its last column and the bevel's fourth line just inside it; the
+// trajectory in the active colour while every shown point is selected; a point under the band
+// drawn marked.
+TEST_F(ViewPictureParts, OutlineBevelTrajectoryAndBand) {
+  sceneEffect(37, 0);  // key 1 hidden: start and key 2 only
+  showView();
+  hover({250, 250});
+  QImage out = shot();
+  EXPECT_EQ(out.pixel(301, 100), qRgb(255, 255, 255)) << "the outline's last column";
+  EXPECT_NE(out.pixel(302, 100), qRgb(255, 255, 255));
+  EXPECT_EQ(out.pixel(300, 100), qRgb(86, 91, 139)) << "the bevel's fourth line";
+
+  const GeoPoint key2 = pixel(View::ViewKey2);
+  const QRect cell(key2.x - 9, key2.y - 9, 19, 19);
+  const QImage unmarked = shot().copy(cell);
+  press({key2.x + 15, key2.y + 15});
+  dragTo({key2.x + 11, key2.y + 11});
+  dragTo({key2.x, key2.y});
+  EXPECT_TRUE(model().candidate[View::ViewKey2]);
+  EXPECT_NE(shot().copy(cell), unmarked) << "marked while under the band";
+  release({key2.x, key2.y});
+  form.reset();
+
+  showView();
+  view->model().setSelected(View::ViewStart, true);
+  view->model().setSelected(View::ViewKey2, true);
+  const GeoPoint start = pixel(View::ViewStart), end = pixel(View::ViewKey2);
+  const QPoint quarter((3 * start.x + end.x) / 4, (3 * start.y + end.y) / 4);
+  EXPECT_TRUE(near(shot(), quarter, kActiveCyan)) << "the hidden key 1 needs no selection";
+}
+
+}  // namespace
+}  // namespace roomtest

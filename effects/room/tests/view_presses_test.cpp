@@ -386,3 +386,26 @@ TEST_F(ViewPresses, FadesRunToTheirEnd) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A trajectory handle nudged by the keys is not dragged by the pointer until the next press.
+TEST_F(ViewPresses, AHandleTheKeysMovedIsNotDragged) {
+  showView();
+  hover({250, 250});
+  view->repaint();
+  ASSERT_GT(model().handleCount, 0);
+  const GeoPoint handle = model().trajectoryHandle[0];
+  press(handle);
+  key(Qt::Key_Right);
+  ASSERT_EQ(effectValue(45), pack(64, 96));
+  dragTo({handle.x + 4, handle.y});
+  dragTo({handle.x + 8, handle.y});
+  EXPECT_EQ(effectValue(45), pack(64, 96));
+  release({handle.x + 8, handle.y});
+  EXPECT_EQ(effectValue(45), pack(64, 96));
+}
+
+}  // namespace
+}  // namespace roomtest

@@ -32,6 +32,10 @@ TEST(AutoDirection, StepLimits) {
   // A short travel at a small angle turns by the travel, counted with an angle of at least 40:
   // facing 250 and moved 4 right, d = -20, step (4 * 40 + 20) / 40 = 4.
   EXPECT_EQ(autoDirection(from({{63, 63}}), 67, 63, 250), 254);
+  // Facing 170 and moved right (d = -100): by 3, (3 * 100 + 20) / 40 = 8 rounded; by 5, the
+  // travel 5 outweighs 25 >> 3: (5 * 100 + 20) / 40 = 13.
+  EXPECT_EQ(autoDirection(from({{63, 63}}), 66, 63, 170), 178);
+  EXPECT_EQ(autoDirection(from({{63, 63}}), 68, 63, 170), 183);
   // A far travel of a full right angle turns by a quarter of it.
   EXPECT_EQ(autoDirection(from({{0, 63}}), 126, 63, 180), 202);
 }
