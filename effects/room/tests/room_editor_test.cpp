@@ -6,6 +6,7 @@
 #include "mark_button.h"
 #include "position_view.h"
 #include "room_automation.h"
+#include "room_er_rows.h"
 #include "wall_graph.h"
 
 #include <effectcontrols/edit_slider.h>
@@ -438,6 +439,22 @@ TEST_F(RoomEditorForm, KeysRadiosRangesAndLists) {
   w->markButton(1)->drawButton(&p);
   p.end();
   EXPECT_EQ(face.pixel(4, 4), qRgb(255, 255, 255));
+}
+
+// The captions on the backdrop where they name their controls.
+TEST(RoomEditorCaptions, TextsAndPlaces) {
+  const std::pair<const char*, QRect> expected[] = {{"SCALE", {345, 45, 60, 9}},
+                                                    {"REF", {566, 190, 36, 12}},
+                                                    {"END", {676, 266, 44, 12}},
+                                                    {"PLAYBACK", {740, 310, 110, 9}}};
+  const auto captions = room::roomFormCaptions();
+  for (const auto& [text, place] : expected) {
+    const auto it = std::find_if(captions.begin(), captions.end(), [&](const auto& c) {
+      return QLatin1String(c.text) == QLatin1String(text);
+    });
+    ASSERT_NE(it, captions.end()) << text;
+    EXPECT_EQ(it->place, place) << text;
+  }
 }
 
 // Storing into a mark whose button is on leaves it on.
