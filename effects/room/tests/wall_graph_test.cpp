@@ -151,3 +151,38 @@ TEST_F(WallGraph, ThePicture) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Each move of the drag repaints the graph once, at once; its own writes add no paint.
+TEST_F(WallGraph, EachMoveRepaintsOnce) {
+  graph->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graph.get()));
+  settle();
+  PaintCounter counter;
+  graph->installEventFilter(&counter);
+  const QPoint from = onHandle();
+  QTest::mousePress(graph.get(), Qt::LeftButton, {}, from);
+  settle();
+  counter.paints = 0;
+  QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(0, -5)), QPointF(), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(graph.get(), &move);
+  EXPECT_EQ(counter.paints, 1) << "at once";
+  settle();
+  EXPECT_EQ(counter.paints, 1) << "and no more";
+  graph->removeEventFilter(&counter);
+}
+
+}  // namespace
+}  // namespace roomtest
