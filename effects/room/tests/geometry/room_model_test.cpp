@@ -247,6 +247,10 @@ TEST(RoomModel, LineMoveWithANegativeRatio) {
   const RoomPositionModel one = dragging(p, {ViewSource});
   EXPECT_EQ(one.planMoveLine(-0.5f), (std::vector<PointTarget>{{ViewSource, 63, 45}}));
   EXPECT_EQ(one.planMoveLine(1.0f), (std::vector<PointTarget>{{ViewSource, 63, 100}}));
+  // 0.504 of 74 pixels up from the centre: pixel 123.7, rounded to 124, unit 81.
+  EXPECT_EQ(one.planMoveLine(0.504f), (std::vector<PointTarget>{{ViewSource, 63, 81}}));
+  // Through the centre and past the rear edge: it stops at the edge on that side.
+  EXPECT_EQ(one.planMoveLine(-3.0f), (std::vector<PointTarget>{{ViewSource, 63, 0}}));
 }
 
 // A ratio that would take a point beyond the edge is reduced to the last half pixel inside,
@@ -369,6 +373,13 @@ TEST(RoomModel, AGuideMoveTakesTheSnapshotOfItsOwnShownGuide) {
       EXPECT_EQ(m.activeObject, ViewSourceRaw);
     }
   }
+  // A simple move leaves the guide as it is.
+  RoomPositionModel m = dragging(p, {ViewSource});
+  m.activeObject = ViewSource;
+  m.guideCount = 0;
+  m.endMove(RoomPositionModel::MoveKind::kSimple);
+  EXPECT_EQ(m.guideCount, 0);
+  EXPECT_EQ(m.activeObject, ViewSourceRaw);
 }
 
 TEST(RoomModel, MarkPointsOfTheSelection) {

@@ -62,6 +62,9 @@ TEST(TrajectorySegments, ByKeysPlaybackAndSelection) {
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s[0].to, ViewKey2);
   EXPECT_FALSE(s[0].curved) << "one key: straight however smooth";
+  RoomPositionModel startPicked = read(p);
+  startPicked.setSelected(ViewStart, true);
+  EXPECT_TRUE(trajectorySegments(startPicked)[0].labelled) << "its start selected";
 
   p.key1Time = 10;
   p.smooth = 0;
@@ -78,6 +81,9 @@ TEST(TrajectorySegments, ByKeysPlaybackAndSelection) {
   EXPECT_TRUE(s[1].labelled);
   EXPECT_EQ(s[1].labelOther, ViewStart);
 
+  EXPECT_EQ((std::array<int, 2>{s[0].prev, s[0].next}), (std::array<int, 2>{ViewKey1, ViewKey2}));
+  p.playback = 1;  // back and forth: no loop
+  EXPECT_EQ(trajectorySegments(read(p)).size(), 2u);
   p.playback = 2;
   s = trajectorySegments(read(p));
   ASSERT_EQ(s.size(), 3u);
@@ -102,6 +108,10 @@ TEST(SplineSegment, PointsByLength) {
   const SplineSegment straight = splineSegment({0, 0}, {100, 0}, {-100, 0}, {200, 0});
   for (GeoPoint pt : straight.points) EXPECT_EQ(pt.y, 0);
   EXPECT_EQ(straight.handle, (GeoPoint{50, 0}));
+  // The handle truncates where the drawn point rounds: 12.5 is handle 12, point 13.
+  const SplineSegment half = splineSegment({0, 0}, {25, 0}, {0, 0}, {25, 0});
+  EXPECT_EQ(half.handle, (GeoPoint{12, 0}));
+  EXPECT_EQ(half.points[2], (GeoPoint{13, 0}));
 }
 
 // The information bar compares the listener (left) and the source (right) unless one trajectory
@@ -126,6 +136,19 @@ TEST(InfoBar, DistanceAndAngles) {
   EXPECT_FALSE(bar.rightAngle) << "a key point has no direction";
   m.setSelected(ViewSource, true);
   EXPECT_EQ(infoBar(m).right, ViewSource) << "several selected";
+  RoomPositionModel key2 = read(p);
+  key2.setSelected(ViewKey2, true);
+  EXPECT_EQ(infoBar(key2).right, ViewKey2);
+  p.assign = 2;  // the listener's trajectory: its point against the source
+  RoomPositionModel lis = read(p);
+  lis.setSelected(ViewKey1, true);
+  bar = infoBar(lis);
+  EXPECT_EQ(bar.left, ViewKey1);
+  EXPECT_EQ(bar.right, ViewSource);
+  p.assign = 0;
+  // A distance counts the same along X and Y.
+  EXPECT_EQ(roomDistance(0, {0, 0}, {0, 1}), roomDistance(0, {0, 0}, {1, 0}));
+  EXPECT_EQ(roomDistance(100, {0, 0}, {0, 3}), roomDistance(100, {0, 0}, {3, 0}));
 
   // Coinciding points have no angles.
   p.sourceX = p.listenerX;
@@ -199,6 +222,14 @@ TEST(LengthLabel, SideWithoutAThirdPointAndAtTheEdge) {
   p.key1Pos = pack(96, 63);
   const GeoPoint c = lengthLabelCentre(read(p), ViewStart, ViewKey1, {300, 161}, ViewNone);
   EXPECT_EQ(c.x, 301 - kLabelHalfWidth);
+  // Both sides above the field's top: moved down inside it.
+  EXPECT_EQ(lengthLabelCentre(read(p), ViewStart, ViewKey1, {161, 10}, ViewNone).y,
+            21 + kLabelHalfHeight);
+  // A vertical segment upwards: the label left of the handle, 12 and 10 pixels out.
+  p.startPos = pack(63, 20);
+  p.key1Pos = pack(63, 100);
+  EXPECT_EQ(lengthLabelCentre(read(p), ViewStart, ViewKey1, {200, 100}, ViewNone),
+            (GeoPoint{178, 100}));
 }
 
 TEST(Loudspeakers, BySurroundMode) {
@@ -220,7 +251,8 @@ TEST(Loudspeakers, BySurroundMode) {
   EXPECT_GT(near.box[2].y, near.box[0].y);
   const SpeakerShape far = speakerShape({161, 161}, 0, gridPitchOf(260));
   EXPECT_TRUE(far.round);
-  EXPECT_EQ(far.dot.w, 3);
+  EXPECT_EQ(far.dot, (GeoRect{160, 185, 3, 3})) << "moved back by its radius";
+  EXPECT_TRUE(speakerShape({161, 161}, 0, gridPitchOf(215)).round) << "a pitch of 11 pixels";
 }
 
 // The plus-shaped area of a point and the arrow triangle against rectangles.
@@ -239,6 +271,7 @@ TEST(HitAreas, PointsAndArrowsTouchingARectangle) {
       {{0, 0, 0, 0}, false, false},       // an empty band
       {{60, 94, 81, 6}, true, false},     // the diagonal crossing the vertical arm only
       {{103, 90, 10, 10}, true, true},    // the arrow's base corner on the band's corner
+      {{105, 105, 10, 10}, true, false},  // a corner 7.07 pixels away
       {{100, 100, 0, 0}, false, false},   // an empty band on the point itself
   };
   for (const Case& c : cases) {
@@ -252,6 +285,9 @@ TEST(HitAreas, PointsAndArrowsTouchingARectangle) {
   EXPECT_TRUE(onArrow({104, 90}, {100, 100}, 180)) << "at the base: 4 pixels either side";
   EXPECT_FALSE(onArrow({105, 90}, {100, 100}, 180));
   EXPECT_EQ(pixelDistance({0, 0}, {2, 2}), 2) << "truncated";
+  EXPECT_TRUE(onHandle({104, 96}, {100, 100}));
+  EXPECT_FALSE(onHandle({105, 100}, {100, 100}));
+  EXPECT_FALSE(onHandle({100, 95}, {100, 100}));
   EXPECT_EQ(pixelDistance({3, 0}, {0, 4}), 5);
   EXPECT_TRUE(onArrow({85, 100}, {100, 100}, 90));
 }
@@ -267,7 +303,8 @@ TEST(Drags, PointerUnitsAndCornerAspect) {
   const Case cases[] = {
       {{301, 301}, 1, 1, 30}, {{301, 231}, 1, 1, 20}, {{231, 301}, 1, 1, 40},
       {{21, 21}, -1, -1, 30}, {{165, 301}, 1, 1, std::nullopt}, {{300, 172}, 1, 1, 0},
-      {{172, 300}, 1, 1, 60}, {{100, 100}, 1, 1, std::nullopt}, {{261, 266}, 1, 1, 31}};
+      {{172, 300}, 1, 1, 60}, {{100, 100}, 1, 1, std::nullopt}, {{261, 266}, 1, 1, 31},
+      {{171, 301}, 1, 1, std::nullopt}};
   for (const Case& c : cases)
     EXPECT_EQ(cornerAspect(c.pointer, c.signX, c.signY), c.aspect)
         << c.pointer.x << "," << c.pointer.y;
@@ -282,6 +319,7 @@ TEST(Drags, GuideLineRatioAndCircleTurn) {
   EXPECT_EQ(circleDragTurn({40, 0}, 0), 90);
   EXPECT_EQ(circleDragTurn({0, 40}, 90), 90);
   EXPECT_EQ(circleDragTurn({40, 40}, 170), -35) << "back by 35 degrees";
+  EXPECT_EQ(circleDragTurn({10, -20}, 0), 27) << "26.57 degrees, rounded";
 }
 
 // The keys along a guide line and around a guide circle, and their guards: nothing turns about a
@@ -306,7 +344,7 @@ TEST(Keys, LineAndCircleSteps) {
   EXPECT_FALSE(lineKeyRatio(m, ViewKey1, false)) << "several points: not through the centre";
   EXPECT_TRUE(lineKeyRatio(m, ViewKey1, true)) << "but away from it";
   EXPECT_FALSE(circleKeyStep(m, ViewKey1)) << "r 0: no turn";
-  for (auto [key1, step] : {std::pair{pack(64, 63), 115}, {pack(63, 83), 6}}) {
+  for (auto [key1, step] : {std::pair{pack(64, 63), 115}, {pack(63, 83), 6}, {pack(66, 65), 38}}) {
     p.key1Pos = key1;
     m.takeParams(p);
     m.deriveGeometry();
@@ -351,6 +389,19 @@ TEST(Keys, ALinePointPastTheCentre) {
   const GeoPoint target = m.lineTarget(ViewKey1, *ratio);
   EXPECT_GT(target.x, 33);
   EXPECT_LT(target.x, 63);
+
+  // On a vertical line, on the start's side: away is outwards.
+  p.key1Pos = pack(63, 93);
+  m.takeParams(p);
+  m.deriveGeometry();
+  m.setGuidePoint(ViewNone);
+  m.setStartPoint(ViewNone);
+  p.key1Pos = pack(63, 80);
+  m.takeParams(p);
+  m.deriveGeometry();
+  const std::optional<float> out = lineKeyRatio(m, ViewKey1, true);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(m.lineTarget(ViewKey1, *out).y, 81);
 }
 
 struct ArrowStateCase {
@@ -371,6 +422,7 @@ TEST(HitAreas, ArrowsShownAndActive) {
       {1, 1, 0, 2, {true, true, false}, {true, true, false}},
       {0, 0, 1, 2, {false, true, true}, {false, true, true}},
       {0, 1, 1, 1, {false, true, false}, {false, true, false}},
+      {0, 0, 2, 0, {false, true, false}, {false, false, false}},
   };
   for (const ArrowStateCase& c : cases) {
     MirrorParams p = trajectory();
@@ -417,6 +469,34 @@ TEST(HitAreas, StoredHeadsAndTheStack) {
   ASSERT_EQ(stack.zOrder[0], ViewSource);
   EXPECT_TRUE(withinObject(stack, ViewListener, {161, 161}, false));
   EXPECT_EQ(stack.zOrder[0], ViewSource) << "the order unchanged";
+  // The selected front point: hit after a move, walked to the back by a click.
+  stack.setSelected(ViewSource, true);
+  EXPECT_TRUE(withinObject(stack, ViewSource, {161, 161}, true));
+  EXPECT_FALSE(withinObject(stack, ViewSource, {161, 161}, false));
+  EXPECT_EQ(stack.zOrder[kOrderCount - 1], ViewSource);
+
+  // A hidden point does not block: the trajectory off, the source 2 pixels from the pointer
+  // where the start would lie.
+  MirrorParams off = trajectory();
+  off.assign = 1;
+  off.sourceY = 95;
+  const RoomPositionModel hidden = read(off);
+  ASSERT_EQ(hidden.pixY[ViewSource], 97);
+  RoomPositionModel h = hidden;
+  EXPECT_TRUE(withinObject(h, ViewSource, {161, 95}, false));
+
+  // Only the handles drawn last are hit; an arrow not shown touches nothing.
+  RoomPositionModel handles = read(trajectory());
+  handles.trajectoryHandle = {GeoPoint{100, 100}, GeoPoint{50, 50}, GeoPoint{60, 60}};
+  handles.handleCount = 1;
+  EXPECT_EQ(handleAt(handles, {100, 100}), 0);
+  EXPECT_EQ(handleAt(handles, {50, 50}), -1);
+  MirrorParams front = trajectory();
+  front.sourceDeg = 180;
+  const GeoRect overArrow{155, 138, 12, 4};
+  EXPECT_FALSE(pointTouches(read(front), ViewSource, overArrow)) << "omnidirectional";
+  front.directivity = 1;
+  EXPECT_TRUE(pointTouches(read(front), ViewSource, overArrow));
 }
 
 }  // namespace
