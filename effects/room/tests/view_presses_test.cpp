@@ -300,7 +300,9 @@ TEST_F(ViewPresses, AGuideDragOfAHeadHeldAlongY) {
     dragTo({drawn.x, drawn.y - 4}, Qt::ControlModifier);
     EXPECT_EQ(model().activeObject, head == View::ViewSource ? View::ViewSourceRaw
                                                              : View::ViewListenerRaw);
-    release({drawn.x, drawn.y - 4}, Qt::ControlModifier);
+    dragTo({drawn.x, drawn.y - 8}, Qt::ControlModifier);
+    EXPECT_EQ(effectValue(head == View::ViewSource ? 16 : 20), 63) << "along its line";
+    release({drawn.x, drawn.y - 8}, Qt::ControlModifier);
     form.reset();
   }
 }
@@ -405,6 +407,165 @@ TEST_F(ViewPresses, AHandleTheKeysMovedIsNotDragged) {
   EXPECT_EQ(effectValue(45), pack(64, 96));
   release({handle.x + 8, handle.y});
   EXPECT_EQ(effectValue(45), pack(64, 96));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// The guide keys: a second press of the key that is on changes nothing; a guide key pressed
+// while the other is on ends it; let go, it fades its guide out and gives the other mode back
+// while that key is still held; Ctrl is recorded as Ctrl.
+TEST_F(ViewPresses, GuideKeysHandOverToEachOther) {
+  showView();
+  click({161, 161});
+  hover({250, 250}, Qt::AltModifier);
+  ASSERT_TRUE(view->interaction().circleMode);
+  EXPECT_FALSE(view->pressFunctionalKey(Qt::Key_Alt)) << "on already";
+  QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::AltModifier | Qt::ControlModifier);
+  QApplication::sendEvent(view, &ctrl);
+  EXPECT_TRUE(view->interaction().commandHeld);
+  EXPECT_TRUE(view->interaction().lineMode);
+  EXPECT_FALSE(view->interaction().circleMode);
+  QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Control, Qt::AltModifier);
+  QApplication::sendEvent(view, &letGo);
+  EXPECT_FALSE(view->interaction().lineMode);
+  EXPECT_TRUE(view->interaction().circleMode) << "Alt is still held";
+  ASSERT_NE(model().circleGuideState, roomgeo::Hidden);
+  QKeyEvent altGo(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(view, &altGo);
+  EXPECT_EQ(model().circleGuideState, roomgeo::FadeOut);
+  EXPECT_FALSE(view->interaction().optionHeld);
+}
+
+// A guide mode started with the pointer outside shows no guide.
+TEST_F(ViewPresses, NoGuideWithThePointerOutside) {
+  showView();
+  click({161, 161});
+  leave();
+  ASSERT_FALSE(view->interaction().pointerInside);
+  EXPECT_TRUE(view->pressFunctionalKey(Qt::Key_Control));
+  EXPECT_EQ(model().lineGuideState, roomgeo::Hidden);
+}
+
+// Whether the pressed object is still under the pointer: key 2, a handle.
+TEST_F(ViewPresses, ContinueDragAwayFromThePressedObject) {
+  showView();
+  hover({250, 250});
+  const GeoPoint key2 = pixel(View::ViewKey2);
+  press(key2);
+  ASSERT_EQ(model().activeObject, View::ViewKey2);
+  view->model().pointerPos = {key2.x + 20, key2.y};
+  EXPECT_FALSE(view->continueDrag());
+  release({key2.x + 20, key2.y});
+  view->repaint();
+  ASSERT_EQ(model().handleCount, 2);
+  const GeoPoint first = model().trajectoryHandle[0], second = model().trajectoryHandle[1];
+  press(first);
+  ASSERT_EQ(model().activeObject, View::ViewTrajectoryHandle);
+  view->model().pointerPos = second;
+  EXPECT_FALSE(view->continueDrag()) << "another handle";
+  release(first);
+}
+
+// A selected key 2 alone is nudged; the corner the keys moved is not dragged by the pointer.
+TEST_F(ViewPresses, NudgesOfKey2AndOfTheCorner) {
+  showView();
+  click(pixel(View::ViewKey2));
+  hover({250, 250});
+  key(Qt::Key_Right);
+  EXPECT_EQ(effectValue(47), pack(93, 46));
+  press({301, 301});
+  key(Qt::Key_Right);
+  ASSERT_EQ(effectValue(25), 31);
+  dragTo({301, 297});
+  dragTo({301, 240});
+  release({301, 240});
+  EXPECT_EQ(effectValue(25), 31);
+}
+
+// A press during a drag changes nothing; an arrow press deselects; a fixed arrow shows no guide
+// on hover; the pressed arrow's guide stays when the pointer leaves and fades when released
+// away from it.
+TEST_F(ViewPresses, PressesAndArrowsDuringADrag) {
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(20, 100);
+  showView();
+  click({161, 161});
+  press({161, 161});
+  press({250, 250});
+  EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource})) << "the second press ignored";
+  release({161, 161});
+  release({161, 161});
+  hover({250, 250});
+  press({161, 176});
+  ASSERT_EQ(model().activeObject, View::ViewSourceArrow);
+  EXPECT_TRUE(selection().empty());
+  leave();
+  EXPECT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  release({60, 250});
+  EXPECT_TRUE(model().arrowGuideState[0] == roomgeo::FadeOut ||
+              model().arrowGuideState[0] == roomgeo::Hidden);
+  form.reset();
+
+  sceneEffect(28, 2);  // the source turned towards the listener: its arrow fixed
+  showView();
+  hover({161, 176});
+  EXPECT_EQ(model().arrowGuideState[0], roomgeo::Hidden);
+}
+
+// Clicks walk through a stack after the pointer came to rest: a press clears the movement.
+TEST_F(ViewPresses, APressClearsTheMovement) {
+  showView();
+  hover({250, 250});
+  hover({161, 161});
+  click({161, 161});
+  ASSERT_EQ(selection(), (std::vector<int>{View::ViewSource}));
+  click({161, 161});
+  EXPECT_EQ(selection(), (std::vector<int>{View::ViewListener}));
+}
+
+// The bottom left corner dragged up to (21, 231) asks for a wide room, as the bottom right.
+TEST_F(ViewPresses, TheBottomLeftCorner) {
+  showView();
+  hover({250, 250});
+  drag({21, 301}, {21, 231});
+  EXPECT_EQ(effectValue(25), 20);
+}
+
+// Circle mode restarts the circle guide for a newly pressed point; Shift-clicking a selected
+// point deselects it; a line drag from near the centre moves nothing; a one-pixel band is a band.
+TEST_F(ViewPresses, GuidesAddModeAndSmallDrags) {
+  sceneEffect(46, pack(64, 63));  // key 1 a unit from the listener
+  showView();
+  hover({250, 250}, Qt::AltModifier);
+  click(pixel(View::ViewStart), Qt::AltModifier);
+  EXPECT_EQ(model().circleGuideState, roomgeo::FadeIn);
+  EXPECT_EQ(model().lineGuideState, roomgeo::Hidden);
+  hover({250, 250});
+  click(pixel(View::ViewKey2), Qt::ShiftModifier);
+  ASSERT_EQ(selection(), (std::vector<int>{View::ViewStart, View::ViewKey2}));
+  click(pixel(View::ViewKey2), Qt::ShiftModifier);
+  EXPECT_EQ(selection(), (std::vector<int>{View::ViewStart}));
+
+  hover({250, 250}, Qt::ControlModifier);
+  const GeoPoint key1 = pixel(View::ViewKey1);
+  press(key1, Qt::ControlModifier);
+  ASSERT_EQ(model().activeObject, View::ViewKey1);
+  dragTo({key1.x + 4, key1.y}, Qt::ControlModifier);
+  dragTo({key1.x + 8, key1.y}, Qt::ControlModifier);
+  release({key1.x + 8, key1.y}, Qt::ControlModifier);
+  EXPECT_EQ(effectValue(46), pack(64, 63));
+
+  hover({250, 250});
+  press({100, 100});
+  dragTo({101, 100});
+  dragTo({100, 100});
+  EXPECT_EQ(view->interaction().rubberRect, (roomgeo::GeoRect{100, 100, 1, 1}));
+  release({100, 100});
 }
 
 }  // namespace
