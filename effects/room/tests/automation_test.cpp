@@ -397,3 +397,78 @@ TEST_F(RoomAutomation, EndResetAndTheAssignmentsKeys) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// Key 2's fields: typed, reset, followed; its time and the end follow it; its capture counts
+// from the start.
+TEST_F(RoomAutomation, Key2PositionAndTime) {
+  sceneEffect(param(kStartLow), 6000);  // frame 300
+  sceneEffect(param(kKey1), 150);
+  sceneEffect(param(kKey2), 450);
+  sceneEffect(param(kEnd), 599);
+  sceneEffect(param(32), 92 * 127 + 46);
+  api->setOnline(true);
+  api->setHardOnline();
+  runPosted();
+  start();
+  type("Key2LR", 10);
+  EXPECT_EQ(effectValue(param(32)), 10 * 127 + 46);
+  automation->reset2DefaultsKey2LR();
+  settle();
+  EXPECT_EQ(field("Key2LR")->value(), 92);
+  storeParam(32, 7 * 127 + 8);
+  EXPECT_EQ(field("Key2LR")->value(), 7);
+  EXPECT_EQ(field("Key2FR")->value(), 8);
+
+  storeParam(kKey2, 600);
+  EXPECT_EQ(row("Key2"), (V{0, 0, 30, 0})) << "frame 900";
+  EXPECT_EQ(row("End", true), (V{0, 0, 1})) << "the end held at key 2";
+
+  automation->currentTimeChanged(0x00010000);  // frame 1800
+  automation->captureKey2Time();
+  settle();
+  EXPECT_EQ(effectValue(param(kKey2)), 1800 - 300);
+  automation->currentTimeChanged(0x00010200);  // frame 1860
+  form->findChild<COnOffButtonImages*>(QStringLiteral("EndCapture"))->click();
+  settle();
+  EXPECT_EQ(effectValue(param(kEnd)), 1860 - 300 - 1) << "the end's own capture";
+  EXPECT_EQ(effectValue(param(kKey2)), 1500);
+}
+
+// The trigger flag is no time: the start's fields stay; a value the model limits is shown as
+// stored even when the stored value does not change.
+TEST_F(RoomAutomation, FieldsShowWhatIsStored) {
+  start();
+  storeStart(6000);
+  const V before = row("Start");
+  form->findChild<COnOffButtonImages*>(QStringLiteral("TCTrig"))->click();
+  settle();
+  EXPECT_EQ(row("Start"), before);
+  type("Key1H", 32767);
+  const V limited = row("Key1");
+  type("Key1H", 32767);
+  EXPECT_EQ(row("Key1"), limited) << "typed again: still the stored value";
+}
+
+// The fields' resets reach the automation; the frame rate setting is followed.
+TEST_F(RoomAutomation, ResetsAndTheFrameRateAreFollowed) {
+  sceneEffect(param(31), 0);
+  sceneEffect(param(kKey1), 150);
+  sceneEffect(param(kStartLow), 6000);
+  start();
+  QMetaObject::invokeMethod(field("Key1LR"), "reset2Defaults");
+  settle();
+  EXPECT_EQ(effectValue(param(31)) / 127, 34);
+  QMetaObject::invokeMethod(field("Key1DeltaS"), "reset2Defaults");
+  settle();
+  EXPECT_EQ(effectValue(param(kKey1)), api->getIndParamDefault(mem::kEffect, param(kKey1), kUnit));
+  editorStores(mem::kSetupTimeReference, mem::kTimeRefFrames, 0, 4);
+  settle();
+  EXPECT_EQ(automation->getStartFrame(), 250) << "25 frames a second";
+  EXPECT_EQ(row("Start"), (V{0, 0, 10, 0}));
+}
+
+}  // namespace
+}  // namespace roomtest

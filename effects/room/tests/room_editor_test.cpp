@@ -420,6 +420,18 @@ TEST_F(RoomEditorForm, KeysRadiosRangesAndLists) {
     EXPECT_EQ(effectValue(r.param), r.value) << r.name;
   }
 
+  struct Bound {
+    const char* widget;
+    int n;
+  };
+  for (const Bound& b : {Bound{"SourceDirectionCharacteristicsWide", 4}, Bound{"LisDeg", 7}}) {
+    auto* proxy = dynamic_cast<TMemProxy*>(w->widget(QLatin1String(b.widget)));
+    ASSERT_NE(proxy, nullptr) << b.widget;
+    EXPECT_EQ(proxy->param(), mem::kEffectParam1 + b.n - 1) << b.widget;
+  }
+  RoomER::setMarkBlinkMs(5);
+  RoomER::setMarkBlinkMs(0);
+  EXPECT_EQ(RoomER::markBlinkMs(), RoomER::kMarkBlinkMs) << "0 restores the default";
   EXPECT_EQ(w->widget(QStringLiteral("ScaleFader"))->property("maxValue").toInt(), 260);
   EXPECT_EQ(w->widget(QStringLiteral("Key1H"))->property("display").toRect(), QRect(4, 2, 11, 9));
   EXPECT_EQ(w->widget(QStringLiteral("Key1M"))->property("display").toRect(), QRect(5, 2, 11, 9));
