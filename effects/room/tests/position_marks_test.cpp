@@ -179,6 +179,10 @@ TEST_F(PositionMarks, TheButtonShowsItsPointsAsDots) {
 
   button.clearMark();
   EXPECT_EQ(faceOf(button), blank);
+  // On, the third frame of the strip.
+  button.setOn(true);
+  const QImage lit = button.image().toImage().convertToFormat(QImage::Format_ARGB32).copy(0, 50, 25, 25);
+  EXPECT_EQ(faceOf(button).convertToFormat(QImage::Format_ARGB32), lit);
 }
 
 TEST_F(PositionMarks, TheButtonReportsThePointersEntryAndExitOnce) {

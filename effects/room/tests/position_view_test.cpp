@@ -4,6 +4,7 @@
 
 #include "position_view.h"
 
+#include <memapi/module_utilities.h>
 #include <memapi/param_info.h>
 
 #include <QBuffer>
@@ -54,6 +55,12 @@ TEST_F(PositionView, BindsToTheUnitAndMirrorsItsParameters) {
   EXPECT_EQ(m.surroundMode, 3);
   editEffect(38, 10);
   EXPECT_FALSE(m.visible[View::ViewKey2]) << "key 2 at key 1's time";
+
+  // A selected point moved from outside gets its drag start anew.
+  v.model().setSelected(View::ViewKey1, true);
+  v.setStartPoint(View::ViewNone);
+  editEffect(46, 50 * 127 + 50);
+  EXPECT_EQ(m.startX[View::ViewKey1], 50);
 }
 
 TEST_F(PositionView, WithoutAMemoryAPINothingMoves) {
@@ -158,6 +165,7 @@ TEST_F(PositionView, DraggingAnArrowWritesTheDirection) {
   v.model().pointerPos = {v.model().pixX[View::ViewStart] - 50, v.model().pixY[View::ViewStart]};
   EXPECT_TRUE(v.dragArrow());
   EXPECT_EQ(effectValue(33), 90);
+  EXPECT_FALSE(v.dragArrow()) << "the start faces the pointer already";
 }
 
 // Offline a source in forward mode facing the front, moved from (63, 63) to (73, 63), turns
@@ -243,6 +251,13 @@ TEST(PositionViewPixmaps, StippleHandlesAndKeys) {
     ASSERT_FALSE(handle->isNull());
     EXPECT_EQ(qAlpha(handle->toImage().pixel(0, PositionViewPixmaps::kHandleSize)), 0);
   }
+  const QString prefix = QStringLiteral("images/");
+  const char* modes[] = {"rmer_idc_sft.png", "rmer_idc_cmd.png", "rmer_idc_opt.png"};
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(px.modes[i].toImage(),
+              NS_Utilities::loadPixmap(QLatin1String(modes[i]), &prefix).toImage())
+        << modes[i];
+  EXPECT_EQ(px.addCursor.hotSpot(), QPoint(0, 0));
   for (size_t k = 0; k < 3; ++k) {
     ASSERT_FALSE(px.sourceKeys[k].isNull());
     ASSERT_FALSE(px.listenerKeys[k].isNull());

@@ -5,6 +5,7 @@
 #include "view_fixture.h"
 
 #include "position_mark.h"
+#include "view_picture.h"
 
 #include <QDir>
 #include <QPainter>
@@ -414,6 +415,56 @@ TEST_F(ViewPictureParts, OutlineBevelTrajectoryAndBand) {
   const GeoPoint start = pixel(View::ViewStart), end = pixel(View::ViewKey2);
   const QPoint quarter((3 * start.x + end.x) / 4, (3 * start.y + end.y) / 4);
   EXPECT_TRUE(near(shot(), quarter, kActiveCyan)) << "the hidden key 1 needs no selection";
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// The colours of the listener's arrow and of the source's guide; the loudspeakers turn with the
+// listener; a hidden point is not drawn; the trajectory is not highlighted without its start; a
+// smooth segment's handle is the spline's.
+TEST_F(ViewPictureParts, ColoursSpeakersAndHiddenPoints) {
+  sceneEffect(20, 100);
+  sceneEffect(22, 0);
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(39, 1);
+  showView();
+  const GeoPoint listener = pixel(View::ViewListener);
+  EXPECT_TRUE(near(shot(), {listener.x, listener.y + 15}, qRgb(248, 139, 225)));
+  hover({161, 176});  // the source's arrow
+  settleFades();
+  EXPECT_TRUE(near(shot(), {161, 250}, qRgb(72, 255, 109))) << "the source's guide";
+  hover({250, 250});
+  view->repaint();
+  const roomgeo::SplineSegment first = roomgeo::splineSegment(
+      pixel(View::ViewStart), pixel(View::ViewKey1), pixel(View::ViewKey1), pixel(View::ViewKey2));
+  EXPECT_EQ(model().trajectoryHandle[0], first.handle);
+  view->model().setSelected(View::ViewKey1, true);
+  view->model().setSelected(View::ViewKey2, true);
+  const GeoPoint a = pixel(View::ViewKey1), b = pixel(View::ViewKey2);
+  EXPECT_FALSE(near(shot(), {(a.x + b.x) / 2, (a.y + b.y) / 2}, kActiveCyan))
+      << "the start is not selected";
+  form.reset();
+
+  sceneEffect(34, 1);  // the trajectory off
+  sceneEffect(24, 100);
+  showView();
+  const GeoPoint start{roomgeo::unitToPixelX(63), roomgeo::unitToPixelY(96)};
+  const QRect cell(start.x - 9, start.y - 9, 19, 19);
+  const QImage here = shot().copy(cell);
+  editEffect(45, pack(120, 10));
+  EXPECT_EQ(shot().copy(cell), here) << "the hidden start is not drawn";
+  const QPoint facingDown = QPoint(listener.x, listener.y) + View::getRotatePoint(0, -55, 0);
+  const QPoint facingLeft = QPoint(listener.x, listener.y) + View::getRotatePoint(0, -55, 90);
+  ASSERT_TRUE(near(shot(), facingDown, qRgb(64, 19, 84)));
+  editEffect(22, 90);
+  const QImage turned = shot();
+  EXPECT_TRUE(near(turned, facingLeft, qRgb(64, 19, 84)));
+  EXPECT_FALSE(near(turned, facingDown, qRgb(64, 19, 84)));
 }
 
 }  // namespace

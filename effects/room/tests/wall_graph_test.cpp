@@ -107,8 +107,11 @@ TEST_F(WallGraph, CopyWritesTheTwoRecordsAndPasteChangesNothing) {
   EXPECT_TRUE(in.atEnd());
   editEffect(kReflection, 5);
   buffer.seek(0);
+  const qint64 size = buffer.size();
   graph->pasteParameters(in, 0);
   EXPECT_EQ(effectValue(kReflection), 5);
+  EXPECT_EQ(buffer.pos(), 0) << "nothing written into the stream";
+  EXPECT_EQ(buffer.size(), size);
 }
 
 // The plateau at y 77 from x 7 to 47, the slope to (67, 107); the handle only while the pointer
