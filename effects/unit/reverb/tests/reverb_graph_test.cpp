@@ -88,6 +88,26 @@ TEST_F(ReverbGraph, PresetsLoadTheirRows) {
   graph->setReverbType(CReverbGraph::Plate_2);
   EXPECT_EQ(graph->shape().type(), 2);
   EXPECT_EQ(graph->GetParameter(4), 15.0f);
+  // A row alone brings its own type; a row past the table changes nothing.
+  graph->setDefaults(CReverbGraph::Plate_1);
+  EXPECT_EQ(graph->GetParameter(11), 2.0f);
+  graph->SetParameter(1, 40);
+  graph->setDefaults(6);
+  EXPECT_EQ(graph->GetParameter(1), 40.0f);
+}
+
+// Each parameter reaches only its own part of the shape, truncated to a whole value.
+TEST_F(ReverbGraph, EachParameterSetsItsOwn) {
+  const float values[13] = {0, 30, 5, 300, 10, 50, 20, 3, 6, 40, 100, 0, 20};
+  for (long id = 1; id <= 12; ++id) {
+    if (id == 11) continue;  // the type re-applies everything
+    float before[13];
+    for (long k = 1; k <= 12; ++k) before[k] = graph->GetParameter(k);
+    graph->SetParameter(id, values[id] + 0.7f);
+    for (long k = 1; k <= 12; ++k)
+      EXPECT_EQ(graph->GetParameter(k), k == id ? values[id] : before[k])
+          << "set " << id << ", read " << k;
+  }
 }
 
 TEST_F(ReverbGraph, ZoomComparesBeforeItClamps) {
@@ -134,6 +154,12 @@ TEST_F(ReverbGraph, AutoZoomPicksTheSmallestRangeThatHoldsTheReverb) {
   EXPECT_EQ(CReverbGraph::zoomFor(90000.0f), 8);
   EXPECT_EQ(CReverbGraph::zoomFor(23749.0f), 7);
   // Off: the reverb time does not pick, the room size neither; a change of type does.
+  // A room size change picks too.
+  graph->SetParameter(1, 26);
+  graph->SetParameter(6, 0);
+  EXPECT_EQ(graph->zoom(), 2) << "the hall's 2.9 s in the smallest room";
+  graph->SetParameter(6, 30);
+  graph->setZoom(8);
   graph->setAutoZoom(false);
   graph->SetParameter(1, 26);
   graph->SetParameter(6, 31);

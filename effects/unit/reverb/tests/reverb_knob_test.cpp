@@ -84,6 +84,19 @@ TEST_F(ReverbKnobs, RectanglesFollowTheModel) {
   graph->SetParameter(5, 60);
   graph->knob(5)->initValue(60);
   EXPECT_EQ(graph->knob(5)->knobRect().topLeft(), QPoint(90, 0));
+  // A frequency knob below its range stands at its range's start.
+  const QRect lowest = [&] {
+    graph->knob(5)->initValue(34);
+    return graph->knob(5)->knobRect();
+  }();
+  graph->knob(5)->initValue(0);
+  EXPECT_EQ(graph->knob(5)->knobRect(), lowest);
+  // The room size knob stands at the base reverb time's scaling, whatever the reverb time.
+  graph->setZoom(4);
+  const QRect room = graph->knob(6)->knobRect();
+  graph->SetParameter(1, 40);
+  EXPECT_EQ(graph->knob(6)->knobRect(), room);
+  EXPECT_NE(graph->knob(1)->knobRect().left(), room.left());
 }
 
 TEST_F(ReverbKnobs, TheLastKnobUnderThePointerTakesThePress) {
@@ -115,6 +128,12 @@ TEST_F(ReverbKnobs, InitialDelayKnobShowsTheShortRangeWhileDragged) {
   EXPECT_EQ(graph->zoom(), 6);
   EXPECT_EQ(ReverbKnob::savedZoom(), -1);
   EXPECT_EQ(graph->editId(), -1);
+  // A drag begun at the first range keeps none: nothing is put back afterwards.
+  graph->setZoom(0);
+  controltest::press(graph, on);
+  controltest::release(graph, on);
+  EXPECT_EQ(ReverbKnob::savedZoom(), -1);
+  graph->setZoom(6);
   // With auto zoom on, the rule applies once the saved range is back.
   graph->setAutoZoom(true);
   controltest::press(graph, on);
@@ -125,9 +144,18 @@ TEST_F(ReverbKnobs, InitialDelayKnobShowsTheShortRangeWhileDragged) {
 TEST_F(ReverbKnobs, ASecondButtonDuringADragLeavesItWhole) {
   graph->setZoom(6);
   const QPoint on = graph->knob(3)->knobRect().center();
+  // The right button alone drags nothing.
+  controltest::sendMouse(graph, QEvent::MouseButtonPress, on, Qt::RightButton, Qt::RightButton);
+  EXPECT_EQ(graph->activeKnob(), nullptr);
+  EXPECT_FALSE(graph->knob(3)->dragging());
+  EXPECT_EQ(graph->zoom(), 6);
+  controltest::sendMouse(graph, QEvent::MouseButtonRelease, on, Qt::RightButton, Qt::NoButton);
   controltest::press(graph, on);
   controltest::sendMouse(graph, QEvent::MouseButtonPress, on, Qt::RightButton,
                          Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(graph->activeKnob(), graph->knob(3));
+  // Nor does another press on another knob take the drag over.
+  controltest::press(graph, graph->knob(1)->knobRect().center());
   EXPECT_EQ(graph->activeKnob(), graph->knob(3));
   controltest::release(graph, on);
   EXPECT_EQ(graph->zoom(), 6) << "the range before the drag is back";
@@ -293,9 +321,39 @@ TEST_F(BoundReverbKnobs, DragsWriteTheConsoleScale) {
   transport->clear();
   dragFrom(graph, from, {from + QPoint(1, 0)});
   EXPECT_EQ(effectValue(20), 5);
+  // The pointer's place counts from three pixels into the knob: at 25 pixels it reads 6.
+  controltest::move(graph, from + QPoint(25, 0));
+  EXPECT_EQ(effectValue(20), 6);
   controltest::move(graph, from + QPoint(29, 0));
   EXPECT_EQ(effectValue(20), 6);
-  controltest::release(graph, from + QPoint(29, 0));
+  // Far past the track's end: the top of the range.
+  controltest::move(graph, from + QPoint(400, 0));
+  EXPECT_EQ(effectValue(20), 10);
+  controltest::release(graph, from + QPoint(400, 0));
+}
+
+// Drags of the knobs that write through the shape model's inverses, each on its own scale.
+TEST_F(BoundReverbKnobs, DragsOfTheTimeAndFrequencyKnobs) {
+  const auto drag = [&](long id, QPoint by) {
+    const QPoint from = graph->knob(id)->knobRect().center();
+    dragFrom(graph, from, {from + by});
+    controltest::release(graph, from + by);
+    settle();
+  };
+  // The initial delay on its 500 ms axis: 28 pixels right of the knob at 20 ms is 39 pixels
+  // along the track, 69.6 ms: whole milliseconds, written in tenths.
+  drag(3, QPoint(28, 0));
+  EXPECT_EQ(effectValue(17), 690);
+  // The low-pass knob up its diagonal to its top, 20 kHz.
+  drag(5, QPoint(60, -60));
+  EXPECT_EQ(effectValue(25), 26) << "index 60 less 34";
+  // The low ratio one tenth up (a little more than 290 ms on the 4 s range): 1.3.
+  graph->setZoom(4);
+  drag(8, QPoint(21, 0));
+  EXPECT_EQ(effectValue(19), 12) << "ratio 1.3";
+  // The room size: 20 pixels left (286 ms) is 2.7 % of the base time less, three sizes down.
+  drag(6, QPoint(-20, 0));
+  EXPECT_EQ(effectValue(21), 27);
 }
 
 TEST_F(BoundReverbKnobs, ScalesBetweenGraphAndConsole) {
@@ -372,9 +430,13 @@ TEST_F(BoundReverbKnobs, ThePointerFindsTheKnobsBinding) {
 TEST_F(BoundReverbKnobs, OpeningAutoZoomReadsTheUnit) {
   graph->setZoom(0);
   sceneEffect(16, 67);  // 20 s
+  sceneEffect(17, 300);
+  sceneEffect(21, 12);
   graph->OpeningAutoZoom(kUnit);
   EXPECT_EQ(graph->zoom(), 7);
   EXPECT_EQ(graph->shape().reverbTime(), 67);
+  EXPECT_EQ(graph->shape().initialDelay(), 300);
+  EXPECT_EQ(graph->shape().roomSize(), 12);
 }
 
 TEST_F(BoundReverbKnobs, PictureWhileDragging) {
