@@ -258,6 +258,9 @@ TEST_F(EditorControllers, TheMainWindowFollowsTheConsolesUnit) {
   EXPECT_FALSE(w.widgetAs<CRadioButton>("hlvn_effect_2")->isChecked());
   EXPECT_TRUE(dialOf(w, 1)->namedAddress().startsWith(QLatin1String("03kEffect/")));
   EXPECT_TRUE(w.widget(QStringLiteral("PellixGroup"))->isVisibleTo(&w));
+  // The panels bound after the notifiers follow the unit too.
+  for (const char* name : {"DriveButton", "CleanButton", "CAVButton", "posSurround"})
+    EXPECT_EQ(dynamic_cast<TMemProxy*>(w.widget(QLatin1String(name)))->channel(), 3) << name;
   // A unit button pressed in the main window selects the unit on the console.
   controltest::press(w.widget(QStringLiteral("hlvn_effect_1")), QPoint(5, 5));
   controltest::release(w.widget(QStringLiteral("hlvn_effect_1")), QPoint(5, 5));
@@ -287,6 +290,9 @@ TEST_F(EditorControllers, EffectLoadedOffTheGuiThreadRebuildsOnce) {
   Q_EMIT api->effectLoaded(3);  // on the GUI thread: at once, for the unit in view
   EXPECT_EQ(w.buildCount(), builds + 3);
   EXPECT_EQ(w.currentUnit(), 1);
+
+  // The event's own number, unless another part of the program took it first.
+  EXPECT_EQ(int(genericEditor::effectLoadedEventType()), genericEditor::kEffectLoadedEvent);
 
   auto* other = new genericEditor;
   std::thread late([&] { other->effectLoaded(0); });

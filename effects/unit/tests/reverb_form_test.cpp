@@ -117,6 +117,23 @@ TEST_F(ReverbForm, HallTree) {
   });
 }
 
+// The panel's readouts in the order each kind makes them (the order of the panel's children):
+// the hall by its columns, the room and the plate with the reverb time, decay and room size last.
+TEST_F(ReverbForm, ReadoutsInTheOrderEachKindMakesThem) {
+  const QStringList hall = {"ReverbTime", "InitialDelay", "Decay",    "RoomSize", "Diffusion",
+                            "HPF",        "LPF",          "HiRatio",  "LowRatio", "LowFreq"};
+  const QStringList later = {"InitialDelay", "Diffusion",  "HPF",   "LPF",     "HiRatio",
+                             "LowRatio",     "LowFreq",    "ReverbTime", "Decay", "RoomSize"};
+  for (ReverbKind kind : reverbeditor::kReverbKinds) {
+    auto w = make(kind);
+    const QString prefix = QLatin1String(reverbeditor::formInfo(kind).prefix) + "Param";
+    QStringList made;
+    for (QObject* child : w->widget(Role::kParamFrame)->children())
+      if (child->inherits("CTextSlider")) made << child->objectName().mid(prefix.size());
+    EXPECT_EQ(made, kind == ReverbKind::kHall ? hall : later) << prefix.toStdString();
+  }
+}
+
 TEST_F(ReverbForm, RoomTree) {
   expectTree(ReverbKind::kRoom, {
       {"warmRoomPage", "QWidget", "", {0, 0, 530, 450}},
