@@ -1,6 +1,8 @@
 // The reverb graph on its own: geometry, presets, zoom, the layers a change marks, painting.
 #include "reverb_fixture.h"
 
+#include <algorithm>
+
 #include "rev_shape.h"
 
 #include <QDir>
@@ -273,6 +275,32 @@ TEST_F(ReverbGraph, WithoutABackgroundOnlyTheClearedAreaShows) {
     for (int x = 0; x < picture.width(); ++x) other += picture.pixel(x, y) != cleared;
   EXPECT_EQ(other, 0);
   EXPECT_TRUE(bare->layerDirty(L::kBand0)) << "nothing recomputed either";
+}
+
+// The ratio knobs' markers: the high ratio's square on the back floor, the low ratio's line
+// from there along the depth to its square on the front floor.
+TEST_F(ReverbGraph, RatioMarkers) {
+  const QRgb edit = qRgb(204, 255, 0);
+  graph->setEditId(7);
+  QImage picture = view.grab();
+  int l = graph->knob(7)->knobRect().left() + 3;
+  EXPECT_EQ(picture.pixel(l - 2, 203 - 2), edit) << "the square's corner on the back floor";
+  graph->setEditId(8);
+  picture = view.grab();
+  l = graph->knob(8)->knobRect().left() + 3;
+  EXPECT_EQ(picture.pixel(l - 45, 248), edit) << "halfway along the depth";
+  EXPECT_EQ(picture.pixel(l - 90 - 2, 293 - 2), edit) << "the square's corner on the front floor";
+}
+
+// Far past the range the reverb time curve ends on the box's right edge, never beyond it.
+TEST_F(ReverbGraph, TheReverbTimeCurveStaysInTheBox) {
+  graph->setZoom(0);
+  graph->SetParameter(1, 69);
+  graph->updateData();
+  int right = 0;
+  for (const QPoint& p : graph->reverbTimePoints()) right = std::max(right, p.x());
+  EXPECT_LE(right, 409);
+  EXPECT_GE(right, 400);
 }
 
 TEST_F(ReverbGraph, EditMarkersStayOnTheirCurves) {

@@ -321,6 +321,8 @@ TEST_F(BoundReverbKnobs, DragsWriteTheConsoleScale) {
   transport->clear();
   dragFrom(graph, from, {from + QPoint(1, 0)});
   EXPECT_EQ(effectValue(20), 5);
+  settle();
+  EXPECT_TRUE(transport->messages().empty()) << "the same value is not written again";
   // The pointer's place counts from three pixels into the knob: at 25 pixels it reads 6.
   controltest::move(graph, from + QPoint(25, 0));
   EXPECT_EQ(effectValue(20), 6);
@@ -389,6 +391,12 @@ TEST_F(BoundReverbKnobs, DefaultCopyAndPaste) {
   settle();
   const long byDefault = api->getIndParamDefault(mem::kEffect, 22, kUnit);
   EXPECT_EQ(effectValue(22), byDefault);
+  // The other default key (the alternative one) does the same.
+  editEffect(22, byDefault == 40 ? 41 : 40);
+  settle();
+  decay->process(nullptr, TMemProxyBasic::kAltDefault, 0);
+  settle();
+  EXPECT_EQ(effectValue(22), byDefault);
   editEffect(22, 40);
   settle();
   QByteArray bytes;
@@ -439,11 +447,38 @@ TEST_F(BoundReverbKnobs, OpeningAutoZoomReadsTheUnit) {
   EXPECT_EQ(graph->shape().roomSize(), 12);
 }
 
+// A knob the range disables writes nothing when dragged.
+TEST_F(BoundReverbKnobs, ADisabledKnobWritesNothing) {
+  graph->setZoom(0);
+  editEffect(16, 47);  // 5 s: no high ratio fits the 500 ms range
+  settle();
+  ReverbKnob* hi = graph->knob(7);
+  ASSERT_FALSE(hi->IsEnabled());
+  const long before = effectValue(18);
+  const QPoint from = hi->knobRect().center();
+  dragFrom(graph, from, {from + QPoint(-60, 0), from + QPoint(60, 0)});
+  controltest::release(graph, from + QPoint(60, 0));
+  settle();
+  EXPECT_EQ(effectValue(18), before);
+}
+
 TEST_F(BoundReverbKnobs, PictureWhileDragging) {
   graph->setZoom(4);
   const QPoint from = graph->knob(1)->knobRect().center();
   dragFrom(graph, from, {from + QPoint(10, 0)});
   settle();
+  // The dragged knob writes its text in the edit colour.
+  QImage text(36, 10, QImage::Format_RGB32);
+  text.fill(Qt::black);
+  {
+    QPainter p(&text);
+    p.translate(-89, 0);
+    graph->knob(1)->DrawPrimitive(&p);
+  }
+  bool edit = false;
+  for (int y = 0; y < text.height(); ++y)
+    for (int x = 0; x < text.width(); ++x) edit = edit || text.pixel(x, y) == qRgb(204, 255, 0);
+  EXPECT_TRUE(edit);
   const QImage picture = view->grab();
   controltest::release(graph, from + QPoint(10, 0));
   const QString path = QStringLiteral(REVERB_PICTURES_DIR "/reverb_graph_dragging.png");
