@@ -395,6 +395,12 @@ TEST_F(EditorControllers, ASamplingRateChange) {
   EXPECT_EQ(word(start) * 16384 + word(start + 1), 131000);
   CDial* dial = dialOf(w, 6);
   EXPECT_EQ(dial->maximum(), api->getIndParamMax(mem::kEffect, unsigned(start), 0));
+  // Back to the high rate: nothing is clipped, yet the dials' ranges grow with it.
+  const long low = dial->maximum();
+  consoleStores(mem::kBackupCurrentFs, mem::kCurrentFs, 0, 3);
+  settle();
+  ASSERT_NE(api->getIndParamMax(mem::kEffect, unsigned(start), 0), low);
+  EXPECT_EQ(dial->maximum(), api->getIndParamMax(mem::kEffect, unsigned(start), 0));
 }
 
 // A memory API whose effect display model cannot name one parameter.

@@ -450,6 +450,21 @@ TEST_F(ReverbEditor, InitAndBindingAgainMakeNoSecondNotifiers) {
   EXPECT_TRUE(w.isNull());
 }
 
+// A window not yet shown follows its unit as a shown one does: only a window the user hid is
+// left alone.
+TEST_F(ReverbEditor, AWindowNotYetShownFollowsItsUnit) {
+  loadReverb(1, kZenthraHall);
+  reverbEffect w;
+  api->setEffectUnitOverride(1);
+  w.postInitialize(*api);
+  api->setEffectUnitOverride(-1);
+  ASSERT_EQ(w.effectUnit(), 1);
+  ASSERT_FALSE(covered(w));
+  consoleStores(mem::kEffect, mem::kEffectUtility, 1, 0);
+  settle();
+  EXPECT_TRUE(covered(w));
+}
+
 // The panel's state goes into a host document with the window and comes back with it.
 TEST_F(ReverbEditor, MenuStatusRoundTripThroughAHostDocument) {
   ReverbEditorWindow* hall = open(ReverbKind::kHall, 0);

@@ -277,6 +277,25 @@ TEST_F(ReverbGraph, WithoutABackgroundOnlyTheClearedAreaShows) {
   EXPECT_TRUE(bare->layerDirty(L::kBand0)) << "nothing recomputed either";
 }
 
+// Each band is hatched down to its baseline in every third column, its own: the middle band in
+// the columns of remainder 1, where no band in front of it lies.
+TEST_F(ReverbGraph, EachBandHatchesItsOwnColumns) {
+  graph->setZoom(0);  // the bands stand high to the range's end
+  graph->SetParameter(2, 0);  // fills darker than the hatching
+  const QImage picture = view.grab();
+  const auto& points = graph->bandPolygon(1);
+  const QLine base = graph->baseline(1);
+  int checked = 0;
+  for (int i = 0; i < CReverbGraph::kEnvelopePoints; ++i) {
+    const int x = base.x1() + i, y = base.y1() - 2;
+    if (x <= graph->baseline(0).x2() + 1 || x >= base.x2() - 1) continue;
+    if (points[std::size_t(i)].y() >= y - 3 || points[std::size_t(2 + i)].y() >= y - 3) continue;
+    EXPECT_EQ(picture.pixel(x, y), x % 3 == 1 ? qRgb(6, 99, 176) : qRgb(7, 29, 43)) << x;
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+}
+
 // The ratio knobs' markers: the high ratio's square on the back floor, the low ratio's line
 // from there along the depth to its square on the front floor.
 TEST_F(ReverbGraph, RatioMarkers) {

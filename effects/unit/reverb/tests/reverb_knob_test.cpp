@@ -343,9 +343,11 @@ TEST_F(BoundReverbKnobs, DragsOfTheTimeAndFrequencyKnobs) {
     settle();
   };
   // The initial delay on its 500 ms axis: 28 pixels right of the knob at 20 ms is 39 pixels
-  // along the track, 69.6 ms: whole milliseconds, written in tenths.
+  // along the track, 69.6 ms: whole milliseconds, written in tenths, and sent to the console.
+  transport->clear();
   drag(3, QPoint(28, 0));
   EXPECT_EQ(effectValue(17), 690);
+  EXPECT_FALSE(transport->messages().empty());
   // The low-pass knob up its diagonal to its top, 20 kHz.
   drag(5, QPoint(60, -60));
   EXPECT_EQ(effectValue(25), 26) << "index 60 less 34";
