@@ -294,6 +294,11 @@ TEST_F(ReverbGraph, EachBandHatchesItsOwnColumns) {
     ++checked;
   }
   EXPECT_GT(checked, 10);
+  // The back band's last column (398, of remainder 2) is one of its own.
+  const QLine back = graph->baseline(2);
+  ASSERT_EQ(back.x1() + CReverbGraph::kEnvelopePoints - 1, 398);
+  ASSERT_LT(graph->bandPolygon(2)[CReverbGraph::kEnvelopePoints].y(), back.y1() - 10);
+  EXPECT_EQ(picture.pixel(398, back.y1() - 5), qRgb(6, 141, 176));
 }
 
 // The ratio knobs' markers: the high ratio's square on the back floor, the low ratio's line
@@ -309,6 +314,40 @@ TEST_F(ReverbGraph, RatioMarkers) {
   l = graph->knob(8)->knobRect().left() + 3;
   EXPECT_EQ(picture.pixel(l - 45, 248), edit) << "halfway along the depth";
   EXPECT_EQ(picture.pixel(l - 90 - 2, 293 - 2), edit) << "the square's corner on the front floor";
+}
+
+// The squares of the time and frequency markers sit on the points their knobs point at: a
+// time knob's on each band's point at its time, the high-pass knob's on the filter curve, the
+// low frequency knob's on the reverb time curve at its depth.
+TEST_F(ReverbGraph, MarkersSitOnThePointsTheirKnobsPointAt) {
+  const QRgb edit = qRgb(204, 255, 0);
+  const auto square = [&](const QImage& picture, QPoint centre) {
+    return picture.pixel(centre + QPoint(-2, -2)) == edit &&
+           picture.pixel(centre + QPoint(-2, 2)) == edit;
+  };
+  graph->setZoom(0);  // the reverb time knob at its track's end, on each band's last point
+  graph->setEditId(1);
+  QImage picture = view.grab();
+  const int dx = graph->knob(1)->knobRect().left() + 3 - 39;
+  for (int band = 0; band < 3; ++band) {
+    const QPoint at(graph->baseline(band).x1() + dx, graph->bandPolygon(band)[std::size_t(dx)].y());
+    EXPECT_TRUE(square(picture, at)) << "band " << band;
+  }
+  graph->setZoom(4);
+  graph->SetParameter(4, 52);  // 8 kHz: the knob on the filter curve's slope
+  graph->knob(4)->initValue(52);
+  graph->setEditId(4);
+  picture = view.grab();
+  const int x = graph->knob(4)->knobRect().left() + 3;
+  EXPECT_TRUE(square(picture, {x, graph->filterPoints()[std::size_t(x - 39)].y()}));
+  graph->setEditId(12);
+  picture = view.grab();
+  const int l = graph->knob(12)->knobRect().left();
+  const int depth = l - (39 + CReverbGraph::kEnvelopePoints);
+  ASSERT_GT(depth, 0);
+  const int rt = graph->reverbTimePoints()[std::size_t(depth - 1)].x();
+  EXPECT_EQ(picture.pixel(rt - 1, 292 - depth), edit) << "the square's corner";
+  EXPECT_EQ(picture.pixel(rt - 1, 295 - depth), edit) << "the square's corner";
 }
 
 // Far past the range the reverb time curve ends on the box's right edge, never beyond it.
