@@ -354,6 +354,25 @@ TEST_F(ReverbForm, Pictures) {
               0)
         << word.toStdString();
     EXPECT_NE(backgroundOf(*w->widget(Role::kBackground)), face) << "with the window's marks";
+    // "MIX" and "OUTPUT" stand on one line: the fader's height and the meter pair's share their
+    // middle.
+    const QImage marked = backgroundOf(*w->widget(Role::kBackground)).convertToFormat(QImage::Format_RGB32);
+    const QImage plain = face.convertToFormat(QImage::Format_RGB32);
+    const auto rows = [&](int left, int right) {
+      QList<int> found;
+      for (int y = 415; y < plain.height(); ++y)
+        for (int x = left; x < right; ++x)
+          if (marked.pixel(x, y) != plain.pixel(x, y)) {
+            found << y;
+            break;
+          }
+      return found;
+    };
+    const QRect fader = w->widget(Role::kMixFader)->geometry();
+    const QList<int> mix = rows(fader.left() - 62, fader.left() - 4);
+    const QList<int> output = rows(40, 98);
+    ASSERT_FALSE(mix.isEmpty()) << word.toStdString();
+    EXPECT_EQ(output, mix) << word.toStdString();
     // The panel: its picture but left of each readout, where the readout's caption goes.
     QList<QRect> captions;
     for (const reverbeditor::ReadoutRow& row : reverbeditor::readoutRows())

@@ -449,8 +449,20 @@ TEST_F(BoundReverbKnobs, OpeningAutoZoomReadsTheUnit) {
   EXPECT_EQ(graph->shape().roomSize(), 12);
 }
 
-// A knob the range disables writes nothing when dragged.
-TEST_F(BoundReverbKnobs, ADisabledKnobWritesNothing) {
+// A knob the range disables writes nothing when dragged; nor does a knob while it takes a value
+// from the model.
+TEST_F(BoundReverbKnobs, KnobsWriteOnlyWhenTheyMay) {
+  ReverbKnob* decay = graph->knob(9);
+  {
+    const TMemProxy::TUpdateBlock updating(*decay);
+    decay->setValue(40);
+  }
+  settle();
+  EXPECT_EQ(effectValue(22), 51);
+  decay->setValue(40);
+  settle();
+  EXPECT_EQ(effectValue(22), 40);
+
   graph->setZoom(0);
   editEffect(16, 47);  // 5 s: no high ratio fits the 500 ms range
   settle();
