@@ -121,6 +121,21 @@ TEST_F(PatchEditor, AutoSetupAsksAndNoWritesNothing) {
   EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 16), 41);
 }
 
+TEST_F(PatchEditor, EachAllClearButtonClearsItsOwnGrid) {
+  open();
+  editorStores(mem::kChannelInput, mem::kChannelIn, 0, 5);
+  editorStores(mem::kSlotOutput, mem::kSlotOut1, 0, 7);
+  settle();
+  TScriptedPrompter* prompter = scriptPrompter();
+  prompter->answer(0);
+  clickButton("allClearOutputButton");
+  EXPECT_EQ(stored(mem::kSlotOutput, mem::kSlotOut1, 0), 0);
+  EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 0), 5);
+  prompter->answer(0);
+  clickButton("allClearInputButton");
+  EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 0), 0);
+}
+
 TEST_F(PatchEditor, APairingChangeReachesAllFiveGrids) {
   open();
   showPage(0);

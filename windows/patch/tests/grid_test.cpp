@@ -7,6 +7,10 @@
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
+#include <memapi/param_info.h>
+
+#include <QBuffer>
+#include <QDataStream>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -72,17 +76,47 @@ TEST_F(PatchGrid, ClickingTheBallDisconnectsAndAgainReconnects) {
   EXPECT_EQ(inputPatch(2), 31);
 }
 
+// With the question on, none of these even asks it.
 TEST_F(PatchGrid, ClicksThatAreNoClicksChangeNothing) {
+  confirmPatches(true);
+  TScriptedPrompter* prompter = scriptPrompter();
   const long before = inputPatch(0);
   press(&canvas(1), centre(1, 3, 0));
   release(&canvas(1), centre(1, 4, 0));  // released on another cell
   click(1, 3, 0, Qt::RightButton);
-  click(1, 44, 45);  // a cascade row's FX column: a disabled cell
+  // The cascade rows' FX columns are disabled cells: the corners of that block too.
+  for (QPoint cell : {QPoint(44, 45), QPoint(40, 40), QPoint(47, 45), QPoint(44, 59), QPoint(47, 59)})
+    click(1, cell.x(), cell.y());
   const QPoint beyond(canvas(1).width() - 1, canvas(1).height() - 1);
   press(&canvas(1), beyond + QPoint(5, 5));
   release(&canvas(1), beyond + QPoint(5, 5));  // no cell there
+  // Below the last row of a column, and right of the last column of a row.
+  for (QPoint at : {QPoint(centre(1, 3, 0).x(), beyond.y() + 3), QPoint(beyond.x() + 3, centre(1, 0, 2).y())}) {
+    press(&canvas(1), at);
+    release(&canvas(1), at);
+  }
+  runPosted();
   EXPECT_EQ(inputPatch(0), before);
+  EXPECT_TRUE(prompter->questions().empty());
+  for (int ch : {0, 5, 19})
+    EXPECT_EQ(stored(mem::kBusCascadeInput, 0, ch), api->getIndParamDefault(mem::kBusCascadeInput, 0, ch)) << ch;
+  for (int ch : {0, 19})
+    EXPECT_EQ(stored(mem::kSoloCascadeInput, 0, ch), api->getIndParamDefault(mem::kSoloCascadeInput, 0, ch)) << ch;
+}
+
+// A key or a call on a cell that takes no connection.
+TEST_F(PatchGrid, CellsOutsideOrDisabledTakeNoConnection) {
+  grid(1).setFocus();
+  runPosted();
+  CPatchCommon& c = grid(1).common();
+  c.colCursor = 47;
+  c.rowCursor = 45;
+  key(&grid(1), Qt::Key_Return);
   EXPECT_EQ(stored(mem::kBusCascadeInput, 0, 5), api->getIndParamDefault(mem::kBusCascadeInput, 0, 5));
+  const long before = inputPatch(0);
+  canvas(1).connectionChange(c.colCount, 0);
+  canvas(1).connectionChange(-1, 0);
+  EXPECT_EQ(inputPatch(0), before);
 }
 
 TEST_F(PatchGrid, TheQuestionGuardsClicksAndKeys) {
@@ -108,6 +142,70 @@ TEST_F(PatchGrid, TheQuestionGuardsClicksAndKeys) {
   key(&grid(1), Qt::Key_Return);
   EXPECT_EQ(inputPatch(1), before);
   EXPECT_EQ(prompter->questions().size(), 3u);
+  // Dismissed without an answer, the question says No.
+  const long third = inputPatch(2);
+  click(1, 8, 2);
+  EXPECT_EQ(prompter->questions().size(), 4u);
+  EXPECT_EQ(inputPatch(2), third);
+}
+
+// While a grid asks, neither it nor its partner follows the pointer.
+TEST_F(PatchGrid, TrackingStopsInBothInsertGrids) {
+  canvas(3).setTimerEnable(false);
+  EXPECT_FALSE(canvas(3).timerEnabled());
+  EXPECT_FALSE(canvas(4).timerEnabled());
+  canvas(4).setTimerEnable(true);
+  EXPECT_TRUE(canvas(3).timerEnabled());
+  EXPECT_TRUE(canvas(4).timerEnabled());
+}
+
+// Focus leaving a grid keeps its column cursor for its return; a click into an unfocused grid
+// comes back on the clicked column.
+TEST_F(PatchGrid, TheColumnCursorComesBackWithTheFocus) {
+  CPatchCommon& c = grid(1).common();
+  grid(1).setFocus();
+  runPosted();
+  c.colCursor = 9;
+  grid(2).setFocus();
+  runPosted();
+  grid(1).setFocus();
+  runPosted();
+  EXPECT_EQ(c.colCursor, 9);
+  grid(2).setFocus();
+  runPosted();
+  click(1, 12, 3);
+  EXPECT_TRUE(grid(1).hasFocus());
+  EXPECT_EQ(c.colCursor, 12);
+}
+
+TEST_F(PatchGrid, ScrollBarModesReadBack) {
+  CPatchMatrix& g = grid(2);
+  for (auto mode : {CPatchMatrix::AlwaysOn, CPatchMatrix::AlwaysOff, CPatchMatrix::Auto}) {
+    g.setVScrollBarSw(mode);
+    g.setHScrollBarSw(mode);
+    EXPECT_EQ(g.vScrollBarSw(), mode);
+    EXPECT_EQ(g.hScrollBarSw(), mode);
+  }
+  g.setVScrollBarSw(CPatchMatrix::AlwaysOn);
+  EXPECT_EQ(g.matrixView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// What the memory API's copy takes from a cell: the destination's parameter, channel and source.
+TEST_F(PatchGrid, ACopiedCellCarriesItsParameterChannelAndSource) {
+  editorStores(mem::kChannelInput, mem::kChannelIn, 3, 31);
+  settle();
+  QBuffer buffer;
+  buffer.open(QIODevice::ReadWrite);
+  QDataStream out(&buffer);
+  grid(1).process(reinterpret_cast<const UINT8*>(&out), TMemProxyBasic::kCopy, 3u << 16);
+  buffer.seek(0);
+  QDataStream in(&buffer);
+  const TParamInfoReader copy(&in);
+  ASSERT_TRUE(copy.valid());
+  EXPECT_EQ(copy.param, mem::kChannelIn);
+  EXPECT_EQ(copy.channel, 3);
+  EXPECT_EQ(copy.value, 31);
+  EXPECT_EQ(inputPatch(3), 31) << "a copy changes nothing";
 }
 
 TEST_F(PatchGrid, AHeldReturnConnectsOnce) {
@@ -117,8 +215,7 @@ TEST_F(PatchGrid, AHeldReturnConnectsOnce) {
   grid(1).common().rowCursor = 4;
   key(&grid(1), Qt::Key_Return);
   EXPECT_EQ(inputPatch(4), 10);
-  key(&grid(1), Qt::Key_Return, true);
-  key(&grid(1), Qt::Key_Return, true);
+  for (int i = 0; i < 3; ++i) key(&grid(1), Qt::Key_Return, true);
   EXPECT_EQ(inputPatch(4), 10) << "repeated key events do nothing";
   key(&grid(1), Qt::Key_Space);
   EXPECT_EQ(inputPatch(4), 0) << "a second press disconnects";
@@ -249,10 +346,13 @@ TEST_F(PatchGrid, PixelsShowGreyCellsAndBalls) {
 TEST_F(PatchGrid, HoverMovesTheCursorUnlessTheKeyboardJustDid) {
   CMatrixCanvas& cells = canvas(1);
   const CPatchCommon& c = grid(1).common();
+  QList<int> told;
+  QObject::connect(&grid(1), &CPatchMatrix::lineCursorMoveSignal, [&](int row) { told << row; });
   QCursor::setPos(cells.mapToGlobal(centre(1, 6, 5)));
   cells.hoverTick();
   EXPECT_EQ(c.colCursor, 6);
   EXPECT_EQ(c.rowCursor, 5);
+  EXPECT_EQ(told, QList<int>({5})) << "the partner grid is told the row";
   cells.moveLineCursor(1, 0, true);  // a key
   QCursor::setPos(cells.mapToGlobal(centre(1, 6, 5) + QPoint(2, 1)));
   cells.hoverTick();
@@ -261,6 +361,33 @@ TEST_F(PatchGrid, HoverMovesTheCursorUnlessTheKeyboardJustDid) {
   cells.hoverTick();
   EXPECT_EQ(c.colCursor, 2);
   EXPECT_EQ(c.rowCursor, 1);
+}
+
+TEST_F(PatchGrid, HoverBesideTheCellsOrDuringANameEditKeepsTheCursor) {
+  CPatchMatrix& g = grid(1);
+  g.parentWidget()->resize(1300, 1150);  // the view is larger than the cells
+  runPosted();
+  CMatrixCanvas& cells = canvas(1);
+  const CPatchCommon& c = g.common();
+  QCursor::setPos(cells.mapToGlobal(centre(1, 6, 5)));
+  cells.hoverTick();
+  ASSERT_EQ(c.colCursor, 6);
+  const QPoint right(cells.width() + 4, centre(1, 6, 5).y());
+  ASSERT_TRUE(g.matrixView()->viewport()->rect().contains(cells.mapTo(g.matrixView()->viewport(), right)));
+  QCursor::setPos(cells.mapToGlobal(right));
+  cells.hoverTick();
+  EXPECT_EQ(c.colCursor, 6) << "no column right of the last";
+  const QPoint below(centre(1, 6, 5).x(), cells.height() + 4);
+  QCursor::setPos(cells.mapToGlobal(below));
+  cells.hoverTick();
+  EXPECT_EQ(c.rowCursor, 5) << "no row below the last";
+  CRowTitleCanvas& rows = *g.rowTitleCanvas();
+  controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(2) + 3));
+  ASSERT_TRUE(g.titleEditOpen());
+  QCursor::setPos(cells.mapToGlobal(centre(1, 9, 7)));
+  cells.hoverTick();
+  EXPECT_EQ(c.colCursor, 6);
+  EXPECT_EQ(c.rowCursor, 2) << "the edited row keeps the cursor";
 }
 
 }  // namespace

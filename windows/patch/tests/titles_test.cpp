@@ -42,7 +42,17 @@ TEST_F(PatchTitles, LineLabelsByKind) {
             QStringList({"SLs2", "SRs2", "SL", "ML", "MR", "MLs", "MRs", "MC", "MBs", "MLFE"}));
   // The column strip numbers the row-only kinds.
   EXPECT_EQ(labels(parse(QStringLiteral("X;3;NUMLR")), 0, 0, true), QStringList({"X1", "X2", "X3"}));
+  EXPECT_EQ(labels(parse(QStringLiteral("CAS ST;2;LR")), 0, 0, true), QStringList({"CAS STL", "CAS STR"}))
+      << "but keeps L and R";
   EXPECT_EQ(labels(parse(QStringLiteral("FX1;2;NUM;;junk;;BUS;2;ODD"))), QStringList({"FX11", "FX12", "BUS1", "BUS2"}));
+}
+
+TEST_F(PatchTitles, TableIdsBelowOneReadNoTable) {
+  for (int id : {0, -140}) {
+    QStringList strings{QStringLiteral("stale")};
+    createDynamicStringList(api.get(), id, strings);
+    EXPECT_TRUE(strings.isEmpty()) << id;
+  }
 }
 
 TEST_F(PatchTitles, PairingNumbersFollowTheFlag) {
@@ -99,6 +109,7 @@ TEST_F(PatchTitles, TheEditBoxWritesOnAcceptAndNotOnEscape) {
   rows.editBox()->editor()->setText(QStringLiteral("Tom"));
   Q_EMIT rows.editBox()->editor()->acceptEdit();
   EXPECT_EQ(rows.GetRowTitle(2), QStringLiteral("Tom"));
+  EXPECT_FALSE(rows.editing()) << "the box closes once the name is written";
   // Scrolling closes the box without writing.
   controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(2) + 3));
   rows.editBox()->editor()->setText(QStringLiteral("Hat"));
