@@ -99,6 +99,7 @@ TEST_F(PatchEditor, TheInsertGridsFollowEachOther) {
   grid(4).matrixCanvas()->moveToVLineCursor(3);
   grid(4).matrixCanvas()->moveLineCursor(0, 2, true);
   EXPECT_EQ(grid(3).common().rowCursor, grid(4).common().rowCursor);
+  EXPECT_EQ(grid(3).common().colCursor, -1) << "the following grid shows a row only";
 }
 
 TEST_F(PatchEditor, AutoSetupAsksAndNoWritesNothing) {
@@ -111,6 +112,7 @@ TEST_F(PatchEditor, AutoSetupAsksAndNoWritesNothing) {
   prompter->answer(1);
   clickButton("autoSetupOutputButton");
   settle();
+  EXPECT_TRUE(grid(2).hasFocus()) << "the output grid takes the focus";
   EXPECT_EQ(prompter->questions().size(), 2u);
   EXPECT_TRUE(transport->messages().empty()) << "nothing was sent";
   EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 16),
@@ -134,6 +136,16 @@ TEST_F(PatchEditor, EachAllClearButtonClearsItsOwnGrid) {
   prompter->answer(0);
   clickButton("allClearInputButton");
   EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 0), 0);
+}
+
+TEST_F(PatchEditor, LibraryButtonsShowTheirPressedPictureWhenOn) {
+  open();
+  for (const char* name : {"cOnOffButton3", "cOnOffButton6", "io_open_outpatch_library"}) {
+    auto* button = qobject_cast<COnOffButton*>(editor->widget(QLatin1String(name)));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->onState().toImage(), button->trackingState().toImage()) << name;
+    EXPECT_NE(button->onState().toImage(), button->offState().toImage()) << name;
+  }
 }
 
 TEST_F(PatchEditor, APairingChangeReachesAllFiveGrids) {

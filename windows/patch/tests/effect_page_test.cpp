@@ -206,6 +206,18 @@ TEST_F(EffectPage, InputSelectorsAndListsFollowThePairing) {
   EXPECT_EQ(output(122).text(), QStringLiteral("CH9")) << "channel 17 in the paired numbering";
 }
 
+TEST_F(EffectPage, SelectorsAndNamesTakeTheFormsLook) {
+  for (CPopup* selector : fx->effOutWidgets()) {
+    EXPECT_EQ(selector->columnsCount(), 8) << selector->objectName().toStdString();
+    EXPECT_EQ(selector->minimumSize(), selector->maximumSize()) << "a fixed size";
+    EXPECT_TRUE(selector->autoFillBackground());
+  }
+  for (QLabel* name : fx->effNameWidgets()) {
+    EXPECT_TRUE(name->autoFillBackground());
+    EXPECT_EQ(name->alignment(), Qt::AlignCenter);
+  }
+}
+
 TEST_F(EffectPage, UnitNamesComeFromTheEffectModel) {
   consoleStores(mem::kEffect, mem::kEffectType, 1, 3);
   consoleStores(mem::kEffect, mem::kEffectUtility, 1, 1);

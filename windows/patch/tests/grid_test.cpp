@@ -7,6 +7,7 @@
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
+#include <memapi/named_address.h>
 #include <memapi/param_info.h>
 
 #include <QBuffer>
@@ -74,6 +75,9 @@ TEST_F(PatchGrid, ClickingTheBallDisconnectsAndAgainReconnects) {
   EXPECT_EQ(canvas(1).cellOfDestination(2), -1);
   click(1, 30, 2);
   EXPECT_EQ(inputPatch(2), 31);
+  editorStores(mem::kChannelInput, mem::kChannelIn, 20, 31);
+  settle();
+  EXPECT_EQ(canvas(1).cellOfDestination(20), 30) << "read along the row, not down the column";
 }
 
 // With the question on, none of these even asks it.
@@ -83,6 +87,8 @@ TEST_F(PatchGrid, ClicksThatAreNoClicksChangeNothing) {
   const long before = inputPatch(0);
   press(&canvas(1), centre(1, 3, 0));
   release(&canvas(1), centre(1, 4, 0));  // released on another cell
+  press(&canvas(1), centre(1, 3, 0));
+  release(&canvas(1), centre(1, 3, 1));  // in another row
   click(1, 3, 0, Qt::RightButton);
   // The cascade rows' FX columns are disabled cells: the corners of that block too.
   for (QPoint cell : {QPoint(44, 45), QPoint(40, 40), QPoint(47, 45), QPoint(44, 59), QPoint(47, 59)})
@@ -97,6 +103,7 @@ TEST_F(PatchGrid, ClicksThatAreNoClicksChangeNothing) {
   }
   runPosted();
   EXPECT_EQ(inputPatch(0), before);
+  EXPECT_EQ(inputPatch(1), api->getIndParamDefault(mem::kChannelInput, mem::kChannelIn, 1));
   EXPECT_TRUE(prompter->questions().empty());
   for (int ch : {0, 5, 19})
     EXPECT_EQ(stored(mem::kBusCascadeInput, 0, ch), api->getIndParamDefault(mem::kBusCascadeInput, 0, ch)) << ch;
@@ -117,6 +124,10 @@ TEST_F(PatchGrid, CellsOutsideOrDisabledTakeNoConnection) {
   canvas(1).connectionChange(c.colCount, 0);
   canvas(1).connectionChange(-1, 0);
   EXPECT_EQ(inputPatch(0), before);
+  // The output grid's destinations are its columns: a row past its last is no source.
+  const long output = stored(mem::kSlotOutput, mem::kSlotOut1, 1);
+  canvas(2).connectionChange(0, grid(2).common().rowCount);
+  EXPECT_EQ(stored(mem::kSlotOutput, mem::kSlotOut1, 1), output);
 }
 
 TEST_F(PatchGrid, TheQuestionGuardsClicksAndKeys) {
@@ -241,6 +252,9 @@ TEST_F(PatchGrid, ArrowsMoveTheCursorWithinTheGrid) {
   EXPECT_TRUE(canvas(1).hoverLocked());
   for (int i = 0; i < 70; ++i) key(&grid(1), Qt::Key_Down);
   EXPECT_EQ(c.rowCursor, 59);
+  c.colCursor = c.colCount - 1;
+  key(&grid(1), Qt::Key_Right);
+  EXPECT_EQ(c.colCursor, c.colCount - 1) << "the last column";
   EXPECT_GT(grid(1).matrixView()->verticalScrollBar()->value(), 0) << "the cursor is kept visible";
 }
 
@@ -262,6 +276,10 @@ TEST_F(PatchGrid, TabTogglesOnlyBetweenTheInsertGrids) {
 TEST_F(PatchGrid, ClearPatchAlwaysAsksAndClearsTheTablesDestinations) {
   editorStores(mem::kChannelInput, mem::kChannelIn, 0, 5);
   editorStores(mem::kChannelInsertInput, 0, 0, 7);  // another grid's destination
+  int lastParam = 0, lastChannel = 0;
+  const int last = canvas(1).calculateRealIndex(grid(1).common().rowCount - 1, lastParam, lastChannel);
+  ASSERT_GE(last, 0);
+  editorStores(last, lastParam, lastChannel, 3);
   TScriptedPrompter* prompter = scriptPrompter();
   prompter->answer(1);
   grid(1).clearPatch();
@@ -271,7 +289,28 @@ TEST_F(PatchGrid, ClearPatchAlwaysAsksAndClearsTheTablesDestinations) {
   EXPECT_EQ(prompter->questions().size(), 2u) << "asked with the preference off";
   for (int ch = 0; ch < 40; ++ch) EXPECT_EQ(inputPatch(ch), 0) << ch;
   EXPECT_EQ(stored(mem::kChannelInsertInput, 0, 0), 7);
-  EXPECT_EQ(stored(mem::kSoloCascadeInput, 0, 1), 0);
+  EXPECT_EQ(stored(last, lastParam, lastChannel), 0) << "the last row";
+}
+
+// Each cell table line is observed at binding and no longer after unbinding: the last channel of
+// a segment and every parameter of a many-parameter one.
+TEST_F(PatchGrid, EveryLineOfTheCellTableIsObserved) {
+  const struct {
+    int n, element, param, channel;
+  } cases[] = {{1, mem::kChannelInput, mem::kChannelIn, 39},
+               {2, mem::kSlotOutput, mem::kSlotOut1 + 15, 0},
+               {2, mem::kSlotOutput, mem::kSlotOut1, 1}};
+  const auto observers = [this](int element, int param, int channel) {
+    return api->observerCount(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
+  };
+  std::vector<int> bound;
+  for (auto c : cases) bound.push_back(observers(c.element, c.param, c.channel));
+  canvas(1).disconnectMemAPI();
+  canvas(2).disconnectMemAPI();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    EXPECT_EQ(observers(c.element, c.param, c.channel), bound[i] - 1) << c.n << "/" << c.param << "/" << c.channel;
+  }
 }
 
 // The canvas takes a point (x, y): with rows as destinations the row is its y.
@@ -361,6 +400,25 @@ TEST_F(PatchGrid, HoverMovesTheCursorUnlessTheKeyboardJustDid) {
   cells.hoverTick();
   EXPECT_EQ(c.colCursor, 2);
   EXPECT_EQ(c.rowCursor, 1);
+}
+
+TEST_F(PatchGrid, HoverOnAHiddenPageMovesNothingAndTakesThePartnersFocus) {
+  showPage(0);
+  CPatchCommon& hidden = grid(2).common();
+  hidden.colCursor = 1;
+  hidden.rowCursor = 1;
+  QCursor::setPos(canvas(2).mapToGlobal(centre(2, 6, 5)));
+  canvas(2).hoverTick();
+  EXPECT_EQ(hidden.colCursor, 1);
+  EXPECT_EQ(hidden.rowCursor, 1);
+  showPage(2);
+  grid(4).setFocus();
+  runPosted();
+  QCursor::setPos(canvas(3).mapToGlobal(centre(3, 4, 3)));
+  canvas(3).hoverTick();
+  runPosted();
+  EXPECT_EQ(grid(3).common().colCursor, 4);
+  EXPECT_TRUE(grid(3).hasFocus()) << "the pointer takes the focus from the partner grid";
 }
 
 TEST_F(PatchGrid, HoverBesideTheCellsOrDuringANameEditKeepsTheCursor) {

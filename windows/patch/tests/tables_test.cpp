@@ -135,6 +135,29 @@ TEST(PatchCellGrammar, RectanglesReachTheirLastLineOnBothAxes) {
         << c.vertical << " " << c.d << "/" << c.value;
 }
 
+// A segment's lines run through its parameters first, from the address's own parameter.
+TEST(PatchCellGrammar, SegmentsCountParametersFromTheirFirst) {
+  QStringList asked;
+  TCellTable t;
+  t.parse({QStringLiteral("2;3;E%1;5;1"), QStringLiteral("0;2;F%1;4;2")},
+          [&](const QString& address, int& g, int& p) {
+            asked << address;
+            g = 9;
+            p = address.startsWith(QLatin1Char('F')) ? 3 : 6;
+            return true;
+          });
+  EXPECT_EQ(asked, QStringList({"E5", "F4"})) << "%1 becomes the parameter number";
+  const struct {
+    int d, param, channel;
+  } cases[] = {{0, 6, 2}, {2, 6, 4}, {3, 3, 0}, {4, 4, 0}, {5, 3, 1}, {6, 4, 1}};
+  for (auto c : cases) {
+    const TDestination r = t.calculateRealIndex(c.d);
+    EXPECT_EQ(r.element, 9) << c.d;
+    EXPECT_EQ(r.param, c.param) << c.d;
+    EXPECT_EQ(r.channel, c.channel) << c.d;
+  }
+}
+
 TEST(PatchCellGrammar, EntriesWithTooFewFieldsAreSkipped) {
   TCellTable t;
   t.parse({QStringLiteral("MASK;1;0;2"), QStringLiteral("MASK;4;0;2;9"), QStringLiteral("BLANK;1;2"),

@@ -28,6 +28,14 @@ class PatchTitles : public PatchFixture {
       for (int i = 0; i < e.count; ++i) out << e.label + lineLabel(api.get(), e, i, pair0, pair1, columns);
     return out;
   }
+  // Whether the number band of row r shows text: a pixel unlike the band's background.
+  static bool hasText(const QImage& shot, const CPatchCommon& c, int r) {
+    const QColor background(shot.pixel(2, c.cellTop(r) + 1));
+    for (int y = c.cellTop(r); y < c.cellTop(r) + c.cellSize; ++y)
+      for (int x = 2; x < c.rowTitle1Width; ++x)
+        if (QColor(shot.pixel(x, y)) != background) return true;
+    return false;
+  }
   int observers(int element, int param, int channel) {
     return api->observerCount(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
   }
@@ -87,6 +95,9 @@ TEST_F(PatchTitles, BothLinesOfAStereoInputShareOneName) {
   EXPECT_EQ(rows.GetRowTitle(32), QStringLiteral("Keys"));
   EXPECT_EQ(rows.GetRowTitle(33), QStringLiteral("Keys"));
   EXPECT_TRUE(rows.GetRowTitle(45).isNull()) << "a cascade line has no name";
+  const CPatchCommon& c = grid(1).common();
+  controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(45) + 3));
+  EXPECT_FALSE(rows.editing()) << "a line without a name opens no editor";
 }
 
 TEST_F(PatchTitles, TheEditBoxWritesOnAcceptAndNotOnEscape) {
@@ -132,8 +143,11 @@ TEST_F(PatchTitles, TheNamesOfEveryChannelOfAnEntryAreObserved) {
   EXPECT_EQ(observers(mem::kInputChannelName, name, 28), first + 1);
   EXPECT_EQ(observers(mem::kInputChannelName, name, 31), last + 1) << "the entry's last channel";
   EXPECT_EQ(observers(mem::kInputChannelName, name, 32), past) << "one channel past the entry";
+  const int params = api->getNumParams(mem::kInputChannelName);
+  const int lastParam = observers(mem::kInputChannelName, params - 1, 30);
   unregist_title_helper(api.get(), later, &watcher);
   EXPECT_EQ(observers(mem::kInputChannelName, name, 31), last);
+  EXPECT_EQ(observers(mem::kInputChannelName, params - 1, 30), lastParam - 1) << "the last parameter";
 }
 
 // Every entry's rows are drawn where they lie: the separator below a row of a later entry is
@@ -148,6 +162,12 @@ TEST_F(PatchTitles, TheRowsOfEveryEntryAreDrawn) {
   ASSERT_NE(line, QColor(shot.pixel(x, c.cellTop(2) + 1))) << "a line, not the background";
   for (int row : {33, 41, c.rowCount - 2})
     EXPECT_EQ(QColor(shot.pixel(x, c.cellBottom(row))), line) << row;
+  for (int row : {5, 33, c.rowCount - 1}) EXPECT_TRUE(hasText(shot, c, row)) << row;
+  // A repaint of one row draws that row.
+  QImage part(rows.size(), QImage::Format_RGB32);
+  part.fill(Qt::white);
+  rows.render(&part, QPoint(0, c.cellTop(5)), QRegion(0, c.cellTop(5), rows.width(), c.cellSize));
+  EXPECT_TRUE(hasText(part, c, 5));
 }
 
 TEST_F(PatchTitles, NoRegistrationIsLeftAfterDisconnect) {
