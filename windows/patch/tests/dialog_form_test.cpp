@@ -111,12 +111,16 @@ TEST_F(DialogFormTest, RowsTakeTheirPlacesSizesAndKeys) {
       {"sized", "QLabel", "grid1", "4,0", "", "min=10,20 max=30,40"},
       {"keyless", "QPushButton", "grid1", "5,0", "&Go", "shortcut=none"},
       {"badkey", "QPushButton", "grid1", "6,0", "X", "shortcut=Gibberish"},
+      {"tooMany", "QLabel", "grid1", "7,0", "", "min=1,2,3"},
+      {"boxed", "QLabel", "inner", "0,0", "", ""},
+      {"inRow", "QLabel", "inner", "", "", ""},
   };
   QDialog form;
   DialogFormBuilder builder(form);
   builder.build(rows);
   builder.applyTexts(rows, "Test");
-  EXPECT_EQ(builder.problems(), QStringList{"badkey: shortcut=Gibberish"});
+  EXPECT_EQ(builder.problems(), (QStringList{"badkey: shortcut=Gibberish", "tooMany: min=1,2,3",
+                                             "boxed: place 0,0 in a box layout"}));
   auto* grid = qobject_cast<QGridLayout*>(form.findChild<QLayout*>(QStringLiteral("grid1")));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->contentsMargins(), QMargins(7, 7, 7, 7));
@@ -129,6 +133,10 @@ TEST_F(DialogFormTest, RowsTakeTheirPlacesSizesAndKeys) {
   EXPECT_EQ(placeOf(grid->itemAt(grid->indexOf(builder.widget(QStringLiteral("wide"))))), QList<int>({0, 0, 1, 2}));
   EXPECT_EQ(placeOf(grid->itemAt(grid->indexOf(builder.widget(QStringLiteral("one"))))), QList<int>({1, 0, 1, 1}));
   EXPECT_EQ(placeOf(form.findChild<QLayout*>(QStringLiteral("inner"))), QList<int>({1, 1, 2, 1}));
+  auto* row = qobject_cast<QBoxLayout*>(form.findChild<QLayout*>(QStringLiteral("inner")));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->direction(), QBoxLayout::LeftToRight);
+  EXPECT_GE(row->indexOf(builder.widget(QStringLiteral("inRow"))), 0);
   QLayoutItem* spacer = grid->itemAtPosition(3, 1);
   ASSERT_NE(spacer, nullptr);
   EXPECT_NE(spacer->spacerItem(), nullptr);

@@ -198,6 +198,29 @@ TEST_F(PatchEditor, SettingsTheFormCannotApplyAreReported) {
                          "enum: vScrollBarSw=Sometimes"}));
 }
 
+// What the settings the builder applies do to their widget.
+TEST_F(PatchEditor, SettingsReachTheirWidgets) {
+  const patchform::FormRow rows[] = {
+      {"f1", "QLabel", "", 0, 0, 10, 10, "font=1"},
+      {"f3", "QLabel", "", 0, 0, 10, 10, "font=3"},
+      {"coloured", "COnOffButton", "", 0, 0, 38, 14, "fg=10,20,30 bg=200,210,220"},
+      {"push", "COnOffButton", "", 0, 0, 38, 14, "pushbutton"},
+  };
+  QWidget form;
+  patchform::PatchFormBuilder builder(form);
+  builder.build(rows);
+  EXPECT_TRUE(builder.problems().isEmpty()) << builder.problems().join(QLatin1Char('\n')).toStdString();
+  EXPECT_NE(builder.widget(QStringLiteral("f1"))->font().family(),
+            builder.widget(QStringLiteral("f3"))->font().family());
+  const QPalette p = builder.widget(QStringLiteral("coloured"))->palette();
+  EXPECT_EQ(p.color(QPalette::ButtonText), QColor(10, 20, 30));
+  EXPECT_EQ(p.color(QPalette::Button), QColor(200, 210, 220));
+  EXPECT_TRUE(builder.widget(QStringLiteral("coloured"))->autoFillBackground());
+  auto* push = qobject_cast<COnOffButton*>(builder.widget(QStringLiteral("push")));
+  ASSERT_NE(push, nullptr);
+  EXPECT_FALSE(push->isCheckable()) << "a push button is no toggle";
+}
+
 TEST_F(PatchEditor, RepeatedInitialisationRegistersOnce) {
   PatchMatrix& w = open();
   const int pairing = observers(mem::kScenePairMode, mem::kPairMode, 0);

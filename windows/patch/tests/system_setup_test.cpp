@@ -114,6 +114,27 @@ TEST_F(SystemSetupTest, EveryListedPortHasItsEntryAndTheChosenOneIsStored) {
   }
 }
 
+// Without ports in use the stored ones are shown, each on its own side.
+TEST_F(SystemSetupTest, TheStoredPortsAreShownOnTheirOwnSides) {
+  PortTransport& ports = usePorts();
+  ports.inputs = {{"1;In A", kPortA}, {"2;In B", kPortB}};
+  ports.outputs = {{"3;Out A", kPortA}, {"4;Out B", kPortB}};
+  setPref(Prefs::kInputPortId, kPortA.toString());
+  setPref(Prefs::kOutputPortId, kPortB.toString());
+  const Shown shown = run({}, true);
+  EXPECT_EQ(shown.currentInput, 1);
+  EXPECT_EQ(shown.currentOutput, 2);
+  // Ports the host no longer lists are kept each on its own side.
+  ports.inputs.clear();
+  ports.outputs.clear();
+  setPref(Prefs::kInputPortId, kGone.toString());
+  setPref(Prefs::kOutputPortId, kPortC.toString());
+  (void)ports.selectPorts(QUuid(), QUuid());
+  run({}, true);
+  EXPECT_EQ(pref(Prefs::kInputPortId).toString(), kGone.toString());
+  EXPECT_EQ(pref(Prefs::kOutputPortId).toString(), kPortC.toString());
+}
+
 // A transport whose port selection stores ports of its own in the preferences.
 class StoringPorts : public PortTransport {
  public:
