@@ -292,6 +292,17 @@ TEST_F(PatchGrid, ClearPatchAlwaysAsksAndClearsTheTablesDestinations) {
   EXPECT_EQ(stored(last, lastParam, lastChannel), 0) << "the last row";
 }
 
+// A reset the memory API hands over while the grid holds its updates writes nothing.
+TEST_F(PatchGrid, CommandsWriteNothingWhileUpdatesAreHeld) {
+  editorStores(mem::kChannelInput, mem::kChannelIn, 3, 31);
+  settle();
+  {
+    const TMemProxy::TUpdateBlock held(grid(1));
+    grid(1).process(nullptr, TMemProxyBasic::kDefault, 3u << 16);
+  }
+  EXPECT_EQ(inputPatch(3), 31);
+}
+
 // Each cell table line is observed at binding and no longer after unbinding: the last channel of
 // a segment and every parameter of a many-parameter one.
 TEST_F(PatchGrid, EveryLineOfTheCellTableIsObserved) {

@@ -10,6 +10,8 @@
 
 #include <widgets/name_editor.h>
 
+#include <QPainter>
+
 namespace patchtest {
 namespace {
 
@@ -35,6 +37,32 @@ class PatchTitles : public PatchFixture {
       for (int x = 2; x < c.rowTitle1Width; ++x)
         if (QColor(shot.pixel(x, y)) != background) return true;
     return false;
+  }
+  // The number band of row r, and the same band drawn with text alone in the band's colours.
+  static QImage band(const QImage& shot, const CPatchCommon& c, int r) {
+    return shot.copy(1, c.cellTop(r), c.rowTitle1Width, c.cellSize);
+  }
+  static QImage drawn(const QImage& like, const QFont& font, const QString& text) {
+    const QColor background(like.pixel(1, 1));
+    QColor ink = background;
+    int farthest = -1;
+    for (int y = 0; y < like.height(); ++y)
+      for (int x = 0; x < like.width(); ++x) {
+        const QColor p(like.pixel(x, y));
+        const int d = std::abs(p.red() - background.red()) + std::abs(p.green() - background.green()) +
+                      std::abs(p.blue() - background.blue());
+        if (d > farthest) {
+          farthest = d;
+          ink = p;
+        }
+      }
+    QImage out(like.size(), like.format());
+    out.fill(background);
+    QPainter p(&out);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QRect(0, 0, out.width(), out.height()), Qt::AlignCenter, text);
+    return out;
   }
   int observers(int element, int param, int channel) {
     return api->observerCount(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
@@ -163,6 +191,9 @@ TEST_F(PatchTitles, TheRowsOfEveryEntryAreDrawn) {
   for (int row : {33, 41, c.rowCount - 2})
     EXPECT_EQ(QColor(shot.pixel(x, c.cellBottom(row))), line) << row;
   for (int row : {5, 33, c.rowCount - 1}) EXPECT_TRUE(hasText(shot, c, row)) << row;
+  // A stereo pair's lines are numbered by pair, L and R.
+  EXPECT_EQ(band(shot, c, 33), drawn(band(shot, c, 33), rows.font(), QStringLiteral("STEREO1R")));
+  EXPECT_NE(band(shot, c, 33), drawn(band(shot, c, 33), rows.font(), QStringLiteral("STEREO2")));
   // A repaint of one row draws that row.
   QImage part(rows.size(), QImage::Format_RGB32);
   part.fill(Qt::white);
