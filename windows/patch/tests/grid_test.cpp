@@ -414,6 +414,7 @@ TEST_F(PatchGrid, HoverMovesTheCursorUnlessTheKeyboardJustDid) {
 }
 
 TEST_F(PatchGrid, HoverOnAHiddenPageMovesNothingAndTakesThePartnersFocus) {
+  showPage(1);  // laid out once, then hidden
   showPage(0);
   CPatchCommon& hidden = grid(2).common();
   hidden.colCursor = 1;
