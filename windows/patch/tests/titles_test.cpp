@@ -157,6 +157,21 @@ TEST_F(PatchTitles, TheEditBoxWritesOnAcceptAndNotOnEscape) {
   EXPECT_EQ(rows.GetRowTitle(2), QStringLiteral("Tom"));
 }
 
+// Titles given as text before any memory API are read, names and all, once the strip is bound.
+TEST_F(PatchTitles, TitlesGivenAsTextAreReadAtBinding) {
+  CPatchCommon common(nullptr);
+  CRowTitleCanvas rows(&common, nullptr, "rows");
+  rows.setRowTitles(QStringLiteral("CH;4;NUM;\t\t28;FEkInputChannelName/kChannelNameLong1;16;1"));
+  EXPECT_TRUE(rows.titles().isEmpty()) << "nothing to resolve the names with yet";
+  rows.setNamedAddress(QStringLiteral("00kChannelInput/kChannelIn"));
+  (void)api->assignServerChannel(&rows, 0);
+  ASSERT_TRUE(rows.isBound());
+  ASSERT_EQ(rows.titles().size(), 1);
+  EXPECT_EQ(rows.titles()[0].element, mem::kInputChannelName);
+  EXPECT_EQ(rows.titles()[0].channelStart, 28);
+  rows.disconnectMemAPI();
+}
+
 // Titles that start at a later channel observe the names of their own channels.
 TEST_F(PatchTitles, TheNamesOfEveryChannelOfAnEntryAreObserved) {
   open();
