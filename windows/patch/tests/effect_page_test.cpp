@@ -152,11 +152,12 @@ TEST_F(EffectPage, APatchToAnEffectInputUsesTheEffectInputCode) {
   EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn1, 0), 141);
   EXPECT_EQ(routed(mem::kChannelInput, 0, 0), api->getIndParamDefault(mem::kChannelInput, 0, 0));
   // The last output (code 148) feeds effect inputs as source 154.
-  consoleStores(mem::kEffectInput, mem::kEffectIn2, 5, 154);
+  consoleStores(mem::kEffectInput, mem::kEffectIn1, 0, 154);
   settle();
+  ASSERT_EQ(routed(mem::kEffectInput, mem::kEffectIn1, 0), 154);
   all.popupPosition = effectpage::kLastOutputCode - effectpage::kFirstOutputCode;
   fx->selectEffOut(0, &all);
-  EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn2, 5), 0);
+  EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn1, 0), 0);
   // An output that cannot feed an effect input writes nothing there.
   consoleStores(mem::kEffectInput, mem::kEffectIn1, 3, 0);
   settle();

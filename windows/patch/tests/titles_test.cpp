@@ -124,6 +124,11 @@ TEST_F(PatchTitles, BothLinesOfAStereoInputShareOneName) {
   EXPECT_EQ(rows.GetRowTitle(33), QStringLiteral("Keys"));
   EXPECT_TRUE(rows.GetRowTitle(45).isNull()) << "a cascade line has no name";
   const CPatchCommon& c = grid(1).common();
+  grid(1).parentWidget()->resize(1300, 1150);  // every row in sight
+  runPosted();
+  controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(3) + 3));
+  ASSERT_TRUE(rows.editing()) << "a named line opens it";
+  rows.cancelEditedTitle();
   controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(45) + 3));
   EXPECT_FALSE(rows.editing()) << "a line without a name opens no editor";
 }
