@@ -259,10 +259,6 @@ class ViewPictureParts : public ViewFixture {
     p.drawPixmap(at.x - cell / 2, at.y - cell / 2, strip, 0, row * cell, cell, cell);
     return out;
   }
-  void click(GeoPoint at) {
-    press(at);
-    release(at);
-  }
   static QRect cellAt(GeoPoint at, int cell) {
     return {at.x - cell / 2, at.y - cell / 2, cell, cell};
   }

@@ -13,16 +13,6 @@ namespace {
 
 class ViewInteraction : public ViewFixture {
  protected:
-  std::vector<int> selection() const {
-    std::vector<int> out;
-    for (int p = 0; p < roomgeo::kPointCount; ++p)
-      if (model().selected[static_cast<size_t>(p)]) out.push_back(p);
-    return out;
-  }
-  void click(GeoPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    press(at, mods);
-    release(at, mods);
-  }
   size_t undoSteps() const { return api->undoData()->size(); }
   GeoPoint sourceUnits() const { return {int(effectValue(16)), int(effectValue(17))}; }
 };

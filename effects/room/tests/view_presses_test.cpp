@@ -11,16 +11,6 @@ namespace {
 
 class ViewPresses : public ViewFixture {
  protected:
-  std::vector<int> selection() const {
-    std::vector<int> out;
-    for (int p = 0; p < roomgeo::kPointCount; ++p)
-      if (model().selected[static_cast<size_t>(p)]) out.push_back(p);
-    return out;
-  }
-  void click(GeoPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    press(at, mods);
-    release(at, mods);
-  }
   void leave() {
     QEvent e(QEvent::Leave);
     QApplication::sendEvent(view, &e);
