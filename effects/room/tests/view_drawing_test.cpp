@@ -301,6 +301,72 @@ TEST_F(ViewPictureParts, GuideLineAndCircleOfOnePoint) {
   EXPECT_EQ(out.pixel(235, 161), kGuideYellow);
   EXPECT_EQ(out.pixel(87, 161), kGuideYellow);
   EXPECT_NE(out.pixel(236, 161), kGuideYellow);
+  form.reset();
+
+  // (68, 66) lies 11.7 units of pixels out: a radius of 12; while fading in, a sixteenth of it.
+  sceneEffect(16, 68);
+  sceneEffect(17, 66);
+  showView();
+  click(pixel(View::ViewSource));
+  hover({250, 250}, Qt::AltModifier);
+  ASSERT_EQ(model().circleGuideState, roomgeo::FadeIn);
+  view->repaint();
+  EXPECT_NE(view->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(149, 161),
+            kGuideYellow)
+      << "not whole while fading in";
+  settleFades();
+  out = shot();
+  EXPECT_EQ(out.pixel(149, 161), kGuideYellow);
+  EXPECT_NE(out.pixel(150, 161), kGuideYellow);
+}
+
+// The arrow guide grows 40 pixels a paint: from the centre down it leaves the field at the
+// fourth; the corner guide grows from the room's centre, half of it shown at level 8.
+TEST_F(ViewPictureParts, HowFastTheGuidesGrow) {
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(34, 1);
+  showView();
+  hover({161, 176});
+  ASSERT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  for (int n = 0; n < 4 && model().arrowGuideState[0] != roomgeo::Shown; ++n) view->repaint();
+  EXPECT_EQ(model().arrowGuideState[0], roomgeo::Shown);
+  hover({250, 250});
+  settleFades();
+
+  hover({301, 301});
+  ASSERT_EQ(model().cornerGuideState, roomgeo::FadeIn);
+  while (model().cornerGuideLevel < 7) view->repaint();
+  const QImage half = shot();  // its paint takes the level to 8
+  ASSERT_EQ(model().cornerGuideLevel, 8);
+  EXPECT_EQ(half.pixel(120, 120), kGuideYellow);
+  EXPECT_NE(half.pixel(60, 60), kGuideYellow);
+}
+
+// A trajectory handle's hover highlights the trajectory only while the pointer is over the view;
+// an arrow no longer shown has no guide.
+TEST_F(ViewPictureParts, HighlightsEndWithTheirCause) {
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(20, 100);
+  showView();
+  hover({161, 176});
+  settleFades();
+  ASSERT_TRUE(near(shot(), {161, 250}, qRgb(72, 255, 109)));
+  editEffect(19, 0);
+  EXPECT_FALSE(near(shot(), {161, 250}, qRgb(72, 255, 109))) << "the source is no longer directional";
+
+  hover({250, 250});
+  view->repaint();
+  const GeoPoint handle = model().trajectoryHandle[0];
+  const GeoPoint start = pixel(View::ViewStart);
+  const QPoint between((handle.x + start.x) / 2, (handle.y + start.y) / 2);
+  hover(handle);
+  ASSERT_TRUE(view->interaction().handleHover);
+  EXPECT_TRUE(near(shot(), between, kGuideYellow));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(view, &leave);
+  EXPECT_FALSE(near(shot(), between, kGuideYellow));
 }
 
 // The dragged listener's arrow is drawn in the active colour.
