@@ -433,6 +433,10 @@ TEST_F(RoomEditorForm, KeysRadiosRangesAndLists) {
   RoomER::setMarkBlinkMs(0);
   EXPECT_EQ(RoomER::markBlinkMs(), RoomER::kMarkBlinkMs) << "0 restores the default";
   EXPECT_EQ(w->widget(QStringLiteral("ScaleFader"))->property("maxValue").toInt(), 260);
+  EXPECT_EQ(w->widget(QStringLiteral("DivFDial"))->property("imageList").toString(),
+            QStringLiteral("issp_knb_dif.png"));
+  EXPECT_EQ(w->widget(QStringLiteral("DivRDial"))->property("imageList").toString(),
+            QStringLiteral("issp_knb_dvr.png"));
   EXPECT_EQ(w->widget(QStringLiteral("Key1H"))->property("display").toRect(), QRect(4, 2, 11, 9));
   EXPECT_EQ(w->widget(QStringLiteral("Key1M"))->property("display").toRect(), QRect(5, 2, 11, 9));
   EXPECT_FALSE(w->markButton(10)->image().isNull());

@@ -2,6 +2,7 @@
 // and how, what the pointer's entry and exit do to the modes, the guides and the keyboard, and
 // what the hover covers.
 #include "view_fixture.h"
+#include "view_hits.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -82,7 +83,10 @@ TEST_F(ViewPresses, AGuideKeyLetGoAwayFromThePointKeepsTheSelection) {
   QTest::keyRelease(view, Qt::Key_Control, Qt::NoModifier);
   EXPECT_EQ(model().activeObject, View::ViewNone);
   EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource}));
-  release({181, 87});
+  dragTo({170, 120});
+  dragTo({150, 170});
+  release({150, 170});
+  EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource})) << "no band after a press on a point";
 }
 
 // The listener dragged by its stored position goes on after a mode change while the pointer is
@@ -556,6 +560,33 @@ TEST_F(ViewPresses, GuidesAddModeAndSmallDrags) {
   dragTo({100, 100});
   EXPECT_EQ(view->interaction().rubberRect, (roomgeo::GeoRect{100, 100, 1, 1}));
   release({100, 100});
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A point over a trajectory handle covers it; a change from outside during a corner drag leaves
+// the drag's guide alone.
+TEST_F(ViewPresses, HandlesUnderPointsAndOutsideChangesInADrag) {
+  sceneEffect(16, 49);
+  sceneEffect(17, 71);
+  sceneEffect(20, 110);
+  showView();
+  hover({250, 250});
+  view->repaint();
+  const GeoPoint handle = model().trajectoryHandle[0];
+  ASSERT_LE(roomgeo::pixelDistance(handle, pixel(View::ViewSource)), 2);
+  hover(handle);
+  EXPECT_FALSE(view->interaction().handleHover);
+  hover({250, 250});
+  press({301, 301});
+  ASSERT_EQ(model().cornerGuideState, roomgeo::FadeIn);
+  editEffect(25, 40);
+  EXPECT_EQ(model().cornerGuideState, roomgeo::FadeIn);
+  release({301, 301});
 }
 
 }  // namespace
