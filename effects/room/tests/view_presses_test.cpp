@@ -160,6 +160,8 @@ TEST_F(ViewPresses, ADisabledShortcutKeepsTheUndoStep) {
   key(Qt::Key_Right);
   EXPECT_EQ(effectValue(16), 65);
   EXPECT_LE(api->undoData()->size(), before + 1);
+  api->performUndoRedo(true);
+  EXPECT_EQ(effectValue(16), 63) << "one step undoes both presses";
 }
 
 // A rubber band covers both of its corners.
@@ -294,9 +296,11 @@ TEST_F(ViewPresses, AGuideDragOfAHeadHeldAlongY) {
     dragTo({drawn.x, drawn.y - 4}, Qt::ControlModifier);
     EXPECT_EQ(model().activeObject, head == View::ViewSource ? View::ViewSourceRaw
                                                              : View::ViewListenerRaw);
-    dragTo({drawn.x, drawn.y - 8}, Qt::ControlModifier);
+    dragTo({drawn.x, drawn.y + 4}, Qt::ControlModifier);
     EXPECT_EQ(effectValue(head == View::ViewSource ? 16 : 20), 63) << "along its line";
-    release({drawn.x, drawn.y - 8}, Qt::ControlModifier);
+    EXPECT_EQ(effectValue(head == View::ViewSource ? 17 : 21), 71)
+        << "4 pixels in from where it was drawn: 16 pixels from the centre";
+    release({drawn.x, drawn.y + 4}, Qt::ControlModifier);
     form.reset();
   }
 }
@@ -507,7 +511,8 @@ TEST_F(ViewPresses, PressesAndArrowsDuringADrag) {
 
   sceneEffect(28, 2);  // the source turned towards the listener: its arrow fixed
   showView();
-  hover({161, 176});
+  const QPoint ahead = QPoint(161, 161) + View::getRotatePoint(0, 15, model().sourceDeg + 180);
+  hover({ahead.x(), ahead.y()});
   EXPECT_EQ(model().arrowGuideState[0], roomgeo::Hidden);
 }
 

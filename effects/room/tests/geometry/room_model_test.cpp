@@ -251,6 +251,9 @@ TEST(RoomModel, LineMoveWithANegativeRatio) {
   EXPECT_EQ(one.planMoveLine(0.504f), (std::vector<PointTarget>{{ViewSource, 63, 81}}));
   // Through the centre and past the rear edge: it stops at the edge on that side.
   EXPECT_EQ(one.planMoveLine(-3.0f), (std::vector<PointTarget>{{ViewSource, 63, 0}}));
+  // Along X: 0.51 of 74 pixels right of the centre, pixel 198.7, rounded to 199, unit 82.
+  const RoomPositionModel right = dragging(room(100, 63, 63, 63), {ViewSource});
+  EXPECT_EQ(right.planMoveLine(0.51f), (std::vector<PointTarget>{{ViewSource, 82, 63}}));
 }
 
 // A ratio that would take a point beyond the edge is reduced to the last half pixel inside,

@@ -469,6 +469,12 @@ TEST(HitAreas, StoredHeadsAndTheStack) {
   ASSERT_EQ(stack.zOrder[0], ViewSource);
   EXPECT_TRUE(withinObject(stack, ViewListener, {161, 161}, false));
   EXPECT_EQ(stack.zOrder[0], ViewSource) << "the order unchanged";
+  // Start and key 1 on one place, key 1 selected behind the start: as near as the start, hit.
+  MirrorParams keys = trajectory();
+  keys.key1Pos = keys.startPos;
+  RoomPositionModel same = read(keys);
+  same.setSelected(ViewKey1, true);
+  EXPECT_TRUE(withinObject(same, ViewKey1, {same.pixX[ViewStart], same.pixY[ViewStart]}, false));
   // The selected front point: hit after a move, walked to the back by a click.
   stack.setSelected(ViewSource, true);
   EXPECT_TRUE(withinObject(stack, ViewSource, {161, 161}, true));
