@@ -422,6 +422,8 @@ TEST_F(RoomAutomation, Key2PositionAndTime) {
   EXPECT_EQ(field("Key2LR")->value(), 7);
   EXPECT_EQ(field("Key2FR")->value(), 8);
 
+  storeParam(kKey2, 400);
+  EXPECT_EQ(row("End", true), (V{0, 6, 20})) << "the end 200 frames after key 2";
   storeParam(kKey2, 600);
   EXPECT_EQ(row("Key2"), (V{0, 0, 30, 0})) << "frame 900";
   EXPECT_EQ(row("End", true), (V{0, 0, 1})) << "the end held at key 2";

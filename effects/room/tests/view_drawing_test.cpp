@@ -499,7 +499,9 @@ TEST_F(ViewPictureParts, ColoursSpeakersAndHiddenPoints) {
   EXPECT_TRUE(near(shot(), {listener.x, listener.y + 15}, qRgb(248, 139, 225)));
   hover({161, 176});  // the source's arrow
   settleFades();
-  EXPECT_TRUE(near(shot(), {161, 250}, qRgb(72, 255, 109))) << "the source's guide";
+  const QImage guided = shot();
+  EXPECT_TRUE(near(guided, {161, 250}, qRgb(72, 255, 109))) << "the source's guide";
+  EXPECT_EQ(guided.pixel(161, 161 + 21), qRgb(2, 255, 0)) << "the guide starts past the tip";
   hover({250, 250});
   view->repaint();
   const roomgeo::SplineSegment first = roomgeo::splineSegment(
@@ -507,9 +509,12 @@ TEST_F(ViewPictureParts, ColoursSpeakersAndHiddenPoints) {
   EXPECT_EQ(model().trajectoryHandle[0], first.handle);
   view->model().setSelected(View::ViewKey1, true);
   view->model().setSelected(View::ViewKey2, true);
-  const GeoPoint a = pixel(View::ViewKey1), b = pixel(View::ViewKey2);
-  EXPECT_FALSE(near(shot(), {(a.x + b.x) / 2, (a.y + b.y) / 2}, kActiveCyan))
-      << "the start is not selected";
+  QEvent out(QEvent::Leave);
+  QApplication::sendEvent(view, &out);
+  const GeoPoint onCurve = model().trajectoryHandle[1];
+  EXPECT_FALSE(near(shot(), {onCurve.x, onCurve.y}, kActiveCyan)) << "the start is not selected";
+  view->model().setSelected(View::ViewStart, true);
+  EXPECT_TRUE(near(shot(), {onCurve.x, onCurve.y}, kActiveCyan)) << "every point selected";
   form.reset();
 
   sceneEffect(34, 1);  // the trajectory off

@@ -355,7 +355,7 @@ TEST_F(ViewPresses, TheBandOutsideTheRoomAndItsDragStart) {
   ASSERT_EQ(selection(), (std::vector<int>{View::ViewKey2}));
   ASSERT_TRUE(view->interaction().lineMode);
   QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_GT(effectValue(47) / 127, 92) << "away from the listener";
+  EXPECT_EQ(effectValue(47), pack(93, 46)) << "a unit away from the listener along its line";
 }
 
 // The fades go on to their end: an arrow guide alone keeps the timer running; a circle guide
