@@ -474,3 +474,20 @@ TEST_F(RoomAutomation, ResetsAndTheFrameRateAreFollowed) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A change of the frame rate setting is followed: the rows move in time.
+TEST_F(RoomAutomation, TheFrameRateSettingIsFollowed) {
+  sceneEffect(param(kStartLow), 6000);
+  sceneEffect(param(kKey1), 150);
+  start();
+  ASSERT_EQ(row("Key1"), (V{0, 0, 15, 0}));
+  editorStores(mem::kSetupTimeReference, mem::kTimeRefFrames, 0, 4);
+  settle();
+  EXPECT_EQ(row("Key1"), (V{0, 0, 16, 0})) << "frame 400 at 25 frames a second";
+}
+
+}  // namespace
+}  // namespace roomtest

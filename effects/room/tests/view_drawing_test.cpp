@@ -146,6 +146,14 @@ TEST_F(ViewDrawing, GhostAndMarks) {
   editEffect(17, 73);
   const QImage background = shot();
   EXPECT_GT(differing(plain, background, QRect(152, 26, 19, 19)), 40) << "the ghost";
+  {
+    QImage ghost = background.copy();
+    QPainter p(&ghost);
+    p.drawPixmap(stored.x - 9, stored.y - 9, view->pixmaps().sourceGhost, 0, 19, 19, 19);
+    p.end();
+    EXPECT_EQ(plain.copy(152, 26, 19, 19), ghost.copy(152, 26, 19, 19))
+        << "the ghost's second row with the pointer elsewhere";
+  }
   EXPECT_EQ(differing(plain, background, QRect(152, 132, 19, 19)), 0) << "the source at the wall";
 
   for (int m = 0; m < roomgeo::kMarkCount; ++m) m_positionMark.clearMark(m);
@@ -532,6 +540,31 @@ TEST_F(ViewPictureParts, ColoursSpeakersAndHiddenPoints) {
   const QImage turned = shot();
   EXPECT_TRUE(near(turned, facingLeft, qRgb(64, 19, 84)));
   EXPECT_FALSE(near(turned, facingDown, qRgb(64, 19, 84)));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A segment's distance label shows only while one of its ends is selected.
+TEST_F(ViewPictureParts, LabelsOnlyForSelectedEnds) {
+  showView();
+  view->repaint();
+  const GeoPoint handle = model().trajectoryHandle[0];
+  const GeoPoint c = roomgeo::lengthLabelCentre(model(), View::ViewStart, View::ViewKey1, handle,
+                                                View::ViewKey2);
+  const QRect box(c.x - 12, c.y - 5, 25, 11);
+  const auto yellow = [&](const QImage& image) {
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) n += image.pixel(x, y) == kGuideYellow;
+    return n;
+  };
+  EXPECT_EQ(yellow(shot()), 0) << "nothing selected";
+  view->model().setSelected(View::ViewStart, true);
+  EXPECT_GT(yellow(shot()), 0) << "its start selected";
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST_F(ViewPresses, AGuideKeyLetGoAwayFromThePointKeepsTheSelection) {
   EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource}));
   dragTo({170, 120});
   dragTo({150, 170});
+  EXPECT_TRUE(view->interaction().rubberRect.isEmpty()) << "no band after a press on a point";
   release({150, 170});
   EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource})) << "no band after a press on a point";
 }
@@ -279,6 +280,24 @@ TEST_F(ViewPresses, WhatTheHoverCovers) {
   hover({22, 128});
   EXPECT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
   EXPECT_EQ(model().cornerGuideState, roomgeo::Hidden);
+}
+
+// A circle drag of a head held inside the room takes the shown circle's guide and snapshot anew
+// where the drag began.
+TEST_F(ViewPresses, ACircleDragOfAHeldHeadRenewsTheSnapshot) {
+  sceneEffect(25, 0);
+  sceneEffect(17, 126);
+  showView();
+  const GeoPoint drawn = pixel(View::ViewSource);
+  click(drawn);
+  hover({250, 250}, Qt::AltModifier);
+  settleFades();
+  ASSERT_EQ(model().circleGuideState, roomgeo::Shown);
+  ASSERT_EQ(model().guideSnapshotY[0], 126) << "by its stored position";
+  press(drawn, Qt::AltModifier);
+  dragTo({drawn.x + 4, drawn.y}, Qt::AltModifier);
+  EXPECT_EQ(model().guideSnapshotY[0], 73) << "taken anew where the drag began";
+  release({drawn.x + 4, drawn.y}, Qt::AltModifier);
 }
 
 // A guide drag of a head held inside the room along Y alone goes on by its stored position.
