@@ -569,3 +569,49 @@ TEST_F(ViewPictureParts, LabelsOnlyForSelectedEnds) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// Whether a cell of a strip is what the picture shows at topLeft: drawing it there again
+// changes nothing.
+bool shows(const QImage& picture, const QPixmap& strip, int cell, int row, QPoint topLeft) {
+  QImage again = picture.copy();
+  QPainter p(&again);
+  p.drawPixmap(topLeft.x(), topLeft.y(), strip, 0, row * cell, cell, cell);
+  p.end();
+  const QRect r(topLeft, QSize(cell, cell));
+  return again.copy(r) == picture.copy(r);
+}
+
+// The pictures' rows: a hovered room corner's second row on the corner, a pressed one's first;
+// a point under the band its marked row.
+TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
+  sceneEffect(34, 1);
+  showView();
+  hover({250, 250});
+  const PositionViewPixmaps& px = view->pixmaps();
+  const QPoint corner(301 - 4, 301 - 4);
+  EXPECT_TRUE(shows(shot(), px.roomHandle, 9, 1, corner)) << "hovered";
+  press({301, 301});
+  EXPECT_TRUE(shows(shot(), px.roomHandle, 9, 0, corner)) << "pressed";
+  EXPECT_FALSE(shows(shot(), px.roomHandle, 9, 1, corner));
+  release({301, 301});
+  form.reset();
+
+  sceneEffect(34, 0);
+  showView();
+  hover({250, 250});
+  view->repaint();
+
+  const GeoPoint key2 = pixel(View::ViewKey2);
+  press({key2.x + 15, key2.y + 15});
+  dragTo({key2.x + 11, key2.y + 11});
+  dragTo({key2.x, key2.y});
+  ASSERT_TRUE(model().candidate[View::ViewKey2]);
+  EXPECT_TRUE(shows(shot(), px.sourceKeys[2], 19, 0, {key2.x - 9, key2.y - 9})) << "marked";
+  release({key2.x, key2.y});
+}
+
+}  // namespace
+}  // namespace roomtest
