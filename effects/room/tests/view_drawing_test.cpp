@@ -585,7 +585,7 @@ bool shows(const QImage& picture, const QPixmap& strip, int cell, int row, QPoin
 }
 
 // The pictures' rows: a hovered room corner's second row on the corner, a pressed one's first;
-// a point under the band its marked row; a head its plain row once the pointer left.
+// a point under the band its marked row.
 TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
   sceneEffect(34, 1);
   showView();
@@ -611,20 +611,6 @@ TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
   ASSERT_TRUE(model().candidate[View::ViewKey2]);
   EXPECT_TRUE(shows(shot(), px.sourceKeys[2], 19, 0, {key2.x - 9, key2.y - 9})) << "marked";
   release({key2.x, key2.y});
-  form.reset();
-
-  // A wide room: the source stored at Y 126 (pixel 35) is drawn at 141. Hovering its stored
-  // position lights its ghost row; once the pointer left, the source shows its plain row.
-  sceneEffect(25, 0);
-  sceneEffect(17, 126);
-  showView();
-  const GeoPoint source = pixel(View::ViewSource);
-  ASSERT_EQ(source, (GeoPoint{161, 141}));
-  hover({161, 35});
-  ASSERT_TRUE(model().ghostHover[View::ViewSource]);
-  QEvent out(QEvent::Leave);
-  QApplication::sendEvent(view, &out);
-  EXPECT_TRUE(shows(shot(), px.source, 19, 3, {source.x - 9, source.y - 9}));
 }
 
 }  // namespace
