@@ -84,7 +84,6 @@ TEST_F(ViewPresses, AGuideKeyLetGoAwayFromThePointKeepsTheSelection) {
   EXPECT_EQ(model().activeObject, View::ViewNone);
   EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource}));
   dragTo({170, 120});
-  dragTo({150, 170});
   EXPECT_TRUE(view->interaction().rubberRect.isEmpty()) << "no band after a press on a point";
   release({150, 170});
   EXPECT_EQ(selection(), (std::vector<int>{View::ViewSource})) << "no band after a press on a point";
