@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +145,55 @@ TEST(HostDocumentFiles, ASaveTheSystemCannotPutInPlaceIsRefusedAndTheOldFileKept
   EXPECT_EQ(contents(path), QByteArrayLiteral("\x00\x00\x00\x03" "abc"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"show.deskhost"})
       << "no temporary file is left";
+}
+
+// A file size limit the system lifts by one step each time a write runs into it, up to a last
+// limit: each write of the save is cut short at the limit and the next one goes on from there.
+class SteppedFileSizeLimit {
+ public:
+  SteppedFileSizeLimit(rlim_t first, rlim_t step, rlim_t last) {
+    s_step = step;
+    s_last = last;
+    m_oldHandler = std::signal(SIGXFSZ, &lift);
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    rlimit limit = m_old;
+    limit.rlim_cur = first;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~SteppedFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_oldHandler);
+  }
+  SteppedFileSizeLimit(const SteppedFileSizeLimit&) = delete;
+  SteppedFileSizeLimit& operator=(const SteppedFileSizeLimit&) = delete;
+
+ private:
+  static void lift(int) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    if (limit.rlim_cur < s_last) limit.rlim_cur = std::min(limit.rlim_cur + s_step, s_last);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  static inline rlim_t s_step = 0;
+  static inline rlim_t s_last = 0;
+  rlimit m_old{};
+  void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST(HostDocumentFiles, ASaveTheSystemCutsShortGoesOnWhereEachWriteStopped) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.deskhost");
+  FakeSession session;
+  session.session.clear();
+  for (int i = 0; i < 3000; ++i) session.session.append(char(i * 7 + i / 256));
+  QString problem;
+  {
+    // Two writes cut short, at 1000 and at 2000 bytes; the third ends the file at its limit.
+    SteppedFileSizeLimit limit(1000, 1000, 3000);
+    problem = deskhost::saveHostDocument(session, path);
+  }
+  EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+  EXPECT_EQ(contents(path), session.session) << "every byte once, in its place";
 }
 
 TEST(HostDocumentFiles, AnOpenReadsTheWholeFileOrRefusesIt) {
