@@ -177,10 +177,16 @@ TEST_F(HostPorts, ASwitchClosesTheOtherPortOfItsDirectionOnlyAndAReleaseClosesOn
   EXPECT_EQ(connect(0x7777, "Desk:In", false), E_INVALIDARG) << "no such operation";
 }
 
-// With the host's choice of a pair, a port outside it is not the module's to open or switch to.
+// With the host's choice of a pair, a port outside it is not the module's to open or switch to;
+// one that was open when the choice came is closed.
 TEST_F(HostPorts, APortOutsideTheHostsChoiceCannotBeOpened) {
-  ports = host->ports();
+  ASSERT_EQ(connect(kMPPortOpen, "Other:Out", true), S_OK);
+  ASSERT_EQ(connect(kMPPortOpen, "Desk:In", false), S_OK);
   host->setPortChoice(std::pair{port("Desk:In", false)->id, port("Desk:Out", true)->id});
+  EXPECT_FALSE(isOpen("Other:Out", true));
+  EXPECT_EQ(state->closed["o:Other:Out"], 1);
+  EXPECT_TRUE(isOpen("Desk:In", false)) << "the chosen input stays open";
+  state->opened.clear();
   EXPECT_EQ(connect(kMPPortOpen, "Other:Out", true), E_FAIL);
   EXPECT_EQ(connect(kMPPortSwitch, "Other:Out", true), E_FAIL);
   EXPECT_FALSE(isOpen("Other:Out", true));
