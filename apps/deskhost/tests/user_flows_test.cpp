@@ -286,6 +286,21 @@ TEST_F(UserFlows, SaveKeepsItsDocumentAndAnOpenedDocumentClearsAFailedSave) {
   EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
 }
 
+// Closing the window just as a recall starts ends the recall at once, though it has not begun
+// its synchronisation when it is asked to end.
+TEST_F(UserFlows, ClosingJustAsARecallStartsEndsIt) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setOnline(true);
+  ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
+  link().setWireRate(console::CConsoleLink::kMidiBytesPerSecond);  // minutes for all of it
+  ASSERT_TRUE(window->startRecall(false, false));
+  ASSERT_TRUE(window->recallRunning());
+  const auto closing = std::chrono::steady_clock::now();
+  window.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, 5s);
+}
+
 // The module's factory, but for the property page, which it does not give.
 void* factoryWithoutPage(CFAllocatorRef allocator, CFUUIDRef type) {
   if (type && IsEqualIID(type->bytes, IID_IPropertyPage)) return nullptr;
