@@ -3,6 +3,8 @@
 #include "host_document.h"
 #include "result_texts.h"
 
+#include <fulldisk/file_size_limit.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -147,37 +148,17 @@ TEST(HostDocumentFiles, ASaveTheSystemCannotPutInPlaceIsRefusedAndTheOldFileKept
       << "no temporary file is left";
 }
 
-// A file size limit the system lifts by one step each time a write runs into it, up to a last
-// limit: each write of the save is cut short at the limit and the next one goes on from there.
-class SteppedFileSizeLimit {
- public:
-  SteppedFileSizeLimit(rlim_t first, rlim_t step, rlim_t last) {
-    s_step = step;
-    s_last = last;
-    m_oldHandler = std::signal(SIGXFSZ, &lift);
-    getrlimit(RLIMIT_FSIZE, &m_old);
-    rlimit limit = m_old;
-    limit.rlim_cur = first;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~SteppedFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_old);
-    std::signal(SIGXFSZ, m_oldHandler);
-  }
-  SteppedFileSizeLimit(const SteppedFileSizeLimit&) = delete;
-  SteppedFileSizeLimit& operator=(const SteppedFileSizeLimit&) = delete;
-
- private:
+// Lifts the file size limit by one step each time a write runs into it, up to a last limit: each
+// write of a save is cut short at the limit and the next one goes on from there.
+struct SteppedLimit {
   static void lift(int) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
-    if (limit.rlim_cur < s_last) limit.rlim_cur = std::min(limit.rlim_cur + s_step, s_last);
+    if (limit.rlim_cur < last) limit.rlim_cur = std::min(limit.rlim_cur + step, last);
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  static inline rlim_t s_step = 0;
-  static inline rlim_t s_last = 0;
-  rlimit m_old{};
-  void (*m_oldHandler)(int) = nullptr;
+  static inline rlim_t step = 0;
+  static inline rlim_t last = 0;
 };
 
 TEST(HostDocumentFiles, ASaveTheSystemCutsShortGoesOnWhereEachWriteStopped) {
@@ -189,7 +170,9 @@ TEST(HostDocumentFiles, ASaveTheSystemCutsShortGoesOnWhereEachWriteStopped) {
   QString problem;
   {
     // Two writes cut short, at 1000 and at 2000 bytes; the third ends the file at its limit.
-    SteppedFileSizeLimit limit(1000, 1000, 3000);
+    SteppedLimit::step = 1000;
+    SteppedLimit::last = 3000;
+    testsupport::FileSizeLimit limit(1000, &SteppedLimit::lift);
     problem = deskhost::saveHostDocument(session, path);
   }
   EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
