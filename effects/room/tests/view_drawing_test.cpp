@@ -609,7 +609,7 @@ TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
   dragTo({key2.x + 11, key2.y + 11});
   dragTo({key2.x, key2.y});
   ASSERT_TRUE(model().candidate[View::ViewKey2]);
-  EXPECT_TRUE(shows(shot(), px.sourceKeys[2], 19, 0, {key2.x - 9, key2.y - 9})) << "marked";
+  EXPECT_TRUE(shows(shot(), view->pixmaps().sourceKeys[2], 19, 0, {key2.x - 9, key2.y - 9})) << "marked";
   release({key2.x, key2.y});
 }
 
