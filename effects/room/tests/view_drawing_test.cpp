@@ -615,3 +615,22 @@ TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// In the largest room the loudspeakers are dots of three pixels across.
+TEST_F(ViewPictureParts, SpeakerDotsInTheLargestRoom) {
+  sceneEffect(22, 0);
+  sceneEffect(34, 1);
+  sceneEffect(24, 260);
+  showView();
+  const QImage out = shot();
+  int dot = 0;
+  for (int y = 180; y <= 192; ++y)
+    for (int x = 155; x <= 167; ++x) dot += out.pixel(x, y) == qRgb(64, 19, 84);
+  EXPECT_EQ(dot, 5) << "the front loudspeaker's round dot, three pixels across";
+}
+
+}  // namespace
+}  // namespace roomtest
