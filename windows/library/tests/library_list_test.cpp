@@ -6,6 +6,7 @@
 
 #include "window/lib_title_edit.h"
 #include "window/library_messages.h"
+#include "window/library_panel.h"
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,11 +77,103 @@ TEST(LibraryListRows, TheSelectionIsTheWrittenRowsInRowOrder) {
   list.updateSelection(8, 5);
   EXPECT_EQ(list.selectedRows(), (QVector<int>{8, 9}));
   EXPECT_EQ(list.currentRow(), 9);
+  list.setCurrentRow(2, QItemSelectionModel::NoUpdate);
   list.updateSelection(10, 1);
   EXPECT_TRUE(list.selectedRows().isEmpty()) << "no row past the last";
+  EXPECT_EQ(list.currentRow(), 2) << "a selection past the last row moves nothing";
   list.selectionModel()->select(list.model()->index(5, 0), QItemSelectionModel::Select);
   list.selectionModel()->select(list.model()->index(2, 0), QItemSelectionModel::Select);
   EXPECT_EQ(list.selectedRows(), (QVector<int>{2, 5}));
+}
+
+// Rows made anew start with the first row clicked; a list made empty has no clicked row.
+TEST(LibraryListRows, ANewRowCountResetsTheClickedRow) {
+  CLibraryList list(nullptr, "rows");
+  list.setRowNumber(10);
+  EXPECT_EQ(list.clickedRow(), 0);
+  list.setRowNumber(0);
+  EXPECT_EQ(list.clickedRow(), -1);
+  EXPECT_EQ(list.count(), 0);
+}
+
+// A press on a row released below the last row forgets the row clicked before.
+TEST(LibraryListRows, AReleaseBelowTheRowsForgetsTheClickedRow) {
+  QWidget box;
+  box.resize(300, 400);
+  CLibraryList list(&box, "rows");
+  list.setGeometry(0, 0, 300, 400);
+  list.setRowNumber(3);
+  box.show();
+  QApplication::processEvents();
+  const QPoint row1 = list.visualItemRect(list.item(1)).center();
+  const QPoint below(row1.x(), list.visualItemRect(list.item(2)).bottom() + 40);
+  ASSERT_LT(below.y(), list.viewport()->height());
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, row1, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(list.viewport(), QEvent::MouseButtonRelease, row1, Qt::LeftButton, Qt::NoButton);
+  ASSERT_EQ(list.clickedRow(), 1);
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, row1, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(list.viewport(), QEvent::MouseButtonRelease, below, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(list.clickedRow(), -1);
+}
+
+// The console list leaves the category of the file it is given alone on a kind switch.
+TEST(LibraryListDocument, TheConsoleListLeavesTheFilesCategory) {
+  LibraryDiskData document;
+  document.setCurrentDisk(0);
+  CLibraryList console(nullptr, "console");
+  console.setRowNumber(10);
+  console.setFileData(&document);
+  QSignalSpy names(&console, &CLibraryList::titleChange);
+  console.setLibTitles(4);
+  EXPECT_EQ(document.getCurrentId(), 0);
+  EXPECT_EQ(names.count(), 0);
+}
+
+// The file list's operator reads the document the list was given last; a tab switch sets the
+// extension its chooser offers.
+TEST_F(LibraryList, TheFileListFollowsItsDocumentAndItsKind) {
+  Library& w = open(kSceneTab);
+  LibraryDiskData other;
+  other.setCurrentDisk(0);
+  const Bytes record = records().record(0, "Other");
+  ASSERT_TRUE(other.setItemData(2, record.data(), uint32_t(record.size())));
+  fileList().setFileData(&other);
+  EXPECT_EQ(trimmed(fileList().lib_GetTitle(2)), "Other");
+  fileList().setFileData(w.document());
+  EXPECT_NE(trimmed(fileList().lib_GetTitle(2)), "Other");
+
+  EXPECT_NE(CLibraryList::extensionOf(0), CLibraryList::extensionOf(3));
+  for (const auto& [tab, kind] : {std::pair{int(kCompTab), 3}, std::pair{int(kSceneTab), 0}}) {
+    w.changeTab(tab);
+    EXPECT_EQ(fileList().defaultExt(), QLatin1Char('.') + CLibraryList::extensionOf(kind)) << kind;
+  }
+}
+
+// An anchored panel keeps its right and bottom margins to its parent from where it stands; a
+// panel without anchor keeps its size. Only the focused list's panel reports the protect state.
+TEST(LibraryPanelPlace, AnAnchoredPanelFollowsItsParent) {
+  QWidget parent;
+  parent.resize(500, 400);
+  CLibraryPanel anchored(&parent, "anchored");
+  CLibraryPanel loose(&parent, "loose");
+  anchored.move(30, 20);
+  loose.move(30, 20);
+  loose.resize(100, 100);
+  anchored.setAnchorMarginRight(10);
+  anchored.setAnchorMarginBottom(16);
+  anchored.setAnchor(true);
+  parent.show();
+  QApplication::processEvents();
+  EXPECT_EQ(anchored.size(), QSize(500 - 30 - 10, 400 - 20 - 16));
+  parent.resize(600, 300);
+  QApplication::processEvents();
+  EXPECT_EQ(anchored.size(), QSize(600 - 30 - 10, 300 - 20 - 16));
+  EXPECT_EQ(loose.size(), QSize(100, 100)) << "without anchor the panel keeps its size";
+
+  QSignalSpy protect(&anchored, &CLibraryPanel::updateProtectControl);
+  anchored.list()->clearFocus();
+  anchored.reloadProtectStatus();
+  EXPECT_EQ(protect.count(), 0) << "the list has no focus";
 }
 
 TEST_F(LibraryList, ARefusedRecallFromTheFileSaysSo) {
@@ -144,6 +238,11 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
   EXPECT_TRUE(list.hasFocus()) << "the list keeps the focus after a title";
   EXPECT_EQ(list.lib_GetTitle(2), QStringLiteral("ABCDE           "));
   EXPECT_EQ(titleOf(held(3)), "ABCDE           ");
+  // A title the library refuses says so and changes nothing.
+  const QString preset = list.lib_GetTitle(0);
+  list.lib_SetTitle(0, QStringLiteral("Mine"));
+  EXPECT_EQ(asked(), std::vector<std::string>{"Read only."});
+  EXPECT_EQ(list.lib_GetTitle(0), preset);
 
   click(list, row2);
   ASSERT_TRUE(list.titleEditing());
@@ -180,6 +279,16 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
   list.item(3)->setSelected(true);
   click(list, row2);
   EXPECT_FALSE(list.titleEditing()) << "one of two selected rows";
+
+  // Nor during the automix playback, which says so.
+  click(list, rowCentre(list, 30));
+  click(list, row2);
+  asked();
+  consolePresent();
+  api->setAutomixRunning(true);
+  click(list, row2);
+  EXPECT_FALSE(list.titleEditing()) << "the console is busy";
+  EXPECT_EQ(asked().size(), 1u);
 }
 
 // The scene list's link columns: a click there opens the link pop-up on a normal row, and what
@@ -212,11 +321,24 @@ TEST_F(LibraryList, TheLinkColumnsOpenThePatchPopup) {
   list.patchPopup()->setSelection(1);  // "0"
   EXPECT_EQ(list.getPatchLinkIn(2), 1);
   EXPECT_TRUE(asked().empty());
+  // The input column ends at its last pixel; the output column starts after it.
+  for (const auto& [x, popupX] : {std::pair{CLibraryList::kOutputLinkColumn, 259},
+                                  std::pair{CLibraryList::kOutputLinkColumn + 1, 309},
+                                  std::pair{CLibraryList::kInputLinkColumn + 1, 259}}) {
+    list.patchPopup()->hide();
+    sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(x, y2), Qt::LeftButton,
+              Qt::LeftButton);
+    EXPECT_TRUE(list.patchPopup()->isVisible()) << x;
+    EXPECT_EQ(list.patchPopup()->x(), popupX) << x;
+  }
+  // The pop-up closing hides it.
+  Q_EMIT list.patchPopup()->closePopup();
+  EXPECT_TRUE(list.patchPopup()->isHidden());
 }
 
 TEST_F(LibraryList, TabLeftAndRightGoToThePartner) {
   open(kSceneTab);
-  for (int key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Left}) {
+  for (int key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Right, Qt::Key_Left}) {
     consoleList().setFocus();
     runPosted();
     ASSERT_TRUE(consoleList().hasFocus());
