@@ -15,8 +15,10 @@
 #include <widgets/on_off_button.h>
 #include <widgets/tab_widget.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,15 @@ TEST_F(LibraryWindow, RecallNeedsOneReadableRowAndAsksWithTheRecallPreference) {
   w.btnRecallClick();
   EXPECT_EQ(asked(), std::vector<std::string>{"Recalling No. 60 - Are you sure ?"});
   EXPECT_EQ(prompter->questions().back().buttons, QStringList({"Yes", "No"}));
+  // The question's default is No: dismissed with its default, nothing is recalled.
+  api->setDocumentDirty(false);
+  w.btnRecallClick();
+  EXPECT_EQ(asked().size(), 1u);
+  EXPECT_FALSE(api->documentDirty()) << "nothing recalled";
+  prompter->answer(0);
+  w.btnRecallClick();
+  EXPECT_EQ(asked().size(), 1u);
+  EXPECT_TRUE(api->documentDirty()) << "recalled";
 }
 
 // Closing a changed file asks under the kind's caption; then its entries and name go.
@@ -300,6 +311,110 @@ TEST_F(LibraryWindow, ClosingWithAChangedFileAsksAndCancelKeepsTheWindow) {
   EXPECT_TRUE(w.isVisible());
   prompter->answer(1);
   EXPECT_TRUE(w.close());
+}
+
+// Inside the workspace the frame decides the stacking; a window of its own stays above the
+// others.
+TEST_F(LibraryWindow, OnlyAWindowOfItsOwnStaysOnTop) {
+  Library& w = open(kSceneTab);
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Library alone;
+  EXPECT_TRUE(alone.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The unit label shows the console's effect unit, counted from 1; the protect key shows for the
+// scene and automix libraries while a list has the focus, and hides for the others.
+TEST_F(LibraryWindow, TheUnitLabelAndTheProtectKeyFollowTheirLibrary) {
+  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectGEQUnit), 0, 5,
+                         api->dirtyAllWOmdFlags(), kPostNone);
+  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectEffUnit), 0, 1,
+                         api->dirtyAllWOmdFlags(), kPostNone);
+  Library& w = open(kEffectTab);
+  EXPECT_EQ(w.widgetAs<QLabel>("textLabel_ch")->text(), QStringLiteral("2"));
+
+  QWidget* protect = w.widget(QStringLiteral("protect_button"));
+  struct Case {
+    bool focus;
+    int kind;
+    bool before, shown;
+  };
+  const Case cases[] = {
+      {true, 0, false, true},   {true, 11, false, true}, {true, 3, true, false},
+      {false, 11, true, true},  {false, 0, false, false}, {false, 6, true, false},
+  };
+  for (const Case& c : cases) {
+    protect->setVisible(c.before);
+    w.dispProtectButton(c.focus, c.kind);
+    EXPECT_EQ(protect->isVisibleTo(&w), c.shown) << c.kind << (c.focus ? " focused" : "");
+  }
+}
+
+// A saved file is no longer changed.
+TEST_F(LibraryWindow, ASavedFileIsUnchanged) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 1, records().record(0, "To keep"));
+  ASSERT_TRUE(fileList().documentDirty());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("KEPT.WQM"));
+  prompter->answerFile(path);
+  fileList().saveasBtnClick();
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(fileList().documentDirty());
+  EXPECT_EQ(doc().getCurrentFilename(), path);
+}
+
+// Undo is refused during the automix playback, and the protect key follows what it undid.
+TEST_F(LibraryWindow, UndoWaitsForThePlaybackAndTheKeyFollowsIt) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 1, records().record(0, "Old"));
+  fileList().lib_SetTitle(1, QStringLiteral("New"));
+  consolePresent();
+  api->setAutomixRunning(true);
+  asked();
+  w.btnUndoClick();
+  EXPECT_EQ(asked().size(), 1u) << "the playback says so";
+  EXPECT_EQ(trimmed(fileList().lib_GetTitle(1)), "New");
+  api->setAutomixRunning(false);
+  w.btnUndoClick();
+  EXPECT_EQ(trimmed(fileList().lib_GetTitle(1)), "Old");
+
+  preset(kScene, 3, records().record(0, "Scene 3"));
+  auto* key = w.widgetAs<COnOffButton>("protect_button");
+  select(consoleList(), {2});
+  w.btnProtectClick();
+  runPosted();
+  ASSERT_TRUE(key->isOn());
+  consoleList().setCurrentRow(7, QItemSelectionModel::NoUpdate);
+  w.btnUndoClick();
+  runPosted();
+  EXPECT_FALSE(consoleList().lib_GetProtect(2));
+  EXPECT_FALSE(key->isOn()) << "the key shows the undone protect";
+}
+
+// Only the console list's painting sets the protect key from its first selected row; the
+// file list's key follows the first selected row with data.
+TEST_F(LibraryWindow, TheFileListsPaintingLeavesTheProtectKey) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 2, records().record(0, "Protected"));
+  ASSERT_EQ(fileList().libOperator()->setProtect(2, true), 0);
+  auto* key = w.widgetAs<COnOffButton>("protect_button");
+  select(fileList(), {1, 2});
+  (void)fileList().viewport()->grab();
+  runPosted();
+  EXPECT_TRUE(key->isOn());
+}
+
+// A list that outlives its window lets go of the window's document.
+TEST_F(LibraryWindow, AListOutlivingItsWindowLetsGoOfTheDocument) {
+  std::unique_ptr<CLibraryList> kept;
+  {
+    Library alone;
+    kept.reset(alone.fileList());
+    kept->setParent(nullptr);
+    ASSERT_EQ(kept->fileData(), alone.document());
+  }
+  EXPECT_EQ(kept->fileData(), nullptr);
 }
 
 TEST_F(LibraryWindow, AMaximisedWindowKeepsItsWidthAndTakesTheWorkspacesHeight) {
