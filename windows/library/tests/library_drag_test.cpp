@@ -144,6 +144,15 @@ TEST_F(LibraryDrag, AnInsertMovesTheBlockWithinTheList) {
   EXPECT_EQ(title(2), "Row 3");
   EXPECT_EQ(title(3), "Row 4");
 
+  // Dropped right behind itself or inside itself the block stays, and no undo step is made.
+  doc().flushUndos();
+  for (int target : {4, 5}) {
+    select(list, {3, 4});
+    dragTo(list, 3, list, rowPlace(list, target).topLeft() + QPoint(100, 0));
+    EXPECT_EQ(title(3), "Row 4") << target;
+    EXPECT_FALSE(doc().hasUndo()) << target;
+  }
+
   // Separated rows do not insert.
   select(list, {0, 5});
   dragTo(list, 0, list, rowPlace(list, 8).topLeft() + QPoint(100, 1));
@@ -217,6 +226,64 @@ TEST_F(LibraryDrag, TheDropMarkFollowsThePointer) {
   sendMouse(foreign.viewport(), QEvent::MouseButtonPress, QPoint(100, 5), Qt::LeftButton,
             Qt::LeftButton);
   sendMouse(foreign.viewport(), QEvent::MouseMove, QPoint(100, 12), Qt::NoButton, Qt::LeftButton);
+}
+
+// A press moved by up to the drag distance on either axis is no drag; one pixel more is.
+TEST_F(LibraryDrag, ADragStartsBeyondTwoPixels) {
+  open(kSceneTab);
+  CLibraryList& list = consoleList();
+  struct Case {
+    QPoint move;
+    bool drags;
+  };
+  const Case cases[] = {
+      {{0, 2}, false}, {{2, 0}, false}, {{-2, -2}, false},
+      {{0, 3}, true},  {{3, 0}, true},  {{0, -3}, true},
+  };
+  for (const Case& c : cases) {
+    bool started = false;
+    CLibraryList::setDragRunner([&](CLibraryList&, QDrag&) { started = true; });
+    select(list, {4});
+    const QPoint start = rowCentre(list, 4);
+    sendMouse(list.viewport(), QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(list.viewport(), QEvent::MouseMove, start + c.move, Qt::NoButton, Qt::LeftButton);
+    sendMouse(list.viewport(), QEvent::MouseButtonRelease, start + c.move, Qt::LeftButton,
+              Qt::NoButton);
+    EXPECT_EQ(started, c.drags) << c.move.x() << "," << c.move.y();
+  }
+}
+
+// Drops that do nothing and ask nothing: onto the rows themselves, beside the rows, and a copy
+// the library refuses without a message of its own; an insert over a read-only entry says so.
+TEST_F(LibraryDrag, DropsThatChangeNothing) {
+  for (unsigned short n : {3, 4, 5}) preset(kScene, n, records().record(0, label("Scene ", n)));
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 2, records().record(0, "File"));
+  setPreference(TSystemPreferences::kStoreConfirmation, true);
+  CLibraryList& console = consoleList();
+  const Bytes before = held(4);
+
+  // Onto itself: no question, no change.
+  select(console, {3});
+  dragTo(console, 3, console, rowCentre(console, 3));
+  EXPECT_TRUE(asked().empty());
+  EXPECT_EQ(held(4), before);
+
+  // An insert before the read-only first row is refused.
+  select(console, {2, 3});
+  dragTo(console, 2, console, rowPlace(console, 0).topLeft() + QPoint(100, 0));
+  EXPECT_EQ(asked(), std::vector<std::string>{"Read only."});
+  EXPECT_EQ(held(4), before) << "nothing moved";
+
+  // Beside the rows of a list shorter than its box.
+  w.filePanel()->setRowNumber(4);
+  CLibraryList& file = fileList();
+  const QPoint beside(100, rowPlace(file, 3).bottom() + 30);
+  ASSERT_LT(beside.y(), file.viewport()->height());
+  select(console, {3});
+  dragTo(console, 3, file, beside);
+  EXPECT_TRUE(asked().empty());
+  for (int e = 0; e < 4; ++e) EXPECT_NE(fileHeld(e), before) << e;
 }
 
 // Held below the list while a drag runs, the list scrolls a line at every tick.

@@ -5,6 +5,8 @@
 
 #include <windowlook/window_look.h>
 
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -93,6 +95,11 @@ TEST_F(LibraryLook, RowsShowTheirStateAndOnlyTheFocusedListItsSelection) {
   EXPECT_EQ(QColor(v.pixel(right, mid)), kText) << "focused: the selection inverted";
   EXPECT_EQ(QColor(v.pixel(right, rowPlace(list, 4).center().y())), kBase) << "not selected";
   EXPECT_TRUE(hasInk(v, QRect(214, row.top() + 1, 11, 9), kBase)) << "the padlock on the text colour";
+  const auto markOf = [&](int r) {
+    return v.copy(QRect(214, rowPlace(list, r).top() + 1, 11, 9));
+  };
+  EXPECT_NE(markOf(0), markOf(4)) << "the R of the read-only entry";
+  EXPECT_NE(markOf(0), markOf(2)) << "an R, not a padlock";
 
   // The link cells show the same as their texts drawn alone.
   const auto cell = [&](const QImage& from, int left, int rightEdge) {
@@ -117,6 +124,45 @@ TEST_F(LibraryLook, RowsShowTheirStateAndOnlyTheFocusedListItsSelection) {
     EXPECT_EQ(cell(v, left, rightEdge), alone.copy(0, 1, alone.width(), alone.height() - 2))
         << text.toStdString();
   }
+}
+
+// The drop mark of a copy is the triangle, of a swap (Shift held) the cross.
+TEST_F(LibraryLook, ASwapsDropMarkDiffersFromACopys) {
+  Library& w = open(kSceneTab);
+  (void)w;
+  CLibraryList& list = consoleList();
+  const QPoint at = rowPlace(list, 5).topLeft() + QPoint(100, 5);
+  CLibraryList::setPointerSource([&] { return list.viewport()->mapToGlobal(at); });
+  std::vector<QImage> marks;
+  for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    select(fileList(), {2});
+    CLibraryList::setDragRunner([&](CLibraryList&, QDrag& drag) {
+      QDragEnterEvent enter(at, Qt::CopyAction, drag.mimeData(), Qt::LeftButton, modifiers);
+      QApplication::sendEvent(list.viewport(), &enter);
+      QDragMoveEvent move(at, Qt::CopyAction, drag.mimeData(), Qt::LeftButton, modifiers);
+      QApplication::sendEvent(list.viewport(), &move);
+      list.dragTimerTick();
+      EXPECT_TRUE(list.markShown());
+      EXPECT_EQ(list.swapMark(), modifiers != Qt::NoModifier);
+      const QRect place = rowPlace(list, 5);
+      QImage image(place.size(), QImage::Format_RGB32);
+      image.fill(Qt::red);
+      QPainter p(&image);
+      list.paintRow(p, QRect(QPoint(), place.size()), 5, false);
+      p.end();
+      marks.push_back(image.copy(0, 0, list.indexWidth(), place.height()));
+      QDragLeaveEvent leave;
+      QApplication::sendEvent(list.viewport(), &leave);
+    });
+    const QPoint start = rowCentre(fileList(), 2);
+    sendMouse(fileList().viewport(), QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(fileList().viewport(), QEvent::MouseMove, start + QPoint(4, 0), Qt::NoButton,
+              Qt::LeftButton);
+  }
+  CLibraryList::setDragRunner({});
+  CLibraryList::setPointerSource({});
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NE(marks[0], marks[1]);
 }
 
 // The window-look check on every tab.
