@@ -41,11 +41,29 @@ class LibraryAutomix : public LibraryFixture {
               mem::kOk);
     ASSERT_EQ(a.Store(no, packed.data(), size), mem::kOk) << no;
   }
+  // Both sides over a file of automix entries.
+  void withAutomixFile() {
+    for (CLibOperatorBasic* op : {consoleOp.get(), fileOp.get()}) op->setDiskData(&m_automixFile);
+  }
+  void presetFile(int entry, const Bytes& record) {
+    ASSERT_TRUE(m_automixFile.setItemData(entry, record.data(), uint32_t(record.size())));
+    m_automixFile.flushUndos();
+  }
+  Bytes fileEntry(int entry) const {
+    const LibItemData* item = m_automixFile.getItem(entry);
+    if (!item || !item->isValid()) return {};
+    return Bytes(item->data(), item->data() + item->size());
+  }
   std::vector<std::string> titles(unsigned short first, unsigned short last) {
     std::vector<std::string> out;
     for (unsigned short n = first; n <= last; ++n) out.push_back(trimmed(consoleOp->getTitle(n)));
     return out;
   }
+
+ private:
+  static constexpr int kEntries[] = {8};
+  static constexpr int kIds[] = {11};
+  LibraryDiskData m_automixFile{1, kEntries, kIds};
 };
 
 TEST_F(LibraryAutomix, ProtectIsSentAndAProtectedSlotIsClearedOnlyByForce) {
@@ -118,6 +136,49 @@ TEST_F(LibraryAutomix, TheCurrentAutomixIsHandedOverOnlyWhenItFits) {
                                       &written),
             0);
   EXPECT_GT(written, Automix::kHeaderSize);
+}
+
+// A file entry's protect mark: set and cleared in its bytes, and only the mark's own value 1
+// reads as protected.
+TEST_F(LibraryAutomix, TheFileSidesProtectMarkIsOneByte) {
+  withAutomixFile();
+  store(3, "Verse");
+  const Bytes plain = slot(kAutomix, 3);
+  ASSERT_FALSE(plain.empty());
+  presetFile(0, plain);
+  EXPECT_FALSE(fileOp->getProtect(0));
+  ASSERT_EQ(fileOp->setProtect(0, true), 0);
+  EXPECT_TRUE(fileOp->getProtect(0));
+  const Bytes marked = fileEntry(0);
+  ASSERT_EQ(marked.size(), plain.size());
+  std::vector<size_t> changed;
+  for (size_t i = 0; i < plain.size(); ++i)
+    if (plain[i] != marked[i]) changed.push_back(i);
+  ASSERT_EQ(changed.size(), 1u) << "one byte holds the mark";
+  EXPECT_EQ(marked[changed[0]], 1);
+  ASSERT_EQ(fileOp->setProtect(0, false), 0);
+  EXPECT_FALSE(fileOp->getProtect(0));
+  EXPECT_EQ(fileEntry(0), plain);
+
+  Bytes other = plain;
+  other[changed[0]] = 2;
+  presetFile(1, other);
+  EXPECT_FALSE(fileOp->getProtect(1)) << "a mark other than 1";
+}
+
+// A swap between a file entry and a slot checks the console's room against the file's own
+// entry, in both directions.
+TEST_F(LibraryAutomix, ASwapChecksTheRoomForTheFilesOwnEntry) {
+  withAutomixFile();
+  store(3, "Verse");
+  presetFile(0, slot(kAutomix, 3));
+  Bytes huge = slot(kAutomix, 3);
+  huge.resize(Automix::kLocalCapacity + 4096, 0);
+  presetFile(3, huge);
+  EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 5, 0), 0);
+  EXPECT_EQ(consoleOp->checkSwapLibrary(fileOp.get(), 0, 5), 0);
+  EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 0, 3), mem::kNotEnoughMemory);
+  EXPECT_EQ(consoleOp->checkSwapLibrary(fileOp.get(), 3, 0), mem::kNotEnoughMemory);
 }
 
 TEST_F(LibraryAutomix, WithoutAMemoryThereAreNoSlots) {

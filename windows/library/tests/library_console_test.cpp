@@ -95,6 +95,22 @@ TEST_F(LibraryConsole, ClearingSendsTheClearAndAnEmptyNumberSendsNothing) {
   EXPECT_TRUE(consoleSlot(kEQ, 60).empty());
 }
 
+// A protected scene cleared by force: the console is told it lost its protect first, since it
+// clears only an unprotected slot.
+TEST_F(LibraryConsole, AProtectedSceneClearedByForceLosesItsProtectFirst) {
+  use(kScene);
+  const Bytes stored = records().record(0, "Kept");
+  preset(kScene, 12, stored);
+  presetConsole(kScene, 12, stored);
+  consolePresent();
+  ASSERT_EQ(consoleOp->setProtect(12, true), 0);
+  link->settle();
+  transport->clear();
+  ASSERT_EQ(consoleOp->clearLibrary(12, true), 0);
+  EXPECT_EQ(sent(), (std::vector<std::string>{"function 1400 0 12", "function 1060 0 12"}));
+  EXPECT_TRUE(consoleSlot(kScene, 12).empty());
+}
+
 TEST_F(LibraryConsole, SwappingScenesInTheListSendsOnlyTheIndexTable) {
   use(kScene);
   for (unsigned short n : {3, 7}) {
@@ -240,6 +256,27 @@ TEST_F(LibraryConsole, ARecallFromTheFileReachesTheConsoleAsOneTransfer) {
   });
   EXPECT_EQ(consoleGain, low + 5);
   EXPECT_EQ(document.popUndo()->name(), "Recall") << "the partner records the undo";
+}
+
+// A scene recalled from the file reaches the console too.
+TEST_F(LibraryConsole, ASceneRecalledFromTheFileReachesTheConsole) {
+  use(kScene);
+  const auto setFader = [&](long v) {
+    (void)api->setIndParam(mem::kInputFader, mem::kFader, 5, v, api->dirtyAllWOmdFlags(),
+                           kPostNone);
+  };
+  setFader(300);
+  ASSERT_EQ(fileOp->storeLibrary(0), 0);
+  setFader(100);
+  consolePresent();
+  ASSERT_EQ(fileOp->recallLibrary(0, api->dirtyAllFlags()), 0);
+  EXPECT_EQ(api->getIndParam(mem::kInputFader, mem::kFader, 5, 0), 300);
+  EXPECT_FALSE(sent().empty());
+  link->settle();
+  const int32_t consoleFader = link->withConsole([](console::CConsoleSim& c) {
+    return c.memory().GetElement(mem::kInputFader)->GetIndParam(5, mem::kFader);
+  });
+  EXPECT_EQ(consoleFader, 300);
 }
 
 TEST_F(LibraryConsole, RecallingAnEmptyFileEntryChangesNothing) {

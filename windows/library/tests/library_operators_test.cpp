@@ -3,6 +3,8 @@
 #include "library_fixture.h"
 
 #include "disk/record_rules.h"
+#include "operators/lib_operator_file.h"
+#include "operators/title_text.h"
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
@@ -410,6 +412,59 @@ TEST_F(LibraryOperators, FileEntriesAreReadAndChangedWithinTheirBytes) {
   EXPECT_TRUE(std::equal(original.begin() + 19, original.end() - 2, changed.begin() + 19));
   EXPECT_FALSE(fileOp->isReadOnly(0));
   EXPECT_EQ(fileOp->clearLibrary(5, false), mem::kNoData);
+}
+
+// A file operator whose library refuses the write of one number.
+class RefusingOperator : public CLibOperatorFileGen {
+ public:
+  explicit RefusingOperator(unsigned long kind) : CLibOperatorFileGen(nullptr, kind) {}
+  short setLibData(unsigned short no, const void* data, unsigned long size, bool force) override {
+    if (no == refused) return mem::kProtected;
+    return CLibOperatorFileGen::setLibData(no, data, size, force);
+  }
+  int refused = -1;
+};
+
+// A copy whose second write is refused reports it; what was written stays.
+TEST_F(LibraryOperators, ACopyReportsAWriteTheLibraryRefused) {
+  use(kEQ);
+  fillFile(kEQ, 2);
+  LibraryDiskData target;
+  target.setCurrentDisk(int(kEQ));
+  RefusingOperator op(kEQ);
+  op.setMemAPI(api.get());
+  op.setDiskData(&target);
+  op.refused = 6;
+  QVector<int> two{0, 1};
+  EXPECT_EQ(op.copyLibrary(fileOp.get(), two, 5), mem::kProtected);
+  EXPECT_TRUE(target.isValidItem(5));
+  EXPECT_FALSE(target.isValidItem(6));
+}
+
+// A file entry's value is read from its own bytes and handed back; an empty console slot has
+// the no-data title.
+TEST_F(LibraryOperators, AFileEntrysValueIsHandedBack) {
+  use(kEQ);
+  const long low = api->getIndParamMin(mem::kInputEQ, mem::kEQLowMidG, 0);
+  (void)api->setIndParam(mem::kInputEQ, mem::kEQLowMidG, 0, low + 4, api->dirtyAllWOmdFlags(),
+                         kPostNone);
+  ASSERT_EQ(fileOp->storeLibraryFromModule(CLibOperatorBasic::makeTarget(0, 0), 3), 0);
+  long value = -1;
+  ASSERT_EQ(fileOp->extractIndParam(&value, 3, mem::kInputEQ, mem::kEQLowMidG, 0), 0);
+  EXPECT_EQ(value, low + 4);
+  EXPECT_NE(low + 4, 0);
+  EXPECT_EQ(fileOp->extractIndParam(&value, 4, mem::kInputEQ, mem::kEQLowMidG, 0), mem::kNoData);
+  EXPECT_EQ(value, 0);
+
+  EXPECT_EQ(consoleOp->getTitle(70), librarywindow::noDataTitle()) << "an empty slot";
+}
+
+// A title read back is its 16 bytes, whatever follows them.
+TEST(LibraryTitles, ATitleIsReadAsItsSixteenBytes) {
+  const char bytes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  EXPECT_EQ(librarywindow::titleFromBytes(bytes), QStringLiteral("ABCDEFGHIJKLMNOP"));
+  const char shorter[] = "Short\0Junk";
+  EXPECT_EQ(librarywindow::titleFromBytes(shorter), QStringLiteral("Short"));
 }
 
 TEST_F(LibraryOperators, AFileSceneIsReadExpanded) {

@@ -182,6 +182,29 @@ TEST_F(LibraryUndo, ARecallIsUndoneThroughTheLibrarysUndoSlot) {
   EXPECT_EQ(gain(), low + 3);
 }
 
+// A file operator that cannot read its entries.
+class UnreadableOperator : public CLibOperatorFileGen {
+ public:
+  UnreadableOperator() : CLibOperatorFileGen(nullptr, 4) {}
+  short getLibData(unsigned short, void*, unsigned long) override { return mem::kWrongDataSize; }
+};
+
+// The undo of an entry that could not be read when the step was taken leaves the entry alone.
+TEST_F(LibraryUndo, AnEntryThatCouldNotBeReadIsNotClearedByItsUndo) {
+  LibraryDiskData eqs;
+  eqs.setCurrentDisk(int(kEQ));
+  const Bytes entry = records().record(int(kEQ), "Kept");
+  ASSERT_TRUE(eqs.setItemData(2, entry.data(), uint32_t(entry.size())));
+  UnreadableOperator op;
+  op.setMemAPI(api.get());
+  op.setDiskData(&eqs);
+  ASSERT_TRUE(op.hasValidData(2));
+  InternalUndoObject undo(&op, 2);
+  undo.execute();
+  EXPECT_TRUE(eqs.isValidItem(2));
+  EXPECT_EQ(Bytes(eqs.getItem(2)->data(), eqs.getItem(2)->data() + eqs.getItem(2)->size()), entry);
+}
+
 // An operator whose index table can change its size.
 class TableOperator : public CLibOperatorFileGen {
  public:
