@@ -101,6 +101,8 @@ TEST_F(LibraryWindow, ACancelledFileQuestionKeepsTheTab) {
   presetFileEntry(w, 3, records().record(0, "Changed"));
   ASSERT_TRUE(fileList().documentDirty());
   auto* tabs = w.widgetAs<CMDTabWidget>("cMDTabWidget2");
+  w.changeTab(kSceneTab);
+  EXPECT_TRUE(asked().empty()) << "the tab shown is not built again";
   prompter->answer(2);  // Cancel
   tabs->changeTab(kGateTab);
   ASSERT_FALSE(asked().empty());
