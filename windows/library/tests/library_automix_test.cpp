@@ -2,6 +2,8 @@
 // store and reorder are sent to the console as its library functions, refusals change nothing.
 #include "library_fixture.h"
 
+#include "operators/title_text.h"
+
 #include <memory/automix_library.h>
 #include <memory/result_codes.h>
 
@@ -82,8 +84,19 @@ TEST_F(LibraryAutomix, ProtectIsSentAndAProtectedSlotIsClearedOnlyByForce) {
   EXPECT_NE(consoleOp->clearLibrary(3, false), 0);
   EXPECT_TRUE(consoleOp->hasValidData(3)) << "a protected slot kept without force";
   EXPECT_TRUE(consoleOp->getProtect(3));
+  transport->clear();
   ASSERT_EQ(consoleOp->clearLibrary(3, true), 0);
   EXPECT_FALSE(consoleOp->hasValidData(3));
+  EXPECT_EQ(sent(), (std::vector<std::string>{"function 1400 11 3", "function 1060 11 3"}))
+      << "the console told the slot lost its protect first";
+
+  // An empty slot takes no protect, no title and no recall.
+  transport->clear();
+  EXPECT_EQ(consoleOp->setProtect(4, true), 0);
+  EXPECT_FALSE(consoleOp->getProtect(4));
+  EXPECT_NE(consoleOp->recallLibrary(4, api->dirtyAllFlags()), 0);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(consoleOp->getTitle(4), librarywindow::noDataTitle());
 }
 
 TEST_F(LibraryAutomix, AStoreIsAskedOfTheConsoleOutsideABulkChangeOnly) {
@@ -179,6 +192,38 @@ TEST_F(LibraryAutomix, ASwapChecksTheRoomForTheFilesOwnEntry) {
   EXPECT_EQ(consoleOp->checkSwapLibrary(fileOp.get(), 0, 5), 0);
   EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 0, 3), mem::kNotEnoughMemory);
   EXPECT_EQ(consoleOp->checkSwapLibrary(fileOp.get(), 3, 0), mem::kNotEnoughMemory);
+
+  // An entry that fills the room exactly fits.
+  uint64_t room = 0;
+  {
+    QMutexLocker guard(&api->modelLock());
+    room = api->autoMixLibrary()->GetFreeMemSizeOverwriteLibrary(5, true);
+  }
+  Bytes exact = slot(kAutomix, 3);
+  exact.resize(size_t(room), 0);
+  presetFile(4, exact);
+  EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 5, 4), 0);
+  exact.push_back(0);
+  presetFile(4, exact);
+  EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 5, 4), mem::kNotEnoughMemory);
+}
+
+// A title is told to the console; a swap inside the list is a new order; a current automix the
+// store refuses is not sent.
+TEST_F(LibraryAutomix, TitlesOrdersAndRefusedDataOnTheWire) {
+  store(1, "A");
+  store(2, "B");
+  consolePresent();
+  ASSERT_EQ(consoleOp->setTitle(1, QStringLiteral("Intro")), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1040 11 1"});
+  transport->clear();
+  ASSERT_EQ(consoleOp->swapLibrary(consoleOp.get(), 1, 2), 0);
+  EXPECT_EQ(titles(1, 2), (std::vector<std::string>{"B", "Intro"}));
+  for (const std::string& m : sent()) EXPECT_EQ(m.rfind("dump", 0), std::string::npos) << m;
+  transport->clear();
+  const Bytes junk(64, 0x11);
+  EXPECT_NE(consoleOp->setCurrentData(consoleOp->targetModule(), junk.data(), junk.size(), 0, false), 0);
+  EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(LibraryAutomix, WithoutAMemoryThereAreNoSlots) {

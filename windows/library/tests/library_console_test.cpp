@@ -74,10 +74,12 @@ TEST_F(LibraryConsole, ARecallOrNewCurrentDataEmptiesTheEditHistory) {
 
   edit();
   edited = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
+  document.flushUndos();
   ASSERT_EQ(consoleOp->setCurrentData(consoleOp->targetModule(), stored.data(), stored.size(),
                                       api->dirtyAllFlags(), false),
             0);
   EXPECT_EQ(undoneTo(), edited) << "new current data emptied the history";
+  EXPECT_FALSE(document.hasUndo()) << "current data set without its undo step";
 }
 
 TEST_F(LibraryConsole, ClearingSendsTheClearAndAnEmptyNumberSendsNothing) {
@@ -104,11 +106,38 @@ TEST_F(LibraryConsole, AProtectedSceneClearedByForceLosesItsProtectFirst) {
   presetConsole(kScene, 12, stored);
   consolePresent();
   ASSERT_EQ(consoleOp->setProtect(12, true), 0);
-  link->settle();
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1400 0 12"});
   transport->clear();
   ASSERT_EQ(consoleOp->clearLibrary(12, true), 0);
   EXPECT_EQ(sent(), (std::vector<std::string>{"function 1400 0 12", "function 1060 0 12"}));
   EXPECT_TRUE(consoleSlot(kScene, 12).empty());
+}
+
+// A scene's links, a new scene order and a scene that does not fit the buffer.
+TEST_F(LibraryConsole, SceneLinksAndOrderReachTheConsoleAndTheDocument) {
+  use(kScene);
+  const Bytes stored = records().record(0, "Linked");
+  for (unsigned short n : {3, 4}) {
+    preset(kScene, n, stored);
+    presetConsole(kScene, n, stored);
+  }
+  consolePresent();
+  ASSERT_EQ(consoleOp->setPatchLinkOut(3, 5), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1420 0 3"});
+  transport->clear();
+
+  api->setDocumentDirty(false);
+  std::vector<unsigned char> table(consoleOp->getLibIndexTableSize());
+  consoleOp->getLibIndexTable(table.data());
+  std::swap(table[6], table[8]);
+  std::swap(table[7], table[9]);
+  consoleOp->setLibIndexTable(table.data());
+  EXPECT_TRUE(api->documentDirty());
+
+  Bytes small(10);
+  unsigned long written = 99;
+  EXPECT_NE(consoleOp->getCurrentData(consoleOp->targetModule(), small.data(), small.size(), &written), 0);
+  EXPECT_EQ(written, 0u);
 }
 
 TEST_F(LibraryConsole, SwappingScenesInTheListSendsOnlyTheIndexTable) {
@@ -277,6 +306,37 @@ TEST_F(LibraryConsole, ASceneRecalledFromTheFileReachesTheConsole) {
     return c.memory().GetElement(mem::kInputFader)->GetIndParam(5, mem::kFader);
   });
   EXPECT_EQ(consoleFader, 300);
+}
+
+// A recall from the file while the console is away changes the editor and sends nothing; a
+// refused bulk change sends nothing either.
+TEST_F(LibraryConsole, NothingIsSentToAnAbsentConsoleNorForARefusedBulkChange) {
+  use(kEQ);
+  const CLibOperatorBasic::TTargetModule channel5 = CLibOperatorBasic::makeTarget(0, 5);
+  ASSERT_EQ(fileOp->storeLibraryFromModule(channel5, 0), 0);
+  ASSERT_EQ(fileOp->recallLibraryToModule(channel5, 0, api->dirtyAllFlags()), 0);
+  EXPECT_TRUE(sent().empty());
+
+  const Bytes stored = records().record(int(kEQ), "Stored");
+  preset(kEQ, 60, stored);
+  presetConsole(kEQ, 60, stored);
+  consolePresent();
+  consoleOp->replaceRawDataPre();
+  ASSERT_EQ(consoleOp->clearLibrary(60, false), 0);
+  consoleOp->replaceRawDataPost(false);
+  EXPECT_TRUE(sent().empty()) << "a refused bulk change";
+  EXPECT_FALSE(consoleSlot(kEQ, 60).empty());
+
+  // Slots written before a nested change began go with the outermost end.
+  preset(kEQ, 61, stored);
+  presetConsole(kEQ, 61, stored);
+  consoleOp->replaceRawDataPre();
+  ASSERT_EQ(consoleOp->clearLibrary(61, false), 0);
+  consoleOp->replaceRawDataPre();
+  consoleOp->replaceRawDataPost(true);
+  consoleOp->replaceRawDataPost(true);
+  EXPECT_FALSE(sent().empty());
+  EXPECT_TRUE(consoleSlot(kEQ, 61).empty());
 }
 
 TEST_F(LibraryConsole, RecallingAnEmptyFileEntryChangesNothing) {
