@@ -109,11 +109,31 @@ TEST_F(LibraryDrag, ShiftSwapsOneRow) {
   dragTo(fileList(), 2, consoleList(), rowCentre(consoleList(), 4), Qt::ShiftModifier);
   EXPECT_EQ(asked(), std::vector<std::string>{"Protected."});
 
+  setPreference(TSystemPreferences::kStoreConfirmation, true);
   select(fileList(), {2});
-  dragTo(fileList(), 2, consoleList(), rowCentre(consoleList(), 3), Qt::ShiftModifier);
-  EXPECT_TRUE(asked().empty()) << "a swap asks nothing";
+  // Shift seen while dragging counts at the drop too.
+  dragTo(fileList(), 2, consoleList(), rowCentre(consoleList(), 3), Qt::ShiftModifier, {});
+  EXPECT_TRUE(asked().empty()) << "a swap asks nothing, not even to store";
   EXPECT_EQ(held(4), f);
   EXPECT_EQ(fileHeld(2), a);
+
+  // A row swapped with itself stays, and no undo step is made.
+  doc().flushUndos();
+  select(fileList(), {2});
+  dragTo(fileList(), 2, fileList(), rowCentre(fileList(), 2), Qt::ShiftModifier);
+  EXPECT_EQ(fileHeld(2), a);
+  EXPECT_FALSE(doc().hasUndo());
+}
+
+// A copy inside one list takes that list's rows.
+TEST_F(LibraryDrag, ACopyInsideOneListTakesItsOwnRows) {
+  Library& w = open(kSceneTab);
+  const Bytes r = records().record(0, "Own");
+  presetFileEntry(w, 2, r);
+  select(fileList(), {2});
+  dragTo(fileList(), 2, fileList(), rowCentre(fileList(), 6));
+  EXPECT_EQ(fileHeld(6), r);
+  EXPECT_EQ(fileHeld(2), r);
 }
 
 // Within one list the top three pixels of a row insert before it, the bottom three before the
@@ -187,6 +207,8 @@ TEST_F(LibraryDrag, TheDropMarkFollowsThePointer) {
       {false, 5, 0, true, false, 5},  // the other list's rows only copy
       {false, 5, list.rowHeight() - 1, true, false, 5},
       {true, 5, list.rowHeight() - 1, true, true, 6},
+      {true, 5, list.rowHeight() - 3, true, true, 6},  // the foot band's first pixel
+      {true, 5, list.rowHeight() - 4, true, false, 5},
       {false, 0, 5, false, false, 0},  // read-only
       {false, 6, 5, false, false, 6},  // protected
       {true, 6, 1, true, true, 6},     // an insert before a protected row
@@ -226,6 +248,26 @@ TEST_F(LibraryDrag, TheDropMarkFollowsThePointer) {
   sendMouse(foreign.viewport(), QEvent::MouseButtonPress, QPoint(100, 5), Qt::LeftButton,
             Qt::LeftButton);
   sendMouse(foreign.viewport(), QEvent::MouseMove, QPoint(100, 12), Qt::NoButton, Qt::LeftButton);
+
+  // A drag of the list's own rows counts only inside the list's box, and only while it runs.
+  QMimeData text;
+  text.setText(QString());
+  CLibraryList::setDragRunner([&](CLibraryList&, QDrag&) {
+    QDragEnterEvent outside(QPoint(-5, 20), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(list.viewport(), &outside);
+    EXPECT_FALSE(outside.isAccepted()) << "outside the box";
+    QDragEnterEvent inside(QPoint(100, 20), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(list.viewport(), &inside);
+    EXPECT_TRUE(inside.isAccepted());
+  });
+  select(list, {2});
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, rowCentre(list, 2), Qt::LeftButton,
+            Qt::LeftButton);
+  sendMouse(list.viewport(), QEvent::MouseMove, rowCentre(list, 2) + QPoint(0, 5), Qt::NoButton,
+            Qt::LeftButton);
+  QDragEnterEvent after(QPoint(100, 20), Qt::CopyAction, &text, Qt::LeftButton, {});
+  QApplication::sendEvent(list.viewport(), &after);
+  EXPECT_FALSE(after.isAccepted()) << "the drag has ended";
 }
 
 // A press moved by up to the drag distance on either axis is no drag; one pixel more is.
@@ -304,6 +346,9 @@ TEST_F(LibraryDrag, AHeldDragScrollsTheList) {
       list.dragTimerTick();
       EXPECT_EQ(bar->value(), start + tick * bar->singleStep());
     }
+    pointer = list.mapToGlobal(QPoint(list.width() / 2, 0));
+    list.dragTimerTick();
+    EXPECT_EQ(bar->value(), start + 3 * bar->singleStep()) << "on the top line it stays";
     pointer = above;
     list.dragTimerTick();
     EXPECT_EQ(bar->value(), start + 2 * bar->singleStep());

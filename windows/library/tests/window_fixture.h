@@ -164,6 +164,11 @@ class WindowFixture : public LibraryFixture {
   // delivers (enter, move, a tick of the drop mark's timer, drop).
   static void dragTo(CLibraryList& from, int pressRow, CLibraryList& to, QPoint at,
                      Qt::KeyboardModifiers modifiers = {}) {
+    dragTo(from, pressRow, to, at, modifiers, modifiers);
+  }
+  // The same with other modifiers held at the drop than during the drag.
+  static void dragTo(CLibraryList& from, int pressRow, CLibraryList& to, QPoint at,
+                     Qt::KeyboardModifiers modifiers, Qt::KeyboardModifiers atDrop) {
     CLibraryList::setDragRunner([&](CLibraryList&, QDrag& drag) {
       const QMimeData* data = drag.mimeData();
       QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, modifiers);
@@ -172,7 +177,7 @@ class WindowFixture : public LibraryFixture {
       QApplication::sendEvent(to.viewport(), &move);
       CLibraryList::setPointerSource([&] { return to.viewport()->mapToGlobal(at); });
       to.dragTimerTick();
-      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, modifiers);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, atDrop);
       QApplication::sendEvent(to.viewport(), &drop);
     });
     const QPoint start = rowCentre(from, pressRow);
