@@ -76,6 +76,8 @@ TEST(LibraryDiskData, TheWindowsDocumentHasTheTenCategoriesInOrder) {
     EXPECT_EQ(int(document.category(k)->entries().size()), c.entries);
     EXPECT_EQ(document.category(k)->libCatId(), c.dataType);
   }
+  EXPECT_EQ(document.category(10), nullptr) << "none past the last";
+  EXPECT_EQ(document.category(-1), nullptr);
   EXPECT_EQ(document.getCurrentId(), 0) << "the first category is current";
   EXPECT_EQ(document.getCurrentNumReadOnly(), 1);
   document.setCurrentDisk(3);
@@ -248,6 +250,16 @@ TEST(LibraryDiskData, AnObjectPushedOffTheStackWhileItRunsFinishesItsRun) {
   document.UndoCurrentDisk();
   EXPECT_EQ(log, std::vector<std::string>{"running"});
   EXPECT_FALSE(document.hasUndo());
+
+  // An undo asked for while one runs does nothing.
+  int nested = 0;
+  std::vector<std::string> once;
+  document.pushUndo(std::make_unique<ProbeUndo>(once, "outer", [&] {
+    if (++nested < 3) document.UndoCurrentDisk();
+  }));
+  document.UndoCurrentDisk();
+  EXPECT_EQ(once, std::vector<std::string>{"outer"});
+  document.flushUndos();
 
   // The running object goes only after its run, the others at once.
   std::vector<std::string> lives;

@@ -91,6 +91,9 @@ TEST(LibraryListRows, ANewRowCountResetsTheClickedRow) {
   CLibraryList list(nullptr, "rows");
   list.setRowNumber(10);
   EXPECT_EQ(list.clickedRow(), 0);
+  list.item(5)->setSelected(true);
+  list.setRowNumber(10);
+  EXPECT_TRUE(list.item(5)->isSelected()) << "the same number keeps the rows";
   list.setRowNumber(0);
   EXPECT_EQ(list.clickedRow(), -1);
   EXPECT_EQ(list.count(), 0);
@@ -127,6 +130,24 @@ TEST(LibraryListDocument, TheConsoleListLeavesTheFilesCategory) {
   console.setLibTitles(4);
   EXPECT_EQ(document.getCurrentId(), 0);
   EXPECT_EQ(names.count(), 0);
+}
+
+// The list's operator works through the memory API the list was given last; an entry it
+// changes on the current row updates the protect key.
+TEST_F(LibraryList, TheOperatorFollowsTheListsMemoryAPIAndItsChanges) {
+  CLibraryList alone(nullptr, "alone");
+  alone.setRowNumber(10);
+  alone.setLibTitles(4);
+  ASSERT_NE(alone.libOperator(), nullptr);
+  alone.setMemAPI(api.get());
+  EXPECT_EQ(alone.libOperator()->memAPI(), api.get());
+
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 2, records().record(0, "Changed"));
+  select(fileList(), {2});
+  QSignalSpy protect(&fileList(), &CLibraryList::protectChanged);
+  ASSERT_EQ(fileList().libOperator()->setProtect(2, true), 0);
+  EXPECT_GE(protect.count(), 1);
 }
 
 // The file list's operator reads the document the list was given last; a tab switch sets the

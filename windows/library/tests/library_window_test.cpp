@@ -157,6 +157,16 @@ TEST_F(LibraryWindow, StoreAndClearRefuseAProtectedSelection) {
     EXPECT_EQ(held(60), kept);
     EXPECT_EQ(held(61).size(), kept.size());
   }
+  // A read-only preset among the selection: the same, with its own message.
+  for (const auto command : {&Library::btnStoreClick, &Library::btnClearClick}) {
+    select(consoleList(), {39, 59});
+    (w.*command)();
+    EXPECT_EQ(asked(), std::vector<std::string>{"Read only."});
+    EXPECT_EQ(held(60), kept);
+  }
+  // The list clears a protected row only when told to force it.
+  consoleList().lib_Clear(60);
+  EXPECT_EQ(held(61).size(), kept.size());
   // Unprotected, both are cleared, and one undo brings both back.
   ASSERT_EQ(consoleList().libOperator()->setProtect(61, false), 0);
   select(consoleList(), {59, 60});
@@ -403,6 +413,18 @@ TEST_F(LibraryWindow, TheFileListsPaintingLeavesTheProtectKey) {
   auto* key = w.widgetAs<COnOffButton>("protect_button");
   select(fileList(), {1, 2});
   (void)fileList().viewport()->grab();
+  runPosted();
+  EXPECT_TRUE(key->isOn());
+}
+
+// The console list's painting sets the key from its first selected row.
+TEST_F(LibraryWindow, TheConsoleListsKeyFollowsItsFirstSelectedRow) {
+  Library& w = open(kSceneTab);
+  for (unsigned short n : {3, 4}) preset(kScene, n, records().record(0, label("Scene ", n)));
+  ASSERT_EQ(consoleList().libOperator()->setProtect(3, true), 0);
+  auto* key = w.widgetAs<COnOffButton>("protect_button");
+  select(consoleList(), {2, 3});
+  (void)consoleList().viewport()->grab();
   runPosted();
   EXPECT_TRUE(key->isOn());
 }
