@@ -295,7 +295,15 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
     click(list, at, c.modifiers);
     EXPECT_FALSE(list.titleEditing()) << "row " << c.row << " modifiers " << int(c.modifiers);
   }
+  // Nor on a release whose press the list did not see, nor on a row past the last.
+  click(list, rowCentre(list, 30));
+  click(list, row2);
+  sendMouse(list.viewport(), QEvent::MouseButtonRelease, row2, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(list.titleEditing()) << "a release alone";
+  list.enterTitleEdit(list.count());
+  EXPECT_FALSE(list.titleEditing()) << "no row past the last";
   // Nor on one of several selected rows.
+  click(list, rowCentre(list, 30));
   click(list, row2);
   list.item(3)->setSelected(true);
   click(list, row2);
@@ -336,6 +344,14 @@ TEST_F(LibraryList, TheLinkColumnsOpenThePatchPopup) {
   EXPECT_EQ(list.patchPopup()->x(), 309) << "the output link";
   list.patchPopup()->setSelection(4);  // "3"
   EXPECT_EQ(list.getPatchLinkOut(2), 4);
+  // Opened again, each column's pop-up shows its own link.
+  ASSERT_EQ(list.libOperator()->setPatchLinkIn(3, 7), 0);
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(320, y2), Qt::LeftButton,
+            Qt::LeftButton);
+  const int outShown = list.patchPopup()->currentPosition();
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(270, y2), Qt::LeftButton,
+            Qt::LeftButton);
+  EXPECT_NE(list.patchPopup()->currentPosition(), outShown) << "the input link is another";
   sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(270, y2), Qt::LeftButton,
             Qt::LeftButton);
   EXPECT_EQ(list.patchPopup()->x(), 259) << "the input link";
@@ -352,9 +368,30 @@ TEST_F(LibraryList, TheLinkColumnsOpenThePatchPopup) {
     EXPECT_TRUE(list.patchPopup()->isVisible()) << x;
     EXPECT_EQ(list.patchPopup()->x(), popupX) << x;
   }
+  // A press beside the rows of a short list leaves no row to take a link.
+  consoleList().setRowNumber(5);
+  doc().flushUndos();
+  const QPoint beside(270, rowPlace(list, 4).bottom() + 20);
+  ASSERT_LT(beside.y(), list.viewport()->height());
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, beside, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(list.clickedRow(), -1);
+  list.patchSelected(3);
+  EXPECT_FALSE(doc().hasUndo()) << "no link set";
   // The pop-up closing hides it.
   Q_EMIT list.patchPopup()->closePopup();
   EXPECT_TRUE(list.patchPopup()->isHidden());
+}
+
+// Without link columns a second click anywhere on the row renames it.
+TEST_F(LibraryList, WithoutLinksTheWholeRowRenames) {
+  preset(4, 60, records().record(4, "Sixty"));
+  open(kEqTab);
+  CLibraryList& list = consoleList();
+  list.setFocus();
+  const QPoint right(300, rowCentre(list, 59).y());
+  click(list, right);
+  click(list, right);
+  EXPECT_TRUE(list.titleEditing());
 }
 
 TEST_F(LibraryList, TabLeftAndRightGoToThePartner) {

@@ -6,6 +6,7 @@
 #include "window/library_helper.h"
 #include "window/library_tabs.h"
 
+#include <memapi/notifiers.h>
 #include <memapi/persist_private_data.h>
 
 #include <memory/element_ids.h>
@@ -323,6 +324,16 @@ TEST_F(LibraryWindow, ClosingWithAChangedFileAsksAndCancelKeepsTheWindow) {
   EXPECT_TRUE(w.isVisible());
   prompter->answer(1);
   EXPECT_TRUE(w.close());
+}
+
+// The store and recall keys show; a second initialisation binds nothing more.
+TEST_F(LibraryWindow, TheKeysShowAndTheWindowIsBoundOnce) {
+  Library& w = open(kSceneTab);
+  for (const char* key : {"store_button", "recall_button"})
+    EXPECT_TRUE(w.widget(QLatin1String(key))->isVisibleTo(&w)) << key;
+  const auto bound = w.findChildren<CSimpleNotifier*>().size();
+  w.postInitialize(*api);
+  EXPECT_EQ(w.findChildren<CSimpleNotifier*>().size(), bound);
 }
 
 // Inside the workspace the frame decides the stacking; a window of its own stays above the
