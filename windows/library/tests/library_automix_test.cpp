@@ -206,6 +206,8 @@ TEST_F(LibraryAutomix, ASwapChecksTheRoomForTheFilesOwnEntry) {
   exact.push_back(0);
   presetFile(4, exact);
   EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 5, 4), mem::kNotEnoughMemory);
+  EXPECT_EQ(fileOp->storeLibrary(uint16_t(fileOp->getNumLibrary())), mem::kOutOfRange)
+      << "no entry past the last";
 }
 
 // A title is told to the console; a swap inside the list is a new order; a current automix the

@@ -339,6 +339,25 @@ TEST_F(LibraryConsole, NothingIsSentToAnAbsentConsoleNorForARefusedBulkChange) {
   EXPECT_TRUE(consoleSlot(kEQ, 61).empty());
 }
 
+// A swap between the sides is undone as one bulk job that reaches the console.
+TEST_F(LibraryConsole, ASwapBetweenTheSidesIsUndoneAsOneBulkJob) {
+  use(kChannel);
+  const Bytes console = records().record(int(kChannel), "Console");
+  preset(kChannel, 4, console);
+  presetConsole(kChannel, 4, console);
+  presetFile(0, records().record(int(kChannel), "File"));
+  consolePresent();
+  ASSERT_EQ(fileOp->swapLibrary(consoleOp.get(), 4, 0), 0);
+  link->settle();
+  EXPECT_EQ(consoleSlot(kChannel, 4), slot(kChannel, 4));
+  const int runs = prompter->progressRuns();
+  document.UndoCurrentDisk();
+  link->settle();
+  EXPECT_EQ(trimmed(consoleOp->getTitle(4)), "Console");
+  EXPECT_EQ(consoleSlot(kChannel, 4), slot(kChannel, 4)) << "the console has the slot back";
+  EXPECT_EQ(prompter->progressRuns(), runs + 1) << "one bulk job";
+}
+
 TEST_F(LibraryConsole, RecallingAnEmptyFileEntryChangesNothing) {
   use(kEQ);
   consolePresent();
