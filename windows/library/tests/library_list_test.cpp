@@ -183,6 +183,7 @@ TEST(LibraryPanelPlace, AnAnchoredPanelFollowsItsParent) {
   anchored.setAnchorMarginRight(10);
   anchored.setAnchorMarginBottom(16);
   anchored.setAnchor(true);
+  EXPECT_EQ(anchored.size(), QSize(500 - 30 - 10, 400 - 20 - 16)) << "fitted at once";
   parent.show();
   QApplication::processEvents();
   EXPECT_EQ(anchored.size(), QSize(500 - 30 - 10, 400 - 20 - 16));
@@ -195,6 +196,17 @@ TEST(LibraryPanelPlace, AnAnchoredPanelFollowsItsParent) {
   anchored.list()->clearFocus();
   anchored.reloadProtectStatus();
   EXPECT_EQ(protect.count(), 0) << "the list has no focus";
+
+  // The list's focus goes on to the window; only the left button presses the panel.
+  QSignalSpy focus(&anchored, &CLibraryPanel::getFocus);
+  Q_EMIT anchored.list()->getFocus(true);
+  ASSERT_EQ(focus.count(), 1);
+  EXPECT_TRUE(focus.at(0).at(0).toBool());
+  QSignalSpy pressed(&anchored, &CLibraryPanel::mousePressed);
+  sendMouse(&anchored, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+  EXPECT_EQ(pressed.count(), 0);
+  sendMouse(&anchored, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(pressed.count(), 1);
 }
 
 TEST_F(LibraryList, ARefusedRecallFromTheFileSaysSo) {

@@ -100,6 +100,19 @@ TEST_F(LibraryLook, RowsShowTheirStateAndOnlyTheFocusedListItsSelection) {
   };
   EXPECT_NE(markOf(0), markOf(4)) << "the R of the read-only entry";
   EXPECT_NE(markOf(0), markOf(2)) << "an R, not a padlock";
+  // The numbers count from the list's origin: the file's first row and the console's second
+  // both show 1.
+  EXPECT_EQ(fileList().indexOrigin(), 1);
+  EXPECT_EQ(list.indexOrigin(), 0);
+  const auto numberOf = [](CLibraryList& l, int r) {
+    const QRect place = rowPlace(l, r);
+    QImage image(place.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    l.paintRow(p, QRect(QPoint(), place.size()), r, false);
+    p.end();
+    return image.copy(0, 0, l.indexWidth(), place.height());
+  };
+  EXPECT_EQ(numberOf(fileList(), 0), numberOf(list, 1));
 
   // The link cells show the same as their texts drawn alone.
   const auto cell = [&](const QImage& from, int left, int rightEdge) {

@@ -16,6 +16,7 @@
 #include <widgets/on_off_button.h>
 #include <widgets/tab_widget.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -246,6 +247,8 @@ TEST_F(LibraryWindow, ClosingTheFileEmptiesItAndForgetsItsName) {
       << prompter->questions().back().caption.toStdString();
   EXPECT_TRUE(fileHeld(0).empty());
   EXPECT_TRUE(doc().getCurrentFilename().isEmpty());
+  EXPECT_FALSE(fileList().documentDirty()) << "the closed file has nothing to save";
+  EXPECT_FALSE(fileList().documentSaved()) << "a list without a file is no saved file";
 }
 
 // A gate is recalled onto an input with a gate only.
@@ -384,7 +387,15 @@ TEST_F(LibraryWindow, ASavedFileIsUnchanged) {
   fileList().saveasBtnClick();
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_FALSE(fileList().documentDirty());
+  EXPECT_TRUE(fileList().documentSaved());
   EXPECT_EQ(doc().getCurrentFilename(), path);
+  // Only the library is written, and only as the document's first stream.
+  QByteArray other;
+  QBuffer second(&other);
+  second.open(QIODevice::WriteOnly);
+  QDataStream stream(&second);
+  EXPECT_EQ(fileList().saveViaStream(stream, 1), 0);
+  EXPECT_TRUE(other.isEmpty());
 }
 
 // Undo is refused during the automix playback, and the protect key follows what it undid.
