@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +308,18 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
     click(list, at);
     click(list, at, c.modifiers);
     EXPECT_FALSE(list.titleEditing()) << "row " << c.row << " modifiers " << int(c.modifiers);
+  }
+  // Nor with Control held as the system reports it, though the click itself carries none.
+  {
+    const QPoint at = rowCentre(list, 3) + QPoint(-60, 0);
+    click(list, rowCentre(list, 30));
+    click(list, at);
+    QWindow* handle = list.window()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    QTest::keyPress(handle, Qt::Key_Control, Qt::ControlModifier);
+    click(list, at);
+    QTest::keyRelease(handle, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_FALSE(list.titleEditing()) << "Control held on the keyboard";
   }
   // Nor on a release whose press the list did not see, nor on a row past the last.
   click(list, rowCentre(list, 30));
