@@ -159,6 +159,10 @@ TEST_F(LibraryWindow, StoreAndClearRefuseAProtectedSelection) {
     EXPECT_EQ(held(60), kept);
     EXPECT_EQ(held(61).size(), kept.size());
   }
+  // Clearing empty rows says so.
+  select(consoleList(), {70, 71});
+  w.btnClearClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"Selected Library is empty."});
   // A read-only preset among the selection: the same, with its own message.
   for (const auto command : {&Library::btnStoreClick, &Library::btnClearClick}) {
     select(consoleList(), {39, 59});
@@ -287,6 +291,13 @@ TEST_F(LibraryWindow, ProtectFollowsTheFirstSelectedRowWithData) {
   EXPECT_TRUE(consoleList().lib_GetProtect(5));
   runPosted();
   EXPECT_TRUE(protect->isOn()) << "the key shows the focused row's state";
+  // Both rows' protect is one undo step: each gets its state back.
+  w.btnUndoClick();
+  EXPECT_FALSE(consoleList().lib_GetProtect(2));
+  EXPECT_TRUE(consoleList().lib_GetProtect(5));
+  w.btnUndoClick();
+  EXPECT_TRUE(consoleList().lib_GetProtect(2));
+  EXPECT_TRUE(consoleList().lib_GetProtect(5));
   w.btnProtectClick();
   EXPECT_FALSE(consoleList().lib_GetProtect(2));
   EXPECT_FALSE(consoleList().lib_GetProtect(5));
@@ -409,6 +420,10 @@ TEST_F(LibraryWindow, UndoWaitsForThePlaybackAndTheKeyFollowsIt) {
   w.btnUndoClick();
   EXPECT_EQ(asked().size(), 1u) << "the playback says so";
   EXPECT_EQ(trimmed(fileList().lib_GetTitle(1)), "New");
+  select(fileList(), {4});
+  w.btnStoreClick();
+  EXPECT_EQ(asked().size(), 1u) << "a command waits for the playback too";
+  EXPECT_TRUE(fileHeld(4).empty());
   api->setAutomixRunning(false);
   w.btnUndoClick();
   EXPECT_EQ(trimmed(fileList().lib_GetTitle(1)), "Old");
