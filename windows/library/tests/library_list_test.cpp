@@ -420,6 +420,26 @@ TEST_F(LibraryList, WithoutLinksTheWholeRowRenames) {
   EXPECT_TRUE(list.titleEditing());
 }
 
+// In the title editor Tab and Shift+Tab go forward and back, and so does the back tab key.
+TEST(LibraryTitleEditor, TheBackTabGoesBack) {
+  CLibTitleEdit editor(nullptr, "title");
+  QSignalSpy tabs(&editor, &CLibTitleEdit::tabPressed);
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool back;
+  };
+  // (The last key leaves the keyboard's state without modifiers, as the other tests expect.)
+  for (const Case& c : {Case{Qt::Key_Tab, Qt::ShiftModifier, true}, Case{Qt::Key_Tab, {}, false},
+                        Case{Qt::Key_Backtab, {}, true}}) {
+    tabs.clear();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+    QApplication::sendEvent(&editor, &press);
+    ASSERT_EQ(tabs.count(), 1) << c.key;
+    EXPECT_EQ(tabs.at(0).at(0).toBool(), c.back) << c.key;
+  }
+}
+
 TEST_F(LibraryList, TabLeftAndRightGoToThePartner) {
   open(kSceneTab);
   for (int key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Right, Qt::Key_Left}) {

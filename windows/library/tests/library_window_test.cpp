@@ -89,6 +89,12 @@ TEST_F(LibraryWindow, EveryTabSetsBothSidesFromTheTabTable) {
     EXPECT_EQ(unit->isVisibleTo(&w), tab == kEffectTab);
     EXPECT_EQ(protect->isVisibleTo(&w), tab == kSceneTab);
   }
+  // A tab number past the last changes no side.
+  const int rows = fileList().rowNumber(), kind = fileList().libraryKind();
+  w.changeTab(Library::kTabCount);
+  EXPECT_EQ(fileList().rowNumber(), rows);
+  EXPECT_EQ(fileList().libraryKind(), kind);
+  w.changeTab(kSceneTab);
   // The effect unit the console selects, counted from 1.
   w.changeTab(kEffectTab);
   EXPECT_EQ(consoleList().indexOrigin(), 1) << "the console's effects are numbered from 1";
