@@ -178,6 +178,45 @@ TEST_F(LibraryLook, ASwapsDropMarkDiffersFromACopys) {
   EXPECT_NE(marks[0], marks[1]);
 }
 
+// An insert's line runs along the top of the row dropped before and the foot of the row above.
+TEST_F(LibraryLook, AnInsertsLineMarksTheRowsOnBothSides) {
+  open(kSceneTab);
+  CLibraryList& list = consoleList();
+  const QPoint at = rowPlace(list, 5).topLeft() + QPoint(100, 1);
+  CLibraryList::setPointerSource([&] { return list.viewport()->mapToGlobal(at); });
+  const auto picture = [&](int r) {
+    const QRect place = rowPlace(list, r);
+    QImage image(place.size(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter p(&image);
+    list.paintRow(p, QRect(QPoint(), place.size()), r, false);
+    p.end();
+    return image;
+  };
+  const QImage above = picture(4), below = picture(6);
+  std::vector<QImage> marked;
+  CLibraryList::setDragRunner([&](CLibraryList&, QDrag& drag) {
+    QDragEnterEvent enter(at, Qt::CopyAction, drag.mimeData(), Qt::LeftButton, {});
+    QApplication::sendEvent(list.viewport(), &enter);
+    list.dragTimerTick();
+    EXPECT_TRUE(list.insertMark());
+    EXPECT_EQ(list.markRow(), 5);
+    marked = {picture(4), picture(6)};
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(list.viewport(), &leave);
+  });
+  select(list, {2});
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, rowCentre(list, 2), Qt::LeftButton,
+            Qt::LeftButton);
+  sendMouse(list.viewport(), QEvent::MouseMove, rowCentre(list, 2) + QPoint(0, 5), Qt::NoButton,
+            Qt::LeftButton);
+  CLibraryList::setDragRunner({});
+  CLibraryList::setPointerSource({});
+  ASSERT_EQ(marked.size(), 2u);
+  EXPECT_NE(marked[0], above) << "the foot of the row above";
+  EXPECT_EQ(marked[1], below) << "the row below is left alone";
+}
+
 // The window-look check on every tab.
 TEST_F(LibraryLook, TheWindowPassesTheLookCheckOnEveryTab) {
   Library& w = open(kSceneTab);
