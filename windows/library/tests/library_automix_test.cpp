@@ -97,6 +97,7 @@ TEST_F(LibraryAutomix, ProtectIsSentAndAProtectedSlotIsClearedOnlyByForce) {
   EXPECT_NE(consoleOp->recallLibrary(4, api->dirtyAllFlags()), 0);
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(consoleOp->getTitle(4), librarywindow::noDataTitle());
+  EXPECT_EQ(consoleOp->getTitle(Automix::kNumSlots), librarywindow::noDataTitle());
 }
 
 TEST_F(LibraryAutomix, AStoreIsAskedOfTheConsoleOutsideABulkChangeOnly) {

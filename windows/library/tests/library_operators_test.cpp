@@ -512,6 +512,8 @@ TEST_F(LibraryOperators, AFileEntrysValueIsHandedBack) {
   EXPECT_FALSE(consoleOp->getProtect(uint16_t(consoleOp->getNumLibrary())));
 
   EXPECT_EQ(consoleOp->getTitle(70), librarywindow::noDataTitle()) << "an empty slot";
+  EXPECT_EQ(consoleOp->getTitle(uint16_t(consoleOp->getNumLibrary())), librarywindow::noDataTitle())
+      << "a number beyond the slots";
 }
 
 // A title read back is its 16 bytes, whatever follows them.
