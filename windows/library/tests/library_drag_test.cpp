@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using namespace librarytest;
@@ -326,6 +329,43 @@ TEST_F(LibraryDrag, DropsThatChangeNothing) {
   dragTo(console, 3, file, beside);
   EXPECT_TRUE(asked().empty());
   for (int e = 0; e < 4; ++e) EXPECT_NE(fileHeld(e), before) << e;
+}
+
+// A prompter that runs an action while its question is open.
+class InterruptingPrompter : public TScriptedPrompter {
+ public:
+  int message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
+              const QStringList& buttons, int defaultButton, int escapeButton) override {
+    if (std::function<void()> act = std::exchange(whileOpen, {})) act();
+    return TScriptedPrompter::message(parent, kind, caption, text, buttons, defaultButton,
+                                      escapeButton);
+  }
+  std::function<void()> whileOpen;
+};
+
+// A drop that arrives while the list's store question is open is dropped, not carried out.
+TEST_F(LibraryDrag, ADropWhileTheStoreQuestionIsOpenIsDropped) {
+  auto hooked = std::make_unique<InterruptingPrompter>();
+  InterruptingPrompter* questions = hooked.get();
+  api->setPrompter(std::move(hooked));
+  prompter = questions;
+  preset(kScene, 4, records().record(0, "Console"));
+  open(kSceneTab);
+  setPreference(TSystemPreferences::kStoreConfirmation, true);
+  CLibraryList& file = fileList();
+  questions->whileOpen = [&] {
+    QMimeData rows;
+    rows.setText(QString());
+    const QPoint at = rowCentre(file, 20);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &rows, Qt::LeftButton, {});
+    QApplication::sendEvent(file.viewport(), &drop);
+  };
+  select(consoleList(), {3});
+  prompter->answer(0);
+  dragTo(consoleList(), 3, file, rowCentre(file, 5));
+  EXPECT_EQ(asked(), std::vector<std::string>{"Storing - Are you sure ?"});
+  EXPECT_FALSE(fileHeld(5).empty());
+  EXPECT_TRUE(fileHeld(20).empty()) << "the second drop is dropped";
 }
 
 // Held below the list while a drag runs, the list scrolls a line at every tick.
