@@ -222,7 +222,7 @@ TEST_F(LibraryAutomix, TitlesOrdersAndRefusedDataOnTheWire) {
   transport->clear();
   ASSERT_EQ(consoleOp->swapLibrary(consoleOp.get(), 1, 2), 0);
   EXPECT_EQ(titles(1, 2), (std::vector<std::string>{"B", "Intro"}));
-  for (const std::string& m : sent()) EXPECT_EQ(m.rfind("dump", 0), std::string::npos) << m;
+  EXPECT_EQ(sent(), std::vector<std::string>{"index table 11"}) << "a new order, not new slots";
   transport->clear();
   const Bytes junk(64, 0x11);
   EXPECT_NE(consoleOp->setCurrentData(consoleOp->targetModule(), junk.data(), junk.size(), 0, false), 0);
