@@ -236,6 +236,19 @@ TEST_F(LibraryList, TheGateAndCompressorTabsCheckTheSelectedChannel) {
   w.btnStoreClick();
   EXPECT_TRUE(asked().empty());
   EXPECT_FALSE(held(41).empty()) << "a bus has compressor data";
+  // The first input without a compressor has none, the one before has.
+  const int comps = api->getNumChannels(mem::kInputComp);
+  if (comps < 40) {
+    api->setCurrentChannel(comps);
+    runPosted();
+    select(consoleList(), {41});
+    w.btnStoreClick();
+    EXPECT_EQ(asked(), std::vector<std::string>{"This channel has no Comp data."});
+    api->setCurrentChannel(comps - 1);
+    runPosted();
+    w.btnStoreClick();
+    EXPECT_TRUE(asked().empty());
+  }
   api->setCurrentChannel(3);
   runPosted();
   w.changeTab(kGateTab);
@@ -273,6 +286,10 @@ TEST_F(LibraryList, ASecondClickRenamesTheRow) {
   EXPECT_TRUE(list.hasFocus()) << "the list keeps the focus after a title";
   EXPECT_EQ(list.lib_GetTitle(2), QStringLiteral("ABCDE           "));
   EXPECT_EQ(titleOf(held(3)), "ABCDE           ");
+  // A row's text set as the list box sets it is its entry's title.
+  list.item(3)->setText(QStringLiteral("Boxed"));
+  EXPECT_EQ(trimmed(list.lib_GetTitle(3)), "Boxed");
+  EXPECT_EQ(titleOf(held(4)), "Boxed           ");
   // A title the library refuses says so and changes nothing.
   const QString preset = list.lib_GetTitle(0);
   list.lib_SetTitle(0, QStringLiteral("Mine"));
@@ -361,6 +378,10 @@ TEST_F(LibraryList, TheLinkColumnsOpenThePatchPopup) {
   sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(320, y), Qt::LeftButton,
             Qt::LeftButton);
   EXPECT_EQ(asked(), std::vector<std::string>{"Protected."});
+  EXPECT_FALSE(list.patchPopup()->isVisible());
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, QPoint(320, rowCentre(list, 0).y()),
+            Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(asked(), std::vector<std::string>{"Read only."}) << "the read-only first scene";
   EXPECT_FALSE(list.patchPopup()->isVisible());
 
   const int y2 = rowCentre(list, 2).y();

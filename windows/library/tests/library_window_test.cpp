@@ -368,12 +368,14 @@ TEST_F(LibraryWindow, OnlyAWindowOfItsOwnStaysOnTop) {
 // The unit label shows the console's effect unit, counted from 1; the protect key shows for the
 // scene and automix libraries while a list has the focus, and hides for the others.
 TEST_F(LibraryWindow, TheUnitLabelAndTheProtectKeyFollowTheirLibrary) {
-  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectGEQUnit), 0, 5,
+  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectGEQUnit), 0, 0,
                          api->dirtyAllWOmdFlags(), kPostNone);
-  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectEffUnit), 0, 1,
+  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectEffUnit), 0, 2,
                          api->dirtyAllWOmdFlags(), kPostNone);
+  ASSERT_NE(api->getIndParam(mem::kBackupKeySelect, mem::kKeySelectGEQUnit, 0, 0),
+            api->getIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 0));
   Library& w = open(kEffectTab);
-  EXPECT_EQ(w.widgetAs<QLabel>("textLabel_ch")->text(), QStringLiteral("2"));
+  EXPECT_EQ(w.widgetAs<QLabel>("textLabel_ch")->text(), QStringLiteral("3"));
 
   QWidget* protect = w.widget(QStringLiteral("protect_button"));
   struct Case {
@@ -406,6 +408,9 @@ TEST_F(LibraryWindow, ASavedFileIsUnchanged) {
   EXPECT_FALSE(fileList().documentDirty());
   EXPECT_TRUE(fileList().documentSaved());
   EXPECT_EQ(doc().getCurrentFilename(), path);
+  w.changeTab(kCompTab);
+  EXPECT_FALSE(fileList().documentSaved()) << "the compressor category has no file";
+  w.changeTab(kSceneTab);
   // Only the library is written, and only as the document's first stream.
   QByteArray other;
   QBuffer second(&other);
