@@ -452,29 +452,26 @@ TEST_F(LibraryWindow, UndoWaitsForThePlaybackAndTheKeyFollowsIt) {
   EXPECT_FALSE(key->isOn()) << "the key shows the undone protect";
 }
 
-// Only the console list's painting sets the protect key from its first selected row; the
-// file list's key follows the first selected row with data.
-TEST_F(LibraryWindow, TheFileListsPaintingLeavesTheProtectKey) {
+// Only the console list's painting sets the protect key, from its first selected row; the file
+// list's key follows its first selected row with data. In each case the key ends up on.
+TEST_F(LibraryWindow, OnlyTheConsoleListsPaintingSetsTheProtectKey) {
   Library& w = open(kSceneTab);
+  preset(kScene, 3, records().record(0, "Protected"));
+  preset(kScene, 4, records().record(0, "Open"));
+  ASSERT_EQ(consoleList().libOperator()->setProtect(3, true), 0);
   presetFileEntry(w, 2, records().record(0, "Protected"));
   ASSERT_EQ(fileList().libOperator()->setProtect(2, true), 0);
   auto* key = w.widgetAs<COnOffButton>("protect_button");
-  select(fileList(), {1, 2});
-  (void)fileList().viewport()->grab();
-  runPosted();
-  EXPECT_TRUE(key->isOn());
-}
-
-// The console list's painting sets the key from its first selected row.
-TEST_F(LibraryWindow, TheConsoleListsKeyFollowsItsFirstSelectedRow) {
-  Library& w = open(kSceneTab);
-  for (unsigned short n : {3, 4}) preset(kScene, n, records().record(0, label("Scene ", n)));
-  ASSERT_EQ(consoleList().libOperator()->setProtect(3, true), 0);
-  auto* key = w.widgetAs<COnOffButton>("protect_button");
-  select(consoleList(), {2, 3});
-  (void)consoleList().viewport()->grab();
-  runPosted();
-  EXPECT_TRUE(key->isOn());
+  struct Case {
+    CLibraryList* list;
+    std::initializer_list<int> rows;  // a protected row first, or an empty one before it
+  };
+  for (const Case& c : {Case{&consoleList(), {2, 3}}, Case{&fileList(), {1, 2}}}) {
+    select(*c.list, c.rows);
+    (void)c.list->viewport()->grab();
+    runPosted();
+    EXPECT_TRUE(key->isOn()) << c.list->parentWidget()->objectName().toStdString();
+  }
 }
 
 // A list that outlives its window lets go of the window's document.
