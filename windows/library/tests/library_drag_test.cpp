@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
-
 namespace {
 
 using namespace librarytest;
@@ -330,18 +327,6 @@ TEST_F(LibraryDrag, DropsThatChangeNothing) {
   EXPECT_TRUE(asked().empty());
   for (int e = 0; e < 4; ++e) EXPECT_NE(fileHeld(e), before) << e;
 }
-
-// A prompter that runs an action while its question is open.
-class InterruptingPrompter : public TScriptedPrompter {
- public:
-  int message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
-              const QStringList& buttons, int defaultButton, int escapeButton) override {
-    if (std::function<void()> act = std::exchange(whileOpen, {})) act();
-    return TScriptedPrompter::message(parent, kind, caption, text, buttons, defaultButton,
-                                      escapeButton);
-  }
-  std::function<void()> whileOpen;
-};
 
 // A drop that arrives while the list's store question is open is dropped, not carried out.
 TEST_F(LibraryDrag, ADropWhileTheStoreQuestionIsOpenIsDropped) {

@@ -461,6 +461,22 @@ TEST(LibraryTitleEditor, TheBackTabGoesBack) {
   }
 }
 
+// A store that arrives while the list's message about the previous store is open is dropped.
+TEST_F(LibraryList, AStoreWhileTheListsMessageIsOpenIsDropped) {
+  auto hooked = std::make_unique<InterruptingPrompter>();
+  InterruptingPrompter* questions = hooked.get();
+  api->setPrompter(std::move(hooked));
+  prompter = questions;
+  open(kEffectTab);
+  CLibraryList& file = fileList();
+  ASSERT_GT(file.rowNumber(), 72) << "rows beyond the file's effect entries";
+  select(file, {80});
+  questions->whileOpen = [&] { file.lib_Store(0); };
+  file.lib_Store(0);
+  EXPECT_EQ(asked(), std::vector<std::string>{"An error occurred by this library operation."})
+      << "one store, one message";
+}
+
 TEST_F(LibraryList, TabLeftAndRightGoToThePartner) {
   open(kSceneTab);
   for (int key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Right, Qt::Key_Left}) {

@@ -32,6 +32,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace librarytest {
 
@@ -52,6 +53,18 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton
   QMouseEvent event(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, modifiers);
   QApplication::sendEvent(w, &event);
 }
+
+// A prompter that runs an action while its question is open.
+class InterruptingPrompter : public TScriptedPrompter {
+ public:
+  int message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
+              const QStringList& buttons, int defaultButton, int escapeButton) override {
+    if (std::function<void()> act = std::exchange(whileOpen, {})) act();
+    return TScriptedPrompter::message(parent, kind, caption, text, buttons, defaultButton,
+                                      escapeButton);
+  }
+  std::function<void()> whileOpen;
+};
 
 class WindowFixture : public LibraryFixture {
  protected:
