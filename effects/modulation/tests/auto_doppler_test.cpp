@@ -39,8 +39,40 @@ TEST_F(AutoDopplerEditor, OpensBoundToItsUnit) {
                {"FADETIME", effectParam(12)}, {"cFaderImages_FADE_TIME", effectParam(12)},
                {"DivFDial", effectParam(13)}, {"DivFEdit", effectParam(13)},
                {"DivRDial", effectParam(14)}, {"DivREdit", effectParam(14)},
-               {"SurroundLink", effectParam(15)}},
+               {"SurroundLink", effectParam(15)}, {"cFaderImages_AIR_ABSORPTION", effectParam(3)},
+               {"cFaderImages_DISTANCE", effectParam(4)}},
               kUnit);
+  // The time widgets stand for the parameters they edit: a start for every time (the others
+  // move with it), a transit or an end for its own two halves, the trigger for the start's.
+  const QString start = QStringLiteral("FEkEffect/kEffectParam17;FEkEffect/kEffectParam18");
+  const QString transit = QStringLiteral("FEkEffect/kEffectParam19;FEkEffect/kEffectParam20");
+  const QString end = QStringLiteral("FEkEffect/kEffectParam21;FEkEffect/kEffectParam22");
+  const QString all = start + QLatin1Char(';') + transit + QLatin1Char(';') + end;
+  for (const auto& [name, list] : {std::pair{"StartH", all}, {"StartF", all}, {"TransitM", transit},
+                                   {"TransitF", transit}, {"EndS", end}, {"EndF", end}}) {
+    auto* edit = w->widgetAs<CEditSlider>(name);
+    ASSERT_NE(edit, nullptr) << name;
+    EXPECT_EQ(edit->referNamedAddressList(), list) << name;
+  }
+  for (const auto& [name, list] : {std::pair{"TimeCodeButtonStart", all}, {"TimeCodeButtonTransit", transit},
+                                   {"TimeCodeButtonEnd", end}, {"TCTrig", start}}) {
+    auto* key = w->widgetAs<COnOffButtonImages>(name);
+    ASSERT_NE(key, nullptr) << name;
+    EXPECT_EQ(key->referNamedAddressList(), list) << name;
+    EXPECT_EQ(key->isCheckable(), std::string(name) == "TCTrig") << name << ": only the trigger toggles";
+  }
+  EXPECT_FALSE(w->widgetAs<COnOffButtonImages>("FITButton")->isCheckable());
+  // The playback and auto start keys each store their own value.
+  struct Key {
+    const char* name;
+    int param, value;
+  };
+  for (const Key k : {Key{"PlaybackModeGoRev", 11, 1}, Key{"PlaybackModeOnce", 11, 0}, Key{"RTZ", 9, 2},
+                      Key{"Play", 9, 1}, Key{"Stop", 9, 0}, Key{"RTZ", 9, 2}}) {
+    w->widgetAs<QAbstractButton>(k.name)->click();
+    delivered();
+    EXPECT_EQ(stored(mem::kEffect, effectParam(k.param), kUnit), k.value) << k.name;
+  }
   EXPECT_EQ(w->field()->effectUnit(), kUnit);
   EXPECT_EQ(w->pitchGraph()->effectUnit(), kUnit);
   // The window command finds the same editor again.
@@ -161,6 +193,60 @@ TEST_F(AutoDopplerEditor, TransitAndEndAreLimitedAroundTheStart) {
   EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond) << "not before the start";
   type(*w, "TransitM", 25);
   EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond + 720000);
+  // The window is around the start shown, wherever the end is.
+  consoleTimes(kUnit, 10 * kSecond, 15 * kSecond, 60 * kSecond);
+  type(*w, "TransitM", 30);
+  EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond + 720000);
+}
+
+// Every field of a row edits the row, frames included; a field's default request resets its own
+// row only.
+TEST_F(AutoDopplerEditor, EveryFieldOfARowEditsAndResetsItsOwnRow) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consoleTimes(kUnit, 10 * kSecond, 15 * kSecond, 20 * kSecond);
+  type(*w, "StartF", 15);
+  EXPECT_EQ(storedTime(kUnit, 17), 10 * kSecond + 300);
+  EXPECT_EQ(storedTime(kUnit, 19), 15 * kSecond + 300) << "carried with the start";
+  type(*w, "TransitF", 6);
+  EXPECT_EQ(storedTime(kUnit, 19), 15 * kSecond + 120);
+  type(*w, "EndF", 3);
+  EXPECT_EQ(storedTime(kUnit, 21), 20 * kSecond + 60);
+  consoleTimes(kUnit, 20 * kSecond, 30 * kSecond, 50 * kSecond);
+  Q_EMIT w->widgetAs<CEditDigit>("StartM")->reset2Defaults();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 17), 0);
+  EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond) << "the transit keeps its distance";
+  EXPECT_EQ(storedTime(kUnit, 21), 30 * kSecond);
+  // The end's second half alone, from the console, refills the end row.
+  consoleSets(mem::kEffect, effectParam(22), kUnit, 31 * kSecond & 0x3FFF);
+  EXPECT_EQ(row(*w, "End"), (Row{0, 0, 31, 0}));
+}
+
+// What the console holds before the editor opens is shown at once: the times, the surround mode
+// and the capture keys' state.
+TEST_F(AutoDopplerEditor, OpensShowingTheTimesTheSurroundModeAndTheCaptureState) {
+  consoleTimes(kUnit, 4 * kSecond, 7 * kSecond, 9 * kSecond);
+  consoleSets(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 3);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(row(*w, "Start"), (Row{0, 0, 4, 0}));
+  EXPECT_EQ(row(*w, "Transit"), (Row{0, 0, 7, 0}));
+  EXPECT_EQ(row(*w, "End"), (Row{0, 0, 9, 0}));
+  EXPECT_TRUE(w->widget(QStringLiteral("DivRDial"))->isVisibleTo(w)) << "6.1 shows the rear knob";
+  for (const char* key : {"TimeCodeButtonStart", "TimeCodeButtonTransit", "TimeCodeButtonEnd"})
+    EXPECT_FALSE(w->widget(QLatin1String(key))->isEnabled()) << key << ": offline, nothing to capture";
+}
+
+// Before it holds a memory API the editor answers 30 frames and its slots change nothing.
+TEST(AutoDopplerAlone, WithoutAMemoryApiTheSlotsDoNothing) {
+  AutoDoppler w;
+  EXPECT_EQ(w.getTimeRefFrames(), 30);
+  w.surroundModeChanged();
+  w.automationChanged();
+  w.captureStartTime();
+  w.reset2DefaultsEndTime();
+  EXPECT_TRUE(w.isBusy());
 }
 
 TEST_F(AutoDopplerEditor, TriggerKeyIsBit27OfTheStart) {
@@ -239,6 +325,15 @@ TEST_F(AutoDopplerEditor, CapturesTakeTheTimeCodeWithinTheLimits) {
   EXPECT_EQ(storedTime(kUnit, 17), 0);
   EXPECT_EQ(storedTime(kUnit, 19), 0);
   EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond);
+  // With the trigger on, a captured start keeps the flag.
+  w->widgetAs<COnOffButtonImages>("TCTrig")->click();
+  delivered();
+  w->currentTimeChanged(0x00000300);  // 0:00:03:00
+  w->widgetAs<COnOffButtonImages>("TimeCodeButtonStart")->click();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 17), 3 * kSecond | 0x8000000);
+  w->widgetAs<COnOffButtonImages>("TCTrig")->click();
+  delivered();
   // A time code of 64 hours is limited as a typed start; the trigger flag stays clear.
   w->currentTimeChanged(64 << 24);
   w->widgetAs<COnOffButtonImages>("TimeCodeButtonStart")->click();
