@@ -55,6 +55,7 @@ TEST_F(FieldRotationEditor, OpensAsItsOwnWindowWithEveryControlBound) {
                {"rBtnLoopOffset", effectParam(23)}, {"offsetXKey2Edit", effectParam(24)},
                {"offsetYKey2Edit", effectParam(25)}, {"rBtnCircleOffset", effectParam(26)},
                {"divFDial", effectParam(27)},      {"divREdit", effectParam(28)},
+               {"divRDial", effectParam(28)},
                {"surrLinkButton", effectParam(29)}, {"rBtnClv", effectParam(30)}},
               2);
   // The values show as the tables say.
@@ -68,7 +69,8 @@ TEST_F(FieldRotationEditor, OpensAsItsOwnWindowWithEveryControlBound) {
     const char* typed;
     int value;
   } typed[] = {{"stepEdit", "7", 3},       {"stepEdit", "500", 10}, {"rratioEdit", "1.3", 11},
-               {"rratioKey2Edit", "0.05", 0}, {"distanceEdit", "off", 0}, {"distanceEdit", "4", 4}};
+               {"rratioKey2Edit", "0.05", 0}, {"rratioKey2Edit", "1.3", 11}, {"rratioKey1Edit", "2.2", 14},
+               {"distanceEdit", "off", 0}, {"distanceEdit", "4", 4}};
   for (const auto& t : typed) {
     QString text = QLatin1String(t.typed);
     EXPECT_EQ(edit(*w, t.edit)->valueParse(text), t.value) << t.edit << " " << t.typed;
@@ -83,6 +85,27 @@ TEST_F(FieldRotationEditor, OpensAsItsOwnWindowWithEveryControlBound) {
         << order[i - 1];
   // Opening it again finds the same window.
   EXPECT_EQ(openFieldRotation(2), w);
+}
+
+// Each key of the run, rotation, offset path and play mode groups stores its own value.
+TEST_F(FieldRotationEditor, EachModeKeyStoresItsOwnValue) {
+  FieldRotation* w = openOnUnit(2);
+  ASSERT_NE(w, nullptr);
+  struct Key {
+    const char* name;
+    int param, value;
+  };
+  for (const Key k : {Key{"cRadioButtonImages18", 9, 1}, Key{"cRadioButtonImages16", 9, 2},
+                      Key{"cRadioButtonImages17", 9, 0}, Key{"rBtnClv", 30, 1}, Key{"rBtnCav", 30, 0},
+                      Key{"rBtnCircleOffset", 26, 1}, Key{"rBtnLineOffset", 26, 0},
+                      Key{"rBtnLoopDegree", 11, 2}, Key{"rBtnGoRevDegree", 11, 1}, Key{"rBtnOnceDegree", 11, 0}}) {
+    auto* b = w->widgetAs<CRadioButtonImages>(k.name);
+    ASSERT_NE(b, nullptr) << k.name;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9));
+    pump();
+    settle();
+    EXPECT_EQ(param(k.param, 2), k.value) << k.name;
+  }
 }
 
 TEST_F(FieldRotationEditor, TheDegreeKeyStepsByTheDegreeStepAroundTheCircle) {
