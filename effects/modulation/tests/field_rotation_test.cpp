@@ -115,7 +115,7 @@ TEST_F(FieldRotationEditor, TheDegreeKeyStepsByTheDegreeStepAroundTheCircle) {
     int stepIndex, degree, part, expected;
   } cases[] = {{4, 350, 1, 0},   {4, 0, 2, 350},   {3, 354, 1, 0},  {3, 0, 2, 354},
                {10, 240, 1, 0},  {10, 0, 2, 240},  {4, 40, 1, 50},  {4, 40, 2, 30},
-               {4, 40, 3, 40},
+               {4, 40, 3, 40},   {0, 359, 1, 0},   {0, 358, 1, 359},
                // Degrees off the step (set before a coarser step) wrap, 355 to 5 and 3 to 357,
                // and the model then puts them on the nearest step.
                {4, 355, 1, 10},  {3, 3, 2, 0}};
@@ -210,6 +210,8 @@ TEST_F(FieldRotationEditor, TheEditModeRebindsTheMainEditsAndKeys) {
                  {"radiusKey1Edit", effectParam(12)}, {"offsetYKey2Edit", effectParam(25)}},
                 3);
     auto* offset = w->widgetAs<CCircleButton>("offsetButton");
+    EXPECT_TRUE(offset->memAPIReady());
+    EXPECT_EQ(offset->channel(), 3);
     EXPECT_EQ(offset->referNamedAddressList(),
               QStringLiteral("FEkEffect/kEffectParam%1;FEkEffect/kEffectParam%2").arg(c.x).arg(c.y));
     CEditSlider* degree = edit(*w, "degreeEdit");
@@ -220,6 +222,13 @@ TEST_F(FieldRotationEditor, TheEditModeRebindsTheMainEditsAndKeys) {
     auto* proxy = dynamic_cast<TMemProxy*>(degree);
     EXPECT_EQ(proxy->memAPIReady(), c.degreeEnabled);
     EXPECT_EQ(param(1, 3), 40) << "the degree keeps its value";
+
+    // A rebound edit follows its new parameter only: the other mode's radius, changed on the
+    // console, leaves it.
+    const int otherParam = c.radius == 5 ? 12 : 5;
+    const int shownRadius = edit(*w, "radiusEdit")->value();
+    consoleSets(mem::kEffect, effectParam(otherParam), 3, param(otherParam, 3) == 20 ? 21 : 20);
+    EXPECT_EQ(edit(*w, "radiusEdit")->value(), shownRadius);
 
     // The keys and edits now change the mode's parameters, and nothing else.
     const long radiusBefore = param(c.radius, 3), otherRadius = param(c.radius == 5 ? 12 : 5, 3);
