@@ -7,6 +7,7 @@
 #include <effectcontrols/combo_box_images.h>
 #include <effectcontrols/current_time.h>
 #include <effectcontrols/edit_slider.h>
+#include <effectcontrols/fader_images.h>
 #include <effectcontrols/pitch_graph.h>
 #include <effectcontrols/show_digit.h>
 
@@ -394,6 +395,26 @@ TEST_F(AutoDopplerEditor, TrajectorySpeedAndDopplerChangesRecomputeThePitch) {
   EXPECT_NE(graph->curve(), before) << "offset";
   consoleSets(mem::kEffect, effectParam(2), kUnit, 0);
   EXPECT_FALSE(graph->dopplerFlag()) << "doppler off";
+}
+
+// The field follows the trajectory's parameters and the air absorption fader, and the zoom
+// fader follows the field's fit.
+TEST_F(AutoDopplerEditor, TheFieldFollowsTheTrajectoryTheAirAbsorptionAndItsFit) {
+  consoleSets(mem::kEffect, effectParam(5), kUnit, 3600);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  CAutoDopplerField* field = w->field();
+  const std::vector<QPoint> path = field->parabolaPolyline();
+  consoleSets(mem::kEffect, effectParam(5), kUnit, 1200);
+  EXPECT_NE(field->parabolaPolyline(), path) << "the trajectory moved";
+  consoleSets(mem::kEffect, effectParam(3), kUnit, 40);
+  EXPECT_EQ(field->airAbsorption(), 40);
+  auto* zoom = w->widgetAs<CFaderImages>("cFaderImages_ZOOM");
+  zoom->setValue(0);
+  pump();
+  field->zoomFitAct();
+  pump();
+  EXPECT_NE(zoom->value(), 0) << "the fader follows the fit";
 }
 
 }  // namespace
