@@ -430,8 +430,9 @@ TEST(CVEQTest, TheClassAPathRunsTheStageItsSettingsDescribe) {
     setBands(eq, 2, 2, kAllOff);
     eq.setParameter(CVEQ::kMode, 0);
     eq.setParameter(CVEQ::kClassARouting, 1);
-    eq.setParameter(CVEQ::kClassAShelfFreq, 300.0f);
+    // (The gain first: a new corner alone must reach the stages too.)
     eq.setParameter(CVEQ::kClassAShelfGain, 8.0f);
+    eq.setParameter(CVEQ::kClassAShelfFreq, 300.0f);
     eq.setParameter(CVEQ::kSqMix, 0.05f);
     eq.setParameter(CVEQ::kTapeSw, c.tape);
     eq.setParameter(CVEQ::kTrSw, c.transformer);
