@@ -262,6 +262,26 @@ TEST_F(VeqFormTest, TheOuterGainsAreUsableOnlyOnShelves) {
   }
 }
 
+// Each filter type knob tells the graph about its own band: a low-pass band 6 leaves band 1's
+// shelf gain draggable on the graph.
+TEST_F(VeqFormTest, EachTypeKnobTellsTheGraphAboutItsOwnBand) {
+  VeQ* form = open();
+  ASSERT_NE(form, nullptr);
+  edit(16, 2);  // band 1 a shelf
+  edit(36, 0);  // band 6 a low-pass
+  edit(19, 1);
+  edit(18, 180);
+  CVEQGraph* graph = form->graph();
+  const double hz = graph->model().GetEqFreqValue(1);
+  const QPoint at(28 + CVEQGraph::FreqToBin(hz, 20.0, graph->highFreq(), 474), 21 + 70);
+  press(graph, at);
+  ASSERT_EQ(graph->selectedBand(), 1);
+  controltest::move(graph, at + QPoint(0, -14));
+  settle();
+  EXPECT_GT(value(18), 180) << "band 1's gain dragged up";
+  release(graph, at + QPoint(0, -14));
+}
+
 TEST_F(VeqFormTest, AnotherEffectClosesTheForm) {
   QPointer<VeQ> form = open();
   ASSERT_FALSE(form.isNull());
