@@ -203,6 +203,9 @@ TEST_F(CompressorTest, TheModesComeBackWithTheUnit) {
   pump();
   change(mem::kEffect, mem::kEffectUtility, kUnit, 0);
   EXPECT_TRUE(form->greyed());
+  // Greyed, no meter of either place shows; the modes are not applied over the greyed view.
+  EXPECT_EQ(shown(*form, "sscmp_VUMeter_1", "sscmp_GRMeter_1", "sscmp_OffMeter_1"), "");
+  EXPECT_EQ(shown(*form, "sscmp_VUMeter_2", "sscmp_GRMeter_2", "sscmp_OffMeter_2"), "");
   auto* vu = form->widgetAs<CPixmapMeter>("sscmp_VUMeter_1");
   vu->disconnectMemAPI();  // as if the binding had been lost meanwhile
   change(mem::kEffect, mem::kEffectUtility, kUnit, 1);
