@@ -215,6 +215,8 @@ TEST_F(RaskelTest, VuAdjustSwapsTheLowerMetersForTheKnob) {
   // Shown again after greying, the knob and the meters keep the mode's choice.
   clickToggle(*form, "vuAdjustToggle");
   change(mem::kEffect, mem::kEffectUtility, kUnit, 0);
+  EXPECT_FALSE(dial->isVisibleTo(form)) << "the greyed view shows neither";
+  EXPECT_FALSE(form->widget(QStringLiteral("VuMeter2"))->isVisibleTo(form));
   change(mem::kEffect, mem::kEffectUtility, kUnit, 1);
   EXPECT_TRUE(dial->isVisibleTo(form));
   EXPECT_FALSE(form->widget(QStringLiteral("VuMeter2"))->isVisibleTo(form));
