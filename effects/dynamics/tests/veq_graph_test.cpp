@@ -381,6 +381,34 @@ TEST_F(VEQGraphTest, CopyAndPasteTheTwelveBandValues) {
   EXPECT_EQ(value(kBand2Gain), 100);
 }
 
+// Records copied from another element are not this graph's: a paste of them changes nothing.
+TEST_F(VEQGraphTest, APasteOfAnotherElementsRecordsChangesNothing) {
+  edit({{kBand2Freq, 50}, {kBand2Gain, 100}});
+  QBuffer copied;
+  ASSERT_TRUE(copied.open(QIODevice::ReadWrite));
+  QDataStream out(&copied);
+  graph->process(reinterpret_cast<const UINT8*>(&out), TMemProxyBasic::kCopy, 0);
+  copied.seek(0);
+  QDataStream in(&copied);
+  QBuffer other;
+  ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+  QDataStream otherOut(&other);
+  for (std::size_t i = 0; i < CVEQGraph::VEQGraphIndex.size(); ++i) {
+    const TParamInfoReader record(&in);
+    ASSERT_TRUE(record.valid());
+    TParamInfo info = record;
+    info.element = static_cast<int16_t>(info.element + 1);
+    (void)TParamInfoWriter(info, &otherOut);
+  }
+  edit({{kBand2Freq, 90}, {kBand2Gain, 300}});
+  other.seek(0);
+  QDataStream otherIn(&other);
+  graph->process(reinterpret_cast<const UINT8*>(&otherIn), TMemProxyBasic::kPaste, 0);
+  settle();
+  EXPECT_EQ(value(kBand2Freq), 90);
+  EXPECT_EQ(value(kBand2Gain), 300);
+}
+
 // After a change of sampling rate the band frequencies go to the console again, unchanged: no
 // neighbouring value (-1 for a frequency at step 0) reaches it first.
 TEST_F(VEQGraphTest, ASamplingRateChangeSendsTheBandFrequenciesAgainUnchanged) {
