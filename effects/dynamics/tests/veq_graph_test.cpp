@@ -473,4 +473,37 @@ TEST_F(VEQGraphTest, ThePicture) {
   EXPECT_EQ(image.pixelColor(handleX - 2, handleY), QColor(255, 152, 0));
 }
 
+// Each switched-on band's own curve is drawn dim under the whole response, the selected one
+// bright over it; a pass band's handle sits on the 0 dB line whatever its gain.
+TEST_F(VEQGraphTest, TheBandsCurvesAndAPassBandsHandle) {
+  const QString prefix = QStringLiteral("images/");
+  graph->setPixmap(NS_Utilities::loadPixmap(QStringLiteral("VEQGraphbackground.png"), &prefix));
+  // Bands 2 and 3 at 316 Hz, +12 and -12 dB: the whole response stays flat there.
+  edit({{kBand2Sw, 1}, {kBand2Freq, 52}, {kBand2Gain, 300}, {kBand3Sw, 1}, {25, 52}, {26, 60},
+        {16, 0}, {kBand1Sw, 1}, {kBand1Freq, 10}, {kBand1Gain, 300}});
+  graph->setG1Status(0);
+  const auto near = [](const QImage& image, int x, int row, const QColor& colour) {
+    for (int y = row - 4; y <= row + 4; ++y)
+      if (image.pixelColor(x, y) == colour) return true;
+    return false;
+  };
+  const int x = 28 + 1 + CVEQGraph::FreqToBin(graph->model().GetEqFreqValue(2), 20.0, 20000.0, 473) - 6;
+  const int up = 21 + 1 + static_cast<int>((18.0 - 12.0) * 139 / 36.0);
+  const int down = 21 + 1 + static_cast<int>((18.0 + 12.0) * 139 / 36.0);
+  const int y0 = 21 + 1 + graph->zeroRow();
+  QImage image = graph->grab().toImage();
+  EXPECT_TRUE(near(image, x, up, QColor(120, 78, 12))) << "band 2's own curve, dim";
+  EXPECT_TRUE(near(image, x, down, QColor(108, 112, 13))) << "band 3's own curve, dim";
+  EXPECT_TRUE(near(image, x, y0, QColor(255, 255, 255))) << "the whole response, flat";
+  const int band1X = 28 + 1 + CVEQGraph::FreqToBin(graph->model().GetEqFreqValue(1), 20.0, 20000.0, 473);
+  EXPECT_EQ(image.pixelColor(band1X, y0), QColor(120, 9, 11)) << "band 1's handle on the 0 dB line";
+
+  const QPoint at = handleOf(graph->model().GetEqFreqValue(2), 12.0);
+  press(graph.get(), at);
+  ASSERT_EQ(graph->selectedBand(), 2);
+  image = graph->grab().toImage();
+  EXPECT_TRUE(near(image, x, up, QColor(255, 152, 0))) << "the selected band's curve, bright";
+  release(graph.get(), at);
+}
+
 }  // namespace
