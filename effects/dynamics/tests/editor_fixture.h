@@ -123,7 +123,7 @@ class EditorFixture : public controltest::ControlFixture {
     const char* label;
     int global;
     int param;
-    bool noUnit;  // the label drops the text's unit (its last two characters)
+    bool noUnit;  // the label drops the text's unit (its last two characters, from two on)
   };
   // Each knob's text, as the knob sends it when its value changes on the console, is shown by
   // its own label.
@@ -138,10 +138,11 @@ class EditorFixture : public controltest::ControlFixture {
       const long lo = api->getIndParamMin(static_cast<unsigned long>(t.global), p, unit);
       const long hi = api->getIndParamMax(static_cast<unsigned long>(t.global), p, unit);
       const long now = stored(t.global, t.param, unit);
-      change(t.global, t.param, unit, now == lo + (hi - lo) / 3 ? lo + (hi - lo) / 2 : lo + (hi - lo) / 3);
+      const long twoThirds = lo + 2 * (hi - lo) / 3;
+      change(t.global, t.param, unit, now == twoThirds ? lo + (hi - lo) / 3 : twoThirds);
       ASSERT_FALSE(spy.isEmpty()) << t.dial << ": no text";
       const QString text = spy.last().at(0).toString();
-      EXPECT_EQ(label->text().toStdString(), (t.noUnit ? text.chopped(2) : text).toStdString())
+      EXPECT_EQ(label->text().toStdString(), (t.noUnit && text.size() >= 2 ? text.chopped(2) : text).toStdString())
           << t.dial << " in " << t.label;
     }
   }

@@ -503,14 +503,14 @@ TEST(CVEQTest, LevelsScaleThePathAndEachChannelFeedsItsOwnMeter) {
   fresh.setParameter(CVEQ::kInputLevel, 6.0f);
   fresh.setParameter(CVEQ::kOutputLevel, -18.0f);
   constexpr long kFrames = 256;
-  std::vector<float> inL(kFrames, 0.8f), inR(kFrames, 0.0f), oL(kFrames), oR(kFrames);
+  std::vector<float> inL(kFrames, 0.0f), inR(kFrames, 0.8f), oL(kFrames), oR(kFrames);
   float* ins[] = {inL.data(), inR.data()};
   float* outs[] = {oL.data(), oR.data()};
   fresh.DoProcess(ins, outs, kFrames);
-  EXPECT_GT(fresh.vu(0).vu(), 0.0);
-  EXPECT_NEAR(fresh.vu(0).heldPeak(), 0.8 * gain, 1e-6);
-  EXPECT_NEAR(fresh.vu(1).heldPeak(), 0.0, 1e-6) << "the silent channel's meter";
-  EXPECT_NEAR(fresh.vu(1).vu(), 0.0, 1e-6);
+  EXPECT_GT(fresh.vu(1).vu(), 0.0);
+  EXPECT_NEAR(fresh.vu(1).heldPeak(), 0.8 * gain, 1e-6);
+  EXPECT_NEAR(fresh.vu(0).heldPeak(), 0.0, 1e-6) << "the silent channel's meter";
+  EXPECT_NEAR(fresh.vu(0).vu(), 0.0, 1e-6);
 }
 
 TEST(CVEQTest, ABlockOfNoFramesOpensNoMeterBlock) {
