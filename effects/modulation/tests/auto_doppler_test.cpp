@@ -11,6 +11,7 @@
 #include <effectcontrols/pitch_graph.h>
 #include <effectcontrols/show_digit.h>
 
+#include <memapi/module_utilities.h>
 #include <memapi/notifiers.h>
 #include <memapi/mem_api_basic.h>
 
@@ -287,11 +288,16 @@ TEST_F(AutoDopplerEditor, CaptureKeysFollowOnlinePresenceAndTimeReference) {
   AutoDoppler* w = openOn(kUnit);
   ASSERT_NE(w, nullptr);
   const char* keys[] = {"TimeCodeButtonStart", "TimeCodeButtonTransit", "TimeCodeButtonEnd"};
+  const char* pictures[] = {"atdp_psw_tcs", "atdp_psw_tc2", "atdp_psw_tce"};
+  const QString prefix = QLatin1String(AutoDoppler::kImagePrefix);
   auto expectKeys = [&](bool enabled, const char* when) {
-    for (const char* k : keys) {
+    for (int i = 0; i < 3; ++i) {
+      const char* k = keys[i];
       auto* b = w->widgetAs<COnOffButtonImages>(k);
       EXPECT_EQ(b->isEnabled(), enabled) << k << " " << when;
       EXPECT_EQ(b->nSubImages(), enabled ? 2 : 1) << k << " " << when;
+      const QString picture = QLatin1String(pictures[i]) + QLatin1String(enabled ? ".png" : "_dis.png");
+      EXPECT_EQ(b->image().toImage(), NS_Utilities::loadPixmap(picture, &prefix).toImage()) << k << " " << when;
     }
   };
   struct Case { bool online, present; int reference; bool enabled; };
@@ -409,6 +415,11 @@ TEST_F(AutoDopplerEditor, TheFieldFollowsTheTrajectoryTheAirAbsorptionAndItsFit)
   EXPECT_NE(field->parabolaPolyline(), path) << "the trajectory moved";
   consoleSets(mem::kEffect, effectParam(3), kUnit, 40);
   EXPECT_EQ(field->airAbsorption(), 40);
+  // The doppler key shows its third frame, the lit one, as its background.
+  auto* doppler = w->widgetAs<COnOffButtonImages>("DopplerButton");
+  const QSize size = doppler->size();
+  EXPECT_EQ(doppler->palette().brush(QPalette::Window).texture().toImage(),
+            doppler->image().copy(QRect(QPoint(0, 2 * size.height()), size)).toImage());
   auto* zoom = w->widgetAs<CFaderImages>("cFaderImages_ZOOM");
   zoom->setValue(0);
   pump();

@@ -6,6 +6,7 @@
 #include <effectcontrols/button_group.h>
 #include <effectcontrols/circle_button.h>
 #include <effectcontrols/edit_slider.h>
+#include <effectcontrols/fader_images.h>
 #include <effectcontrols/frot_field_scope.h>
 #include <effectcontrols/frot_preview.h>
 #include <effectcontrols/indicator.h>
@@ -58,6 +59,27 @@ TEST_F(FieldRotationEditor, OpensAsItsOwnWindowWithEveryControlBound) {
                {"divRDial", effectParam(28)},
                {"surrLinkButton", effectParam(29)}, {"rBtnClv", effectParam(30)}},
               2);
+  // The offset key refers to both offsets of the edit mode from the start.
+  EXPECT_EQ(w->widgetAs<CCircleButton>("offsetButton")->referNamedAddressList(),
+            QStringLiteral("FEkEffect/kEffectParam7;FEkEffect/kEffectParam8"));
+  // Each circle key steps its own value.
+  const long ratio = param(6, 2), radius = param(5, 2);
+  Q_EMIT w->widgetAs<CCircleButton>("rratioButton")->buttonChanged(1);
+  pump();
+  EXPECT_EQ(param(6, 2), ratio + 1);
+  EXPECT_EQ(param(5, 2), radius);
+  Q_EMIT w->widgetAs<CCircleButton>("rratioButton")->buttonChanged(2);
+  pump();
+  EXPECT_EQ(param(6, 2), ratio);
+  // Each speed indicator follows its own slider.
+  for (const char* stem : {"radius", "rratio", "offset", "degree"}) {
+    auto* slider = w->widgetAs<CFaderImages>((std::string(stem) + "SpSlider").c_str());
+    auto* indicator = w->widgetAs<CIndicator>((std::string(stem) + "SpIndicator").c_str());
+    ASSERT_TRUE(slider && indicator) << stem;
+    slider->setValue(70);
+    pump();
+    EXPECT_EQ(indicator->valueText(), QStringLiteral("+6")) << stem;
+  }
   // The values show as the tables say.
   EXPECT_EQ(edit(*w, "rratioEdit")->valueText(), QStringLiteral("1.00"));
   EXPECT_EQ(edit(*w, "radiusEdit")->valueText(), QStringLiteral("30"));
