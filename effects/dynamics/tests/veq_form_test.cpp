@@ -267,7 +267,9 @@ TEST_F(VeqFormTest, TheOuterGainsAreUsableOnlyOnShelves) {
 TEST_F(VeqFormTest, EachTypeKnobTellsTheGraphAboutItsOwnBand) {
   VeQ* form = open();
   ASSERT_NE(form, nullptr);
+  edit(16, 0);
   edit(16, 2);  // band 1 a shelf
+  edit(36, 2);
   edit(36, 0);  // band 6 a low-pass
   edit(19, 1);
   edit(18, 180);

@@ -399,6 +399,10 @@ TEST_F(AutoDopplerEditor, TrajectorySpeedAndDopplerChangesRecomputeThePitch) {
   before = graph->curve();
   consoleSets(mem::kEffect, effectParam(5), kUnit, 3600);  // the path moved off the listener
   EXPECT_NE(graph->curve(), before) << "offset";
+  // A new transit within the refresh span redraws the pitch too.
+  before = graph->curve();
+  consoleTimes(kUnit, 5 * kSecond, 8 * kSecond, 15 * kSecond);
+  EXPECT_NE(graph->curve(), before) << "transit";
   consoleSets(mem::kEffect, effectParam(2), kUnit, 0);
   EXPECT_FALSE(graph->dopplerFlag()) << "doppler off";
 }

@@ -511,6 +511,10 @@ TEST(CVEQTest, LevelsScaleThePathAndEachChannelFeedsItsOwnMeter) {
   EXPECT_NEAR(fresh.vu(1).heldPeak(), 0.8 * gain, 1e-6);
   EXPECT_NEAR(fresh.vu(0).heldPeak(), 0.0, 1e-6) << "the silent channel's meter";
   EXPECT_NEAR(fresh.vu(0).vu(), 0.0, 1e-6);
+  // Suspended, both meters drop their peaks.
+  fresh.suspend();
+  EXPECT_EQ(fresh.vu(0).peak(), 0.0);
+  EXPECT_EQ(fresh.vu(1).peak(), 0.0);
 }
 
 TEST(CVEQTest, ABlockOfNoFramesOpensNoMeterBlock) {
