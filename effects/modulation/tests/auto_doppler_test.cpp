@@ -414,9 +414,18 @@ TEST_F(AutoDopplerEditor, TheFieldFollowsTheTrajectoryTheAirAbsorptionAndItsFit)
   AutoDoppler* w = openOn(kUnit);
   ASSERT_NE(w, nullptr);
   CAutoDopplerField* field = w->field();
+  // Fitted as it opens.
+  const int opened = field->zoomIndex();
+  field->zoomFitAct();
+  EXPECT_EQ(field->zoomIndex(), opened) << "the field opens fitted";
   const std::vector<QPoint> path = field->parabolaPolyline();
   consoleSets(mem::kEffect, effectParam(5), kUnit, 1200);
   EXPECT_NE(field->parabolaPolyline(), path) << "the trajectory moved";
+  for (const int p : {6, 7, 8, 27, 28}) {
+    const std::vector<QPoint> was = field->parabolaPolyline();
+    consoleSets(mem::kEffect, effectParam(p), kUnit, stored(mem::kEffect, effectParam(p), kUnit) == 2000 ? 2400 : 2000);
+    EXPECT_NE(field->parabolaPolyline(), was) << "parameter " << p;
+  }
   consoleSets(mem::kEffect, effectParam(3), kUnit, 40);
   EXPECT_EQ(field->airAbsorption(), 40);
   // The doppler key shows its third frame, the lit one, as its background.
