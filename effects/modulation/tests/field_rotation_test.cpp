@@ -130,6 +130,28 @@ TEST_F(FieldRotationEditor, EachModeKeyStoresItsOwnValue) {
   }
 }
 
+// The pointer over a circle key shows that key's own guide in the scope.
+TEST_F(FieldRotationEditor, TheCircleKeysShowTheirGuidesInTheScope) {
+  FieldRotation* w = openOnUnit(2);
+  ASSERT_NE(w, nullptr);
+  CFrotFieldScope* scope = w->fieldScope();
+  const auto picture = [&] { return scope->grab().toImage(); };
+  const QImage plain = picture();
+  const auto hovered = [&](const char* key) {
+    auto* b = w->widgetAs<CCircleButton>(key);
+    Q_EMIT b->mouseOn(true);
+    const QImage shown = picture();
+    Q_EMIT b->mouseOn(false);
+    return shown;
+  };
+  const QImage radius = hovered("radiusButton");
+  const QImage ratio = hovered("rratioButton");
+  EXPECT_NE(radius, plain);
+  EXPECT_NE(ratio, plain);
+  EXPECT_NE(ratio, radius) << "each key its own guide";
+  EXPECT_EQ(picture(), plain);
+}
+
 TEST_F(FieldRotationEditor, TheDegreeKeyStepsByTheDegreeStepAroundTheCircle) {
   FieldRotation* w = openOnUnit(0);
   ASSERT_NE(w, nullptr);
