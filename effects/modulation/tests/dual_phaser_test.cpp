@@ -80,17 +80,11 @@ TEST_F(DualPhaserEditor, IndicatorsStayQuietOnOpeningAndShowTheKnobsAfterwards) 
 TEST_F(DualPhaserEditor, EachIndicatorReadsItsKnobsTable) {
   DualPhaser* w = openOnUnit(0);
   ASSERT_NE(w, nullptr);
-  struct Case {
-    const char* indicator;
-    int param;
-    const char* text;  // at value 1
-  };
-  for (const Case c : {Case{"cIndicator_LFO1_RATE", 1, "0.067"}, Case{"cIndicator_LFO2_RATE", 3, "0.111"},
-                       Case{"cIndicator_Phaser_A_DEPTH", 5, " 1.04"}, Case{"cIndicator_Phaser_A_FEEDBACK", 6, " 0.04"},
-                       Case{"cIndicator_Phaser_B_DEPTH", 8, " 1.04"}, Case{"cIndicator_Phaser_B_FEEDBACK", 9, " 0.04"}}) {
-    consoleSets(mem::kEffect, effectParam(c.param), 0, 1);
-    EXPECT_EQ(w->widgetAs<CIndicator>(c.indicator)->valueText(), QLatin1String(c.text)) << c.indicator;
-  }
+  expectIndicatorTexts(*w,
+                       {{"cIndicator_LFO1_RATE", 1, "0.067"}, {"cIndicator_LFO2_RATE", 3, "0.111"},
+                        {"cIndicator_Phaser_A_DEPTH", 5, " 1.04"}, {"cIndicator_Phaser_A_FEEDBACK", 6, " 0.04"},
+                        {"cIndicator_Phaser_B_DEPTH", 8, " 1.04"}, {"cIndicator_Phaser_B_FEEDBACK", 9, " 0.04"}},
+                       0);
 }
 
 TEST_F(DualPhaserEditor, HoveringOrHoldingAKnobShowsItsIndicator) {

@@ -64,17 +64,11 @@ TEST_F(VintagePhaserEditor, EveryControlIsBoundToItsParameterOfTheUnit) {
 TEST_F(VintagePhaserEditor, EachIndicatorReadsItsKnobsTable) {
   VintagePhaser* w = openOnUnit(0);
   ASSERT_NE(w, nullptr);
-  struct Case {
-    const char* indicator;
-    int param;
-    const char* text;  // at value 1
-  };
-  for (const Case c : {Case{"cIndicator_SPEED", 1, "0.100"}, Case{"cIndicator_MANUAL", 2, " 0.04"},
-                       Case{"cIndicator_DEPTH", 3, " 0.04"}, Case{"cIndicator_FEEDBACK", 4, " 0.04"},
-                       Case{"cIndicator_COLOR", 5, " 0.04"}}) {
-    consoleSets(mem::kEffect, effectParam(c.param), 0, 1);
-    EXPECT_EQ(w->widgetAs<CIndicator>(c.indicator)->valueText(), QLatin1String(c.text)) << c.indicator;
-  }
+  expectIndicatorTexts(*w,
+                       {{"cIndicator_SPEED", 1, "0.100"}, {"cIndicator_MANUAL", 2, " 0.04"},
+                        {"cIndicator_DEPTH", 3, " 0.04"}, {"cIndicator_FEEDBACK", 4, " 0.04"},
+                        {"cIndicator_COLOR", 5, " 0.04"}},
+                       0);
 }
 
 // The mode alone changes the look, the stage left where it is; a window opened on a usable
