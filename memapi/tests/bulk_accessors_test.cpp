@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -192,9 +194,23 @@ TEST_F(BulkAccessorsTest, TheLiveSceneTravelsCompressed) {
   EXPECT_GT(length, 0u);
   EXPECT_LT(length, static_cast<unsigned long>(room));
 
+  // A buffer exactly as large as the compressed scene takes it; one byte less does not.
+  std::vector<uint8_t> exact(length);
+  unsigned long fits = length;
+  ASSERT_EQ(scenes.getData(true, 0, 0, exact.data(), fits, 256, true), mem::kOk);
+  EXPECT_EQ(fits, length);
+  EXPECT_TRUE(std::equal(exact.begin(), exact.end(), block.begin()));
+  unsigned long oneShort = length - 1;
+  EXPECT_EQ(scenes.getData(true, 0, 0, exact.data(), oneShort, 256, true),
+            mem::kDestinationTooSmall);
   unsigned long tooSmall = 8;
   EXPECT_EQ(scenes.getData(true, 0, 0, block.data(), tooSmall, 256, true),
             mem::kDestinationTooSmall);
+  // Unpacked, the live scene reports its own size, whatever room the buffer had.
+  std::vector<uint8_t> roomy(static_cast<size_t>(room) + 100);
+  unsigned long unpacked = roomy.size();
+  ASSERT_EQ(scenes.getData(true, 0, 0, roomy.data(), unpacked, 256, false), mem::kOk);
+  EXPECT_EQ(unpacked, static_cast<unsigned long>(room));
 
   // A stored scene: nothing for an empty slot, its block once stored.
   EXPECT_EQ(scenes.getDataInfo(false, 5, 2), 0);

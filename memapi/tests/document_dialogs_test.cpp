@@ -159,6 +159,8 @@ TEST_F(DocumentDialogsTest, CaptionsAndHeaders) {
       {"Version;0.90;Console;Sorvik", false, true},
       {"Version;one;Console;Sorvik", false, true},
       {"Version;1.00", false, false},
+      {"Version;1.00;Sorvik", false, false},
+      {"Sorvik", false, false},
       {"Version;1.00;Console;Sorvik;more", true, true},
   };
   for (const auto& c : cases) {
@@ -211,6 +213,13 @@ TEST_F(DocumentDialogsTest, OverwritingAsksFirstAndNoKeepsTheOldFile) {
   EXPECT_EQ(doc.prompter.questions()[1].kind, TPrompter::Kind::Critical);
   EXPECT_EQ(doc.prompter.questions()[1].text, "Document \"" + path("show.JXE") + "\" not saved.");
   EXPECT_EQ(fileBytes(path("show.JXE")), "old");
+  EXPECT_EQ(doc.prompter.questions()[0].escapeButton, 1) << "Escape keeps the file";
+
+  // A box closed without a button keeps the file too.
+  doc.prompter.answerFile(path("show.JXE"));
+  doc.prompter.answer(-1);
+  EXPECT_EQ(doc.save(nullptr, 0), memapi::kResultAborted);
+  EXPECT_EQ(fileBytes(path("show.JXE")), "old");
 
   doc.prompter.answerFile(path("show.JXE"));
   doc.prompter.answer(0);  // Yes
@@ -246,6 +255,7 @@ TEST_F(DocumentDialogsTest, CancelPaths) {
   const auto& q = doc.prompter.questions().back();
   EXPECT_EQ(q.text, "Save changes to " + path("a.JXE") + "?");
   EXPECT_EQ(q.buttons, QStringList({"&Yes", "&No", "&Cancel"}));
+  EXPECT_EQ(q.escapeButton, 2) << "Escape means Cancel";
   EXPECT_EQ(doc.erased, 0);
   EXPECT_EQ(doc.modalDepth, 0);
 }
@@ -262,13 +272,19 @@ TEST_F(DocumentDialogsTest, DiscardWithoutCancelAsksAgainAfterACancelledSave) {
   ASSERT_EQ(doc.prompter.questions().size(), 2u);
   EXPECT_EQ(doc.prompter.questions()[0].text, "Save changes?");
   EXPECT_EQ(doc.prompter.questions()[0].buttons, QStringList({"&Yes", "&No"}));
+  EXPECT_EQ(doc.prompter.questions()[0].escapeButton, 1) << "Escape means No";
   EXPECT_EQ(doc.fileName(), path("kept.JXE"));
   EXPECT_FALSE(doc.documentDirty());
 }
 
 TEST_F(DocumentDialogsTest, LoadOpensTheChosenFileErasesAndReads) {
-  doc.content = "from the file";
-  doc.prompter.answerFile(path("show.vzx"), QStringLiteral("Console File( *.VZX)"));
+  {
+    SmallDocument writer;
+    writer.content = "from the file";
+    writer.prompter.answerFile(path("show.vzx"), QStringLiteral("Console File( *.VZX)"));
+    ASSERT_EQ(writer.save(nullptr, 0), memapi::kResultOk);
+  }
+  doc.prompter.answerFile(path("other"), QStringLiteral("Editor File( *.JXE)"));
   ASSERT_EQ(doc.save(nullptr, 0), memapi::kResultOk);
   doc.content = "open now";
   doc.setDocumentDirty(true);
@@ -286,6 +302,10 @@ TEST_F(DocumentDialogsTest, LoadOpensTheChosenFileErasesAndReads) {
   EXPECT_TRUE(doc.documentSaved());
   EXPECT_FALSE(doc.documentDirty());
   EXPECT_EQ(doc.m_selectedFilter, "Console File( *.VZX)");
+  // Save As offers the kind of the file loaded.
+  EXPECT_EQ(doc.saveAs(nullptr, 0), memapi::kResultAborted);
+  EXPECT_EQ(doc.prompter.fileQuestions().back().start, path("show.VZX"));
+  EXPECT_EQ(doc.prompter.fileQuestions().back().selectedFilter, "Console File( *.VZX)");
 
   // The document's own load fails: dirty and not saved.
   doc.loadResult = memapi::kResultFailure;

@@ -81,6 +81,14 @@ TEST(DocumentStream, TheKindsDocumentsCarryComeBackAsWritten) {
     EXPECT_EQ(back.typeId(), v.typeId()) << v.typeName();
     EXPECT_EQ(written(back), written(v)) << v.typeName();
   }
+  // A map of one item smaller than eight bytes' worth of key and value.
+  QVariant small;
+  ASSERT_TRUE(readBack(written(QVariantMap{{QString(""), QVariant(false)}}), small));
+  EXPECT_EQ(small, (QVariantMap{{QString(""), QVariant(false)}}));
+  // A truth value is true for any byte but 0.
+  QVariant flag;
+  ASSERT_TRUE(readBack(QByteArray::fromHex("0000001202"), flag));
+  EXPECT_EQ(flag, QVariant(true));
   // A plain byte text (kind 20) reads as its bytes.
   QVariant text;
   ASSERT_TRUE(readBack(QByteArray::fromHex("00000014"
@@ -91,38 +99,75 @@ TEST(DocumentStream, TheKindsDocumentsCarryComeBackAsWritten) {
 }
 
 TEST(DocumentStream, WhatDocumentsDoNotCarryIsRefused) {
+  // The stream says why: a value cut short reads past the end, one of no document kind is
+  // corrupt. A count larger than what is left is found before its items are read.
   struct Case {
     const char* what;
     QByteArray bytes;
+    QDataStream::Status status;
   };
   const auto hex = [](const char* h) { return QByteArray::fromHex(h); };
+  constexpr auto cut = QDataStream::ReadPastEnd;
+  constexpr auto corrupt = QDataStream::ReadCorruptData;
   const Case cases[] = {
       {"a colour", hex("0000000a"
-                       "ffff0000")},
-      {"an image kind", hex("0000000f00000000")},
-      {"an unknown kind", hex("000000ff")},
+                       "ffff0000"),
+       corrupt},
+      {"an image kind", hex("0000000f00000000"), corrupt},
+      {"an unknown kind", hex("000000ff"), corrupt},
       {"a text longer than what is left", hex("00000003"
                                               "7ffffffe"
-                                              "0041")},
+                                              "0041"),
+       cut},
       {"a text of an odd length", hex("00000003"
                                       "00000003"
-                                      "004100")},
+                                      "004100"),
+       corrupt},
       {"a list of four billion values", hex("00000002"
                                             "fffffff0"
-                                            "00000010")},
+                                            "00000010"),
+       cut},
+      {"a list of more values than four bytes each leave room for", hex("00000002"
+                                                                        "00000004"
+                                                                        "000000ff"
+                                                                        "00000000"),
+       cut},
+      {"a text list of more texts than what is left", hex("00000004"
+                                                          "00000003"
+                                                          "00000000"
+                                                          "00000000"),
+       cut},
       {"a map larger than what is left", hex("00000001"
-                                             "00001000")},
+                                             "00001000"),
+       cut},
       {"a list cut short", hex("00000002"
                                "00000002"
-                               "0000001000000001")},
-      {"nothing", QByteArray()},
+                               "0000001000000001"),
+       cut},
+      {"an integer cut short", hex("00000010"
+                                   "0000"),
+       cut},
+      {"an unsigned integer cut short", hex("00000011"
+                                            "000000"),
+       cut},
+      {"a real number cut short", hex("00000013"
+                                      "3ff00000"),
+       cut},
+      {"a 64-bit number cut short", hex("00000021"
+                                        "00000000"),
+       cut},
+      {"a truth value without its byte", hex("00000012"), cut},
+      {"a rectangle cut short", hex("00000008"
+                                    "000000010000000200000003"),
+       cut},
+      {"nothing", QByteArray(), cut},
   };
   for (const auto& c : cases) {
     QVariant value = 3;
     QDataStream::Status status = QDataStream::Ok;
     EXPECT_FALSE(readBack(c.bytes, value, &status)) << c.what;
     EXPECT_FALSE(value.isValid()) << c.what;
-    EXPECT_NE(status, QDataStream::Ok) << c.what;
+    EXPECT_EQ(status, c.status) << c.what;
   }
   // Nesting: as deep as allowed reads, one deeper is refused.
   QVariant nested = 1;

@@ -53,6 +53,7 @@ class TestMemAPI : public TMemAPI {
   decltype(State::m_hardOnline)& m_hardOnline = m_d->m_hardOnline;
   decltype(State::m_observers)& m_observers = m_d->m_observers;
   decltype(State::m_online)& m_online = m_d->m_online;
+  decltype(State::m_patchEditor)& m_patchEditor = m_d->m_patchEditor;
   decltype(State::m_spare1)& m_spare1 = m_d->m_spare1;
   decltype(State::m_spare2)& m_spare2 = m_d->m_spare2;
   decltype(State::m_spareArray1)& m_spareArray1 = m_d->m_spareArray1;

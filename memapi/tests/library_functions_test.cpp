@@ -119,6 +119,23 @@ TEST_F(LibraryFunctionsTest, ScenesReorderedProtectedAndLinkedToPatches) {
   ASSERT_EQ(scene.GetOutPatch(5, out), mem::kOk);
   EXPECT_EQ(in, 3);
   EXPECT_EQ(out, 4);
+
+  // An input link the scene refuses refuses the pair: the output link stays as it was.
+  memapi::FunctionExtra badInput;
+  badInput.inPatch = mem::CSceneMemory::kMaxPatchLink + 1;
+  badInput.outPatch = 6;
+  const Bytes bad =
+      memapi::buildFunctionRequest(0, kLibScene, 0, 0, 5, memapi::kFuncPatchLinks, badInput).value();
+  const auto parsed = memapi::parseSysex(bad, 0);
+  ASSERT_TRUE(parsed);
+  const auto* function = std::get_if<memapi::LibraryFunctionMsg>(&*parsed);
+  ASSERT_NE(function, nullptr);
+  const memapi::LibraryFunctionResult refused = memapi::applyLibraryFunction(
+      *function, {p.editor.mixerMemory(), p.editor.autoMixLibrary(),
+                  uint32_t(p.editor.dirtyAllFlags())});
+  EXPECT_EQ(refused.code, mem::kOutOfRange);
+  ASSERT_EQ(scene.GetOutPatch(5, out), mem::kOk);
+  EXPECT_EQ(out, 4);
 }
 
 // A store the console made for a group of slots is fetched later, not stored from the editor's

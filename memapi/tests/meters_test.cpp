@@ -149,10 +149,11 @@ TEST_F(MetersTest, ALevelKeepsTheHighestAndAReductionTheLowestReadingBetweenRefr
     EXPECT_EQ(delivered(e, w), std::vector<TRecord>{rest});
     for (const auto& r : c.readings) e.updateParam(r.data());
     EXPECT_EQ(delivered(e, w), c.result) << "reduction " << c.reduction;
-    // Nothing new, nothing delivered; then the next reading counts whatever its value.
+    // Nothing new, nothing delivered; then the next reading counts whatever its value, a level
+    // fallen to rest too.
     EXPECT_TRUE(delivered(e, w).empty());
     const std::array<UINT8, 2> next =
-        c.reduction ? std::array<UINT8, 2>{0x3F, 0x70} : std::array<UINT8, 2>{0x01, 0x00};
+        c.reduction ? std::array<UINT8, 2>{0x3F, 0x70} : std::array<UINT8, 2>{0x00, 0x00};
     e.updateParam(next.data());
     EXPECT_EQ(delivered(e, w), (std::vector<TRecord>{{next[0], next[1], 0, 0}}));
   }
@@ -455,6 +456,13 @@ TEST_F(MetersTest, ElementsFollowThePeakHoldAndMeteringPointSettings) {
   TMeterWidget late(*api, mem::kMeterAUXRaw, 1, 5);
   late.subscribe();
   EXPECT_EQ(proxy->element(TMeterObserverProxy::slotOf(mem::kMeterAUXRaw, 1, 5))->peakHold(), 1);
+  // A new input meter starts at the input metering point, not the output's.
+  const long inPoint = api->getIndParam(mem::kSetupMeterSetup, mem::kMeterSetupInpPoint, 0, 0);
+  ASSERT_NE(inPoint, api->getIndParam(mem::kSetupMeterSetup, mem::kMeterSetupOutPoint, 0, 0));
+  TMeterWidget newInput(*api, mem::kMeterInputRaw, 0, 7);
+  newInput.subscribe();
+  EXPECT_EQ(proxy->element(TMeterObserverProxy::slotOf(mem::kMeterInputRaw, 0, 7))->meterPoint(),
+            int(inPoint));
 
   // Within the delay after a step of the setting the meters stay at their point.
   quick.meterPointDelay = 60000;

@@ -98,6 +98,65 @@ TEST_F(RoadTest, AConsoleValueIsStoredWithoutTheSendMarkAndShownOnce) {
   EXPECT_EQ(transport->count(), 0u) << "nothing echoed back";
 }
 
+// A console value that its proc stores itself, answering "unchanged" (the solo selection),
+// changes the document all the same; the same value again does not.
+TEST_F(RoadTest, AConsoleValueItsProcStoresMarksTheDocument) {
+  constexpr int kInputChannel = 0;  // the solo kind of input channels
+  ASSERT_NE(value(mem::kBackupSolo, mem::kSoloInOutGlobal, 0), kInputChannel);
+  EXPECT_EQ(api->setIndParamAndDirty(mem::kBackupSolo, mem::kSoloInOutGlobal, ~0, kInputChannel,
+                                     api->dirtyAllWOmdFlags()),
+            mem::kUnchanged);
+  EXPECT_EQ(value(mem::kBackupSolo, mem::kSoloInOutGlobal, 0), kInputChannel);
+  EXPECT_TRUE(api->documentDirty());
+  settle();
+  api->setDocumentDirty(false);
+  (void)api->setIndParamAndDirty(mem::kBackupSolo, mem::kSoloInOutGlobal, ~0, kInputChannel,
+                                 api->dirtyAllWOmdFlags());
+  EXPECT_FALSE(api->documentDirty());
+}
+
+// The dispatch of one element says whether the cell asked about was among the changes it told:
+// another channel's change of the same parameter, or another parameter of the channel, is not.
+TEST_F(RoadTest, TheDispatchOfAnElementTellsWhetherTheCellAskedAboutChanged) {
+  struct Case {
+    const char* what;
+    int param, channel;
+    bool told;
+  };
+  const Case cases[] = {
+      {"the cell changed", mem::kFader, 4, true},
+      {"another channel", mem::kFader, 3, false},
+      {"another parameter", mem::kFader + 1, 4, false},
+  };
+  MemAPITask* task = api->memApiTask();
+  ASSERT_NE(task, nullptr);
+  mem::CElement* fader = api->mixerMemory()->GetElement(mem::kInputFader);
+  for (const Case& c : cases) {
+    const long now = value(mem::kInputFader, mem::kFader, 4);
+    ASSERT_EQ(fader->SetIndParamAndDirty(4, mem::kFader, int32_t(now + 5), api->dirtyAllFlags()), 0);
+    EXPECT_EQ(task->processSingleElement(mem::kInputFader, c.param, c.channel), c.told) << c.what;
+    settle();
+  }
+}
+
+// Channel 0 is the editor's own channel like any other, not a value from the console; a
+// negative element or parameter is refused and changes nothing.
+TEST_F(RoadTest, ChannelZeroIsTheEditorsAndNegativeAddressesAreRefused) {
+  EXPECT_EQ(api->setIndParamAndDirty(mem::kInputFader, mem::kFader, 0, 500, api->dirtyAllFlags()),
+            0);
+  EXPECT_EQ(value(mem::kInputFader, mem::kFader, 0), 500);
+  EXPECT_TRUE(api->documentDirty());
+  api->setDocumentDirty(false);
+  const long fader = value(mem::kInputFader, 0, 2);
+  EXPECT_EQ(api->setIndParam(mem::kInputFader, -1, 2, fader + 3, api->dirtyAllFlags(),
+                             kPostToConsole),
+            mem::kOutOfRange);
+  EXPECT_EQ(api->setIndParam(-1, 0, 2, 1, api->dirtyAllFlags(), kPostToConsole),
+            mem::kOutOfRange);
+  EXPECT_EQ(value(mem::kInputFader, 0, 2), fader);
+  EXPECT_FALSE(api->documentDirty());
+}
+
 TEST_F(RoadTest, SelectionKeysAreSentOnlyAsThePreferencesSay) {
   struct Case {
     TSystemPreferences::Id preference;
@@ -465,6 +524,31 @@ TEST_F(RoadTest, AnEffectWordWithoutAPositionIsRefusedAndOneWithAPositionGoesThr
             0);
   EXPECT_EQ(value(mem::kEffect, shown, unit), target);
   ASSERT_TRUE(transport->waitForCount(1, 2000)) << "marked by the engine, sent by the dispatch";
+}
+
+// A value of two words (a delay of the loaded type) is written and read whole through the
+// engine; each word of the model holds a part of it.
+TEST_F(RoadTest, AnEffectValueOfTwoWordsReadsWhole) {
+  const int unit = 1, type = 41, word = 21;
+  mem::CElement* effect = api->mixerMemory()->GetElement(mem::kEffect);
+  ASSERT_EQ(effect->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, type, false), 0);
+  mem::FX_ADR2POS first{}, second{};
+  const mem::FX_MEMAPI_ADR a{mem::kEffect, uint32_t(word)}, b{mem::kEffect, uint32_t(word + 1)};
+  ASSERT_EQ(mem::fx_cnvAdrToDispPos(type, &a, &first), 1);
+  ASSERT_EQ(mem::fx_cnvAdrToDispPos(type, &b, &second), 1);
+  ASSERT_EQ(first.first, second.first) << "the two words of one value";
+  CountingObserver other;
+  api->registerObserver(&other, key(mem::kEffect, word + 1, unit));
+  const long whole = 100000;
+  ASSERT_LE(whole, api->getIndParamMax(mem::kEffect, uint32_t(word), unit));
+  ASSERT_EQ(api->setIndParamAndDirty(mem::kEffect, uint32_t(word), unit, whole,
+                                     api->dirtyAllFlags()),
+            0);
+  EXPECT_EQ(api->getIndParam(mem::kEffect, uint32_t(word), unit, 0), whole);
+  EXPECT_NE(api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word), unit, 0), whole)
+      << "a word holds a part";
+  settle();
+  EXPECT_GE(other.calls, 1) << "the other word's observers are told";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -111,6 +112,60 @@ TEST_F(PreferencesTest, AStoredListWhoseLastIdIsCutShortIsRefused) {
       EXPECT_EQ(values.front().second.toString(), "Studio In");
     }
   }
+}
+
+// A stored list with a negative count is refused, whatever follows it; an empty one is read.
+TEST_F(PreferencesTest, AStoredListWithANegativeCountIsRefused) {
+  for (int count : {-1, -2, std::numeric_limits<int>::min(), 0}) {
+    SCOPED_TRACE(count);
+    QByteArray bytes;
+    {
+      QDataStream s(&bytes, QIODevice::WriteOnly);
+      memapi::pinDocumentStream(s);
+      s << QVariant(count) << QVariant(QStringLiteral("Studio In")) << qint32(13);
+    }
+    QDataStream s(bytes);
+    memapi::pinDocumentStream(s);
+    TSystemPreferences::TStoredValues values = {{1, QVariant(4)}};
+    EXPECT_EQ(TSystemPreferences::readViaStream(s, values),
+              count == 0 ? memapi::kResultOk : memapi::kResultFailure);
+    EXPECT_TRUE(values.isEmpty());
+  }
+}
+
+// A list whose values are as small as a value can be and that ends with the stream is read
+// whole.
+TEST_F(PreferencesTest, AStoredListThatFillsTheRestExactlyIsRead) {
+  QByteArray bytes;
+  {
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    s << QVariant(2) << QVariant() << qint32(13) << QVariant() << qint32(14);
+  }
+  QDataStream s(bytes);
+  memapi::pinDocumentStream(s);
+  TSystemPreferences::TStoredValues values;
+  ASSERT_EQ(TSystemPreferences::readViaStream(s, values), memapi::kResultOk);
+  ASSERT_EQ(values.size(), 2);
+  EXPECT_EQ(values[1].first, 14);
+}
+
+// A list damaged after its first value is refused whole: the preferences stay as they were.
+TEST_F(PreferencesTest, ADamagedStoredListChangesNoPreference) {
+  TSystemPreferences prefs;
+  QVariant seven = 7;
+  ASSERT_EQ(prefs.setProperty(1, seven), 0);
+  QByteArray bytes;
+  {
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    s << QVariant(2) << QVariant(3) << qint32(1) << quint32(0xFF) << quint32(0) << quint32(0);
+  }
+  QDataStream s(bytes);
+  memapi::pinDocumentStream(s);
+  EXPECT_EQ(prefs.loadViaStream(s, false), memapi::kResultFailure);
+  EXPECT_EQ(prefs.getProperty(1).toInt(), 7);
+  EXPECT_TRUE(prefs.hasProperty(1));
 }
 
 TEST_F(PreferencesTest, TheDeviceNumberTakesOnlyWhatFitsTheMessages) {

@@ -91,6 +91,18 @@ TEST_F(ReplyWaitTest, TimeOutCancelAndAnswersToSomethingElse) {
   }
 }
 
+// A release says whether it reached a handler waiting for that kind and key.
+TEST_F(ReplyWaitTest, AReleaseSaysWhetherAHandlerWaitedForIt) {
+  LinkAPI api;
+  EXPECT_FALSE(api.releaseReply(Handler::kParamChange, kGlobal, kParam, kChannel)) << "no handler";
+  Handler handler(&api, kGlobal, kParam, kChannel, Handler::kParamChange);
+  EXPECT_FALSE(api.releaseReply(Handler::kParamChange, kGlobal, kParam, kChannel + 1));
+  EXPECT_FALSE(api.releaseReply(Handler::kBulkDump, kGlobal, kParam, kChannel));
+  EXPECT_EQ(handler.result(), memapi::kResultNoReply);
+  EXPECT_TRUE(api.releaseReply(Handler::kParamChange, kGlobal, kParam, kChannel));
+  EXPECT_EQ(handler.result(), memapi::kResultOk);
+}
+
 // What a request comes to: a stop that answers (a cancel, an error) ends it unsent with its
 // code; a refused write ends it as failed; silence sends it again up to its attempts; an answer
 // ends it at the first sending.

@@ -10,6 +10,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -233,3 +237,69 @@ TEST_F(SessionCommandsTest, ErasingTheDocument) {
 }
 
 }  // namespace
+
+// A library window that says whether its own file keeps it open through a new session.
+class Library : public QWidget {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE bool checkForFileAbort(bool) { return keep; }
+  bool keep = false;
+};
+
+namespace {
+
+// The commands on a host page: a main window holding the memory API's workspace.
+class SessionCommandsPageTest : public SessionCommandsTest {
+ protected:
+  void SetUp() override {
+    SessionCommandsTest::SetUp();
+    area = new QMdiArea;
+    page.setCentralWidget(area);
+    page.resize(800, 600);
+    api.assignContext(area);
+    page.show();
+  }
+  void TearDown() override {
+    api.m_editorList.clear();
+    api.assignContext(nullptr);
+    SessionCommandsTest::TearDown();
+  }
+  QMainWindow page;
+  QMdiArea* area = nullptr;
+};
+
+TEST_F(SessionCommandsPageTest, ANewSessionKeepsTheLibraryWindowOnlyWhenItsFileAsksSo) {
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "nothing to keep");
+    auto* library = new Library;
+    library->keep = keep;
+    library->setProperty("editorClass", QByteArray("LibraryHelper"));
+    area->addSubWindow(library);
+    api.m_editorList.append(library);
+    api.newSession();
+    EXPECT_EQ(api.m_editorList.contains(library), keep);
+    api.m_editorList.removeAll(library);
+  }
+}
+
+TEST_F(SessionCommandsPageTest, AnOpenedSessionShowsTheWorkspaceFromItsOrigin) {
+  prompter->answerFile(path("show"));
+  api.saveSession();
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  QMdiSubWindow* far = area->addSubWindow(new QWidget);
+  far->setGeometry(2000, 10, 300, 200);
+  far->show();
+  QCoreApplication::processEvents();
+  QScrollBar* bar = area->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), bar->minimum());
+  bar->setValue(bar->maximum());
+  prompter->answerFile(path("show.JXE"), QStringLiteral("Editor File( *.JXE)"));
+  api.openSession();
+  EXPECT_EQ(bar->value(), bar->minimum());
+  EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  hubtest::runPosted();
+}
+
+}  // namespace
+
+#include "session_commands_test.moc"

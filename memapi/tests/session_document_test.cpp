@@ -154,6 +154,12 @@ TEST_F(SessionDocumentTest, TheConsoleDataRecords) {
   EXPECT_GE(seen.size(), 8u);
   api.pluginEffectCardData() = "card";
   EXPECT_TRUE(hasRecord(records(save(api, 1)), 0xF0, 0));
+  // Card data larger than the first buffer for an entry are carried whole.
+  api.pluginEffectCardData() = QByteArray(70000, 'c');
+  bool whole = false;
+  for (const auto& [type, index, length] : records(save(api, 1)))
+    if (type == 0xF0) whole = length == 70000;
+  EXPECT_TRUE(whole);
 }
 
 class SessionRoundTrip : public hubtest::HubFixture {
@@ -179,6 +185,8 @@ class SessionRoundTrip : public hubtest::HubFixture {
     api.setCurrentChannel(37);
     api.m_spare1 = QStringLiteral("kept");
     api.pluginEffectCardData() = "card bytes";
+    api.m_spareArray1 = "first spare";
+    api.m_spareArray2 = "second spare";
     // Two windows, as the UI state recorded them.
     QByteArray windows;
     {
@@ -221,8 +229,12 @@ class SessionRoundTrip : public hubtest::HubFixture {
     (void)prefs.setProperty(13, v);
     v = QUuid(0x33333333, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3).toString();
     (void)prefs.setProperty(9, v);
+    v = QUuid(0x44444444, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4).toString();
+    (void)prefs.setProperty(10, v);
     api.uiState().initUIState();
     api.pluginEffectCardData().clear();
+    api.m_spareArray1.clear();
+    api.m_spareArray2.clear();
   }
 
   TestMemAPI api;
@@ -245,15 +257,25 @@ TEST_F(SessionRoundTrip, ASessionFileRestoresAllButThePorts) {
   EXPECT_EQ(api.uiState().records().size(), 2u);
   EXPECT_EQ(api.m_spare1, "kept");
   EXPECT_EQ(after.card, "card bytes");
+  EXPECT_EQ(api.m_spareArray1, "first spare");
+  EXPECT_EQ(api.m_spareArray2, "second spare");
   const TSystemPreferences& prefs = api.preferences();
   EXPECT_EQ(prefs.getProperty(1).toInt(), 5);
   EXPECT_EQ(prefs.getProperty(3).toInt(), 0);
   EXPECT_EQ(prefs.getProperty(13).toString(), "Studio In");
   EXPECT_EQ(prefs.getGUID(false), QUuid(0x33333333, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3))
-      << "the port in use stays";
-  EXPECT_EQ(prefs.getGUID(true), QUuid(0x22222222, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2));
+      << "the ports in use stay";
+  EXPECT_EQ(prefs.getGUID(true), QUuid(0x44444444, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4));
   EXPECT_EQ(after.flags, before.flags);
   EXPECT_EQ(after.device, 5);
+
+  // An editor that never chose its ports takes none from the file either.
+  TestMemAPI fresh;
+  ASSERT_EQ(load(fresh, document, 0), memapi::kResultOk);
+  for (int port : {int(TSystemPreferences::kInputPortId), int(TSystemPreferences::kOutputPortId)})
+    EXPECT_FALSE(fresh.preferences().hasProperty(port)) << port;
+  EXPECT_TRUE(fresh.preferences().getGUID(true).isNull());
+  EXPECT_TRUE(fresh.preferences().getGUID(false).isNull());
 }
 
 TEST_F(SessionRoundTrip, TheHostsSessionRestoresThePortsToo) {
@@ -340,10 +362,15 @@ TEST_F(SessionDocumentTest, HeadersOfOtherVersionsAndConsolesAreRefused) {
       EXPECT_EQ(snapshot(api), before) << c.header;
     }
   }
-  TestMemAPI api;
-  Parts parts;
-  parts.header = 12;  // not a text
-  EXPECT_EQ(load(api, compose(parts), 0), memapi::kResultFailure);
+  // A header that is no text, even one whose bytes spell a good header.
+  for (const QVariant& header : {QVariant(12), QVariant(QByteArray("Version;1.00;Console;Sorvik"))}) {
+    TestMemAPI api;
+    Parts parts;
+    parts.header = header;
+    parts.preferences = {QVariant(2), QVariant(1)};
+    parts.container = container;
+    EXPECT_EQ(load(api, compose(parts), 0), memapi::kResultFailure) << header.typeName();
+  }
 }
 
 TEST_F(SessionDocumentTest, ADamagedDocumentChangesNothing) {
@@ -483,10 +510,14 @@ TEST_F(SessionDocumentTest, LoadedPreferencesAndTheirMirrorsAgree) {
 TEST_F(SessionDocumentTest, ModesOutsideTheDocumentsAreRefused) {
   TestMemAPI api;
   long result = 0;
+  // Nor are the bytes of a document checked or read under such a mode.
+  const QByteArray section = save(api, 2);
   for (int mode : {-2, 3, 7}) {
     EXPECT_TRUE(save(api, mode, &result).isEmpty()) << mode;
     EXPECT_EQ(result, memapi::kResultFailure) << mode;
     EXPECT_EQ(load(api, QByteArray("x"), mode), memapi::kResultFailure) << mode;
+    EXPECT_EQ(check(api, section, mode), memapi::kResultFailure) << mode;
+    EXPECT_EQ(load(api, section, mode), memapi::kResultFailure) << mode;
   }
 }
 

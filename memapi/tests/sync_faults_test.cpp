@@ -119,6 +119,12 @@ TEST_F(SyncFaultsTest, ARefusedWriteEndsTheRunWithAFailure) {
   EXPECT_EQ(editor.api->sync(false, true, nullptr, one('m', 2)), memapi::kResultFailure);
   EXPECT_LT(clock.elapsed(), 10000) << "no reply was waited for";
   EXPECT_EQ(editor.transport->messages().size(), 3u) << "each run ends at its first write";
+
+  // An empty scene slot is unprotected and then cleared: a refused unprotect ends it there.
+  EditorOnCable empty;
+  empty.transport->setAccepting(false);
+  EXPECT_EQ(empty.api->sync(false, true, nullptr, one('m', 5)), memapi::kResultFailure);
+  EXPECT_EQ(describeAll(empty.transport->messages()), std::vector<std::string>{"protect m 5"});
 }
 
 TEST_F(SyncFaultsTest, ACancelDuringAWaitEndsItAtOnceWithoutEpilogue) {
@@ -213,6 +219,21 @@ TEST_F(SyncFaultsTest, NoRunBeginsOnceTerminationHasBegun) {
   editor.api->requestTermination();
   EXPECT_EQ(editor.api->sync(true, true, nullptr, nullptr), memapi::kResultCancelled);
   EXPECT_FALSE(editor.api->bulkTaskRunning());
+}
+
+// Without a link to the console no run begins, in either direction: nothing is asked of the
+// progress handler, and the model stays as it was.
+TEST_F(SyncFaultsTest, WithoutALinkNoRunBegins) {
+  const TShortDurations durations;
+  hubtest::TestMemAPI api;
+  ASSERT_EQ(api.transport(), nullptr);
+  for (bool fromConsole : {true, false}) {
+    TRecordingProgress progress;
+    EXPECT_EQ(api.sync(fromConsole, true, &progress, nullptr), memapi::kResultUnexpected);
+    EXPECT_TRUE(progress.reports.empty());
+    EXPECT_TRUE(progress.aborts.empty());
+    EXPECT_FALSE(api.bulkTaskRunning());
+  }
 }
 
 TEST_F(SyncFaultsTest, DestroyingTheMemoryAPIDuringASyncEndsItPromptly) {

@@ -8,6 +8,8 @@
 #include "sync/progress_handler.h"
 #include "sync/sync_failure.h"
 
+#include <memapi/editor_windows.h>
+#include <memapi/notifiers.h>
 #include <memapi/prompter.h>
 
 #include <memory/element_ids.h>
@@ -17,6 +19,8 @@
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,6 +30,7 @@
 
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -139,15 +144,28 @@ TEST_F(SyncFlowTest, TheBulkThreadCountsItsStepsAndReportsThemWithTheStatusText)
 // The first error of a run is the one it ends with; a stop for an error counts as stopped.
 TEST_F(SyncFlowTest, TheBulkThreadKeepsItsFirstError) {
   hubtest::TestMemAPI api;
-  TBulkTaskThread bulk(nullptr, true, *api.libMapper(false), api, nullptr, true);
+  TRecordingProgress progress;
+  TBulkTaskThread bulk(nullptr, true, *api.libMapper(false), api, &progress, true);
   EXPECT_FALSE(bulk.stopped());
   bulk.setError(0);
   EXPECT_EQ(bulk.error(), 0);
+  bulk.incProgressValue(1);
+  EXPECT_EQ(progress.reports.size(), 1u);
   bulk.setError(memapi::kResultNoReply);
   bulk.setError(memapi::kResultFailure);
   EXPECT_EQ(bulk.error(), memapi::kResultNoReply);
   EXPECT_TRUE(bulk.stopped());
+  // A run that failed reports no more progress.
+  bulk.incProgressValue(1);
+  EXPECT_EQ(progress.reports.size(), 1u);
 }
+
+// A patch editor that counts how often it is filled anew.
+class CountingPatchEditor : public QWidget, public IEditorWindow {
+ public:
+  void postInitialize(TMemAPIBasic&) override { ++filled; }
+  int filled = 0;
+};
 
 TEST_F(SyncFlowTest, TheResynchronisationDialogRunsTheChosenSyncAndWarnsWhenItFails) {
   struct Case {
@@ -170,9 +188,13 @@ TEST_F(SyncFlowTest, TheResynchronisationDialogRunsTheChosenSyncAndWarnsWhenItFa
   for (const Case& c : cases) {
     EditorOnCable editor;
     editor.link.setSilent(c.silent);
+    CountingPatchEditor patch;
+    editor.api->m_patchEditor = &patch;
     TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
     prompter.answerSynchronization({c.accepted, c.direction, false});
     editor.api->askUser2sync();
+    // The patch editor shows what a synchronisation brought, and only then.
+    EXPECT_EQ(patch.filled, c.accepted && c.direction >= 0 && !c.silent ? 1 : 0) << c.what;
     ASSERT_EQ(prompter.syncQuestions().size(), 1u) << c.what;
     EXPECT_EQ(prompter.syncQuestions()[0], editor.api->componentName() + " - Synchronization");
     std::vector<std::string> warnings;
@@ -265,6 +287,70 @@ TEST_F(SyncFlowTest, ASyncAskedForWhileOneRunsIsQueuedAsAFetch) {
   EXPECT_EQ(running.get(), memapi::kResultCancelled);
 }
 
+// The dialog's synchronisation lasts until its dialog has closed: a fetch asked for after the
+// run itself ended, while the dialog is still up, is queued too.
+TEST_F(SyncFlowTest, ASyncAskedForWhileTheDialogsRunEndsIsQueuedAsAFetch) {
+  const TShortDurations durations(5000, 60000);
+  EditorOnCable editor;
+  TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
+  long second = 0;
+  bool asked = false;
+  prompter.onProgress([&](QProgressDialog&) {
+    if (std::exchange(asked, true)) return;
+    ASSERT_TRUE(editor.transport->waitFor(isBulkRequest));
+    for (int i = 0; i < 500 && editor.api->bulkTaskRunning(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(editor.api->bulkTaskRunning());
+    second = editor.api->spawnSyncJob(false, true, one('Q', 42));
+  });
+  EXPECT_EQ(editor.api->spawnSyncJob(false, true, one('Q', 41)), memapi::kResultOk);
+  EXPECT_EQ(second, memapi::kResultFailure);
+  EXPECT_EQ(prompter.progressRuns(), 1);
+  ASSERT_EQ(editor.api->m_externStack.size(), 1u);
+  EXPECT_TRUE(editor.api->m_externStack.back()->value(QChar('Q')).value(42));
+}
+
+// A send to the console that failed puts the windows back to the model as the run found it; one
+// that succeeded changed nothing of the model and leaves the windows alone.
+TEST_F(SyncFlowTest, OnlyAFailedSendRefreshesTheWindows) {
+  const TShortDurations durations(200);
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failed" : "sent");
+    EditorOnCable editor;
+    QMainWindow page;
+    auto* area = new QMdiArea;
+    page.setCentralWidget(area);
+    editor.api->assignContext(area);
+    auto* window = new QWidget;
+    area->addSubWindow(window);
+    page.show();
+    CSimpleNotifier* fader = CSimpleNotifier::Create(*editor.api, window,
+                                                     QStringLiteral("FEkInputFader/kFader"), 2,
+                                                     nullptr);
+    hubtest::runPosted();
+    QSignalSpy shown(fader, &CSimpleNotifier::valueChanged);
+    // The model changed underneath, with nothing told.
+    const long now = editor.api->getIndParam(mem::kInputFader, mem::kFader, 2, 0);
+    ASSERT_EQ(editor.api->mixerMemory()->GetElement(mem::kInputFader)
+                  ->SetIndParamCoreComp(2, mem::kFader, int32_t(now + 7), false),
+              0);
+    editor.transport->setAccepting(!fails);
+    EXPECT_EQ(editor.api->syncConsoleWithPc(true, nullptr, one('Q', 41)),
+              fails ? memapi::kResultFailure : memapi::kResultOk);
+    hubtest::runPosted();
+    EXPECT_EQ(shown.count(), fails ? 1 : 0);
+    editor.api->assignContext(nullptr);
+  }
+}
+
+// Once termination has begun, nothing more is queued for a fetch.
+TEST_F(SyncFlowTest, NoSelectionIsQueuedOnceTerminationHasBegun) {
+  hubtest::TestMemAPI api;
+  api.requestTermination();
+  api.pushSelectiveDesc(one('Q', 41));
+  EXPECT_TRUE(api.m_externStack.empty());
+}
+
 // A group store gathers into the newest queued selection, which is fetched first.
 TEST_F(SyncFlowTest, AGroupStoreGathersIntoTheNewestQueuedSelection) {
   const TShortDurations durations(5000, 60000);
@@ -283,7 +369,10 @@ TEST_F(SyncFlowTest, TheNewestQueuedSelectionIsFetchedFirstAndTheOlderStays) {
   EditorOnCable editor;
   editor.api->pushSelectiveDesc(one('Q', 41));
   editor.api->pushSelectiveDesc(one('Q', 42));
+  hubtest::runPosted();
+  editor.api->m_externTimer->stop();
   editor.api->externStoreProcess();
+  EXPECT_TRUE(editor.api->m_externTimer->isActive()) << "the older one follows after the delay";
   std::vector<std::string> fetched;
   for (const std::string& d : describeAll(editor.transport->messages()))
     if (d.rfind("bulk", 0) == 0) fetched.push_back(d);
@@ -337,6 +426,7 @@ TEST_F(SyncFlowTest, OneChannelsSettingsTravelAsOneEntry) {
       {1, 0, 4, false, 260},  {1, 4, 1, false, 769},  {1, 2, 3, true, 8707},
       {3, 9, 5, false, 261},  {6, 0, 2, true, 8450},  {0, 0, 0, false, 256},
       {0, 0, 0, true, 8448},  {7, 3, 3, false, 256},  {11, 0, 5, true, 256},
+      {5, 0, 7, false, 263},  {5, 0, 7, true, 8455},
   };
   hubtest::TestMemAPI api;
   for (const Case& c : cases)

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -87,9 +88,13 @@ TEST_F(SyncMessagesTest, AFullSyncToTheConsoleFetchesSlotZeroFirstAndSendsNoChan
         entries[letter].push_back(index);
       if (order.empty() || order.back() != std::string(1, letter)) order.push_back({letter});
     }
-    // A scene slot is unprotected just before its dump or clear.
+    // A scene slot is unprotected just before its dump or clear; the current scene has no
+    // protect to lift.
     if (letter == 'm' && index < 256 && !startsWith(d, "protect")) {
       EXPECT_EQ(sent[k - 1], "protect m " + std::to_string(index)) << d;
+    }
+    if (startsWith(d, "protect")) {
+      EXPECT_LT(index, 256) << d;
     }
   }
   EXPECT_EQ(order, (std::vector<std::string>{"S", "index table m", "m", "Q", "G", "Y", "H", "E",
@@ -102,6 +107,53 @@ TEST_F(SyncMessagesTest, AFullSyncToTheConsoleFetchesSlotZeroFirstAndSendsNoChan
   EXPECT_EQ(entries['R'].back(), 256) << "the current input patch";
   EXPECT_EQ(entries['H'].size(), 127u) << "the library slots, no channel's settings";
   EXPECT_EQ(entries['L'], (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The console is given its pause after the scene index table and after every unprotect and
+// clear of a full run, before the next message.
+TEST_F(SyncMessagesTest, AFullSyncToTheConsolePausesAfterTheIndexTableAndTheLibraryFunctions) {
+  const TShortDurations durations;
+  constexpr int kPauseUs = 5000;
+  TMemAPIBasic::TDurations d = TMemAPIBasic::durations();
+  d.bulkRequestPauseUs = kPauseUs;
+  TMemAPIBasic::setDurations(d);  // the short durations put the old ones back
+  EditorOnCable editor;
+  fillEditor(*editor.api, 3, 100);
+  ASSERT_EQ(editor.api->sync(false, true, nullptr, nullptr), memapi::kResultOk);
+  const auto written = editor.transport->written();
+  std::set<std::string> paused;
+  for (size_t k = 0; k + 1 < written.size(); ++k) {
+    const std::string what = describe(written[k].bytes);
+    if (what != "index table m" && !startsWith(what, "protect") && !startsWith(what, "clear"))
+      continue;
+    EXPECT_GE(written[k + 1].at - written[k].at, std::chrono::microseconds(kPauseUs)) << what;
+    paused.insert(what == "index table m" ? what : what.substr(0, what.find(' ')));
+  }
+  EXPECT_EQ(paused, (std::set<std::string>{"clear", "index table m", "protect"}));
+}
+
+// A selection counts the entries it marks, not those it names unmarked.
+TEST_F(SyncMessagesTest, TheProgressOfASelectionCountsItsMarkedEntriesOnly) {
+  const TShortDurations durations;
+  EditorOnCable editor;
+  fillEditor(*editor.api, 5, 100);
+  for (bool fromConsole : {true, false}) {
+    int totals[2] = {0, 0};
+    for (int withUnmarked = 0; withUnmarked < 2; ++withUnmarked) {
+      auto* selection = new TSyncSelection;
+      (*selection)[QChar('Q')][41] = true;
+      if (withUnmarked) {
+        (*selection)[QChar('Q')][42] = false;
+        (*selection)[QChar('G')][5] = false;
+      }
+      TRecordingProgress progress;
+      ASSERT_EQ(editor.api->sync(fromConsole, true, &progress, selection), memapi::kResultOk);
+      ASSERT_FALSE(progress.reports.empty());
+      EXPECT_EQ(progress.reports.back().progress, progress.reports.back().total);
+      totals[withUnmarked] = progress.reports.back().total;
+    }
+    EXPECT_EQ(totals[1], totals[0]) << (fromConsole ? "from the console" : "to the console");
+  }
 }
 
 TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree) {
@@ -133,18 +185,23 @@ TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree
 
 // Fetched, the same entry counts its three blocks in the total too: one entry, one final step,
 // three blocks.
-TEST_F(SyncMessagesTest, A7000ByteEntryFetchedRaisesTheTotalByItsThreeBlocks) {
+// An entry fetched in several blocks raises the total by its blocks (7000 bytes: three); one of
+// a single block is the entry's own step alone.
+TEST_F(SyncMessagesTest, AnEntryFetchedInBlocksRaisesTheTotalByThem) {
   const TShortDurations durations;
-  EditorOnCable editor;
-  fillConsole(editor.link, 5, 7000);
-  TRecordingProgress progress;
-  auto* selection = new TSyncSelection;
-  (*selection)[QChar('N')][0] = true;
-  ASSERT_EQ(editor.api->sync(true, true, &progress, selection), memapi::kResultOk);
-  ASSERT_FALSE(progress.reports.empty());
-  EXPECT_EQ(progress.reports.back().total, 5);
-  EXPECT_EQ(progress.reports.back().progress, 5);
-  EXPECT_EQ(editorEntry(*editor.api, 'N', 0).size(), 7000u);
+  for (const auto& [bytes, total] : {std::pair<size_t, int>{7000, 5}, {100, 2}}) {
+    SCOPED_TRACE(bytes);
+    EditorOnCable editor;
+    fillConsole(editor.link, 5, bytes);
+    TRecordingProgress progress;
+    auto* selection = new TSyncSelection;
+    (*selection)[QChar('N')][0] = true;
+    ASSERT_EQ(editor.api->sync(true, true, &progress, selection), memapi::kResultOk);
+    ASSERT_FALSE(progress.reports.empty());
+    EXPECT_EQ(progress.reports.back().total, total);
+    EXPECT_EQ(progress.reports.back().progress, total);
+    EXPECT_EQ(editorEntry(*editor.api, 'N', 0).size(), bytes);
+  }
 }
 
 // The console's pause after a dump block begins when the block has left the wire: on a cable of

@@ -10,7 +10,9 @@
 #include <memapi/mem_api_task.h>
 #include <memapi/notifiers.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
@@ -158,6 +160,25 @@ TEST_F(ThreadsTest, TerminationFreesTheObserverProxiesButNotTheModelsMeterProxy)
   api.requestTermination();
   EXPECT_TRUE(api.m_observers.empty());
   EXPECT_TRUE(watch.isNull());
+
+  // Terminated once, the memory API runs no events of the loop again: the destructors call the
+  // termination once more, when the object is only partly there.
+  auto* later = new QObject;
+  QPointer<QObject> pending(later);
+  later->deleteLater();
+  api.requestTermination();
+  EXPECT_FALSE(pending.isNull()) << "a second termination ran the posted events";
+  hubtest::runPosted();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pending.isNull());
+
+  // A meter proxy the registry made itself goes with the registry.
+  TestMemAPI other;
+  other.registerObserver(nullptr, memapi::kMeterObserverKey, nullptr);
+  QPointer<TObserverProxy> made(other.findObserver(memapi::kMeterObserverKey));
+  ASSERT_FALSE(made.isNull());
+  other.requestTermination();
+  EXPECT_TRUE(made.isNull());
 }
 
 TEST_F(ThreadsTest, AProxyCoalescesChangesFromOtherThreadsIntoOneTrigger) {

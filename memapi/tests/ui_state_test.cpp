@@ -10,6 +10,7 @@
 #include <memapi/persist_private_data.h>
 
 #include <QBuffer>
+#include <QDate>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -244,6 +245,62 @@ TEST_F(UiStateTest, ReopeningTakesTheRecordsInOrderOnTheGuiThread) {
   EXPECT_TRUE(api.triggerSavedUILoading());
   hubtest::runPosted();
   EXPECT_EQ(state.records().size(), 3u) << "reopening keeps the records";
+}
+
+// The master panel deep inside its dock window is recorded with the dock window's width, not
+// that of the widget holding it.
+TEST_F(UiStatePageTest, TheMasterPanelDeepInItsDockTakesTheDocksWidth) {
+  QDockWidget dock;
+  dock.resize(321, 200);
+  auto* content = new QWidget;
+  dock.setWidget(content);
+  auto* holder = new QWidget(content);
+  holder->setGeometry(0, 0, 90, 60);
+  auto* stereo = new StereoTool(holder);
+  stereo->setObjectName(QStringLiteral("Sorvik;22"));
+  api.m_editorList.append(stereo);
+  page.show();
+  dock.show();
+  api.updateUIState();
+  const std::vector<Record> records = api.uiState().records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].geometry.toRect().width(), dock.width());
+  EXPECT_NE(dock.width(), holder->width());
+}
+
+// Reopening the saved windows closes those open first.
+TEST_F(UiStatePageTest, ReopeningClosesTheWindowsOpenBefore) {
+  auto* open = new QWidget;
+  open->setObjectName(QStringLiteral("Sorvik;25"));
+  area->addSubWindow(open);
+  api.m_editorList.append(open);
+  page.show();
+  ASSERT_EQ(loadRecords(api.uiState(), stream({{QStringLiteral("23"), QRect(), QVariant(), 0}},
+                                                true)),
+            0);
+  EXPECT_TRUE(api.reopenSavedEditorWindows());
+  EXPECT_FALSE(api.m_editorList.contains(open));
+}
+
+// A window whose recorded state the document cannot carry (a date) fails the session's save
+// rather than writing a window section that cannot be read back.
+TEST_F(UiStatePageTest, AWindowStateTheDocumentCannotCarryFailsTheSave) {
+  auto* tool = new QWidget;
+  tool->setObjectName(QStringLiteral("Sorvik;24"));
+  tool->setProperty("effectUnitId", QDate(2026, 12, 27));
+  area->addSubWindow(tool);
+  page.show();
+  ASSERT_TRUE(tool->isVisible());
+  QByteArray bytes;
+  QDataStream s(&bytes, QIODevice::WriteOnly);
+  memapi::pinDocumentStream(s);
+  EXPECT_EQ(api.saveViaStream(s, 0), memapi::kResultFailure);
+
+  tool->setProperty("effectUnitId", 1);
+  QByteArray good;
+  QDataStream again(&good, QIODevice::WriteOnly);
+  memapi::pinDocumentStream(again);
+  EXPECT_EQ(api.saveViaStream(again, 0), memapi::kResultOk);
 }
 
 TEST_F(UiStateTest, APrivateDataHelperKeepsItsNumber) {

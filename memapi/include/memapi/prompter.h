@@ -97,6 +97,7 @@ class TScriptedPrompter : public TPrompter {
     QString caption;
     QString text;
     QStringList buttons;
+    int escapeButton = -1;  // the answer Escape gives
   };
 
   int message(QWidget* parent, Kind kind, const QString& caption, const QString& text,

@@ -49,8 +49,8 @@ int TMessageBoxPrompter::message(QWidget* parent, Kind kind, const QString& capt
 }
 
 int TScriptedPrompter::message(QWidget*, Kind kind, const QString& caption, const QString& text,
-                               const QStringList& buttons, int defaultButton, int) {
-  m_questions.push_back({kind, caption, text, buttons});
+                               const QStringList& buttons, int defaultButton, int escapeButton) {
+  m_questions.push_back({kind, caption, text, buttons, escapeButton});
   if (m_answers.empty()) return defaultButton;
   const int answer = m_answers.front();
   m_answers.pop_front();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace memapi {
 namespace {
@@ -27,10 +28,12 @@ TEST(BulkCategories, TheTableAsAWhole) {
   EXPECT_EQ(entries, 1139);
   EXPECT_EQ(findBulkCategory('a'), nullptr);
   EXPECT_EQ(findBulkCategory('m')->libraryNumber, 0);
-  EXPECT_EQ(findBulkCategory('H')->wireLibrary, 6);
-  EXPECT_EQ(findBulkCategory('Q')->wireLibrary, 1);
-  EXPECT_EQ(findBulkCategory('E')->wireLibrary, 4);
-  EXPECT_EQ(findBulkCategory('S')->wireLibrary, -1);
+  // The library functions' number of each category; collections and the card have none.
+  const std::pair<char, int> wire[] = {{'S', -1}, {'m', 0}, {'Q', 1}, {'G', 2},  {'Y', 3},
+                                       {'H', 6},  {'E', 4}, {'R', 7}, {'O', 8},  {'L', -1},
+                                       {'V', -1}, {'U', -1}, {'P', -1}, {'C', -1}, {'N', -1}};
+  for (const auto& [letter, library] : wire)
+    EXPECT_EQ(findBulkCategory(letter)->wireLibrary, library) << letter;
 }
 
 TEST(BulkCategories, DumpFactsOfEveryLetter) {

@@ -237,6 +237,16 @@ TEST(ParseSysex, RefusesMalformedMessages) {
   countBelowHeader.push_back(calcChecksum(countBelowHeader.data() + 6, 12));
   countBelowHeader.push_back(0xF7);
 
+  // One byte below the longer headers of the automix store (21) and the plug-in card data (25).
+  const auto oneBelowHeader = [](char category, uint8_t count) {
+    Bytes m = {0xF0, 0x43, 0x00, 0x7E, 0x00, count, 'L', 'M', ' ', ' ', '5', 'B', '2', '7',
+               uint8_t(category), 0x00, 0x27};
+    m.resize(6 + count, 0x00);
+    m.push_back(calcChecksum(m.data() + 6, count));
+    m.push_back(0xF7);
+    return m;
+  };
+
   Bytes blockAfterLast = with(dump, 18, 1);
   blockAfterLast[blockAfterLast.size() - 2] =
       calcChecksum(blockAfterLast.data() + 6, dump.size() - 8);
@@ -284,6 +294,8 @@ TEST(ParseSysex, RefusesMalformedMessages) {
       {"dump cut", without(dump, 20)},
       {"dump block after last", blockAfterLast},
       {"dump count below its header", countBelowHeader},
+      {"automix dump count one below its header", oneBelowHeader('a', 14)},
+      {"card dump count one below its header", oneBelowHeader('N', 18)},
       {"bulk request cut", without(buildBulkRequestMsg(0, 'Q', 39), 14)},
       {"bulk request with a byte too many", plus(buildBulkRequestMsg(0, 'Q', 39), 0)},
       {"meter request of 11 bytes", without(buildMeterRequest(0, 16), 9)},

@@ -158,6 +158,12 @@ TEST_F(NamedAddress, SoloMastersOfAuxAndBuses) {
 
 TEST_F(NamedAddress, ChannelNamesShareOnePerPair) {
   EXPECT_EQ(parse(kChannelNameAddress).records.front().count, 32);
+  // Element 3 of the scene is no channel name: it covers every input.
+  const ProxyAddress modules = parse("FEkNumModules");
+  ASSERT_FALSE(modules.records.empty());
+  EXPECT_EQ(modules.records.front().element, 3);
+  EXPECT_EQ(modules.records.front().type, 1);
+  EXPECT_EQ(modules.records.front().count, 40);
   EXPECT_EQ(parse(kChannelNameAddress).records.back(), (AddressRecord{32, 8, 22, -2, 0, 2}));
   expectBindings(kChannelNameAddress, {
                                           {0, Bound{2, 3, 0, 0, 0}},
