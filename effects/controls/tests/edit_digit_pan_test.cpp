@@ -57,6 +57,15 @@ TEST(EditDigitFace, TheNumberInPlacesAndTheTextInFull) {
     EXPECT_EQ(field.valueText(), QString::fromLatin1(c.text)) << c.value;
     EXPECT_EQ(shownDigits(field), c.pictures) << c.value;
   }
+  // The number shown is the value with the range's offset, in the text and the pictures.
+  CEditDigit shifted;
+  shifted.setGeometry(0, 0, 17, 13);
+  shifted.setDigitImage(digitGlyphs());
+  shifted.setRangeOffset(10);
+  shifted.setValue(7);
+  shifted.show();
+  EXPECT_EQ(shifted.valueText(), QStringLiteral("17"));
+  EXPECT_EQ(shownDigits(shifted), (std::vector<int>{1, 7}));
   CEditDigit fresh;
   EXPECT_EQ(fresh.minValue(), CEditDigit::kMinimum);
   EXPECT_EQ(fresh.maxValue(), CEditDigit::kMaximum);

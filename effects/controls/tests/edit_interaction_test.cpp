@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace {
 
 using namespace controltest;
@@ -197,6 +199,7 @@ struct ParseCase {
 };
 
 TEST(EditSliderParse, ANumberTimesTheDivisorLessTheOffsetAndOtherTextsKeepTheValue) {
+  const std::string kTooLarge = "1" + std::string(400, '0');
   const ParseCase cases[] = {
       {10, 0, "12.34", 123},
       {10, 0, " 12 ", 120},
@@ -211,6 +214,8 @@ TEST(EditSliderParse, ANumberTimesTheDivisorLessTheOffsetAndOtherTextsKeepTheVal
       {0, 0, "2.5", 2},  // no rate: divisor 1
       {10, 0, "99999999999999999999", INT_MAX},
       {10, 0, "-99999999999", INT_MIN},
+      // A number too large for a double names no value.
+      {10, 0, kTooLarge.c_str(), 77},
   };
   for (const ParseCase& c : cases) {
     CEditSlider field;
@@ -357,6 +362,12 @@ TEST_F(EditSliderEditorTest, AFieldDeletedWhileEditingCommitsNothing) {
   field = nullptr;
   EXPECT_EQ(changed.count(), 0);
   EXPECT_TRUE(elsewhere->isVisible());
+}
+
+TEST_F(EditSliderEditorTest, TheEditorTakesTheFieldsLength) {
+  field->setMaxLength(5);
+  openEditor();
+  EXPECT_EQ(field->editor()->maxLength(), 5);
 }
 
 TEST_F(EditSliderEditorTest, ReturnOnTheUnchangedTextKeepsTheValue) {

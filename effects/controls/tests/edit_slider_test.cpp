@@ -59,6 +59,16 @@ TEST(EditSliderTexts, TheNumberInItsFormatThenTheUnit) {
   }
 }
 
+TEST(EditSliderTexts, TheSameFormatAgainChangesNothing) {
+  CEditSlider field;
+  field.setFormatLabel(QStringLiteral("%0.2f"));
+  QSignalSpy changed(&field, &CEditSlider::valueChanged);
+  field.setFormatLabel(QStringLiteral("%0.2f"));
+  EXPECT_EQ(changed.count(), 0);
+  field.setFormatLabel(QStringLiteral("%0.1f"));
+  EXPECT_EQ(changed.count(), 1);
+}
+
 bool tenthsOfHertz(QString& text, int value) {
   if (value < 0) return false;
   text = QStringLiteral("%1 Hz").arg(value / 10.0, 0, 'f', 1);
