@@ -129,8 +129,21 @@ TEST(DialSettings, TheFaceIsTheValuesCellAndTheDisabledPictureWhenDisabled) {
   QPixmap grey(37, 37);
   grey.fill(Qt::darkGray);
   dial->setDisabledState(grey);
+  // The face drawn follows: disabling renders the disabled picture in place of the cell.
+  EXPECT_EQ(dial->grab().toImage().convertToFormat(strip.format()), strip.copy(0, 37 * 12, 37, 37));
   dial->setEnabled(false);
   EXPECT_EQ(dial->lookupPixmapInCache().toImage().pixelColor(18, 18), QColor(Qt::darkGray));
+  EXPECT_EQ(dial->grab().toImage().pixelColor(18, 18), QColor(Qt::darkGray));
+}
+
+TEST(DialSettings, TheSameImageListAgainRendersNothing) {
+  const auto dial = stripDial();
+  const int before = dial->faceRenderings();
+  dial->setImageList(QString::fromLatin1(kStrip));
+  dial->setPathPrefix(dial->pathPrefix());
+  EXPECT_EQ(dial->faceRenderings(), before);
+  dial->setImageList(QString::fromLatin1(kStrip) + QStringLiteral(";"));
+  EXPECT_EQ(dial->imageList(), QString::fromLatin1(kStrip)) << "held without its empty names";
 }
 
 class DialTest : public EffectFixture {
