@@ -278,10 +278,12 @@ TEST_F(DialTest, ACompanionAtZeroReadsOffAndAClickTogglesIt) {
   const int selected = api->currentChannel();
   ASSERT_EQ(dial.companion()->getValue(), 1);
 
+  clearWrites();
   press(&dial, QPoint(20, 5));
   release(&dial, QPoint(20, 5));
   settle();
   EXPECT_EQ(stored(mem::kInputAUX, mem::kAUX1On, selected), 0);
+  for (const auto& w : writes()) EXPECT_NE(w.param, kLevel) << "the knob writes nothing of its own";
   EXPECT_EQ(effectValue(kUnit, kLevel), 40) << "the knob's own value stays";
   EXPECT_EQ(lastText(texts), QStringLiteral("Off"));
   EXPECT_EQ(released.count(), 1);
@@ -316,6 +318,14 @@ TEST_F(DialTest, TheAlternativeParameterReadsOnAndOff) {
   EXPECT_EQ(effectValue(kUnit, kLevel), 60);
 
   dial.changeAltAddressMode(false);
+  EXPECT_EQ(dial.value(), 60);
+  // An EQ table is the home parameter's: the alternative parameter keeps its own range.
+  dial.setTblLookup(CDialHighPrecision::kHighEq);
+  dial.changeAltAddressMode(true);
+  EXPECT_EQ(dial.maxValue(), 1);
+  dial.changeAltAddressMode(false);
+  dial.setTblLookup(CDialHighPrecision::kNoLookup);
+  dial.reloadMemoryAPIValues();
   EXPECT_EQ(dial.value(), 60);
   EXPECT_EQ(lastText(texts), consoleText(kUnit, dial.tableId(), 60));
 }
@@ -491,6 +501,33 @@ TEST_F(DialTest, HoverIsToldWithMouseTracking) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&dial, &leave);
   EXPECT_EQ(left.count(), 2);
+  QApplication::sendEvent(&dial, &leave);
+  EXPECT_EQ(left.count(), 2) << "no leave without an enter";
+}
+
+// The knob with its drag state in view.
+struct TDialInView : CDialHighPrecision {
+  using CDialHighPrecision::dragging;
+};
+
+TEST_F(DialTest, AControlPressIsTheResetsAndAReleaseEndsTheDrag) {
+  TDialInView dial;
+  dial.resize(40, 40);
+  dial.setRange(0, 100);
+  dial.setValue(50);
+  QSignalSpy pressed(&dial, &CDialHighPrecision::dialPressed);
+  sendMouse(&dial, QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton, Qt::LeftButton,
+            Qt::ControlModifier);
+  EXPECT_FALSE(dial.dragging());
+  EXPECT_EQ(pressed.count(), 0);
+  sendMouse(&dial, QEvent::MouseButtonRelease, {20, 2}, Qt::LeftButton, Qt::NoButton,
+            Qt::ControlModifier);
+  press(&dial, QPoint(20, 2));
+  EXPECT_TRUE(dial.dragging());
+  EXPECT_EQ(pressed.count(), 1);
+  release(&dial, QPoint(20, 2));
+  EXPECT_FALSE(dial.dragging());
+  EXPECT_EQ(dial.value(), 50);
 }
 
 }  // namespace
