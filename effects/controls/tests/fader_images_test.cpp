@@ -79,8 +79,21 @@ TEST(FaderImagesSettings, TheValueChoosesItsFrameAndAVerticalFadersMaximumIsAtTh
     EXPECT_EQ(faceColour(*fader), frameColour(c.frame)) << c.value;
     EXPECT_EQ(fader->currentFrame(), c.frame);
     EXPECT_EQ(fader->sliderStart(), c.thumb) << c.value;
+    EXPECT_EQ(fader->sliderRect(), QRect(0, c.thumb, 13, 17)) << c.value;
   }
   EXPECT_EQ(fader->sizeHint(), QSize(13, 17 * 4));
+  // A range that does not start at 0 takes its frames from its minimum.
+  fader->setRange(-63, 64);
+  const struct {
+    int value, frame;
+  } shifted[] = {{-63, 0}, {1, 64}, {64, 127}};
+  for (auto c : shifted) {
+    fader->setValue(c.value);
+    EXPECT_EQ(faceColour(*fader), frameColour(c.frame)) << c.value;
+  }
+  // A track shorter than the thumb has no travel.
+  fader->setSliderRange(QRect(0, 0, 13, 10));
+  EXPECT_EQ(fader->available(), 0);
   // A horizontal strip stacks its frames.
   CFaderImages across;
   across.setOrientation(Qt::Horizontal);
