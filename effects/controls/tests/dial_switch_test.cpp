@@ -90,6 +90,10 @@ TEST_F(DialSwitchTest, StepsPassThroughOffBetweenTheArcAndTheOffAngle) {
   EXPECT_EQ(effectValue(kUnit, kSteps), 1);
   knob->setValue(7);
   EXPECT_EQ(effectValue(kUnit, kSteps), 7);
+  // Off at the minimum: a value past the maximum is held there, not taken as off.
+  knob->setValue(11);
+  EXPECT_FALSE(knob->isOff());
+  EXPECT_EQ(knob->value(), 10);
 
   // Off after the arc's end, at the maximum.
   knob->setOffDegree(145);
@@ -149,9 +153,14 @@ TEST_F(DialSwitchTest, AnOffValueOutsideTheRangeIsTheKnobsAlone) {
   EXPECT_EQ(changed.last().at(0).toInt(), -1);
   EXPECT_TRUE(writes().empty()) << writes().front();
   EXPECT_EQ(effectValue(kUnit, kSteps), 0);
+  knob->setValue(-1);
+  EXPECT_EQ(changed.count(), 1) << "off again signals nothing";
   knob->addLine();
   EXPECT_FALSE(knob->isOff());
   EXPECT_EQ(knob->value(), 0);
+  // Back on the value the range still held: told all the same.
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed.last().at(0).toInt(), 0);
 }
 
 }  // namespace

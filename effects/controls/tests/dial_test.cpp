@@ -237,6 +237,16 @@ TEST_F(DialTest, TheLowEqTableShowsTheLastQAtPositionZeroAndWritesItBack) {
   EXPECT_EQ(stored(mem::kInputEQ, mem::kEQLowQ, 2), 44);
 }
 
+TEST_F(DialTest, TheFortyTableHoldsTheKnobAtForty) {
+  CDialHighPrecision dial;
+  dial.setTblLookup(CDialHighPrecision::kMax40);
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 30);
+  api->assignServerChannel(&dial, kUnit);
+  EXPECT_EQ(dial.maxValue(), 40);
+  EXPECT_EQ(dial.value(), 30);
+}
+
 TEST_F(DialTest, ATableOnAWiderRangeStaysInsideTheTable) {
   // An EQ table on a parameter of 0..100: values past the table's end read its last entry.
   CDialHighPrecision dial;
@@ -342,6 +352,10 @@ TEST_F(DialTest, WheelAndKeysStepTheValue) {
     wheel(&dial, t.delta);
     EXPECT_EQ(dial.value(), t.value) << t.delta;
   }
+  // A sideways turn steps it too.
+  wheel(&dial, -120, Qt::Horizontal);
+  EXPECT_EQ(dial.value(), 51);
+  wheel(&dial, 120, Qt::Horizontal);
   const struct {
     int key, value;
   } keys[] = {{Qt::Key_Left, 51},    {Qt::Key_Down, 50}, {Qt::Key_Right, 51},
