@@ -163,4 +163,16 @@ TEST_F(DialSwitchTest, AnOffValueOutsideTheRangeIsTheKnobsAlone) {
   EXPECT_EQ(changed.last().at(0).toInt(), 0);
 }
 
+TEST_F(DialSwitchTest, AnOffValueAboveTheRangeIsTheKnobsAloneToo) {
+  const auto knob = boundSwitch(10, 11);
+  knob->setOffDegree(145);
+  QSignalSpy changed(knob.get(), &CDialSwitch::valueChanged);
+  knob->addLine();
+  EXPECT_TRUE(knob->isOff());
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.last().at(0).toInt(), 11);
+  EXPECT_TRUE(writes().empty()) << writes().front();
+  EXPECT_EQ(effectValue(kUnit, kSteps), 10);
+}
+
 }  // namespace

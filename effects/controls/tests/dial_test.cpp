@@ -414,6 +414,12 @@ TEST_F(DialTest, ADragTurnsTheKnobAndShiftTurnsItFinely) {
 
   // Shift without highPrecision is a normal drag; with it, a quarter of the turn.
   dial.setValue(50);
+  press(&dial, around(dial, 0, 20), Qt::LeftButton, Qt::ShiftModifier);
+  sendMouse(&dial, QEvent::MouseMove, around(dial, 40, 400), Qt::NoButton, Qt::LeftButton,
+            Qt::ShiftModifier);
+  EXPECT_EQ(dial.value(), 65);
+  release(&dial, around(dial, 40, 400));
+  dial.setValue(50);
   dial.setHighPrecision(true);
   press(&dial, around(dial, 0, 20), Qt::LeftButton, Qt::ShiftModifier);
   sendMouse(&dial, QEvent::MouseMove, around(dial, 40, 400), Qt::NoButton, Qt::LeftButton,
