@@ -229,6 +229,12 @@ TEST(FaderImagesPointer, RightPressesDoNothingAndEveryCountedPressIsReleased) {
   release(fader.get(), QPoint(6, 155));
   EXPECT_EQ(fader->value(), held);
   EXPECT_EQ(fader->stateCounter(), 0);
+  // A second press of a button still held counts once; its release takes it back.
+  press(fader.get(), QPoint(6, 150));
+  press(fader.get(), QPoint(6, 150));
+  EXPECT_EQ(fader->stateCounter(), 1);
+  release(fader.get(), QPoint(6, 150));
+  EXPECT_EQ(fader->stateCounter(), 0);
 }
 
 TEST(FaderImagesPointer, AClickOnTheThumbKeepsAValueBetweenItsPixels) {
