@@ -104,6 +104,8 @@ TEST(FaderImagesSettings, TheValueChoosesItsFrameAndAVerticalFadersMaximumIsAtTh
   across.setValue(100);
   EXPECT_EQ(faceColour(across), frameColour(31));
   EXPECT_EQ(across.sliderStart(), across.available()) << "the maximum at the right";
+  across.setValue(50);
+  EXPECT_EQ(faceColour(across), frameColour(15)) << "31 frames' share of the value";
 }
 
 // Ranges and strips that divide by nothing show the first frame.
@@ -171,6 +173,14 @@ TEST(FaderImagesPointer, AShiftDragStepsAQuarterOfAValuePerPixelEveryMove) {
   EXPECT_EQ(fader->value(),
             127 - TRangeControl(0, 127, 1, 10, 0).valueFromPosition(30 - grabOffset, 142));
   release(fader.get(), QPoint(grip.x(), 30));
+  // After the release Shift moves nothing.
+  const int left = fader->value();
+  sendMouse(fader.get(), QEvent::MouseMove, QPoint(grip.x(), 10), Qt::NoButton, Qt::NoButton,
+            Qt::ShiftModifier);
+  sendMouse(fader.get(), QEvent::MouseMove, QPoint(grip.x(), 5), Qt::NoButton, Qt::NoButton,
+            Qt::ShiftModifier);
+  EXPECT_EQ(fader->value(), left);
+  EXPECT_FALSE(fader->fineDragActive());
 }
 
 // Drags over ranges and tracks that divide by nothing change nothing.
@@ -282,6 +292,8 @@ TEST(FaderImagesKeys, OneNotchIsOneValueAndKeysStepAlongTheFader) {
   EXPECT_EQ(CFaderImages::wheelAccumulator(), 0.0f);
   wheel(b.get(), 120, Qt::Horizontal, QPoint(-5, -5));
   EXPECT_EQ(b->value(), 51) << "a turn across the fader, outside it";
+  wheel(b.get(), 120, Qt::Horizontal, QPoint(6, 60));
+  EXPECT_EQ(b->value(), 52) << "a turn across the fader, over it";
 
   const struct {
     int key, value;
