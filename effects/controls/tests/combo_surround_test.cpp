@@ -145,6 +145,21 @@ TEST_F(ComboBoxTest, AnImageOfFewerRowsHasFewerItems) {
   combo->setFocus();
   for (int i = 0; i < 3; ++i) QTest::keyClick(combo, Qt::Key_Down);
   EXPECT_EQ(combo->currentItem(), 1) << "not past the last of two items";
+  open();
+  EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(ComboBoxTest, EachRowOfTheListEndsAtItsLastPixel) {
+  open();
+  const struct {
+    int y, row;
+  } cases[] = {{0, 0}, {11, 0}, {12, 1}, {23, 1}, {24, 2}, {35, 2}, {36, -1}};
+  for (auto c : cases) {
+    QMouseEvent over(QEvent::MouseMove, QPointF(5, c.y), QPointF(), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list, &over);
+    EXPECT_EQ(list->current(), c.row) << "at " << c.y;
+  }
 }
 
 TEST_F(ComboBoxTest, TheOpenListMarksTheChosenItem) {
