@@ -268,6 +268,12 @@ TEST_F(RadioFocusTest, ArrowKeysMoveTheFocusToTheNearestButtonAndSwitchItOn) {
   EXPECT_EQ(focused(), buttons[3]);
   EXPECT_FALSE(buttons[3]->isChecked());
   EXPECT_EQ(effectValue(kUnit, kMode), 9);
+  // Radio buttons move the on state even in a group that is not exclusive.
+  group->setExclusive(false);
+  buttons[3]->setChecked(true);
+  QTest::keyClick(focused(), Qt::Key_Right);
+  ASSERT_EQ(focused(), buttons[4]);
+  EXPECT_TRUE(buttons[4]->isChecked());
 }
 
 }  // namespace
