@@ -134,6 +134,10 @@ TEST_F(EditDigitEntryTest, DigitsEnterFromTheRightAndReturnCommits) {
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_FALSE(field->isEditing());
   EXPECT_EQ(field->value(), 271);
+  // The next entry starts afresh: its first digit stands alone.
+  startEntry();
+  EXPECT_EQ(typeDigits(QStringLiteral("5")), std::vector<QString>{QStringLiteral("005")});
+  QTest::keyClick(field, Qt::Key_Escape);
 }
 
 TEST_F(EditDigitEntryTest, BackspaceDropsTheLastDigitAndEscapeKeepsTheValue) {
