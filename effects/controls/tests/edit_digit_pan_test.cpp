@@ -234,6 +234,9 @@ TEST(EditPanTexts, TheCentrePictureReplacesTheTextCentredInTheField) {
   field.show();
   const QImage face = rgb(field.grab());
   EXPECT_EQ(face.copy(3, 1, 26, 9), rgb(centre)) << "centred whatever the display says";
+  // Off the centre the text shows.
+  field.setValue(70);
+  EXPECT_NE(rgb(field.grab()).copy(3, 1, 26, 9), rgb(centre));
 }
 
 struct PanParseCase {

@@ -48,6 +48,13 @@ TEST(EditSliderDrag, TwoPixelsALineStepAndShiftAQuarterAsFast) {
   auto plain = fieldAt(50);
   plain->setHighPrecision(false);
   EXPECT_EQ(dragUp(*plain, 50, 10, true), 55) << "Shift is no fine drag without highPrecision";
+  // Measured from the press, wherever in the field it was.
+  auto high = fieldAt(50);
+  sendMouse(high.get(), QEvent::MouseButtonPress, {50, 4}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(high->value(), 50);
+  sendMouse(high.get(), QEvent::MouseMove, {50, 0}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(high->value(), 52);
+  sendMouse(high.get(), QEvent::MouseButtonRelease, {50, 0}, Qt::LeftButton, Qt::NoButton);
 }
 
 struct ModeCase {
@@ -157,6 +164,11 @@ TEST(EditSliderKeys, HomeEndArrowsAndPagesStepAndLeftAndRightPassOn) {
     EXPECT_EQ(field->value(), s.value) << s.key;
     EXPECT_EQ(key.isAccepted(), s.key != Qt::Key_Left && s.key != Qt::Key_Right) << s.key;
   }
+  // A divisor of one steps by the steps, not by time.
+  auto units = fieldAt(50);
+  units->setRangeDiv(1);
+  units->addLine();
+  EXPECT_EQ(units->value(), 51);
   // Steps stop at the user sub-range.
   field->setValue(58);
   field->setMinSliderValue(40);

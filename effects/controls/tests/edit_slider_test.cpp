@@ -59,6 +59,15 @@ TEST(EditSliderTexts, TheNumberInItsFormatThenTheUnit) {
   }
 }
 
+TEST(EditSliderTexts, ATableTextWaitsForTheModel) {
+  CEditSlider field;
+  field.setValue(12);
+  const QString before = field.valueText();
+  field.setUseTableId(true);
+  field.setValue(13);
+  EXPECT_EQ(field.valueText(), before) << "no model, no table text";
+}
+
 TEST(EditSliderTexts, TheSameFormatAgainChangesNothing) {
   CEditSlider field;
   field.setFormatLabel(QStringLiteral("%0.2f"));
