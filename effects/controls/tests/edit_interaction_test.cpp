@@ -376,10 +376,13 @@ TEST_F(EditSliderEditorTest, AFieldDeletedWhileEditingCommitsNothing) {
   EXPECT_TRUE(elsewhere->isVisible());
 }
 
-TEST_F(EditSliderEditorTest, TheEditorTakesTheFieldsLength) {
+TEST_F(EditSliderEditorTest, TheEditorTakesTheFieldsLengthAndItsDisplayRectangle) {
   field->setMaxLength(5);
+  field->setDisplay(QRect(10, 2, 44, 12));
   openEditor();
   EXPECT_EQ(field->editor()->maxLength(), 5);
+  EXPECT_EQ(field->editor()->geometry().topLeft(), QPoint(10, 2));
+  EXPECT_EQ(field->editor()->height(), 12);
 }
 
 TEST_F(EditSliderEditorTest, ReturnOnTheUnchangedTextKeepsTheValue) {

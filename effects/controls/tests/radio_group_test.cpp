@@ -9,6 +9,7 @@
 #include <memapi/param_info.h>
 
 #include <QDataStream>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -274,6 +275,16 @@ TEST_F(RadioFocusTest, ArrowKeysMoveTheFocusToTheNearestButtonAndSwitchItOn) {
   QTest::keyClick(focused(), Qt::Key_Right);
   ASSERT_EQ(focused(), buttons[4]);
   EXPECT_TRUE(buttons[4]->isChecked());
+  // The keys of another group's button are that group's.
+  auto* other = new CButtonGroup(window.get());
+  other->setGeometry(0, 60, 100, 20);
+  auto* stranger = new QRadioButton(other);
+  stranger->show();
+  other->show();
+  stranger->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), stranger);
+  group->moveFocus(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), stranger);
 }
 
 }  // namespace
