@@ -70,6 +70,7 @@ TEST(RadioButtonImagesFrames, BelowThreeFramesAReleaseEndsThePressAtOnce) {
   EXPECT_TRUE(three.isClickPending()) << "the pressed frame stays for the click delay";
   EXPECT_EQ(three.currentFrame(), 1);
   press(&three, {5, 5});  // ignored during the delay
+  EXPECT_FALSE(three.isDown());
   EXPECT_TRUE(runUntil([&] { return !three.isClickPending(); }));
   EXPECT_EQ(three.currentFrame(), 2);
 }
