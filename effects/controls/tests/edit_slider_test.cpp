@@ -275,6 +275,18 @@ TEST_F(EditSliderTest, AReferListLeavesTheParametersToTheEditor) {
   EXPECT_EQ(second.param, kDepth);
   EXPECT_EQ(second.value, 61);
   EXPECT_TRUE(writes().empty()) << writes().front();
+  // The memory API's copy action carries the same records.
+  QByteArray acted;
+  {
+    QDataStream out(&acted, QIODevice::WriteOnly);
+    field->process(reinterpret_cast<const UINT8*>(&out), TMemProxyBasic::kCopy, 0);
+  }
+  QDataStream actedIn(acted);
+  const TParamInfoReader firstActed(&actedIn);
+  const TParamInfoReader secondActed(&actedIn);
+  ASSERT_TRUE(firstActed.valid() && secondActed.valid());
+  EXPECT_EQ(firstActed.param, kRate);
+  EXPECT_EQ(secondActed.value, 61);
 
   // A new list replaces the notifiers of the old one.
   QPointer<CSimpleNotifier> old = field->referNotifiers().front();
