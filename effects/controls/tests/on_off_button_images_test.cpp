@@ -340,6 +340,12 @@ TEST_F(OnOffButtonImagesTest, APairedKeyBlinksWhileItsPartnerIsSelected) {
   settle();
   EXPECT_FALSE(key->blinking());
   EXPECT_EQ(shownFrame(*key, 3), 0);
+  // The key of a channel that is not paired never blinks.
+  auto single = makeSelectKey(7);
+  EXPECT_FALSE(single->pairMode());
+  api->setCurrentChannel(6);
+  settle();
+  EXPECT_FALSE(single->blinking());
   TMemAPIBasic::setDurations(saved);
 }
 
