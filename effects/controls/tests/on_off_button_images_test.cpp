@@ -326,6 +326,9 @@ TEST_F(OnOffButtonImagesTest, APairedKeyBlinksWhileItsPartnerIsSelected) {
   auto key = makeSelectKey(5);
   EXPECT_TRUE(key->pairMode());
   EXPECT_FALSE(key->blinking());
+  api->setCurrentChannel(5);
+  settle();
+  EXPECT_FALSE(key->blinking()) << "its own channel selected: lit, not blinking";
   api->setCurrentChannel(4);
   settle();
   EXPECT_TRUE(key->blinking());

@@ -58,6 +58,7 @@ TEST(ToggleControlRegions, TheRegionOfAPointAlongTheSwitchsAxis) {
       {h, 3, 1, false, inner, {24, 5}, 2},
       {v, 3, 1, false, inner, {5, 5}, 2},
       {v, 3, 1, false, inner, {5, 24}, 0},
+      {v, 3, 1, false, inner, {5, 7}, 2},
       // Two categories of three frames: a reversed region stays within its category.
       {h, 6, 2, true, none, {0, 5}, 2},
       {h, 6, 2, true, none, {29, 5}, 0},
