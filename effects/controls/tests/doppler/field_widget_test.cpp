@@ -92,6 +92,13 @@ TEST_F(FieldWidgetTest, TheRealPicturesAreSlicedIntoTheirPatternsLabelsAndFrames
       EXPECT_EQ(field->getHandlePixmap(t, pressed).size(), Field::HandlePixmapPatternSize);
   EXPECT_EQ(field->getPointsPixmap(Field::PointListener, true).size(), Field::PointsPixmapPatternSize);
   EXPECT_EQ(field->getBGPixmap(10).size(), QSize(247, 239));
+  // Each label, pattern and look is its own slice of the strip.
+  EXPECT_NE(field->getUnitPixmap(25.0).toImage(), field->getUnitPixmap(1600.0).toImage());
+  EXPECT_NE(field->getBGPixmap(0).toImage(), field->getBGPixmap(10).toImage());
+  EXPECT_NE(field->getHandlePixmap(Field::HandleOffset, true).toImage(),
+            field->getHandlePixmap(Field::HandleOffset, false).toImage());
+  EXPECT_NE(field->getPointsPixmap(Field::PointListener, true).toImage(),
+            field->getPointsPixmap(Field::PointListener, false).toImage());
 }
 
 // Before the editor sets a zoom the field maps at the smallest area, not through a factor of 0.
