@@ -102,6 +102,21 @@ TEST_F(FieldWidgetTest, TheRealPicturesAreSlicedIntoTheirPatternsLabelsAndFrames
 }
 
 // Before the editor sets a zoom the field maps at the smallest area, not through a factor of 0.
+// The movement counts the frames of the time reference; a field bound to no unit computes for
+// itself and touches no unit's queue.
+TEST_F(FieldWidgetTest, TheMovementCountsTheReferencesFramesAndAnUnboundFieldKeepsToItself) {
+  storeTimes(8 * kSecond, 10 * kSecond, 12 * kSecond);
+  storeFrames(4);
+  field->calcFieldArea();
+  EXPECT_EQ(AutoDopplerHelpers::getSoundSourcePosBuffer(kUnit).size(), 101u) << "25 a second";
+  const auto firstUnit = AutoDopplerHelpers::getSoundSourcePosBuffer(0);
+  const auto revision = AutoDopplerHelpers::soundSourcePosRevision(0);
+  CAutoDopplerField unbound(nullptr, "unbound");
+  unbound.calcFieldArea();
+  EXPECT_EQ(AutoDopplerHelpers::getSoundSourcePosBuffer(0), firstUnit);
+  EXPECT_EQ(AutoDopplerHelpers::soundSourcePosRevision(0), revision);
+}
+
 TEST_F(FieldWidgetTest, AFreshFieldMapsAtTheSmallestArea) {
   const Field fresh;
   EXPECT_EQ(fresh.zoomFactor(), 64);
