@@ -9,7 +9,9 @@
 #include "synchronization.h"
 #include "system_setup.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -95,6 +97,53 @@ TEST_F(DialogFormTest, AGroupBoxHoldsItsRowsInAColumnAtItsTop) {
                 QStringLiteral("box2Layout"))),
             nullptr)
       << "the first box setting holds";
+}
+
+// Grid places with and without spans, for widgets, layouts and spacers; margins on every side;
+// size limits; a caption's key taken away, and a key that reads as none refused.
+TEST_F(DialogFormTest, RowsTakeTheirPlacesSizesAndKeys) {
+  const FormRow rows[] = {
+      {"grid1", "grid", "", "", "", "margin=7"},
+      {"wide", "QLabel", "grid1", "0,0,1,2", "W", ""},
+      {"one", "QLabel", "grid1", "1,0", "O", ""},
+      {"inner", "hbox", "grid1", "1,1,2,1", "", ""},
+      {"spacer1", "spacer", "grid1", "3,1", "", "size=10,20"},
+      {"sized", "QLabel", "grid1", "4,0", "", "min=10,20 max=30,40"},
+      {"keyless", "QPushButton", "grid1", "5,0", "&Go", "shortcut=none"},
+      {"badkey", "QPushButton", "grid1", "6,0", "X", "shortcut=Gibberish"},
+      {"tooMany", "QLabel", "grid1", "7,0", "", "min=1,2,3"},
+      {"boxed", "QLabel", "inner", "0,0", "", ""},
+      {"inRow", "QLabel", "inner", "", "", ""},
+  };
+  QDialog form;
+  DialogFormBuilder builder(form);
+  builder.build(rows);
+  builder.applyTexts(rows, "Test");
+  EXPECT_EQ(builder.problems(), (QStringList{"badkey: shortcut=Gibberish", "tooMany: min=1,2,3",
+                                             "boxed: place 0,0 in a box layout"}));
+  auto* grid = qobject_cast<QGridLayout*>(form.findChild<QLayout*>(QStringLiteral("grid1")));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->contentsMargins(), QMargins(7, 7, 7, 7));
+  const auto placeOf = [grid](QLayoutItem* item) {
+    int r = -1, c = -1, rs = 0, cs = 0;
+    const int i = grid->indexOf(item);
+    if (i >= 0) grid->getItemPosition(i, &r, &c, &rs, &cs);
+    return QList<int>{r, c, rs, cs};
+  };
+  EXPECT_EQ(placeOf(grid->itemAt(grid->indexOf(builder.widget(QStringLiteral("wide"))))), QList<int>({0, 0, 1, 2}));
+  EXPECT_EQ(placeOf(grid->itemAt(grid->indexOf(builder.widget(QStringLiteral("one"))))), QList<int>({1, 0, 1, 1}));
+  EXPECT_EQ(placeOf(form.findChild<QLayout*>(QStringLiteral("inner"))), QList<int>({1, 1, 2, 1}));
+  auto* row = qobject_cast<QBoxLayout*>(form.findChild<QLayout*>(QStringLiteral("inner")));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->direction(), QBoxLayout::LeftToRight);
+  EXPECT_GE(row->indexOf(builder.widget(QStringLiteral("inRow"))), 0);
+  QLayoutItem* spacer = grid->itemAtPosition(3, 1);
+  ASSERT_NE(spacer, nullptr);
+  EXPECT_NE(spacer->spacerItem(), nullptr);
+  const QWidget* sized = builder.widget(QStringLiteral("sized"));
+  EXPECT_EQ(sized->minimumSize(), QSize(10, 20));
+  EXPECT_EQ(sized->maximumSize(), QSize(30, 40));
+  EXPECT_TRUE(builder.get<QPushButton>("keyless")->shortcut().isEmpty());
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST_F(PatchEditor, TheInsertGridsFollowEachOther) {
   grid(4).matrixCanvas()->moveToVLineCursor(3);
   grid(4).matrixCanvas()->moveLineCursor(0, 2, true);
   EXPECT_EQ(grid(3).common().rowCursor, grid(4).common().rowCursor);
+  EXPECT_EQ(grid(3).common().colCursor, -1) << "the following grid shows a row only";
 }
 
 TEST_F(PatchEditor, AutoSetupAsksAndNoWritesNothing) {
@@ -111,6 +112,7 @@ TEST_F(PatchEditor, AutoSetupAsksAndNoWritesNothing) {
   prompter->answer(1);
   clickButton("autoSetupOutputButton");
   settle();
+  EXPECT_TRUE(grid(2).hasFocus()) << "the output grid takes the focus";
   EXPECT_EQ(prompter->questions().size(), 2u);
   EXPECT_TRUE(transport->messages().empty()) << "nothing was sent";
   EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 16),
@@ -119,6 +121,31 @@ TEST_F(PatchEditor, AutoSetupAsksAndNoWritesNothing) {
   clickButton("autoSetupInputButton");
   EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 32), 121);
   EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 16), 41);
+}
+
+TEST_F(PatchEditor, EachAllClearButtonClearsItsOwnGrid) {
+  open();
+  editorStores(mem::kChannelInput, mem::kChannelIn, 0, 5);
+  editorStores(mem::kSlotOutput, mem::kSlotOut1, 0, 7);
+  settle();
+  TScriptedPrompter* prompter = scriptPrompter();
+  prompter->answer(0);
+  clickButton("allClearOutputButton");
+  EXPECT_EQ(stored(mem::kSlotOutput, mem::kSlotOut1, 0), 0);
+  EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 0), 5);
+  prompter->answer(0);
+  clickButton("allClearInputButton");
+  EXPECT_EQ(stored(mem::kChannelInput, mem::kChannelIn, 0), 0);
+}
+
+TEST_F(PatchEditor, LibraryButtonsShowTheirPressedPictureWhenOn) {
+  open();
+  for (const char* name : {"cOnOffButton3", "cOnOffButton6", "io_open_outpatch_library"}) {
+    auto* button = qobject_cast<COnOffButton*>(editor->widget(QLatin1String(name)));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->onState().toImage(), button->trackingState().toImage()) << name;
+    EXPECT_NE(button->onState().toImage(), button->offState().toImage()) << name;
+  }
 }
 
 TEST_F(PatchEditor, APairingChangeReachesAllFiveGrids) {
@@ -169,6 +196,29 @@ TEST_F(PatchEditor, SettingsTheFormCannotApplyAreReported) {
             (QStringList{"two: images=a.png/b.png", "four: images=a.png/b.png/c.png/d.png",
                          "font2: font=2", "strong: focus=strong", "bare: scaledContents",
                          "enum: vScrollBarSw=Sometimes"}));
+}
+
+// What the settings the builder applies do to their widget.
+TEST_F(PatchEditor, SettingsReachTheirWidgets) {
+  const patchform::FormRow rows[] = {
+      {"f1", "QLabel", "", 0, 0, 10, 10, "font=1"},
+      {"f3", "QLabel", "", 0, 0, 10, 10, "font=3"},
+      {"coloured", "COnOffButton", "", 0, 0, 38, 14, "fg=10,20,30 bg=200,210,220"},
+      {"push", "COnOffButton", "", 0, 0, 38, 14, "pushbutton"},
+  };
+  QWidget form;
+  patchform::PatchFormBuilder builder(form);
+  builder.build(rows);
+  EXPECT_TRUE(builder.problems().isEmpty()) << builder.problems().join(QLatin1Char('\n')).toStdString();
+  EXPECT_NE(builder.widget(QStringLiteral("f1"))->font().family(),
+            builder.widget(QStringLiteral("f3"))->font().family());
+  const QPalette p = builder.widget(QStringLiteral("coloured"))->palette();
+  EXPECT_EQ(p.color(QPalette::ButtonText), QColor(10, 20, 30));
+  EXPECT_EQ(p.color(QPalette::Button), QColor(200, 210, 220));
+  EXPECT_TRUE(builder.widget(QStringLiteral("coloured"))->autoFillBackground());
+  auto* push = qobject_cast<COnOffButton*>(builder.widget(QStringLiteral("push")));
+  ASSERT_NE(push, nullptr);
+  EXPECT_FALSE(push->isCheckable()) << "a push button is no toggle";
 }
 
 TEST_F(PatchEditor, RepeatedInitialisationRegistersOnce) {

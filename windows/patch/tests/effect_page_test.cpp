@@ -50,6 +50,49 @@ class EffectPage : public PatchFixture {
   SorvikPatchEffect* fx = nullptr;
 };
 
+// A destination number to its route, at the first and last line of every row and one past.
+TEST(EffectRoutes, DestinationNumbersReachEveryRowsLastLine) {
+  using effectpage::routeOf;
+  const struct {
+    bool effectInputs;
+    int d;
+    bool found;
+    int element, param, channel;
+  } cases[] = {
+      {false, 0, true, mem::kChannelInput, 0, 0},
+      {false, 95, true, mem::kChannelInput, 0, 95},
+      {false, 96, true, mem::kChannelInsertInput, 0, 0},
+      {false, 219, true, mem::kMatrixInsertInput, 0, 7},
+      {false, 220, true, mem::kStereoInsertInput, 0, 0},
+      {false, 221, true, mem::kStereoInsertInput, 0, 1},
+      {false, 222, false, 0, 0, 0},
+      {true, 221, false, 0, 0, 0},
+      {true, 222, true, mem::kEffectInput, 0, 0},
+      {true, 229, true, mem::kEffectInput, 7, 0},
+      {true, 237, true, mem::kEffectInput, 7, 1},
+      {true, 238, true, mem::kEffectInput, 0, 2},
+      {true, 249, true, mem::kEffectInput, 1, 7},
+      {true, 250, false, 0, 0, 0},
+  };
+  for (auto c : cases) {
+    effectpage::TRoute r{};
+    const bool found = c.effectInputs
+                           ? routeOf(effectpage::table_effIn_element(), effectpage::kEffectInFirstNumber, c.d, r)
+                           : routeOf(effectpage::table_effOut_element(), 0, c.d, r);
+    ASSERT_EQ(found, c.found) << c.d;
+    if (!found) continue;
+    EXPECT_EQ(r.element, c.element) << c.d;
+    EXPECT_EQ(r.param, c.param) << c.d;
+    EXPECT_EQ(r.channel, c.channel) << c.d;
+  }
+}
+
+// An output's effect-input source and back: the two tables are each other's inverse.
+TEST(EffectRoutes, OutputAndEffectSourceTablesAreInverse) {
+  for (int f = 0; f < effectpage::kFxInSources; ++f)
+    EXPECT_EQ(effectpage::table_index2fxout[size_t(effectpage::table_fxout2index[size_t(f)])], f) << f;
+}
+
 TEST_F(EffectPage, TheMapsAndTheirConfirmationIds) {
   EXPECT_TRUE(fx->buildProblems().isEmpty()) << fx->buildProblems().join(QLatin1Char('\n')).toStdString();
   const QList<int> outCodes = {121, 122, 129, 130, 137, 138, 139, 140};
@@ -69,6 +112,8 @@ TEST_F(EffectPage, PickingCh5PatchesItAndReleasesTheOutputEverywhereElse) {
   consoleStores(mem::kChannelInsertInput, 0, 3, 121);
   consoleStores(mem::kEffectInput, mem::kEffectIn3, 1, 139);  // unit 1 output 1 as an effect input
   consoleStores(mem::kEffectInput, mem::kEffectIn4, 1, 140);  // another output's: stays
+  consoleStores(mem::kChannelInput, mem::kChannelIn, 95, 121);  // the last channel of a row
+  consoleStores(mem::kStereoInsertInput, 0, 1, 121);
   settle();
   pick(output(121), 5);  // "CH5"
   EXPECT_EQ(output(121).text(), QStringLiteral("CH5"));
@@ -77,6 +122,8 @@ TEST_F(EffectPage, PickingCh5PatchesItAndReleasesTheOutputEverywhereElse) {
   EXPECT_EQ(routed(mem::kChannelInsertInput, 0, 3), 0);
   EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn3, 1), 0);
   EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn4, 1), 140);
+  EXPECT_EQ(routed(mem::kChannelInput, 0, 95), 0);
+  EXPECT_EQ(routed(mem::kStereoInsertInput, 0, 1), 0);
   EXPECT_EQ(holders(121, 139), 1);
 }
 
@@ -101,6 +148,16 @@ TEST_F(EffectPage, APatchToAnEffectInputUsesTheEffectInputCode) {
   EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn1, 2), 141);
   fx->selectEffOut(0, &all);
   EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn1, 2), 0);
+  fx->selectEffOut(222 + 1, &all);  // the first effect input
+  EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn1, 0), 141);
+  EXPECT_EQ(routed(mem::kChannelInput, 0, 0), api->getIndParamDefault(mem::kChannelInput, 0, 0));
+  // The last output (code 148) feeds effect inputs as source 154.
+  consoleStores(mem::kEffectInput, mem::kEffectIn1, 0, 154);
+  settle();
+  ASSERT_EQ(routed(mem::kEffectInput, mem::kEffectIn1, 0), 154);
+  all.popupPosition = effectpage::kLastOutputCode - effectpage::kFirstOutputCode;
+  fx->selectEffOut(0, &all);
+  EXPECT_EQ(routed(mem::kEffectInput, mem::kEffectIn1, 0), 0);
   // An output that cannot feed an effect input writes nothing there.
   consoleStores(mem::kEffectInput, mem::kEffectIn1, 3, 0);
   settle();
@@ -130,6 +187,7 @@ TEST_F(EffectPage, AnOutputPickIsWrittenOnceAfterRepeatedInitialisation) {
 
 TEST_F(EffectPage, InputSelectorsAndListsFollowThePairing) {
   consoleStores(mem::kEffectInput, mem::kEffectIn2, 0, 14);
+  consoleStores(mem::kChannelInput, mem::kChannelIn, 16, 122);  // CH17
   settle();
   EXPECT_EQ(input(1).currentPosition(), input(1).positionOfValue(14));
   // Offered: none, AUX 1-8, CH INS OUT 1-32, bus and AUX insert outputs 1-8, stereo L and R.
@@ -143,6 +201,22 @@ TEST_F(EffectPage, InputSelectorsAndListsFollowThePairing) {
   EXPECT_EQ(std::abs(input(0).tableId()), 21);
   EXPECT_NE(output(121).labelList().value(2), unpaired) << "the paired table orders the channels";
   EXPECT_EQ(input(1).currentPosition(), input(1).positionOfValue(14));
+  // An output routed before the change shows its destination in the new list.
+  EXPECT_EQ(output(122).currentPosition(), output(122).positionOfValue(17));
+  EXPECT_EQ(output(122).text(), output(122).labelList().value(output(122).positionOfValue(17)));
+  EXPECT_EQ(output(122).text(), QStringLiteral("CH9")) << "channel 17 in the paired numbering";
+}
+
+TEST_F(EffectPage, SelectorsAndNamesTakeTheFormsLook) {
+  for (CPopup* selector : fx->effOutWidgets()) {
+    EXPECT_EQ(selector->columnsCount(), 8) << selector->objectName().toStdString();
+    EXPECT_EQ(selector->minimumSize(), selector->maximumSize()) << "a fixed size";
+    EXPECT_TRUE(selector->autoFillBackground());
+  }
+  for (QLabel* name : fx->effNameWidgets()) {
+    EXPECT_TRUE(name->autoFillBackground());
+    EXPECT_EQ(name->alignment(), Qt::AlignCenter);
+  }
 }
 
 TEST_F(EffectPage, UnitNamesComeFromTheEffectModel) {
@@ -154,6 +228,7 @@ TEST_F(EffectPage, UnitNamesComeFromTheEffectModel) {
   EXPECT_EQ(fx->effNameWidgets().value(1)->text(), expected);
   EXPECT_EQ(fx->effNameWidgets().value(2)->text(), QStringLiteral("Not Work !!"));
   EXPECT_EQ(SorvikPatchEffect::effectName(*api, 1), expected);
+
 }
 
 }  // namespace

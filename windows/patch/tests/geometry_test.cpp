@@ -56,8 +56,11 @@ TEST(PatchGeometry, MatrixSizeAndPixelSearchAgree) {
     EXPECT_EQ(c.pixelToIndexX(c.cellRight(i) - 1), i);
     EXPECT_EQ(c.pixelToIndexY(c.cellTop(i)), i);
     EXPECT_EQ(c.pixelToIndexY(c.cellBottom(i) - 1), i);
+    EXPECT_EQ(c.pixelToIndexX(c.cellRight(i)), i + 1);
+    EXPECT_EQ(c.pixelToIndexY(c.cellBottom(i)), i + 1);
   }
   EXPECT_EQ(c.pixelToIndexX(10000), 6);
+  EXPECT_EQ(c.pixelToIndexY(10000), 6) << "below the last row: no row";
   EXPECT_EQ(c.matrixHeight(), c.cellBottom(5));
 }
 

@@ -27,6 +27,9 @@ TEST(SwitchGuard, AnchoringFollowsTheParent) {
   loose.setGeometry(5, 6, 40, 14);
   parent.resize(500, 300);
   EXPECT_EQ(loose.pos(), QPoint(5, 6)) << "a guard anchored neither way stays";
+  loose.setAnchorBottom(true);
+  parent.resize(520, 330);
+  EXPECT_EQ(loose.pos(), QPoint(5, 330 - 14 - 10)) << "anchored at the bottom only";
 }
 
 TEST(SwitchGuard, TheTwoSizeRules) {

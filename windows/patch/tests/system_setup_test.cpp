@@ -114,6 +114,57 @@ TEST_F(SystemSetupTest, EveryListedPortHasItsEntryAndTheChosenOneIsStored) {
   }
 }
 
+// Without ports in use the stored ones are shown, each on its own side.
+TEST_F(SystemSetupTest, TheStoredPortsAreShownOnTheirOwnSides) {
+  PortTransport& ports = usePorts();
+  ports.inputs = {{"1;In A", kPortA}, {"2;In B", kPortB}};
+  ports.outputs = {{"3;Out A", kPortA}, {"4;Out B", kPortB}};
+  setPref(Prefs::kInputPortId, kPortA.toString());
+  setPref(Prefs::kOutputPortId, kPortB.toString());
+  const Shown shown = run({}, true);
+  EXPECT_EQ(shown.currentInput, 1);
+  EXPECT_EQ(shown.currentOutput, 2);
+  // Ports the host no longer lists are kept each on its own side.
+  ports.inputs.clear();
+  ports.outputs.clear();
+  setPref(Prefs::kInputPortId, kGone.toString());
+  setPref(Prefs::kOutputPortId, kPortC.toString());
+  (void)ports.selectPorts(QUuid(), QUuid());
+  run({}, true);
+  EXPECT_EQ(pref(Prefs::kInputPortId).toString(), kGone.toString());
+  EXPECT_EQ(pref(Prefs::kOutputPortId).toString(), kPortC.toString());
+}
+
+// A transport whose port selection stores ports of its own in the preferences.
+class StoringPorts : public PortTransport {
+ public:
+  explicit StoringPorts(TSystemPreferences& prefs) : m_prefs(prefs) {}
+  long selectPorts(const QUuid& input, const QUuid& output) override {
+    QVariant gone(kGone.toString());
+    (void)m_prefs.setProperty(Prefs::kInputPortId, gone);
+    (void)m_prefs.setProperty(Prefs::kOutputPortId, gone);
+    return PortTransport::selectPorts(input, output);
+  }
+
+ private:
+  TSystemPreferences& m_prefs;
+};
+
+TEST_F(SystemSetupTest, TheUsersPortsAreStoredWhateverTheSelectionStored) {
+  auto* ports = new StoringPorts(api->preferences());
+  api->assignTransport(ports);
+  transport = ports;
+  ports->inputs = {{"3;Desk<[Inp]>", kPortA}};
+  ports->outputs = {{"4;Desk<[Out]>", kPortB}};
+  run([&](QDialog& d) {
+    inputs(d)->setCurrentIndex(1);
+    outputs(d)->setCurrentIndex(1);
+  }, true);
+  EXPECT_EQ(ports->selectedInput(), kPortA);
+  EXPECT_EQ(pref(Prefs::kInputPortId).toString(), kPortA.toString());
+  EXPECT_EQ(pref(Prefs::kOutputPortId).toString(), kPortB.toString());
+}
+
 // A port in use or stored that the host no longer lists shows as the last entry "N/A - " with
 // its stored name, or its id without one, and stays chosen on OK; "Not Assigned" releases it.
 TEST_F(SystemSetupTest, APortTheHostNoLongerListsIsKeptUntilAnotherIsChosen) {

@@ -115,6 +115,49 @@ TEST_F(PatchTables, DirectOutAndInsertLayouts) {
   EXPECT_EQ(insertOut.valueToCell(0, 12, true), -1);
 }
 
+// A mask on columns 3-4 of rows 1-2 and a blank cell at column 6 of the same rows: read with
+// the rows as destinations, and with the columns as destinations (vertical).
+TEST(PatchCellGrammar, RectanglesReachTheirLastLineOnBothAxes) {
+  TCellTable t;
+  t.parse({QStringLiteral("MASK;3;1;2;2"), QStringLiteral("BLANK;6;1;1;2")}, nullptr);
+  const struct {
+    bool vertical;
+    int d, value, cell;
+  } cases[] = {
+      {false, 1, 3, -1}, {false, 1, 4, -1}, {false, 2, 4, -1},  // the last row and value masked
+      {false, 2, 5, 3},  {false, 2, 8, 7},                      // after the mask, past the blank
+      {false, 3, 4, 4},  {false, 0, 8, 8},                      // rows outside the rectangles
+      {true, 4, 2, -1},  {true, 4, 1, -1}, {true, 3, 3, 1},     // columns 3-4, values 1-2
+      {true, 5, 2, 2},
+  };
+  for (auto c : cases)
+    EXPECT_EQ(t.valueToCell(c.d, c.value, c.vertical), c.cell)
+        << c.vertical << " " << c.d << "/" << c.value;
+}
+
+// A segment's lines run through its parameters first, from the address's own parameter.
+TEST(PatchCellGrammar, SegmentsCountParametersFromTheirFirst) {
+  QStringList asked;
+  TCellTable t;
+  t.parse({QStringLiteral("2;3;E%1;5;1"), QStringLiteral("0;2;F%1;4;2")},
+          [&](const QString& address, int& g, int& p) {
+            asked << address;
+            g = 9;
+            p = address.startsWith(QLatin1Char('F')) ? 3 : 6;
+            return true;
+          });
+  EXPECT_EQ(asked, QStringList({"E5", "F4"})) << "%1 becomes the parameter number";
+  const struct {
+    int d, param, channel;
+  } cases[] = {{0, 6, 2}, {2, 6, 4}, {3, 3, 0}, {4, 4, 0}, {5, 3, 1}, {6, 4, 1}};
+  for (auto c : cases) {
+    const TDestination r = t.calculateRealIndex(c.d);
+    EXPECT_EQ(r.element, 9) << c.d;
+    EXPECT_EQ(r.param, c.param) << c.d;
+    EXPECT_EQ(r.channel, c.channel) << c.d;
+  }
+}
+
 TEST(PatchCellGrammar, EntriesWithTooFewFieldsAreSkipped) {
   TCellTable t;
   t.parse({QStringLiteral("MASK;1;0;2"), QStringLiteral("MASK;4;0;2;9"), QStringLiteral("BLANK;1;2"),

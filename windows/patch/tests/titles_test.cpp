@@ -10,6 +10,8 @@
 
 #include <widgets/name_editor.h>
 
+#include <QPainter>
+
 namespace patchtest {
 namespace {
 
@@ -28,6 +30,40 @@ class PatchTitles : public PatchFixture {
       for (int i = 0; i < e.count; ++i) out << e.label + lineLabel(api.get(), e, i, pair0, pair1, columns);
     return out;
   }
+  // Whether the number band of row r shows text: a pixel unlike the band's background.
+  static bool hasText(const QImage& shot, const CPatchCommon& c, int r) {
+    const QColor background(shot.pixel(2, c.cellTop(r) + 1));
+    for (int y = c.cellTop(r); y < c.cellTop(r) + c.cellSize; ++y)
+      for (int x = 2; x < c.rowTitle1Width; ++x)
+        if (QColor(shot.pixel(x, y)) != background) return true;
+    return false;
+  }
+  // The number band of row r, and the same band drawn with text alone in the band's colours.
+  static QImage band(const QImage& shot, const CPatchCommon& c, int r) {
+    return shot.copy(1, c.cellTop(r), c.rowTitle1Width, c.cellSize);
+  }
+  static QImage drawn(const QImage& like, const QFont& font, const QString& text) {
+    const QColor background(like.pixel(1, 1));
+    QColor ink = background;
+    int farthest = -1;
+    for (int y = 0; y < like.height(); ++y)
+      for (int x = 0; x < like.width(); ++x) {
+        const QColor p(like.pixel(x, y));
+        const int d = std::abs(p.red() - background.red()) + std::abs(p.green() - background.green()) +
+                      std::abs(p.blue() - background.blue());
+        if (d > farthest) {
+          farthest = d;
+          ink = p;
+        }
+      }
+    QImage out(like.size(), like.format());
+    out.fill(background);
+    QPainter p(&out);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QRect(0, 0, out.width(), out.height()), Qt::AlignCenter, text);
+    return out;
+  }
   int observers(int element, int param, int channel) {
     return api->observerCount(memapi::buildUniqueKey(uint32_t(element), param, uint32_t(channel)));
   }
@@ -42,7 +78,17 @@ TEST_F(PatchTitles, LineLabelsByKind) {
             QStringList({"SLs2", "SRs2", "SL", "ML", "MR", "MLs", "MRs", "MC", "MBs", "MLFE"}));
   // The column strip numbers the row-only kinds.
   EXPECT_EQ(labels(parse(QStringLiteral("X;3;NUMLR")), 0, 0, true), QStringList({"X1", "X2", "X3"}));
+  EXPECT_EQ(labels(parse(QStringLiteral("CAS ST;2;LR")), 0, 0, true), QStringList({"CAS STL", "CAS STR"}))
+      << "but keeps L and R";
   EXPECT_EQ(labels(parse(QStringLiteral("FX1;2;NUM;;junk;;BUS;2;ODD"))), QStringList({"FX11", "FX12", "BUS1", "BUS2"}));
+}
+
+TEST_F(PatchTitles, TableIdsBelowOneReadNoTable) {
+  for (int id : {0, -140}) {
+    QStringList strings{QStringLiteral("stale")};
+    createDynamicStringList(api.get(), id, strings);
+    EXPECT_TRUE(strings.isEmpty()) << id;
+  }
 }
 
 TEST_F(PatchTitles, PairingNumbersFollowTheFlag) {
@@ -77,6 +123,14 @@ TEST_F(PatchTitles, BothLinesOfAStereoInputShareOneName) {
   EXPECT_EQ(rows.GetRowTitle(32), QStringLiteral("Keys"));
   EXPECT_EQ(rows.GetRowTitle(33), QStringLiteral("Keys"));
   EXPECT_TRUE(rows.GetRowTitle(45).isNull()) << "a cascade line has no name";
+  const CPatchCommon& c = grid(1).common();
+  grid(1).parentWidget()->resize(1300, 1150);  // every row in sight
+  runPosted();
+  controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(3) + 3));
+  ASSERT_TRUE(rows.editing()) << "a named line opens it";
+  rows.cancelEditedTitle();
+  controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(45) + 3));
+  EXPECT_FALSE(rows.editing()) << "a line without a name opens no editor";
 }
 
 TEST_F(PatchTitles, TheEditBoxWritesOnAcceptAndNotOnEscape) {
@@ -99,12 +153,28 @@ TEST_F(PatchTitles, TheEditBoxWritesOnAcceptAndNotOnEscape) {
   rows.editBox()->editor()->setText(QStringLiteral("Tom"));
   Q_EMIT rows.editBox()->editor()->acceptEdit();
   EXPECT_EQ(rows.GetRowTitle(2), QStringLiteral("Tom"));
+  EXPECT_FALSE(rows.editing()) << "the box closes once the name is written";
   // Scrolling closes the box without writing.
   controltest::press(&rows, QPoint(c.rowTitle1Width + 10, c.cellTop(2) + 3));
   rows.editBox()->editor()->setText(QStringLiteral("Hat"));
   rows.sltVerScroll(13);
   EXPECT_FALSE(rows.editing());
   EXPECT_EQ(rows.GetRowTitle(2), QStringLiteral("Tom"));
+}
+
+// Titles given as text before any memory API are read, names and all, once the strip is bound.
+TEST_F(PatchTitles, TitlesGivenAsTextAreReadAtBinding) {
+  CPatchCommon common(nullptr);
+  CRowTitleCanvas rows(&common, nullptr, "rows");
+  rows.setRowTitles(QStringLiteral("CH;4;NUM;\t\t28;FEkInputChannelName/kChannelNameLong1;16;1"));
+  EXPECT_TRUE(rows.titles().isEmpty()) << "nothing to resolve the names with yet";
+  rows.setNamedAddress(QStringLiteral("00kChannelInput/kChannelIn"));
+  (void)api->assignServerChannel(&rows, 0);
+  ASSERT_TRUE(rows.isBound());
+  ASSERT_EQ(rows.titles().size(), 1);
+  EXPECT_EQ(rows.titles()[0].element, mem::kInputChannelName);
+  EXPECT_EQ(rows.titles()[0].channelStart, 28);
+  rows.disconnectMemAPI();
 }
 
 // Titles that start at a later channel observe the names of their own channels.
@@ -121,8 +191,11 @@ TEST_F(PatchTitles, TheNamesOfEveryChannelOfAnEntryAreObserved) {
   EXPECT_EQ(observers(mem::kInputChannelName, name, 28), first + 1);
   EXPECT_EQ(observers(mem::kInputChannelName, name, 31), last + 1) << "the entry's last channel";
   EXPECT_EQ(observers(mem::kInputChannelName, name, 32), past) << "one channel past the entry";
+  const int params = api->getNumParams(mem::kInputChannelName);
+  const int lastParam = observers(mem::kInputChannelName, params - 1, 30);
   unregist_title_helper(api.get(), later, &watcher);
   EXPECT_EQ(observers(mem::kInputChannelName, name, 31), last);
+  EXPECT_EQ(observers(mem::kInputChannelName, params - 1, 30), lastParam - 1) << "the last parameter";
 }
 
 // Every entry's rows are drawn where they lie: the separator below a row of a later entry is
@@ -137,6 +210,15 @@ TEST_F(PatchTitles, TheRowsOfEveryEntryAreDrawn) {
   ASSERT_NE(line, QColor(shot.pixel(x, c.cellTop(2) + 1))) << "a line, not the background";
   for (int row : {33, 41, c.rowCount - 2})
     EXPECT_EQ(QColor(shot.pixel(x, c.cellBottom(row))), line) << row;
+  for (int row : {5, 33, c.rowCount - 1}) EXPECT_TRUE(hasText(shot, c, row)) << row;
+  // A stereo pair's lines are numbered by pair, L and R.
+  EXPECT_EQ(band(shot, c, 33), drawn(band(shot, c, 33), rows.font(), QStringLiteral("STEREO1R")));
+  EXPECT_NE(band(shot, c, 33), drawn(band(shot, c, 33), rows.font(), QStringLiteral("STEREO2")));
+  // A repaint of one row draws that row.
+  QImage part(rows.size(), QImage::Format_RGB32);
+  part.fill(Qt::white);
+  rows.render(&part, QPoint(0, c.cellTop(5)), QRegion(0, c.cellTop(5), rows.width(), c.cellSize));
+  EXPECT_TRUE(hasText(part, c, 5));
 }
 
 TEST_F(PatchTitles, NoRegistrationIsLeftAfterDisconnect) {

@@ -67,6 +67,16 @@ QList<int> cellOf(const QString& where) {
   return numbers(where, 4);
 }
 
+// Whether text names keys: the toolkit reads a word it does not know as an unknown key, not as
+// no key.
+bool readableKeys(const QString& text) {
+  const QKeySequence keys(text);
+  if (keys.isEmpty()) return false;
+  for (int i = 0; i < keys.count(); ++i)
+    if (keys[i].key() == Qt::Key_unknown) return false;
+  return true;
+}
+
 bool sizePolicy(const QString& key, QSizePolicy::Policy& policy) {
   bool ok = false;
   const int v = QMetaEnum::fromType<QSizePolicy::Policy>().keyToValue(key.toLatin1().constData(), &ok);
@@ -293,7 +303,7 @@ bool DialogFormBuilder::apply(QWidget& w, const FormRow& row, const QString& key
   }
   if (key == QLatin1String("shortcut")) {
     if (!qobject_cast<QAbstractButton*>(&w) || value.isEmpty()) return false;
-    if (value != QLatin1String("none") && QKeySequence(value).isEmpty()) return false;
+    if (value != QLatin1String("none") && !readableKeys(value)) return false;
     m_shortcuts.insert(w.objectName(), value);
     return true;
   }
