@@ -191,6 +191,22 @@ TEST_F(ScopeEditingTest, RatioDragFromTheDrawnRadius) {
   EXPECT_EQ(scope->ratioRow(), 12);
 }
 
+// Each ratio handle pulls outwards: the left one leftwards as the right one rightwards, the top
+// one upwards as the bottom one downwards.
+TEST_F(ScopeEditingTest, EachRatioHandlePullsOutwards) {
+  const auto from = [&](int h, QPoint delta) {
+    edit(5, 29);
+    edit(6, 9);
+    scope->repaint();
+    dragHandle(h, delta);
+    return std::pair<long, long>(param(5), param(6));
+  };
+  EXPECT_EQ(from(6, QPoint(-20, 0)), from(5, QPoint(20, 0)));
+  const auto down = from(7, QPoint(0, 20));
+  EXPECT_LT(down.second, 9) << "a taller ellipse";
+  EXPECT_EQ(from(8, QPoint(0, -20)), down);
+}
+
 TEST_F(ScopeEditingTest, OffsetDragClamps) {
   const struct {
     QPoint delta;
