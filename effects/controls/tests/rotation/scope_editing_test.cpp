@@ -239,7 +239,8 @@ TEST_F(ScopeEditingTest, DegreeDragSnapsToTheStep) {
     double pointer;
     int written;
   } cases[] = {{1, 0, 0},     {1, 90, 90},    {1, 200.4, 200},
-               {45, 22.5, 0}, {45, 23.5, 45}, {45, 337, 315}};
+               {45, 22.5, 0}, {45, 23.5, 45}, {45, 337, 315},
+               {0, 200.4, 200}};  // a step of 0 is a step of one
   for (auto k : cases) {
     edit(1, 0);
     scope->setDegreeStep(k.step);
