@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 namespace {
@@ -91,6 +93,18 @@ TEST(ScopeSpeakers, LayoutPerSurroundMode) {
   EXPECT_EQ(centre.topLeft.y, int(std::trunc(159 - ring * std::cos(40 * M_PI / 180) - 12)));
   EXPECT_EQ(places[0].frame, (40 + 330 - 360) + 180);  // front left
   EXPECT_EQ(places[3].frame, 340);                     // right surround at 160
+  // Every layout's speakers face the centre from their own angles.
+  const struct {
+    int mode;
+    std::vector<int> frames;
+  } layouts[] = {{1, {150, 210, 180, 0}},
+                 {2, {150, 210, 60, 300, 180}},
+                 {3, {150, 210, 60, 300, 180, 0}}};
+  for (const auto& l : layouts) {
+    std::vector<int> frames;
+    for (const SpeakerPlace& p : speakerPlaces(e, l.mode, 0, 0, 9)) frames.push_back(p.frame);
+    EXPECT_EQ(frames, l.frames) << "mode " << l.mode;
+  }
 }
 
 // The radius drag moves inwards or outwards by the quadrant of the motion only; along an axis it
