@@ -105,6 +105,13 @@ TEST(ScopeSpeakers, LayoutPerSurroundMode) {
     for (const SpeakerPlace& p : speakerPlaces(e, l.mode, 0, 0, 9)) frames.push_back(p.frame);
     EXPECT_EQ(frames, l.frames) << "mode " << l.mode;
   }
+  // A speaker turned past a full turn takes its place from the angle inside the turn, converted
+  // as every angle is in the linear rotation mode.
+  const ScopeEllipse flat = scopeEllipse(30, 3, 0, 0);
+  const SpeakerPlace turned = speakerPlaces(flat, 0, 40, 1, 3)[0];  // 330 + 40: 10 degrees
+  const DPoint want = ellipsePoint(flat.rx + 9, flat.ry + 9, displayAngle(10, 1, 3));
+  EXPECT_EQ(turned.topLeft.x, int(std::trunc(flat.centre.x + want.x - kSpeakerHalf)));
+  EXPECT_EQ(turned.topLeft.y, int(std::trunc(flat.centre.y - want.y - kSpeakerHalf)));
 }
 
 // The radius drag moves inwards or outwards by the quadrant of the motion only; along an axis it
