@@ -136,6 +136,28 @@ TEST(EditorFormTexts, TableTextsOfFourArePaddedToFive) {
   EXPECT_EQ(text, QStringLiteral("Medium")) << "a value outside the table changes nothing";
 }
 
+// Bound to the selected unit, the form greys while the unit's utility is off.
+TEST_F(EditorFormTest, TheUnitsUtilityGreysTheForm) {
+  constexpr int kUnit = 1;
+  api->setEffectUnitOverride(kUnit);
+  sceneStores(mem::kEffect, mem::kEffectType, kUnit, 0x141);
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+  settle();
+  QWidget page;
+  auto* form = new TEffectEditorForm(kSpec, &page, nullptr, {});
+  page.show();
+  form->postInitialize(*api);
+  EXPECT_EQ(form->effectUnitId(), kUnit);
+  settle();
+  EXPECT_FALSE(form->greyed());
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 0);
+  settle();
+  EXPECT_TRUE(form->greyed());
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+  settle();
+  EXPECT_FALSE(form->greyed());
+}
+
 TEST_F(EditorFormTest, EveryRowTheFormCannotMakeIsReported) {
   QWidget page;
   TEffectEditorForm form(kBadSpec, &page, nullptr, {});
