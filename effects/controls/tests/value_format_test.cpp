@@ -37,6 +37,7 @@ TEST(ValueFormat, TheFirstConversionTakesTheNumberAndTheRestIsText) {
       {"%99.2e", 1, std::string(91, ' ') + "1.00e+00"},
       // The flags and the other floating-point kinds; the text right after the number stays.
       {"%05.1f", 2.5, "002.5"},
+      {"%0005.1f", 2.5, "002.5"},  // repeated zero flags before the width
       {"%-4.0f|", 7, "7   |"},
       {"%g Hz", 0.5, "0.5 Hz"},
       {"%0.0fdB", 3, "3dB"},
