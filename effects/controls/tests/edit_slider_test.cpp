@@ -288,6 +288,9 @@ TEST_F(EditSliderTest, AReferListLeavesTheParametersToTheEditor) {
   EXPECT_EQ(firstActed.param, kRate);
   EXPECT_EQ(secondActed.value, 61);
 
+  // A pasted record of a referred parameter is the editor's to take, not the field's.
+  paste(*field, recordOf(*field, kRate, 7));
+  EXPECT_EQ(field->value(), 33);
   // A new list replaces the notifiers of the old one.
   QPointer<CSimpleNotifier> old = field->referNotifiers().front();
   field->setReferNamedAddressList(QStringLiteral("FEkEffect/kEffectParam8"));
