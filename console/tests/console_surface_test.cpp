@@ -8,6 +8,9 @@
 #include <memory/param_ids.h>
 #include <memory/scene_memory.h>
 
+#include <algorithm>
+#include <string>
+
 namespace console::testing {
 namespace {
 
@@ -29,6 +32,29 @@ TEST(ConsoleSurface, AParameterAndWhatItsProcsChanged) {
   EXPECT_TRUE(c.take().empty());
   EXPECT_EQ(c.sim.setParam(mem::kInputChannelOn, 0, 99, 1), mem::kOutOfRange);
   EXPECT_TRUE(c.take().empty());
+}
+
+// The solo kind's proc stores the kind itself and refuses the write: the console sends the kind
+// it holds then, first and once, like a change it made, and the solos it moved after it.
+TEST(ConsoleSurface, AValueItsProcStoredGoesOutFirstAndOnce) {
+  CollectingConsole c;
+  ASSERT_EQ(c.sim.setParam(mem::kSetupSoloChOn, mem::kSoloChOn, 3, 1), mem::kOk);  // input 4 soloed
+  (void)c.take();
+  const auto kind = [&] {
+    return c.element(mem::kBackupSolo).GetIndParam(0, mem::kSoloInOutGlobal);
+  };
+  // Input channel, input group, output group, output channel.
+  for (const int32_t k : {0, 3, 4, 1}) {
+    if (kind() == k) continue;
+    (void)c.sim.setParam(mem::kBackupSolo, mem::kSoloInOutGlobal, 0, k);
+    ASSERT_EQ(kind(), k);
+    const auto sent = c.take();
+    const auto change =
+        *memapi::buildParamChangeMsg(0, mem::kBackupSolo, mem::kSoloInOutGlobal, 0, k);
+    ASSERT_FALSE(sent.empty()) << k;
+    EXPECT_EQ(sent[0], change) << k;
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), change), 1) << k;
+  }
 }
 
 TEST(ConsoleSurface, KeySelectAndWindowCommands) {
@@ -161,7 +187,18 @@ TEST(ConsoleSurface, AtStartTheConsoleReportsItselfIdle) {
     EXPECT_EQ(r.values, std::vector<int32_t>{k.value}) << k.global << "/" << k.param;
   }
   EXPECT_FALSE(c.sim.automixPlaying());
+  // The report is the automix's, at channel 0 alone: another channel answers what the memory
+  // holds there.
+  for (const int param : {mem::kAutomixSeqStatus, mem::kAutomixFreeSize, mem::kAutomixTotalSize}) {
+    ASSERT_EQ(c.receive(*memapi::buildParamRequestMsg(0, mem::kAutomixInfo, unsigned(param), 1)),
+              CConsoleSim::Received::kAnswered)
+        << param;
+    EXPECT_EQ(reportOf(c.take()).values,
+              std::vector<int32_t>{c.element(mem::kAutomixInfo).GetIndParam(1, uint32_t(param))})
+        << param;
+  }
 }
+
 
 TEST(ConsoleSurface, AutomixPlaybackStartsAndStopsAndTheEditorIsTold) {
   CollectingConsole c;
@@ -212,13 +249,23 @@ TEST(ConsoleSurface, ALongTitleIsCut) {
   CollectingConsole c;
   ASSERT_EQ(c.sim.store(0, 3), mem::kOk);
   (void)c.take();
-  // A title longer than a slot's is cut to its 16 characters.
-  EXPECT_EQ(c.sim.setTitle(0, 3, "A title far too long for it"), mem::kOk);
-  memapi::FunctionExtra extra;
-  const std::string cut = "A title far too ";
-  std::copy(cut.begin(), cut.end(), extra.title.begin());
-  EXPECT_EQ(c.take(), (std::vector<Bytes>{*memapi::buildFunctionRequest(0, 0, 0, 0, 3,
-                                                                        memapi::kFuncTitle, extra)}));
+  // A title longer than a slot's is cut to its 16 characters, however long it is.
+  const struct {
+    std::string title;
+    const char* kept;
+  } cases[] = {{"Sixteen letters!", "Sixteen letters!"},
+               {"Seventeen letters", "Seventeen letter"},
+               {"A title far too long for it", "A title far too "},
+               {std::string(4096, 'x'), "xxxxxxxxxxxxxxxx"}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(c.sim.setTitle(0, 3, k.title), mem::kOk) << k.kept;
+    memapi::FunctionExtra extra;
+    const std::string cut = k.kept;
+    std::copy(cut.begin(), cut.end(), extra.title.begin());
+    EXPECT_EQ(c.take(), (std::vector<Bytes>{*memapi::buildFunctionRequest(
+                            0, 0, 0, 0, 3, memapi::kFuncTitle, extra)}))
+        << k.kept;
+  }
 }
 
 TEST(ConsoleSurface, RefusedFunctionsAreNotTold) {

@@ -446,6 +446,38 @@ TEST_F(ChannelLibraries, PreviousGenerationEntriesAreConverted) {
   EXPECT_TRUE(converted);
 }
 
+// An entry of the previous generation is delivered with the element's checked writes even where
+// the library writes straight into the memory otherwise: its values were never held to this
+// console's limits, which the checked write keeps (an attenuator beyond its largest value).
+TEST_F(ChannelLibraries, APreviousGenerationEntryIsDeliveredWithinTheLimits) {
+  struct OldChannels : CCollectionBase {
+    explicit OldChannels(CMixerMemory& mixer) : CCollectionBase(mixer) {}
+    int Initialize() override { return InitializeCollection(ChLibChVerTable, 0, 2, 0); }
+  } old(m);
+  // A collection of the channel tables of its own that writes straight into the memory.
+  struct DirectChannels : CCollectionBase {
+    explicit DirectChannels(CMixerMemory& mixer) : CCollectionBase(mixer) {}
+    int Initialize() override {
+      SetDirectWrite(true);
+      return InitializeCollection(ChLibChVerTable, 2, 2, 1);
+    }
+  } direct(m);
+  ASSERT_EQ(old.Initialize(), kOk);
+  ASSERT_EQ(direct.Initialize(), kOk);
+  const int32_t largest = El(kInputAttenuator).GetIndParamMax(kAtt);
+  std::vector<uint8_t> block(old.GetDataSize());
+  ASSERT_EQ(old.CollectParamsCore(0, block.data()), kOk);
+  ASSERT_EQ(old.InsertIndParamToBuf(kInputAttenuator, kAtt, 0, largest + 100, block.data()), kOk);
+  mem_SetBlockCheckSum(block.data(), static_cast<uint32_t>(block.size()));
+  const auto size = static_cast<uint32_t>(block.size());
+
+  ASSERT_EQ(Ch().SetCurrentData(kModuleInput, 0, kDirtyAll, block.data(), size, false), kOk);
+  EXPECT_EQ(Get(kInputAttenuator, 0, kAtt), largest) << "recalled from the library";
+  Put(kInputAttenuator, 0, kAtt, 0);
+  ASSERT_EQ(direct.SetData(0, block.data(), size, kDirtyAll, false), kOk);
+  EXPECT_EQ(Get(kInputAttenuator, 0, kAtt), largest) << "set into a collection";
+}
+
 // A library with banks (the patches) shows the title of the entry last stored or recalled only.
 TEST_F(ChannelLibraries, APatchTitleShowsForTheLastPatchOnly) {
   CLibraryBase& in = Lib(kLibraryInPatch);

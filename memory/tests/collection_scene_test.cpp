@@ -16,6 +16,7 @@
 #include <memory/result_codes.h>
 
 #include "formats/mem_util.h"
+#include "scenes/scene_tables.h"
 
 namespace mem {
 namespace {
@@ -222,6 +223,35 @@ TEST_F(SceneMode, EffectUnitsAreCheckedBeforeDelivery) {
   EXPECT_EQ(image[At(kEffect, 3, fx::kEffectUtility)], 0);  // unit 3 does not run at 96 kHz
 }
 
+
+// In the scene's own layout the pairing settings are in place before the first row a pair proc
+// reads them for: with the group procs forced, a scene that parts two paired inputs gives each
+// the group it holds, where the old pairing would have made the second's the first's.
+TEST(SceneModeLayout, ThePairingIsInPlaceBeforeTheRowsThatFollowIt) {
+  CMixerMemory m;
+  ASSERT_EQ(m.Initialize(), kOk);
+  m.PowerOnReset();
+  SceneCollection scene(m, SceneVerTable);
+  ASSERT_EQ(scene.Initialize(), kOk);
+  CElement& pair = *m.GetElement(kInputPair);
+  CElement& group = *m.GetElement(kInputGroup);
+  const auto set = [&](int32_t paired, int32_t group1, int32_t group2) {
+    for (uint32_t c : {0u, 1u}) ASSERT_EQ(pair.SetIndParamCoreComp(c, kPair, paired, false), kOk);
+    ASSERT_EQ(group.SetIndParamCoreComp(0, 0, group1, false), kOk);
+    ASSERT_EQ(group.SetIndParamCoreComp(1, 0, group2, false), kOk);
+  };
+  set(0, 1, 0);  // the scene: inputs 1 and 2 apart, input 1 alone in the first group
+  const std::vector<uint8_t> image(m.GetEditBufferBase(),
+                                   m.GetEditBufferBase() + scene.GetDataSize());
+  set(1, 0, 0);  // now: paired, in no group
+  {
+    const auto forced = scene.TakeGroupProcForced(true);
+    ASSERT_EQ(scene.DeliverParamsWithEnableCore(0, kDirtyAll, true, image.data()), kOk);
+  }
+  EXPECT_EQ(pair.GetIndParam(0, kPair), 0);
+  EXPECT_EQ(group.GetIndParam(0, 0), 1);
+  EXPECT_EQ(group.GetIndParam(1, 0), 0);
+}
 
 // A row may span more channels than its element has (a console with fewer of them): the
 // channels past the element are stored as the parameter's default.

@@ -341,7 +341,12 @@ void CHostWindow::shutdown() {
   m_shutDown = true;
   if (m_dirtyPollTimer) m_dirtyPollTimer->stop();
   if (m_recall.joinable()) {
-    if (!m_recallDone && m_services) (void)m_services->MPTerminateRecall();
+    // A termination that comes before the recall has begun its synchronisation is lost, as a
+    // cancel in the dialog is: it is asked for again until the recall has ended.
+    while (!m_recallDone && m_services) {
+      (void)m_services->MPTerminateRecall();
+      std::this_thread::sleep_for(kCancelRepeat);
+    }
     m_recall.join();
   }
   if (m_page) {

@@ -703,6 +703,8 @@ TEST(DeskHostPorts, TheSequencersNumbersAreLeftOutOfAPortName) {
                {"Client:Port 20", "Client:Port 20"},
                {"Client:Port20:0", "Client:Port20:0"},
                {"Client:Port  20:0", "Client:Port"},
+               {"Client:Port\t20:0", "Client:Port"},
+               {"Client:Port \t 20:0", "Client:Port"},
                {"20:0", "20:0"},
                {"Client:Port :0", "Client:Port :0"}};  // no client number before the colon
   for (const auto& c : cases) EXPECT_EQ(deskhost::stablePortName(c.system), c.stable) << c.system;

@@ -3,15 +3,20 @@
 #include "host_document.h"
 #include "result_texts.h"
 
+#include <fulldisk/file_size_limit.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +146,37 @@ TEST(HostDocumentFiles, ASaveTheSystemCannotPutInPlaceIsRefusedAndTheOldFileKept
   EXPECT_EQ(contents(path), QByteArrayLiteral("\x00\x00\x00\x03" "abc"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"show.deskhost"})
       << "no temporary file is left";
+}
+
+// Lifts the file size limit by one step each time a write runs into it, up to a last limit: each
+// write of a save is cut short at the limit and the next one goes on from there.
+struct SteppedLimit {
+  static void lift(int) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    if (limit.rlim_cur < last) limit.rlim_cur = std::min(limit.rlim_cur + step, last);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  static inline rlim_t step = 0;
+  static inline rlim_t last = 0;
+};
+
+TEST(HostDocumentFiles, ASaveTheSystemCutsShortGoesOnWhereEachWriteStopped) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.deskhost");
+  FakeSession session;
+  session.session.clear();
+  for (int i = 0; i < 3000; ++i) session.session.append(char(i * 7 + i / 256));
+  QString problem;
+  {
+    // Two writes cut short, at 1000 and at 2000 bytes; the third ends the file at its limit.
+    SteppedLimit::step = 1000;
+    SteppedLimit::last = 3000;
+    testsupport::FileSizeLimit limit(1000, &SteppedLimit::lift);
+    problem = deskhost::saveHostDocument(session, path);
+  }
+  EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+  EXPECT_EQ(contents(path), session.session) << "every byte once, in its place";
 }
 
 TEST(HostDocumentFiles, AnOpenReadsTheWholeFileOrRefusesIt) {

@@ -19,6 +19,7 @@ struct FakeMidi final : deskhost::IMidiSystem {
   struct State {
     std::vector<std::string> inputs{"Desk:In"}, outputs{"Desk:Out", "Other:Out"};
     bool refuse = false;
+    bool refuseSend = false;
     std::map<std::string, int> opened, closed;
     std::map<std::string, Receiver> receivers;
   };
@@ -36,7 +37,9 @@ struct FakeMidi final : deskhost::IMidiSystem {
   void close(const std::string& name, bool output) override {
     ++state->closed[(output ? "o:" : "i:") + name];
   }
-  bool send(const std::string&, const std::uint8_t*, std::size_t) override { return true; }
+  bool send(const std::string&, const std::uint8_t*, std::size_t) override {
+    return !state->refuseSend;
+  }
   bool open(const std::string& name, const char* kind) {
     if (state->refuse) return false;
     ++state->opened[kind + name];
@@ -96,6 +99,53 @@ TEST_F(HostPorts, EachPortHasItsOwnCookieAndKeepsItAndItsStateOverARescan) {
   EXPECT_EQ(port("Desk:Out", true)->cookie, cookie);
 }
 
+// A port's id is made of the two halves of its name, the client's before the colon and the
+// port's after it, and of its direction; the same id at every start.
+TEST_F(HostPorts, APortsIdIsMadeOfItsClientItsPortAndItsDirection) {
+  ports = host->ports();
+  const struct {
+    const char* name;
+    bool output;
+    const char* client;
+    const char* port;
+  } cases[] = {{"Desk:In", false, "Desk", "In"},
+               {"Desk:Out", true, "Desk", "Out"},
+               {"Other:Out", true, "Other", "Out"}};
+  for (const auto& c : cases) {
+    const HostPort* p = port(QString::fromLatin1(c.name), c.output);
+    ASSERT_NE(p, nullptr) << c.name;
+    EXPECT_EQ(p->id, CDeskHost::portId(QString::fromLatin1(c.client), QString::fromLatin1(c.port),
+                                       c.output))
+        << c.name;
+  }
+}
+
+// The host's interfaces, IUnknown among them, are one object; others it has not.
+TEST_F(HostPorts, TheHostAnswersForItsInterfacesAndNoOthers) {
+  const struct {
+    const CFUUIDBytes* iid;
+    bool answered;
+  } cases[] = {{&IID_IUnknown, true},        {&IID_IMPPortList, true},
+               {&IID_IMPPortConnect, true},  {&IID_IConnectionPointContainer, true},
+               {&IID_IPersistStream, false}, {&IID_IMPInitialise, false}};
+  LPVOID unknown = nullptr;
+  ASSERT_EQ(host->QueryInterface(IID_IUnknown, &unknown), S_OK);
+  EXPECT_EQ(unknown, static_cast<IMPPortList*>(host)) << "the identity of the object";
+  static_cast<IUnknown*>(unknown)->Release();
+  int i = 0;
+  for (const auto& c : cases) {
+    LPVOID found = reinterpret_cast<LPVOID>(1);
+    const HRESULT r = host->QueryInterface(*c.iid, &found);
+    EXPECT_EQ(r, c.answered ? S_OK : E_NOINTERFACE) << i;
+    EXPECT_EQ(found != nullptr, c.answered) << i;
+    if (found) static_cast<IUnknown*>(found)->Release();
+    ++i;
+  }
+  EXPECT_EQ(host->QueryInterface(IID_IUnknown, nullptr), E_INVALIDARG);
+  EXPECT_EQ(host->AddRef(), 2u) << "every reference taken was given back";
+  EXPECT_EQ(host->Release(), 1u);
+}
+
 TEST_F(HostPorts, AnOpenPortThatVanishesIsClosed) {
   ASSERT_EQ(connect(kMPPortOpen, "Other:Out", true), S_OK);
   state->outputs = {"Desk:Out"};
@@ -127,10 +177,16 @@ TEST_F(HostPorts, ASwitchClosesTheOtherPortOfItsDirectionOnlyAndAReleaseClosesOn
   EXPECT_EQ(connect(0x7777, "Desk:In", false), E_INVALIDARG) << "no such operation";
 }
 
-// With the host's choice of a pair, a port outside it is not the module's to open or switch to.
+// With the host's choice of a pair, a port outside it is not the module's to open or switch to;
+// one that was open when the choice came is closed.
 TEST_F(HostPorts, APortOutsideTheHostsChoiceCannotBeOpened) {
-  ports = host->ports();
+  ASSERT_EQ(connect(kMPPortOpen, "Other:Out", true), S_OK);
+  ASSERT_EQ(connect(kMPPortOpen, "Desk:In", false), S_OK);
   host->setPortChoice(std::pair{port("Desk:In", false)->id, port("Desk:Out", true)->id});
+  EXPECT_FALSE(isOpen("Other:Out", true));
+  EXPECT_EQ(state->closed["o:Other:Out"], 1);
+  EXPECT_TRUE(isOpen("Desk:In", false)) << "the chosen input stays open";
+  state->opened.clear();
   EXPECT_EQ(connect(kMPPortOpen, "Other:Out", true), E_FAIL);
   EXPECT_EQ(connect(kMPPortSwitch, "Other:Out", true), E_FAIL);
   EXPECT_FALSE(isOpen("Other:Out", true));
@@ -207,6 +263,9 @@ TEST_F(HostPorts, OnlyWholeSystemExclusiveMessagesOfAnOpenInputAreQueued) {
   out.data = longest.data();
   out.length = ULONG(longest.size());
   EXPECT_EQ(host->MPSendEvents(&out, 1), S_OK);
+  state->refuseSend = true;
+  EXPECT_EQ(host->MPSendEvents(&out, 1), E_FAIL) << "the system did not take it";
+  state->refuseSend = false;
   longest.push_back(0x10);
   out.data = longest.data();
   out.length = ULONG(longest.size());

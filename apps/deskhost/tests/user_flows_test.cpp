@@ -32,6 +32,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <cstring>
 #include <set>
 
 using namespace std::chrono_literals;
@@ -250,7 +251,72 @@ TEST_F(UserFlows, RecallIsOfferedOnlyWithPortsAndACancelSaysItWasCancelled) {
   ASSERT_TRUE(pumpUntil([&] { return finished; }, 10s));
   EXPECT_EQ(window->recallText(), "The recall was cancelled.");
   EXPECT_EQ(window->statusBar()->currentMessage(), window->recallText());
+
+  // A recall needs both directions: with the output given back, it is greyed out again.
+  for (const deskhost::HostPort& p : window->hostObject()->ports()) {
+    if (!p.output) continue;
+    CFUUIDBytes id{};
+    std::memcpy(id.bytes, p.id.toRfc4122().constData(), 16);
+    ASSERT_EQ(window->hostObject()->MPConnectPort(kMPPortRelease, &id, 0, nullptr, nullptr, 0),
+              S_OK);
+  }
+  EXPECT_FALSE(menuItem("Host", "Recall")->isEnabled()) << "the input alone is open";
+  EXPECT_FALSE(window->startRecall(false, false));
 }
+
+// Save asks for a file only while the session has none and goes to the name it was saved under
+// last; a save that failed leaves the changes mark until a document is opened in its place.
+TEST_F(UserFlows, SaveKeepsItsDocumentAndAnOpenedDocumentClearsAFailedSave) {
+  start(true);
+  const QString path = dir.filePath("show.deskhost");
+  chosenFile = path;
+  ASSERT_TRUE(window->saveDocument());
+  ASSERT_TRUE(window->saveDocument());
+  EXPECT_EQ(saveChoosers, 1) << "the second save goes to the document";
+  const QString other = dir.filePath("other.deskhost");
+  ASSERT_TRUE(window->saveDocumentAs(other));
+  ASSERT_TRUE(QFile::remove(other));
+  ASSERT_TRUE(window->saveDocument());
+  EXPECT_TRUE(QFile::exists(other)) << "saved under its new name";
+  EXPECT_FALSE(window->saveDocumentAs(dir.filePath("none/show.deskhost")));
+  EXPECT_TRUE(window->isWindowModified());
+  answer = CHostWindow::UnsavedAnswer::kDiscard;
+  ASSERT_TRUE(window->openDocument(path));
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+}
+
+// Closing the window just as a recall starts ends the recall at once, though it has not begun
+// its synchronisation when it is asked to end.
+TEST_F(UserFlows, ClosingJustAsARecallStartsEndsIt) {
+  start();
+  TMemAPIBasic* editor = api();
+  editor->setOnline(true);
+  ASSERT_TRUE(pumpUntil([&] { return editor->hardOnline(); }, 10s));
+  link().setWireRate(console::CConsoleLink::kMidiBytesPerSecond);  // minutes for all of it
+  ASSERT_TRUE(window->startRecall(false, false));
+  ASSERT_TRUE(window->recallRunning());
+  const auto closing = std::chrono::steady_clock::now();
+  window.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, 5s);
+}
+
+// The module's factory, but for the property page, which it does not give.
+void* factoryWithoutPage(CFAllocatorRef allocator, CFUUIDRef type) {
+  if (type && IsEqualIID(type->bytes, IID_IPropertyPage)) return nullptr;
+  return MyFactoryFunction(allocator, type);
+}
+
+// A plug-in that does not give its page is not started, and the window says why.
+TEST_F(UserFlows, APlugInWithoutItsPageIsNotStartedAndSaysWhy) {
+  CHostWindow::Options o = options();
+  o.factory = &factoryWithoutPage;
+  window = std::make_unique<CHostWindow>(std::move(o));
+  EXPECT_FALSE(window->started());
+  EXPECT_EQ(window->statusText(), QStringLiteral("The deskedit plug-in did not give its components."));
+  EXPECT_FALSE(window->startRecall(false, false));
+}
+
 
 // No bare code reaches a user: every result has its sentence, a failure its reason with the code
 // behind it; the codes the recall answers with each have a reason of their own.

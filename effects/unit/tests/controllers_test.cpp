@@ -22,6 +22,7 @@
 #include <QSet>
 
 #include <thread>
+#include <utility>
 
 namespace unittest {
 namespace {
@@ -176,8 +177,16 @@ TEST_F(EditorControllers, ATypeChangeRelabelsAndRebinds) {
   EXPECT_FALSE(groupShown(w, 13));
   EXPECT_EQ(label->text(), hall);
   EXPECT_EQ(dialOf(w, 13)->namedAddress(), hallAddress);
-  sceneLoads(1, kFreeze, &w);
+  // The new parameter holds a value of its own: the rebound dial reads it and its range at once.
+  sceneLoads(1, kFreeze);
+  const int freeze13 = paramOfSlot(kFreeze, 12);
+  const long top = api->getIndParamMax(mem::kEffect, unsigned(freeze13), 1);
+  const long low = api->getIndParamMin(mem::kEffect, unsigned(freeze13), 1);
+  sceneStores(mem::kEffect, freeze13, 1, top - 1 > low ? top - 1 : top);
+  w.effectLoaded(1);
   ASSERT_TRUE(groupShown(w, 13));
+  EXPECT_EQ(dialOf(w, 13)->maximum(), top);
+  EXPECT_EQ(dialOf(w, 13)->value(), stored(mem::kEffect, freeze13, 1));
   EXPECT_EQ(label->text(), displayName(1, kFreeze, 12));
   EXPECT_EQ(dialOf(w, 13)->namedAddress(),
             QStringLiteral("01kEffect/kEffectParam%1").arg(paramOfSlot(kFreeze, 12) - 15));
@@ -249,6 +258,9 @@ TEST_F(EditorControllers, TheMainWindowFollowsTheConsolesUnit) {
   EXPECT_FALSE(w.widgetAs<CRadioButton>("hlvn_effect_2")->isChecked());
   EXPECT_TRUE(dialOf(w, 1)->namedAddress().startsWith(QLatin1String("03kEffect/")));
   EXPECT_TRUE(w.widget(QStringLiteral("PellixGroup"))->isVisibleTo(&w));
+  // The panels bound after the notifiers follow the unit too.
+  for (const char* name : {"DriveButton", "CleanButton", "CAVButton", "posSurround"})
+    EXPECT_EQ(dynamic_cast<TMemProxy*>(w.widget(QLatin1String(name)))->channel(), 3) << name;
   // A unit button pressed in the main window selects the unit on the console.
   controltest::press(w.widget(QStringLiteral("hlvn_effect_1")), QPoint(5, 5));
   controltest::release(w.widget(QStringLiteral("hlvn_effect_1")), QPoint(5, 5));
@@ -278,6 +290,9 @@ TEST_F(EditorControllers, EffectLoadedOffTheGuiThreadRebuildsOnce) {
   Q_EMIT api->effectLoaded(3);  // on the GUI thread: at once, for the unit in view
   EXPECT_EQ(w.buildCount(), builds + 3);
   EXPECT_EQ(w.currentUnit(), 1);
+
+  // The event's own number, unless another part of the program took it first.
+  EXPECT_EQ(int(genericEditor::effectLoadedEventType()), genericEditor::kEffectLoadedEvent);
 
   auto* other = new genericEditor;
   std::thread late([&] { other->effectLoaded(0); });
@@ -319,6 +334,30 @@ TEST_F(EditorControllers, ExtraViews) {
   EXPECT_EQ(stored(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0), 1) << "the console's unit stays";
   EXPECT_EQ(main.currentUnit(), 1);
   EXPECT_EQ(&openView(3), &view2);
+
+  // The view of unit 0 shows the first key on, as every view shows its unit's.
+  genericEditor& view0 = openView(0);
+  for (int n = 1; n <= 4; ++n)
+    EXPECT_EQ(view0.widgetAs<CRadioButton>(QStringLiteral("hlvn_effect_%1").arg(n))->isChecked(),
+              n == 1)
+        << n;
+}
+
+// A request for another unit that arrives while the window is being built is carried out once
+// the build is done, unit 0 as well as any other.
+TEST_F(EditorControllers, AnotherUnitAskedForDuringABuild) {
+  genericEditor& view = openView(2);
+  bool asked = false;
+  QObject::connect(view.widgetAs<CDial>("dial_1"), &CDial::textualValueChange, &view, [&] {
+    if (std::exchange(asked, true)) return;
+    view.buildUI(0);
+  });
+  const int builds = view.buildCount();
+  view.handle_effectTypeChanged(0);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(view.currentUnit(), 0);
+  EXPECT_EQ(view.buildCount(), builds + 2);
+  EXPECT_TRUE(dialOf(view, 1)->namedAddress().startsWith(QLatin1String("00kEffect/")));
 }
 
 // postInitialize of a window nobody bound leaves it without a memory API and unbuilt.
@@ -355,6 +394,12 @@ TEST_F(EditorControllers, ASamplingRateChange) {
   EXPECT_EQ(w.widgetAs<QProgressBar>("FrzprogressBar")->maximum(), 131071);
   EXPECT_EQ(word(start) * 16384 + word(start + 1), 131000);
   CDial* dial = dialOf(w, 6);
+  EXPECT_EQ(dial->maximum(), api->getIndParamMax(mem::kEffect, unsigned(start), 0));
+  // Back to the high rate: nothing is clipped, yet the dials' ranges grow with it.
+  const long low = dial->maximum();
+  consoleStores(mem::kBackupCurrentFs, mem::kCurrentFs, 0, 3);
+  settle();
+  ASSERT_NE(api->getIndParamMax(mem::kEffect, unsigned(start), 0), low);
   EXPECT_EQ(dial->maximum(), api->getIndParamMax(mem::kEffect, unsigned(start), 0));
 }
 

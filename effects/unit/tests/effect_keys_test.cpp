@@ -93,7 +93,8 @@ TEST_F(EditorKeys, WithoutATransportNothingIsSent) {
 // and starts again; the first tap gives nothing. The dial holds the tempo to its range (25 BPM
 // at the least).
 TEST_F(EditorKeys, TapTempo) {
-  qint64 now = 10000;
+  // Early in the clock's life: the first tap is no gap from the clock's start.
+  qint64 now = 700;
   genericEditor::setTapClock([&] { return now; });
   // The steady clock comes back on every way out of the test.
   const std::unique_ptr<void, void (*)(void*)> steady(&now, [](void*) {
@@ -124,13 +125,15 @@ TEST_F(EditorKeys, TapTempo) {
 }
 
 // The freeze bar: 131,071 steps at 44.1 and 48 kHz, 262,143 at 88.2 and 96; the recording
-// timer's progress against it.
+// timer of the unit in view (not another unit's) against it.
 TEST_F(EditorKeys, FreezeProgress) {
   sceneLoads(0, kFreeze);
-  genericEditor& w = openMain(0);
+  sceneLoads(2, kFreeze);
+  genericEditor& w = openMain(2);
   auto* bar = w.widgetAs<QProgressBar>("FrzprogressBar");
   ASSERT_TRUE(w.widget(QStringLiteral("plyRecGroup"))->isVisibleTo(&w));
-  consoleStores(mem::kBackupEffect, mem::kEffectRecTimer, 0, 131071);
+  consoleStores(mem::kBackupEffect, mem::kEffectRecTimer, 0, 5000);
+  consoleStores(mem::kBackupEffect, mem::kEffectRecTimer, 2, 131071);
   settle();
   EXPECT_EQ(bar->maximum(), 131071);
   EXPECT_EQ(bar->value(), bar->maximum()) << "full at 48 kHz";
@@ -138,32 +141,47 @@ TEST_F(EditorKeys, FreezeProgress) {
   w.handle_FrzPrgBarChanged(0);
   EXPECT_EQ(bar->maximum(), 262143);
   EXPECT_EQ(bar->value(), 131071) << "half at 96 kHz";
-  // A timer past the bar fills it.
+  consoleStores(mem::kBackupEffect, mem::kEffectRecTimer, 2, 1000);
+  settle();
+  EXPECT_EQ(bar->value(), 1000);
+  // A timer past the bar fills it (a bar ignores a value past its end).
   w.setFrzPrgBarMax(1);
-  consoleStores(mem::kBackupEffect, mem::kEffectRecTimer, 0, 200000);
+  consoleStores(mem::kBackupEffect, mem::kEffectRecTimer, 2, 200000);
   settle();
   EXPECT_EQ(bar->value(), 131071);
 }
 
-// A Zenthra reverb's first dial reads its value again when the room size changes, since its
-// scale depends on it; other types' first dials are left alone.
+// A Zenthra reverb's first dial (hall to plate) reads its value again when the room size
+// changes, since its scale depends on it; other types' first dials are left alone.
 TEST_F(EditorKeys, RoomSizeRefreshesTheFirstDial) {
-  sceneLoads(1, kZenthraHall);
+  const struct {
+    int type;
+    bool refreshed;
+  } cases[] = {{kZenthraHall, true}, {kZenthraHall + 2, true}, {kPhaser, false}};
   genericEditor& w = openMain(1);
-  auto* value = w.widgetAs<CLabelDisplay>("valueLabel_1");
-  const QString before = value->text();
-  const long size = stored(mem::kEffect, mem::kEffectParam6, 1);
-  const long other = size == api->getIndParamMin(mem::kEffect, mem::kEffectParam6, 1)
-                         ? api->getIndParamMax(mem::kEffect, mem::kEffectParam6, 1)
-                         : api->getIndParamMin(mem::kEffect, mem::kEffectParam6, 1);
-  editorStores(mem::kEffect, mem::kEffectParam6, 1, other);
-  settle();
-  EXPECT_NE(value->text(), before);
-  QString expected;
-  QPixmap picture;
-  (void)api->getDisplayStringForValue(1, 0x1000 + 256, expected, picture,
-                                      int(stored(mem::kEffect, mem::kEffectParam1, 1)), 0);
-  EXPECT_EQ(value->text(), expected);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    sceneLoads(1, c.type, &w);
+    settle();
+    auto* value = w.widgetAs<CLabelDisplay>("valueLabel_1");
+    // A text the dial never shows: only a fresh reading replaces it.
+    value->setText(QStringLiteral("stale"));
+    const long size = stored(mem::kEffect, mem::kEffectParam6, 1);
+    const long other = size == api->getIndParamMin(mem::kEffect, mem::kEffectParam6, 1)
+                           ? api->getIndParamMax(mem::kEffect, mem::kEffectParam6, 1)
+                           : api->getIndParamMin(mem::kEffect, mem::kEffectParam6, 1);
+    editorStores(mem::kEffect, mem::kEffectParam6, 1, other);
+    settle();
+    if (!c.refreshed) {
+      EXPECT_EQ(value->text(), QStringLiteral("stale"));
+    } else {
+      QString expected;
+      QPixmap picture;
+      (void)api->getDisplayStringForValue(1, 0x1000 + 256, expected, picture,
+                                          int(stored(mem::kEffect, mem::kEffectParam1, 1)), 0);
+      EXPECT_EQ(value->text(), expected);
+    }
+  }
 }
 
 // The flat key of the vintage EQ model: the six gains to their defaults, the two Q parameters
@@ -203,6 +221,15 @@ TEST_F(EditorKeys, FlatWritesAndUndoesInOneStep) {
   for (int p : {mem::kEffectParam4, mem::kEffectParam24}) after.push_back(stored(mem::kEffect, p, 2));
   for (int g : gains) after.push_back(stored(mem::kEffect, g, 2));
   EXPECT_EQ(after, before);
+
+  // Each Q follows its own band's type.
+  for (const auto& [lowType, highType] : {std::pair{0L, 2L}, std::pair{2L, 1L}}) {
+    setAll(lowType, highType);
+    click(w.widget(QStringLiteral("FlatButton")));
+    settle();
+    EXPECT_EQ(stored(mem::kEffect, mem::kEffectParam4, 2) == 0, lowType < 2) << lowType;
+    EXPECT_EQ(stored(mem::kEffect, mem::kEffectParam24, 2) == 0, highType < 2) << highType;
+  }
 
   // A band type of 2 or more keeps its Q; the gains still go flat.
   setAll(2, 3);

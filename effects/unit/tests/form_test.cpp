@@ -172,6 +172,8 @@ TEST_F(EditorForm, SpecialPanelChildren) {
       {"effect_GR_meter_1", "CMeter", "GR", {54, 20, 8, 85}, "FEkMeterEffectRaw/kMeterGR1"},
       {"effect_GR_meter_3", "CMeter", "GR", {86, 20, 8, 85}, "FEkMeterEffectRaw/kMeterGR3"},
       {"lrRadio", "CRadioButton", "GR_51", {157, 26, 30, 15}, "FEkBackupEffect/kEffectGRSelect"},
+      {"lsrsRadio", "CRadioButton", "GR_51", {157, 50, 30, 15}, "FEkBackupEffect/kEffectGRSelect"},
+      {"cRadio", "CRadioButton", "GR_51", {157, 74, 30, 15}, "FEkBackupEffect/kEffectGRSelect"},
       {"lfeRadio", "CRadioButton", "GR_51", {157, 98, 30, 15}, "FEkBackupEffect/kEffectGRSelect"},
       {"effect_GR51_meter_2", "CMeter", "GR_51", {70, 20, 8, 85}, "FEkMeterEffectRaw/kMeterGR2"},
       {"posSurround", "CSurround", "rev51Group", {10, 31, 65, 65}, "FEkEffect/kEffectParam10"},

@@ -358,10 +358,23 @@ TEST_F(ReverbEditor, ReadoutsShowTheConsolesTexts) {
   settle();
   EXPECT_EQ(readoutText(*w, "RoomSize"), QStringLiteral(" 10"));
   EXPECT_NE(readoutText(*w, "ReverbTime"), QStringLiteral("2.90s")) << "a smaller room";
-  // Another unit's readouts show that unit's values.
+  // Another unit's readouts show that unit's values, from its own effect display (not unit 0's,
+  // which holds another type), also after the captions are made again.
+  sceneStores(mem::kEffect, mem::kEffectType, 0, kStereoDelay);
+  settle();
   ReverbEditorWindow* other = open(ReverbKind::kHall, 2);
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(readoutText(*other, "ReverbTime"), QStringLiteral("2.90s"));
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const reverbeditor::ReadoutRow& row : reverbeditor::readoutRows()) {
+      auto* s = qobject_cast<CTextSlider*>(other->widget(reverbeditor::readoutName(other->kind(), row)));
+      ASSERT_NE(s, nullptr) << row.name;
+      if (s->useTableId()) {
+        EXPECT_EQ(s->tableId(), 0x1000 + 512 + row.displaySlot) << row.name;
+      }
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(other, "languageChange"));
+  }
 }
 
 // The notifiers of the unit are made once: a second postInitialize with the same memory API adds
@@ -397,6 +410,10 @@ TEST_F(ReverbEditor, NotifiersAreMadeOnce) {
   EXPECT_EQ(notifiers(), 3);
   EXPECT_EQ(w->memAPI(), second.get());
   for (CSimpleNotifier* n : w->unitNotifiers()) EXPECT_EQ(n->memAPI(), second.get());
+  // The meters follow it too.
+  for (Role meter : {Role::kLeftMeter, Role::kRightMeter})
+    EXPECT_EQ(dynamic_cast<TMemProxy*>(w->widget(meter))->memAPI(), second.get());
+
   initialise(*api);
   EXPECT_EQ(notifiers(), 3);
   for (CSimpleNotifier* n : w->unitNotifiers()) EXPECT_EQ(n->memAPI(), api.get());
@@ -431,6 +448,21 @@ TEST_F(ReverbEditor, InitAndBindingAgainMakeNoSecondNotifiers) {
   settle();
   controltest::runPosted();
   EXPECT_TRUE(w.isNull());
+}
+
+// A window not yet shown follows its unit as a shown one does: only a window the user hid is
+// left alone.
+TEST_F(ReverbEditor, AWindowNotYetShownFollowsItsUnit) {
+  loadReverb(1, kZenthraHall);
+  reverbEffect w;
+  api->setEffectUnitOverride(1);
+  w.postInitialize(*api);
+  api->setEffectUnitOverride(-1);
+  ASSERT_EQ(w.effectUnit(), 1);
+  ASSERT_FALSE(covered(w));
+  consoleStores(mem::kEffect, mem::kEffectUtility, 1, 0);
+  settle();
+  EXPECT_TRUE(covered(w));
 }
 
 // The panel's state goes into a host document with the window and comes back with it.

@@ -117,6 +117,23 @@ TEST_F(ReverbForm, HallTree) {
   });
 }
 
+// The panel's readouts in the order each kind makes them (the order of the panel's children):
+// the hall by its columns, the room and the plate with the reverb time, decay and room size last.
+TEST_F(ReverbForm, ReadoutsInTheOrderEachKindMakesThem) {
+  const QStringList hall = {"ReverbTime", "InitialDelay", "Decay",    "RoomSize", "Diffusion",
+                            "HPF",        "LPF",          "HiRatio",  "LowRatio", "LowFreq"};
+  const QStringList later = {"InitialDelay", "Diffusion",  "HPF",   "LPF",     "HiRatio",
+                             "LowRatio",     "LowFreq",    "ReverbTime", "Decay", "RoomSize"};
+  for (ReverbKind kind : reverbeditor::kReverbKinds) {
+    auto w = make(kind);
+    const QString prefix = QLatin1String(reverbeditor::formInfo(kind).prefix) + "Param";
+    QStringList made;
+    for (QObject* child : w->widget(Role::kParamFrame)->children())
+      if (child->inherits("CTextSlider")) made << child->objectName().mid(prefix.size());
+    EXPECT_EQ(made, kind == ReverbKind::kHall ? hall : later) << prefix.toStdString();
+  }
+}
+
 TEST_F(ReverbForm, RoomTree) {
   expectTree(ReverbKind::kRoom, {
       {"warmRoomPage", "QWidget", "", {0, 0, 530, 450}},
@@ -337,6 +354,25 @@ TEST_F(ReverbForm, Pictures) {
               0)
         << word.toStdString();
     EXPECT_NE(backgroundOf(*w->widget(Role::kBackground)), face) << "with the window's marks";
+    // "MIX" and "OUTPUT" stand on one line: the fader's height and the meter pair's share their
+    // middle.
+    const QImage marked = backgroundOf(*w->widget(Role::kBackground)).convertToFormat(QImage::Format_RGB32);
+    const QImage plain = face.convertToFormat(QImage::Format_RGB32);
+    const auto rows = [&](int left, int right) {
+      QList<int> found;
+      for (int y = 415; y < plain.height(); ++y)
+        for (int x = left; x < right; ++x)
+          if (marked.pixel(x, y) != plain.pixel(x, y)) {
+            found << y;
+            break;
+          }
+      return found;
+    };
+    const QRect fader = w->widget(Role::kMixFader)->geometry();
+    const QList<int> mix = rows(fader.left() - 62, fader.left() - 4);
+    const QList<int> output = rows(40, 98);
+    ASSERT_FALSE(mix.isEmpty()) << word.toStdString();
+    EXPECT_EQ(output, mix) << word.toStdString();
     // The panel: its picture but left of each readout, where the readout's caption goes.
     QList<QRect> captions;
     for (const reverbeditor::ReadoutRow& row : reverbeditor::readoutRows())

@@ -199,6 +199,23 @@ TEST_F(DynamicsDisplays, TheOrderCanBeChosenOnlyWhileInsertAndCompressorSitToget
   }
 }
 
+// Inside the channel change delay the window already shows its new channel, but the order is
+// the one of the channel the console stands on.
+TEST_F(DynamicsDisplays, TheOrderIsTheOneOfTheChannelTheConsoleStandsOn) {
+  const int delay = SelectedChannel::channelSettleDelay();
+  SelectedChannel::setChannelSettleDelay(60000);
+  sceneStores(mem::kInputInsert, mem::kInsertLocInsert, 5, 1);
+  sceneStores(mem::kInputComp, mem::kCompLocComp, 5, 1);
+  sceneStores(mem::kInputInsert, mem::kInsertLocInsert, 6, 1);
+  sceneStores(mem::kInputComp, mem::kCompLocComp, 6, 2);
+  SelectedChannel& w = open(5);
+  w.handleChannelChange(6);  // the channel-follow widget still stands on 5
+  ASSERT_EQ(w.channel(), 6);
+  w.updateOrderPopup();
+  SelectedChannel::setChannelSettleDelay(delay);
+  EXPECT_TRUE(w.widget(QStringLiteral("order_disable"))->isHidden()) << "input 5's order";
+}
+
 TEST_F(DynamicsDisplays, ASampleRateChangeGivesTheTimeTextsAgainAndWritesNothing) {
   SelectedChannel& w = open(3);
   const char* const timed[] = {"inut_delay_time", "gate_attack", "gate_decay",

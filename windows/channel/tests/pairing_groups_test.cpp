@@ -291,11 +291,18 @@ TEST_F(PairingGroups, ThePairModesChooseTheChannelList) {
   const PairCase cases[] = {{0, 50}, {1, 51}, {0, 50}};
   SelectedChannel& w = open(3);
   auto* selector = w.widgetAs<CPopup>("cPopup7");
+  QStringList shown;
   for (const PairCase& c : cases) {
     sceneStores(mem::kScenePairMode, mem::kPairMode, 0, c.mode0);
     w.handle_pairModeChanged();
     EXPECT_EQ(std::abs(selector->tableId()), c.table) << c.mode0;
+    // The button shows the channel's entry of the new list at once.
+    EXPECT_EQ(selector->text(), selector->labelList().value(selector->currentPosition()))
+        << c.mode0;
+    shown.append(selector->text());
   }
+  EXPECT_NE(shown[0], shown[1]) << shown.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(shown[0], shown[2]);
 }
 
 }  // namespace

@@ -278,6 +278,20 @@ TEST_F(PatchSelectors, ADestinationTheConsoleRefusesLeavesTheSelectorOnWhatIsSto
   showsInsertOut(0);
 }
 
+// A window on no channel has no insert output: a destination that holds the source just below
+// the first channel's is another source's patch and stays.
+TEST_F(PatchSelectors, AWindowOnNoChannelFindsAndClearsNoInsertOutPatch) {
+  patchAsScene(11, 0 + 31 - 1);
+  patchAsScene(31, 0 + 13 - 1);
+  SelectedChannel& w = open(5);
+  w.handleChannelChange(-1);
+  ASSERT_EQ(w.channel(), -1);
+  EXPECT_EQ(w.getInsertOutPatch(), 0);
+  EXPECT_FALSE(w.clearInsertOutPatch());
+  settle();
+  EXPECT_EQ(patched(), (std::vector<std::pair<int, long>>{{11, 30}, {31, 12}}));
+}
+
 TEST_F(PatchSelectors, AChoiceInsideTheChannelChangeDelayPatchesTheChannelTheWindowShows) {
   const int delay = SelectedChannel::channelSettleDelay();
   SelectedChannel::setChannelSettleDelay(60000);

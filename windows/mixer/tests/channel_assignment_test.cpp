@@ -6,6 +6,9 @@
 
 #include <widgets/fader.h>
 #include <widgets/label_display.h>
+#include <widgets/popup.h>
+#include <widgets/popup_item.h>
+#include <widgets/text_slider.h>
 
 #include <QPointer>
 
@@ -90,6 +93,34 @@ TEST_F(ChannelTable, PositionsOfTheLayersShowTheirChannels) {
       sceneStores(mem::kUserAssignableLayer, mem::kAssignedChannel1 + i, 0, c.model.assigned[i]);
     EXPECT_EQ(own->posChannelGet(c.layer, c.position, c.pair), c.channel) << c.what;
   }
+}
+
+// A layer change closes a patch grid left open on the strip: its cells are the old channel's.
+TEST_F(ChannelTable, ALayerChangeClosesAnOpenPatchGrid) {
+  ChannelStrip& s = show(0, 3);
+  for (const char* name : {"sourcePopup", "sourcePopup_2"}) {
+    auto* popup = s.widgetAs<CPopup>(name);
+    ASSERT_NE(popup, nullptr) << name;
+    popup->dynamicPopup();
+    QPointer<CPopupItem> grid = popup->popupItem();
+    ASSERT_TRUE(grid && grid->isVisible()) << name;
+    s.layerChanged(s.layer() == 1 ? 2 : 1);
+    EXPECT_TRUE(!grid || !grid->isVisible()) << name;
+  }
+}
+
+// The delay reads in milliseconds at the console's sample rate: a new rate shows the same
+// samples anew.
+TEST_F(ChannelTable, TheDelayIsShownAnewAtANewSampleRate) {
+  ASSERT_EQ(stored(mem::kBackupCurrentFs, mem::kCurrentFs, 0), 1) << "48 kHz after the reset";
+  sceneStores(mem::kInputDelay, mem::kInDelayTime, 3, 960);
+  ChannelStrip& s = show(0, 3);
+  auto* delay = s.widgetAs<CTextSlider>("delayTextSlider");
+  ASSERT_NE(delay, nullptr);
+  EXPECT_EQ(delay->valueText(), QStringLiteral("20.0ms"));
+  consoleStores(mem::kBackupCurrentFs, mem::kCurrentFs, 0, 0);  // 44.1 kHz
+  settle();
+  EXPECT_EQ(delay->valueText(), QStringLiteral("21.8ms"));
 }
 
 // The rebinding applies the pair mode on layers 0 and 1 only.

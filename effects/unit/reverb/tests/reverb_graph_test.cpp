@@ -1,6 +1,8 @@
 // The reverb graph on its own: geometry, presets, zoom, the layers a change marks, painting.
 #include "reverb_fixture.h"
 
+#include <algorithm>
+
 #include "rev_shape.h"
 
 #include <QDir>
@@ -88,6 +90,26 @@ TEST_F(ReverbGraph, PresetsLoadTheirRows) {
   graph->setReverbType(CReverbGraph::Plate_2);
   EXPECT_EQ(graph->shape().type(), 2);
   EXPECT_EQ(graph->GetParameter(4), 15.0f);
+  // A row alone brings its own type; a row past the table changes nothing.
+  graph->setDefaults(CReverbGraph::Plate_1);
+  EXPECT_EQ(graph->GetParameter(11), 2.0f);
+  graph->SetParameter(1, 40);
+  graph->setDefaults(6);
+  EXPECT_EQ(graph->GetParameter(1), 40.0f);
+}
+
+// Each parameter reaches only its own part of the shape, truncated to a whole value.
+TEST_F(ReverbGraph, EachParameterSetsItsOwn) {
+  const float values[13] = {0, 30, 5, 300, 10, 50, 20, 3, 6, 40, 100, 0, 20};
+  for (long id = 1; id <= 12; ++id) {
+    if (id == 11) continue;  // the type re-applies everything
+    float before[13];
+    for (long k = 1; k <= 12; ++k) before[k] = graph->GetParameter(k);
+    graph->SetParameter(id, values[id] + 0.7f);
+    for (long k = 1; k <= 12; ++k)
+      EXPECT_EQ(graph->GetParameter(k), k == id ? values[id] : before[k])
+          << "set " << id << ", read " << k;
+  }
 }
 
 TEST_F(ReverbGraph, ZoomComparesBeforeItClamps) {
@@ -134,6 +156,12 @@ TEST_F(ReverbGraph, AutoZoomPicksTheSmallestRangeThatHoldsTheReverb) {
   EXPECT_EQ(CReverbGraph::zoomFor(90000.0f), 8);
   EXPECT_EQ(CReverbGraph::zoomFor(23749.0f), 7);
   // Off: the reverb time does not pick, the room size neither; a change of type does.
+  // A room size change picks too.
+  graph->SetParameter(1, 26);
+  graph->SetParameter(6, 0);
+  EXPECT_EQ(graph->zoom(), 2) << "the hall's 2.9 s in the smallest room";
+  graph->SetParameter(6, 30);
+  graph->setZoom(8);
   graph->setAutoZoom(false);
   graph->SetParameter(1, 26);
   graph->SetParameter(6, 31);
@@ -247,6 +275,90 @@ TEST_F(ReverbGraph, WithoutABackgroundOnlyTheClearedAreaShows) {
     for (int x = 0; x < picture.width(); ++x) other += picture.pixel(x, y) != cleared;
   EXPECT_EQ(other, 0);
   EXPECT_TRUE(bare->layerDirty(L::kBand0)) << "nothing recomputed either";
+}
+
+// Each band is hatched down to its baseline in every third column, its own: the middle band in
+// the columns of remainder 1, where no band in front of it lies.
+TEST_F(ReverbGraph, EachBandHatchesItsOwnColumns) {
+  graph->setZoom(0);  // the bands stand high to the range's end
+  graph->SetParameter(2, 0);  // fills darker than the hatching
+  const QImage picture = view.grab();
+  const auto& points = graph->bandPolygon(1);
+  const QLine base = graph->baseline(1);
+  int checked = 0;
+  for (int i = 0; i < CReverbGraph::kEnvelopePoints; ++i) {
+    const int x = base.x1() + i, y = base.y1() - 2;
+    if (x <= graph->baseline(0).x2() + 1 || x >= base.x2() - 1) continue;
+    if (points[std::size_t(i)].y() >= y - 3 || points[std::size_t(2 + i)].y() >= y - 3) continue;
+    EXPECT_EQ(picture.pixel(x, y), x % 3 == 1 ? qRgb(6, 99, 176) : qRgb(7, 29, 43)) << x;
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+  // The back band's last column (398, of remainder 2) is one of its own.
+  const QLine back = graph->baseline(2);
+  ASSERT_EQ(back.x1() + CReverbGraph::kEnvelopePoints - 1, 398);
+  ASSERT_LT(graph->bandPolygon(2)[CReverbGraph::kEnvelopePoints].y(), back.y1() - 10);
+  EXPECT_EQ(picture.pixel(398, back.y1() - 5), qRgb(6, 141, 176));
+}
+
+// The ratio knobs' markers: the high ratio's square on the back floor, the low ratio's line
+// from there along the depth to its square on the front floor.
+TEST_F(ReverbGraph, RatioMarkers) {
+  const QRgb edit = qRgb(204, 255, 0);
+  graph->setEditId(7);
+  QImage picture = view.grab();
+  int l = graph->knob(7)->knobRect().left() + 3;
+  EXPECT_EQ(picture.pixel(l - 2, 203 - 2), edit) << "the square's corner on the back floor";
+  graph->setEditId(8);
+  picture = view.grab();
+  l = graph->knob(8)->knobRect().left() + 3;
+  EXPECT_EQ(picture.pixel(l - 45, 248), edit) << "halfway along the depth";
+  EXPECT_EQ(picture.pixel(l - 90 - 2, 293 - 2), edit) << "the square's corner on the front floor";
+}
+
+// The squares of the time and frequency markers sit on the points their knobs point at: a
+// time knob's on each band's point at its time, the high-pass knob's on the filter curve, the
+// low frequency knob's on the reverb time curve at its depth.
+TEST_F(ReverbGraph, MarkersSitOnThePointsTheirKnobsPointAt) {
+  const QRgb edit = qRgb(204, 255, 0);
+  const auto square = [&](const QImage& picture, QPoint centre) {
+    return picture.pixel(centre + QPoint(-2, -2)) == edit &&
+           picture.pixel(centre + QPoint(-2, 2)) == edit;
+  };
+  graph->setZoom(0);  // the reverb time knob at its track's end, on each band's last point
+  graph->setEditId(1);
+  QImage picture = view.grab();
+  const int dx = graph->knob(1)->knobRect().left() + 3 - 39;
+  for (int band = 0; band < 3; ++band) {
+    const QPoint at(graph->baseline(band).x1() + dx, graph->bandPolygon(band)[std::size_t(dx)].y());
+    EXPECT_TRUE(square(picture, at)) << "band " << band;
+  }
+  graph->setZoom(4);
+  graph->SetParameter(4, 52);  // 8 kHz: the knob on the filter curve's slope
+  graph->knob(4)->initValue(52);
+  graph->setEditId(4);
+  picture = view.grab();
+  const int x = graph->knob(4)->knobRect().left() + 3;
+  EXPECT_TRUE(square(picture, {x, graph->filterPoints()[std::size_t(x - 39)].y()}));
+  graph->setEditId(12);
+  picture = view.grab();
+  const int l = graph->knob(12)->knobRect().left();
+  const int depth = l - (39 + CReverbGraph::kEnvelopePoints);
+  ASSERT_GT(depth, 0);
+  const int rt = graph->reverbTimePoints()[std::size_t(depth - 1)].x();
+  EXPECT_EQ(picture.pixel(rt - 1, 292 - depth), edit) << "the square's corner";
+  EXPECT_EQ(picture.pixel(rt - 1, 295 - depth), edit) << "the square's corner";
+}
+
+// Far past the range the reverb time curve ends on the box's right edge, never beyond it.
+TEST_F(ReverbGraph, TheReverbTimeCurveStaysInTheBox) {
+  graph->setZoom(0);
+  graph->SetParameter(1, 69);
+  graph->updateData();
+  int right = 0;
+  for (const QPoint& p : graph->reverbTimePoints()) right = std::max(right, p.x());
+  EXPECT_LE(right, 409);
+  EXPECT_GE(right, 400);
 }
 
 TEST_F(ReverbGraph, EditMarkersStayOnTheirCurves) {

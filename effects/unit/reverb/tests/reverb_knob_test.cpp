@@ -84,6 +84,19 @@ TEST_F(ReverbKnobs, RectanglesFollowTheModel) {
   graph->SetParameter(5, 60);
   graph->knob(5)->initValue(60);
   EXPECT_EQ(graph->knob(5)->knobRect().topLeft(), QPoint(90, 0));
+  // A frequency knob below its range stands at its range's start.
+  const QRect lowest = [&] {
+    graph->knob(5)->initValue(34);
+    return graph->knob(5)->knobRect();
+  }();
+  graph->knob(5)->initValue(0);
+  EXPECT_EQ(graph->knob(5)->knobRect(), lowest);
+  // The room size knob stands at the base reverb time's scaling, whatever the reverb time.
+  graph->setZoom(4);
+  const QRect room = graph->knob(6)->knobRect();
+  graph->SetParameter(1, 40);
+  EXPECT_EQ(graph->knob(6)->knobRect(), room);
+  EXPECT_NE(graph->knob(1)->knobRect().left(), room.left());
 }
 
 TEST_F(ReverbKnobs, TheLastKnobUnderThePointerTakesThePress) {
@@ -115,6 +128,12 @@ TEST_F(ReverbKnobs, InitialDelayKnobShowsTheShortRangeWhileDragged) {
   EXPECT_EQ(graph->zoom(), 6);
   EXPECT_EQ(ReverbKnob::savedZoom(), -1);
   EXPECT_EQ(graph->editId(), -1);
+  // A drag begun at the first range keeps none: nothing is put back afterwards.
+  graph->setZoom(0);
+  controltest::press(graph, on);
+  controltest::release(graph, on);
+  EXPECT_EQ(ReverbKnob::savedZoom(), -1);
+  graph->setZoom(6);
   // With auto zoom on, the rule applies once the saved range is back.
   graph->setAutoZoom(true);
   controltest::press(graph, on);
@@ -125,9 +144,18 @@ TEST_F(ReverbKnobs, InitialDelayKnobShowsTheShortRangeWhileDragged) {
 TEST_F(ReverbKnobs, ASecondButtonDuringADragLeavesItWhole) {
   graph->setZoom(6);
   const QPoint on = graph->knob(3)->knobRect().center();
+  // The right button alone drags nothing.
+  controltest::sendMouse(graph, QEvent::MouseButtonPress, on, Qt::RightButton, Qt::RightButton);
+  EXPECT_EQ(graph->activeKnob(), nullptr);
+  EXPECT_FALSE(graph->knob(3)->dragging());
+  EXPECT_EQ(graph->zoom(), 6);
+  controltest::sendMouse(graph, QEvent::MouseButtonRelease, on, Qt::RightButton, Qt::NoButton);
   controltest::press(graph, on);
   controltest::sendMouse(graph, QEvent::MouseButtonPress, on, Qt::RightButton,
                          Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(graph->activeKnob(), graph->knob(3));
+  // Nor does another press on another knob take the drag over.
+  controltest::press(graph, graph->knob(1)->knobRect().center());
   EXPECT_EQ(graph->activeKnob(), graph->knob(3));
   controltest::release(graph, on);
   EXPECT_EQ(graph->zoom(), 6) << "the range before the drag is back";
@@ -293,9 +321,43 @@ TEST_F(BoundReverbKnobs, DragsWriteTheConsoleScale) {
   transport->clear();
   dragFrom(graph, from, {from + QPoint(1, 0)});
   EXPECT_EQ(effectValue(20), 5);
+  settle();
+  EXPECT_TRUE(transport->messages().empty()) << "the same value is not written again";
+  // The pointer's place counts from three pixels into the knob: at 25 pixels it reads 6.
+  controltest::move(graph, from + QPoint(25, 0));
+  EXPECT_EQ(effectValue(20), 6);
   controltest::move(graph, from + QPoint(29, 0));
   EXPECT_EQ(effectValue(20), 6);
-  controltest::release(graph, from + QPoint(29, 0));
+  // Far past the track's end: the top of the range.
+  controltest::move(graph, from + QPoint(400, 0));
+  EXPECT_EQ(effectValue(20), 10);
+  controltest::release(graph, from + QPoint(400, 0));
+}
+
+// Drags of the knobs that write through the shape model's inverses, each on its own scale.
+TEST_F(BoundReverbKnobs, DragsOfTheTimeAndFrequencyKnobs) {
+  const auto drag = [&](long id, QPoint by) {
+    const QPoint from = graph->knob(id)->knobRect().center();
+    dragFrom(graph, from, {from + by});
+    controltest::release(graph, from + by);
+    settle();
+  };
+  // The initial delay on its 500 ms axis: 28 pixels right of the knob at 20 ms is 39 pixels
+  // along the track, 69.6 ms: whole milliseconds, written in tenths, and sent to the console.
+  transport->clear();
+  drag(3, QPoint(28, 0));
+  EXPECT_EQ(effectValue(17), 690);
+  EXPECT_FALSE(transport->messages().empty());
+  // The low-pass knob up its diagonal to its top, 20 kHz.
+  drag(5, QPoint(60, -60));
+  EXPECT_EQ(effectValue(25), 26) << "index 60 less 34";
+  // The low ratio one tenth up (a little more than 290 ms on the 4 s range): 1.3.
+  graph->setZoom(4);
+  drag(8, QPoint(21, 0));
+  EXPECT_EQ(effectValue(19), 12) << "ratio 1.3";
+  // The room size: 20 pixels left (286 ms) is 2.7 % of the base time less, three sizes down.
+  drag(6, QPoint(-20, 0));
+  EXPECT_EQ(effectValue(21), 27);
 }
 
 TEST_F(BoundReverbKnobs, ScalesBetweenGraphAndConsole) {
@@ -330,6 +392,12 @@ TEST_F(BoundReverbKnobs, DefaultCopyAndPaste) {
   decay->process(nullptr, TMemProxyBasic::kDefault, 0);
   settle();
   const long byDefault = api->getIndParamDefault(mem::kEffect, 22, kUnit);
+  EXPECT_EQ(effectValue(22), byDefault);
+  // The other default key (the alternative one) does the same.
+  editEffect(22, byDefault == 40 ? 41 : 40);
+  settle();
+  decay->process(nullptr, TMemProxyBasic::kAltDefault, 0);
+  settle();
   EXPECT_EQ(effectValue(22), byDefault);
   editEffect(22, 40);
   settle();
@@ -372,9 +440,40 @@ TEST_F(BoundReverbKnobs, ThePointerFindsTheKnobsBinding) {
 TEST_F(BoundReverbKnobs, OpeningAutoZoomReadsTheUnit) {
   graph->setZoom(0);
   sceneEffect(16, 67);  // 20 s
+  sceneEffect(17, 300);
+  sceneEffect(21, 12);
   graph->OpeningAutoZoom(kUnit);
   EXPECT_EQ(graph->zoom(), 7);
   EXPECT_EQ(graph->shape().reverbTime(), 67);
+  EXPECT_EQ(graph->shape().initialDelay(), 300);
+  EXPECT_EQ(graph->shape().roomSize(), 12);
+}
+
+// A knob the range disables writes nothing when dragged; nor does a knob while it takes a value
+// from the model.
+TEST_F(BoundReverbKnobs, KnobsWriteOnlyWhenTheyMay) {
+  ReverbKnob* decay = graph->knob(9);
+  {
+    const TMemProxy::TUpdateBlock updating(*decay);
+    decay->setValue(40);
+  }
+  settle();
+  EXPECT_EQ(effectValue(22), 51);
+  decay->setValue(40);
+  settle();
+  EXPECT_EQ(effectValue(22), 40);
+
+  graph->setZoom(0);
+  editEffect(16, 47);  // 5 s: no high ratio fits the 500 ms range
+  settle();
+  ReverbKnob* hi = graph->knob(7);
+  ASSERT_FALSE(hi->IsEnabled());
+  const long before = effectValue(18);
+  const QPoint from = hi->knobRect().center();
+  dragFrom(graph, from, {from + QPoint(-60, 0), from + QPoint(60, 0)});
+  controltest::release(graph, from + QPoint(60, 0));
+  settle();
+  EXPECT_EQ(effectValue(18), before);
 }
 
 TEST_F(BoundReverbKnobs, PictureWhileDragging) {
@@ -382,6 +481,18 @@ TEST_F(BoundReverbKnobs, PictureWhileDragging) {
   const QPoint from = graph->knob(1)->knobRect().center();
   dragFrom(graph, from, {from + QPoint(10, 0)});
   settle();
+  // The dragged knob writes its text in the edit colour.
+  QImage text(36, 10, QImage::Format_RGB32);
+  text.fill(Qt::black);
+  {
+    QPainter p(&text);
+    p.translate(-89, 0);
+    graph->knob(1)->DrawPrimitive(&p);
+  }
+  bool edit = false;
+  for (int y = 0; y < text.height(); ++y)
+    for (int x = 0; x < text.width(); ++x) edit = edit || text.pixel(x, y) == qRgb(204, 255, 0);
+  EXPECT_TRUE(edit);
   const QImage picture = view->grab();
   controltest::release(graph, from + QPoint(10, 0));
   const QString path = QStringLiteral(REVERB_PICTURES_DIR "/reverb_graph_dragging.png");

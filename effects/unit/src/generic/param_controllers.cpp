@@ -88,6 +88,8 @@ void genericEditor::connectToMemAPI() {
       if (auto* button = widgetAs<CRadioButton>(QStringLiteral("hlvn_effect_%1").arg(n))) {
         button->setNamedAddress(QString());
         button->disconnectMemAPI();
+        // Off, whatever the console's unit put on while the key was bound to it.
+        button->setChecked(false);
       }
     }
     if (auto* first = widgetAs<CRadioButton>("hlvn_effect_1")) first->setChecked(true);

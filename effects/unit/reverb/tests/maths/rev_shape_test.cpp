@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -44,6 +45,20 @@ TEST(RevShape, EveryTypeHasItsMeasuredEnvelope) {
     EXPECT_LT(line.tailRate(), 0.0f) << "the tail decays";
     // The first entry continues the line of the next two.
     EXPECT_FLOAT_EQ(line.levels()[0], 2 * line.levels()[1] - line.levels()[2]);
+    // One curve from the attack's end to the table's last entry: the release segments meet.
+    const int attackEnd = int(std::ceil(line.attackLength())) + 1;
+    for (int ms = attackEnd; ms + 1 < kLevels[type]; ++ms)
+      ASSERT_NEAR(line.levels()[std::size_t(ms + 1)], line.levels()[std::size_t(ms)], 0.5f)
+          << "type " << type << " at " << ms << " ms";
+    // The table's last stretch falls with the tail's rate, in dB per millisecond.
+    const float last = line.levels().back();
+    EXPECT_NEAR((last - line.levels()[std::size_t(kLevels[type] - 51)]) / 50.0f,
+                line.tailRate() * 8.685889638f, 1e-3f)
+        << "type " << type;
+    // Past the table the envelope goes on falling with the last segment.
+    EXPECT_NEAR(line.CalcEnvelope(kLevels[type] + 49) - line.CalcEnvelope(kLevels[type] - 1),
+                line.tailRate() * 8.685889638f * 50.0f, 0.05f)
+        << "type " << type;
   }
   EXPECT_FLOAT_EQ(shape.line(0).baseReverbTime(), 2900.0f);
   EXPECT_FLOAT_EQ(shape.line(1).baseReverbTime(), 500.0f);
@@ -76,9 +91,12 @@ TEST(RevShape, DecayMovesTheKneeUpToItsCap) {
   shape.SetDecay(200);  // held to 63
   EXPECT_FLOAT_EQ(shape.currentLine().kneeTime(), 0.4f * rt);
   apply(shape, kBase[0]);
+  const float base = shape.currentLine().kneeTime();
   shape.SetDecay(0);
   EXPECT_LT(shape.currentLine().kneeTime(), 0.01f * shape.currentLine().reverbTimeMs());
   EXPECT_GT(shape.currentLine().kneeTime(), 0.0f);
+  // Each step of decay moves the knee by a 63rd of a factor of 16.
+  EXPECT_NEAR(shape.currentLine().kneeTime() / base, std::pow(16.0, -51.0 / 63.0), 1e-4);
 }
 
 TEST(RevShape, ShelvesGiveTheBandsTheirReverbTimes) {
@@ -120,6 +138,9 @@ TEST(RevShape, ReverbTimeKnobInverseIsTheLargestEntryNotAbove) {
   shape.SetRoomSize(29);
   EXPECT_EQ(line.GetReverbTimeParam(20 + 2900 * 0.965f + 1), 26);
   EXPECT_EQ(line.GetReverbTimeParam(20 + 2900 * 0.965f - 1), 25);
+  shape.SetRoomSize(31);  // a room larger than the base lengthens every entry
+  EXPECT_EQ(line.GetReverbTimeParam(20 + 2900 * 1.035f + 1), 26);
+  EXPECT_EQ(line.GetReverbTimeParam(20 + 2900 * 1.035f - 1), 25);
 }
 
 TEST(RevShape, KnobPositionsAndTheirInverses) {
@@ -146,6 +167,14 @@ TEST(RevShape, KnobPositionsAndTheirInverses) {
   }
   shape.SetRoomSize(30);
   EXPECT_FLOAT_EQ(line.GetIRoomSizeEditNob(), 2920.0f);
+  // The room size knob stands at the room's scaling of the base reverb time, whatever the
+  // reverb time.
+  shape.SetReverbTime_param(40);
+  EXPECT_FLOAT_EQ(line.GetIRoomSizeEditNob(), 2920.0f);
+  shape.SetReverbTime_param(26);
+  EXPECT_EQ(line.GetRoomSizeParam(20 + 2900 * 1.035f + 1), 31) << "one step larger";
+  EXPECT_EQ(line.GetRoomSizeParam(21.0f), 0) << "far left: the smallest";
+  EXPECT_EQ(line.GetHighRatioParam(20.5f), 1) << "at the delay: the smallest ratio";
   // Truncated: just left of the knob's own position the next smaller size begins.
   EXPECT_EQ(line.GetRoomSizeParam(2921.0f), 30);
   EXPECT_EQ(line.GetRoomSizeParam(2919.0f), 29);
@@ -161,6 +190,17 @@ TEST(RevShape, KnobPositionsAndTheirInverses) {
   shape.setZoomRange(500.0f);
   const float knee = line.GetDecayEditNob();
   EXPECT_FLOAT_EQ(shape.GetDecayEditNob(), std::trunc(knee / (500.0f / 280)) * (500.0f / 280));
+}
+
+// Each type's room size knob stands at its base room size for the base reverb time.
+TEST(RevShape, RoomSizeKnobOfEachTypeAtItsBase) {
+  RevShape shape;
+  for (const Preset& p : kBase) {
+    apply(shape, p);
+    const RevLine& line = shape.currentLine();
+    EXPECT_EQ(line.GetRoomSizeParam(line.GetIRoomSizeEditNob() + 1), p.roomSize)
+        << "type " << p.type;
+  }
 }
 
 // Guards of a lookup or an inverse that would otherwise read outside the level table, take the
@@ -183,6 +223,8 @@ TEST(RevShape, GuardsAnswerInsideTheirRanges) {
   silent.SetDecayTime(26);
   silent.SetBandRatio(0, 0.0f);
   silent.CalcRatio();
+  RevLine attackOnly;
+  attackOnly.SetEnvelope(&_RoomAttackCurve, _RoomReleaseCurve.data(), 0);
   struct Case {
     const char* guard;
     double got, want;
@@ -201,6 +243,10 @@ TEST(RevShape, GuardsAnswerInsideTheirRanges) {
       {"band of no reverb time: finite level",
        double(std::isfinite(silent.GetEnvelope(2, 100.0f))), 1},
       {"band index past the bands", line.GetEnvelope(7, 300.0f), line.GetEnvelope(2, 300.0f)},
+      {"level at a time that is not a number",
+       shape.line(0).GetEnvelope(1, std::numeric_limits<float>::quiet_NaN()),
+       shape.line(0).levels()[0]},
+      {"envelope of no release segments", attackOnly.CalcEnvelope(500), 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.got, c.want) << c.guard;
 }
@@ -232,6 +278,7 @@ TEST(RevShape, EnvelopeLineStartsAtTheInitialDelay) {
     shape.GetEnvelopeLine(line.data(), band);
     // The first point lies at the envelope's very start, where it is low.
     EXPECT_LT(line[0], line[20]) << "band " << band;
+    EXPECT_GT(line[0], -90.0f) << "band " << band << ": the first point already sounds";
     const std::vector<float> undelayed = line;
     shape.SetInitialDelay_param(1250);  // 125 ms
     shape.GetEnvelopeLine(line.data(), band);
@@ -255,6 +302,29 @@ TEST(RevShape, EnvelopeLineStartsAtTheInitialDelay) {
   shape.GetEnvelopeLine(beyond.data(), 9);  // held to band 2
   shape.GetEnvelopeLine(line.data(), 2);
   EXPECT_EQ(beyond, line);
+  std::vector<float> mid(280);
+  shape.GetEnvelopeLine(mid.data(), 1);
+  EXPECT_NE(mid, line) << "the high band is not the middle one";
+}
+
+// One point of the line falls exactly on the knee, where the envelope peaks; far into the tail
+// the line rests on the floor, never below it.
+TEST(RevShape, EnvelopeLineMeetsTheKneeAndRestsOnTheFloor) {
+  RevShape shape;
+  apply(shape, kBase[0]);
+  shape.SetInitialDelay_param(200);  // 20 ms: the first point shows the floor and the filters
+  shape.setZoomRange(500.0f);
+  shape.setPointCount(280);
+  std::vector<float> line(280);
+  for (long band = 0; band < 3; ++band) {
+    shape.GetEnvelopeLine(line.data(), band);
+    const float peak = *std::max_element(line.begin(), line.end());
+    const float knee = shape.currentLine().GetEnvelope(short(band), shape.currentLine().kneeTime());
+    EXPECT_NEAR(peak - line[0], knee, 1e-4f) << "band " << band;
+  }
+  shape.setZoomRange(50000.0f);
+  shape.GetEnvelopeLine(line.data(), 1);
+  EXPECT_FLOAT_EQ(line.back(), line[0]) << "the tail on the floor";
 }
 
 TEST(RevShape, FrequencyCurves) {
@@ -270,6 +340,21 @@ TEST(RevShape, FrequencyCurves) {
   shape.GetReverbTimeCurve(times.data(), 90);
   EXPECT_NEAR(times[0], 20 + 2900 * 1.4f, 60.0f) << "20 Hz: the low ratio";
   EXPECT_NEAR(times[89], 20 + 2900 * 0.5f, 60.0f) << "near 20 kHz: the high ratio";
+  float first = 0.0f;
+  shape.GetReverbTimeCurve(&first, 1);
+  EXPECT_FLOAT_EQ(first, times[0]) << "a sweep starts at 20 Hz";
+  // The high ratio's shelf is the widget library's high shelf turning at 4 kHz.
+  shape.SetLowRatio_param(10);
+  std::vector<float> sweep(1000);
+  shape.GetReverbTimeCurve(sweep.data(), 1000);
+  widgets::FILTER shelf;
+  shelf.setCoefHIGS(4000.0, 20.0 * std::log10(0.5), 44100.0);
+  for (int i : {600, 700, 800}) {
+    const double hz = 20.0 * std::exp(i * std::log(1000.0) / 1000.0);
+    EXPECT_NEAR(sweep[std::size_t(i)], 20 + 2900 * std::pow(10.0, shelf.power(hz, 44100.0) / 20),
+                2.0)
+        << hz << " Hz";
+  }
   // The tone filters never draw below -96 dB, whatever their corners.
   for (short hpf = 0; hpf <= 52; ++hpf)
     for (short lpf = 34; lpf <= 60; ++lpf) {
@@ -295,9 +380,25 @@ TEST(RevShape, TypeIsHeldToTheThreeLines) {
   EXPECT_EQ(&shape.currentLine(), &shape.line(0));
   // The new line takes the shape's values.
   shape.SetReverbTime_param(40);
+  shape.SetInitialDelay_param(300);
+  shape.SetDecay(20);
+  shape.SetHighRatio_param(4);
+  shape.SetLowRatio_param(12);
   shape.SetReverbType(1);
   EXPECT_EQ(shape.currentLine().reverbTime(), 40);
   EXPECT_EQ(shape.currentLine().roomSize(), 30);
+  EXPECT_FLOAT_EQ(shape.currentLine().initialDelayMs(), 30.0f);
+  EXPECT_EQ(shape.currentLine().decay(), 20);
+  EXPECT_EQ(shape.currentLine().highRatioValue(), 4);
+  EXPECT_EQ(shape.currentLine().lowRatioValue(), 12);
+  // The low shelf follows the low frequency: moved above 1 kHz it shortens the middle band too.
+  shape.SetLowRatio_param(5);
+  shape.SetLowFreq_param(32);
+  EXPECT_FLOAT_EQ(shape.lowFreqHz(), 800.0f);
+  const float below = shape.currentLine().bandRatio(1);
+  shape.SetLowFreq_param(59);
+  EXPECT_FLOAT_EQ(shape.lowFreqHz(), 18000.0f);
+  EXPECT_LT(shape.currentLine().bandRatio(1), below - 0.05f);
   // Setters hold their values to the ranges.
   struct Case {
     const char* parameter;
@@ -312,11 +413,12 @@ TEST(RevShape, TypeIsHeldToTheThreeLines) {
   shape.SetLowFreq_param(60);
   shape.SetMix(0);
   shape.SetDiffusion(12);
+  shape.SetRoomSize(40);
   const Case cases[] = {{"reverb time", shape.reverbTime(), 69}, {"delay", shape.initialDelay(), 0},
                         {"LPF", shape.lpf(), 34},         {"HPF", shape.hpf(), 52},
                         {"high ratio", shape.highRatio(), 1}, {"low ratio", shape.lowRatio(), 14},
                         {"low freq", shape.lowFreq(), 59},  {"mix", shape.mix(), 1},
-                        {"diffusion", shape.diffusion(), 10}};
+                        {"diffusion", shape.diffusion(), 10}, {"room size", shape.roomSize(), 31}};
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.parameter;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -23,6 +24,7 @@ TEST(ReverbUtils, ActualReverbTimeScalesTheTableByTheRoomSize) {
       {0, 29, 26, 2.799f},  // 2.9 * 0.965 in whole milliseconds
       {0, 31, 26, 3.002f},  // 2.9 * 1.035
       {0, 0, 26, 0.996f},   // thirty steps smaller
+      {2, 14, 25, 2.702f},  // the plate one step smaller: 2.8 * 0.965
       {7, 0, 26, 2.9f},     // an unknown type is not scaled
       {0, 30, -4, 0.3f},    // the index is held to the table
       {0, 30, 300, 30.0f},  //
@@ -52,14 +54,15 @@ TEST(ReverbUtils, FrequenciesGoToTheNearestEntryByRatio) {
   EXPECT_EQ(U::ConvVesktoDisp_HPF(60.0f), 8000.0f);
   EXPECT_EQ(U::ConvVesktoDisp_LPF(0.0f), 1000.0f);
   EXPECT_EQ(U::ConvVesktoDisp_LowFreq(-3.0f), 22.0f);
+  EXPECT_EQ(U::ConvVesktoDisp_LowFreq(60.0f), 18000.0f);
 }
 
 TEST(ReverbUtils, InitialDelayCountsWholeMilliseconds) {
   struct Case {
     float ms, tenths;
   };
-  const Case toTenths[] = {{12.9f, 120}, {0.05f, 0}, {0.5f, 0}, {1.0f, 10},
-                           {125.0f, 1250}, {200.0f, 1250}, {-3.0f, 0}};
+  const Case toTenths[] = {{12.9f, 120},    {0.05f, 0},      {0.5f, 0},   {1.0f, 10},
+                           {122.5f, 1220},  {125.0f, 1250},  {200.0f, 1250}, {-3.0f, 0}};
   for (const Case& c : toTenths) EXPECT_EQ(U::ConvDisptoVesk_InitDly(c.ms), c.tenths) << c.ms;
   const Case toMs[] = {{20.0f, 200}, {0.0f, -5}, {125.0f, 2000}, {0.5f, 5}};
   for (const Case& c : toMs) EXPECT_FLOAT_EQ(U::ConvVesktoDisp_InitDly(c.tenths), c.ms) << c.tenths;
@@ -69,6 +72,8 @@ TEST(ReverbUtils, LogarithmicAxisMapsBothWays) {
   EXPECT_EQ(U::Log2Pos(20.0f, 20.0f, 20000.0f, 39, 129), 39);
   EXPECT_EQ(U::Log2Pos(20000.0f, 20.0f, 20000.0f, 39, 129), 129);
   EXPECT_EQ(U::Log2Pos(100.0f, 20.0f, 20000.0f, 39, 129), 59);
+  EXPECT_FLOAT_EQ(U::Pos2Log(39, 20.0f, 20000.0f, 39, 129), 20.0f);
+  EXPECT_NEAR(U::Pos2Log(129, 20.0f, 20000.0f, 39, 129), 20000.0f, 1.0f);
   for (float f : _FilterCutoffTable) {
     // A reversed axis is the mirror of the forward one, so that a diagonal track stays diagonal.
     const long forward = U::Log2Pos(f, 20.0f, 20000.0f, 36, 126) - 36;
@@ -92,8 +97,23 @@ TEST(ReverbUtils, LinearAxisRoundsHalvesAwayFromZero) {
 TEST(ReverbUtils, TenthsConversions) {
   EXPECT_FLOAT_EQ(U::ConvVesktoDispLog(124.6f, 0.0f, 0.0f, 0, 100), 10.0f);
   EXPECT_FLOAT_EQ(U::ConvVesktoDispLog(55.4f, 0.0f, 0.0f, 0, 100), 5.5f);
+  EXPECT_FLOAT_EQ(U::ConvVesktoDispLog(55.6f, 0.0f, 0.0f, 0, 100), 5.6f) << "to the nearest";
   EXPECT_FLOAT_EQ(U::ConvDisptoVeskExp(5.9f, 1.0f, 10.0f, 0, 100), 50.0f);
   EXPECT_FLOAT_EQ(U::ConvDisptoVeskExp(30.0f, 1.0f, 10.0f, 0, 80), 80.0f);
+}
+
+// Toward zero, and held to the 64-bit range at its ends; not a number gives 0.
+TEST(ReverbUtils, TruncateHoldsToTheRange) {
+  using L = std::numeric_limits<std::int64_t>;
+  const double end = 9223372036854775808.0;  // 2^63
+  struct Case {
+    double v;
+    std::int64_t want;
+  };
+  const Case cases[] = {{2.9, 2},      {-2.9, -2},     {end, L::max()}, {1.0e30, L::max()},
+                        {-end, L::min()}, {-1.0e30, L::min()},
+                        {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const Case& c : cases) EXPECT_EQ(U::truncate(c.v), c.want) << c.v;
 }
 
 using Formatter = void (*)(float, char*, std::size_t);
@@ -114,22 +134,30 @@ TEST(ReverbUtils, FormattersWriteTheKnobTexts) {
   const Case cases[] = {
       {"RevTime", U::Float2RevTimeStr, 0.5f, "500ms"},
       {"RevTime", U::Float2RevTimeStr, 0.05f, " 50ms"},
+      {"RevTime", U::Float2RevTimeStr, 1.0f, "1.00 s"},
       {"RevTime", U::Float2RevTimeStr, 2.9f, "2.90 s"},
+      {"RevTime", U::Float2RevTimeStr, 10.0f, "10.0 s"},
       {"RevTime", U::Float2RevTimeStr, 12.0f, "12.0 s"},
       {"InitDly", U::Float2InitDlyStr, 5.0f, "0.500ms"},
+      {"InitDly", U::Float2InitDlyStr, 10.0f, "1.00ms"},
+      {"InitDly", U::Float2InitDlyStr, 14.6f, "1.50ms"},  // to the nearest tenth
       {"InitDly", U::Float2InitDlyStr, 15.0f, "1.50ms"},
+      {"InitDly", U::Float2InitDlyStr, 100.0f, "10.0ms"},
       {"InitDly", U::Float2InitDlyStr, 200.0f, "20.0ms"},
       {"InitDly", U::Float2InitDlyStr, 5000.0f, "125.0ms"},
       {"HPF", U::Float2HPFStr, 0.0f, "  20Hz"},
       {"HPF", U::Float2HPFStr, 34.0f, "1.0kHz"},
       {"HPF", U::Float2HPFStr, 54.0f, "8.0kHz"},  // held to 52
       {"LPF", U::Float2LPFStr, 60.0f, " 20kHz"},
+      {"LPF", U::Float2LPFStr, 54.0f, " 10kHz"},
+      {"LPF", U::Float2LPFStr, 53.0f, "9.0kHz"},
       {"LPF", U::Float2LPFStr, 0.0f, "1.0kHz"},  // held to 34
       {"LowFreq", U::Float2LowFreqStr, 32.0f, " 800Hz"},
       {"Ratio", U::Float2RatioStr, 7.0f, "0.7"},
       {"Ratio", U::Float2RatioStr, 14.0f, "1.4"},
       {"Short", U::Float2StrShort, 31.9f, "31"},
       {"Mix", U::Float2MixStr, 1.0f, "  0"},
+      {"Mix", U::Float2MixStr, 32.0f, " 24"},
       {"Mix", U::Float2MixStr, 64.0f, " 50"},
       {"Mix", U::Float2MixStr, 127.0f, "100"},
       {"Type", U::Float2TypeStr, 1.0f, "Room"},
@@ -138,6 +166,7 @@ TEST(ReverbUtils, FormattersWriteTheKnobTexts) {
       {"Type", U::Float2TypeStr, 9.0f, "Hall"},
       {"Apf", U::Float2ApfStr, 1250.0f, "0.250"},
       {"ApfD", U::Float2ApfDStr, 1234.0f, "12.34ms"},
+      {"ApfD", U::Float2ApfDStr, 1234.6f, "12.35ms"},
   };
   for (const Case& c : cases) EXPECT_EQ(text(c.f, c.v), c.text) << c.formatter << " " << c.v;
 }
