@@ -19,9 +19,12 @@
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
+#include <widgets/label_display.h>
+
 #include <QDir>
 #include <QMdiArea>
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <array>
 #include <chrono>
@@ -115,6 +118,35 @@ class EditorFixture : public controltest::ControlFixture {
     EXPECT_TRUE(form.buildProblems().isEmpty())
         << form.buildProblems().join(QLatin1Char('\n')).toStdString();
   }
+  struct TextLink {
+    const char* dial;
+    const char* label;
+    int global;
+    int param;
+    bool noUnit;  // the label drops the text's unit (its last two characters, from two on)
+  };
+  // Each knob's text, as the knob sends it when its value changes on the console, is shown by
+  // its own label.
+  void expectTexts(const effectcontrols::TEffectEditorForm& form, std::initializer_list<TextLink> links,
+                   int unit) {
+    for (const TextLink& t : links) {
+      QWidget* dial = form.widget(QLatin1String(t.dial));
+      auto* label = form.widgetAs<CLabelDisplay>(t.label);
+      ASSERT_TRUE(dial && label) << t.dial;
+      QSignalSpy spy(dial, SIGNAL(textualValueChange(QString)));
+      const auto p = static_cast<unsigned long>(t.param);
+      const long lo = api->getIndParamMin(static_cast<unsigned long>(t.global), p, unit);
+      const long hi = api->getIndParamMax(static_cast<unsigned long>(t.global), p, unit);
+      const long now = stored(t.global, t.param, unit);
+      const long twoThirds = lo + 2 * (hi - lo) / 3;
+      change(t.global, t.param, unit, now == twoThirds ? lo + (hi - lo) / 3 : twoThirds);
+      ASSERT_FALSE(spy.isEmpty()) << t.dial << ": no text";
+      const QString text = spy.last().at(0).toString();
+      EXPECT_EQ(label->text().toStdString(), (t.noUnit && text.size() >= 2 ? text.chopped(2) : text).toStdString())
+          << t.dial << " in " << t.label;
+    }
+  }
+
   // The picture of the form under the build folder, and the window-look check's findings.
   static void expectLooksRight(QWidget& form, const char* picture) {
     QDir().mkpath(QStringLiteral(DYNAMICS_PICTURES_DIR));

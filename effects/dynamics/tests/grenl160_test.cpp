@@ -47,12 +47,13 @@ class GrenlTest : public dynamicstest::EditorFixture {
     EXPECT_EQ(lamp->face().toImage(), lamp->image(value).toImage()) << lamp->objectName().toStdString();
   }
   static void expectMeters(const effectcontrols::TEffectEditorForm& form,
-                           std::initializer_list<std::pair<const char*, const char*>> meters) {
+                           std::initializer_list<std::pair<const char*, const char*>> meters, int unit) {
     for (const auto& [name, address] : meters) {
       auto* m = form.widgetAs<CPixmapMeter>(name);
       ASSERT_NE(m, nullptr) << name;
       EXPECT_EQ(m->namedAddress().toStdString(), address) << name;
       EXPECT_TRUE(m->memAPIReady()) << name;
+      EXPECT_EQ(m->channel(), unit) << name;
       EXPECT_EQ(m->globalIndex(), mem::kMeterEffectRaw) << name;
       EXPECT_EQ(m->meterTableId(), 1110) << name;
       EXPECT_TRUE(m->usesMeterTable()) << name;
@@ -76,7 +77,23 @@ TEST_F(GrenlTest, BothEditorsOpenBoundToTheirUnit) {
                {"linkLED", mem::kEffect, effectParam(13)}, {"linkLED_2", mem::kEffect, effectParam(13)}},
               kUnit);
   expectMeters(*dual, {{"GrenlGRMeter_1", "FEkMeterEffectRaw/kMeterGR1"}, {"GrenlLvlMeter_1", "FEkMeterEffectRaw/kMeterVU1"},
-                       {"GrenlGRMeter_2", "FEkMeterEffectRaw/kMeterGR2"}, {"GrenlLvlMeter_2", "FEkMeterEffectRaw/kMeterVU2"}});
+                       {"GrenlGRMeter_2", "FEkMeterEffectRaw/kMeterGR2"}, {"GrenlLvlMeter_2", "FEkMeterEffectRaw/kMeterVU2"}},
+               kUnit);
+  const int fx = mem::kEffect;
+  expectTexts(*dual,
+              {{"Grenl_thresholdDial_1", "Grenl_thresholdLabel_1", fx, effectParam(1), true},
+               {"Grenl_attackDial_1", "Grenl_attackLabel_1", fx, effectParam(3), true},
+               {"Grenl_releaseDial_1", "Grenl_releaseLabel_1", fx, effectParam(4), true},
+               {"Grenl_ratioDial_1", "Grenl_ratioLabel_1", fx, effectParam(5), false},
+               {"Grenl_outputDial_1", "Grenl_outputLabel_1", fx, effectParam(6), true},
+               {"Grenl_thresholdDial_2", "Grenl_thresholdLabel_2", fx, effectParam(7), true},
+               {"Grenl_attackDial_2", "Grenl_attackLabel_2", fx, effectParam(9), true},
+               {"Grenl_releaseDial_2", "Grenl_releaseLabel_2", fx, effectParam(10), true},
+               {"Grenl_ratioDial_2", "Grenl_ratioLabel_2", fx, effectParam(11), false},
+               {"Grenl_outputDial_2", "Grenl_outputLabel_2", fx, effectParam(12), true}},
+              kUnit);
+  for (const CLabelDisplay* label : dual->findChildren<CLabelDisplay*>())
+    EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignTop) << label->objectName().toStdString();
 
   GRENL160s* stereo = openStereo(2);
   ASSERT_NE(stereo, nullptr);
@@ -87,7 +104,15 @@ TEST_F(GrenlTest, BothEditorsOpenBoundToTheirUnit) {
                {"stateDisplayWidget", mem::kEffect, effectParam(2)}, {"Grenl_outputDial", mem::kEffect, effectParam(6)}},
               2);
   expectMeters(*stereo, {{"GrenlGRMeter", "FEkMeterEffectRaw/kMeterGR1"}, {"GrenlLvlMeter_L", "FEkMeterEffectRaw/kMeterVU1"},
-                         {"GrenlLvlMeter_R", "FEkMeterEffectRaw/kMeterVU2"}});
+                         {"GrenlLvlMeter_R", "FEkMeterEffectRaw/kMeterVU2"}},
+               2);
+  expectTexts(*stereo,
+              {{"Grenl_thresholdDial", "Grenl_thresholdLabel", fx, effectParam(1), true},
+               {"Grenl_attackDial", "Grenl_attackLabel", fx, effectParam(3), true},
+               {"Grenl_releaseDial", "Grenl_releaseLabel", fx, effectParam(4), true},
+               {"Grenl_ratioDial", "Grenl_ratioLabel", fx, effectParam(5), false},
+               {"Grenl_outputDial", "Grenl_outputLabel", fx, effectParam(6), true}},
+              2);
   EXPECT_TRUE(stereo->findChildren<COnOffButton*>().isEmpty()) << "no link switch";
   EXPECT_EQ(stereo->widget(QStringLiteral("linkLED")), nullptr);
 }

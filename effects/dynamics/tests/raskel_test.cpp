@@ -69,6 +69,21 @@ TEST_F(RaskelTest, OpensBoundToItsUnit) {
   EXPECT_EQ(address(*form, "LevelMeter2"), "FEkMeterEffectRaw/kMeterVU4");
   EXPECT_EQ(form->widgetAs<CPullDownMenu>("leftPullDownMenu")->menuItemList(),
             QStringLiteral("Swiss 70;Swiss 78;Swiss 85;America 70"));
+  // Each side opens in the look of its deck type as the unit holds it.
+  EXPECT_EQ(form->widgetAs<CPixmapSwitcher>("leftPixmapSwitcher")->getCurrentImageID(),
+            stored(mem::kEffect, effectParam(1), kUnit));
+  EXPECT_EQ(form->widgetAs<CPixmapSwitcher>("rightPixmapSwitcher")->getCurrentImageID(),
+            stored(mem::kEffect, effectParam(5), kUnit));
+  const int fx = mem::kEffect;
+  expectTexts(*form,
+              {{"farLeftDial", "lHighDisplay_2_2", fx, effectParam(2), true},
+               {"leftTopDial", "lHighDisplay", fx, effectParam(3), true},
+               {"bottomLeftDial", "lHighDisplay_2", fx, effectParam(4), false},
+               {"farRightDial", "lHighDisplay_2_2_2_2_2_2", fx, effectParam(6), true},
+               {"rightTopDial", "lHighDisplay_2_2_2_2_2", fx, effectParam(7), true},
+               {"lowDial", "lHighDisplay_2_2_2_2", fx, effectParam(8), true},
+               {"vuAdjustDial", "lHighDisplay_2_2_2", mem::kBackupEffect, mem::kEffectVUAdjust, false}},
+              kUnit);
 }
 
 // A side's deck type sets its picture, its knobs' and switches' skins, its menu's face and the
@@ -102,6 +117,9 @@ TEST_F(RaskelTest, EachSideTakesTheLookOfItsDeck) {
       EXPECT_EQ(form->widgetAs<CDial>(dial)->currentImage(), 3) << dial;
     EXPECT_EQ(colourOf(*form, "lHighDisplay_2_2_2_2"), Raskel::kWhiteText);
   }
+  // The colour's test is unsigned: a type below 0 is not one of the first two.
+  form->setLeftImage(-1);
+  EXPECT_EQ(colourOf(*form, "lHighDisplay"), Raskel::kWhiteText);
 }
 
 // A deck type from the console travels menu -> form -> the same menu once: the menu ignores the
@@ -197,6 +215,8 @@ TEST_F(RaskelTest, VuAdjustSwapsTheLowerMetersForTheKnob) {
   // Shown again after greying, the knob and the meters keep the mode's choice.
   clickToggle(*form, "vuAdjustToggle");
   change(mem::kEffect, mem::kEffectUtility, kUnit, 0);
+  EXPECT_FALSE(dial->isVisibleTo(form)) << "the greyed view shows neither";
+  EXPECT_FALSE(form->widget(QStringLiteral("VuMeter2"))->isVisibleTo(form));
   change(mem::kEffect, mem::kEffectUtility, kUnit, 1);
   EXPECT_TRUE(dial->isVisibleTo(form));
   EXPECT_FALSE(form->widget(QStringLiteral("VuMeter2"))->isVisibleTo(form));

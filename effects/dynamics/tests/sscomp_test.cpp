@@ -81,8 +81,15 @@ TEST_F(CompressorTest, BothEditorsOpenBoundToTheirUnitInGainReduction) {
   EXPECT_EQ(shown(*single, "sscmp_VUMeter_R", "sscmp_GRMeter_R", "sscmp_OffMeter_R"), "gr");
   EXPECT_EQ(vuAddress(*single, "sscmp_VUMeter_L"), "");
   // A knob's text reaches its label without its unit.
-  change(mem::kEffect, effectParam(1), kUnit, 10);
-  EXPECT_FALSE(single->widgetAs<CLabelDisplay>("sscmp_inputLabel")->text().isEmpty());
+  const int fx = mem::kEffect;
+  expectTexts(*single,
+              {{"sscmp_inputDial", "sscmp_inputLabel", fx, effectParam(1), true},
+               {"sscmp_outputDial", "sscmp_outputLabel", fx, effectParam(5), true},
+               {"sscmp_attackDial", "sscmp_attackLabel", fx, effectParam(3), true},
+               {"sscmp_releaseDial", "sscmp_releaseLabel", fx, effectParam(4), true}},
+              kUnit);
+  // Only the gain-reduction meters are bound before a VU mode is chosen.
+  EXPECT_FALSE(single->widgetAs<CPixmapMeter>("sscmp_VUMeter_L")->memAPIReady());
 
   SSComp* dual = openDual(3);
   ASSERT_NE(dual, nullptr);
@@ -98,6 +105,16 @@ TEST_F(CompressorTest, BothEditorsOpenBoundToTheirUnitInGainReduction) {
   expectMeter(*dual, "sscmp_GRMeter_2", "FEkMeterEffectRaw/kMeterGR2", 3);
   EXPECT_EQ(shown(*dual, "sscmp_VUMeter_1", "sscmp_GRMeter_1", "sscmp_OffMeter_1"), "gr");
   EXPECT_EQ(shown(*dual, "sscmp_VUMeter_2", "sscmp_GRMeter_2", "sscmp_OffMeter_2"), "gr");
+  expectTexts(*dual,
+              {{"sscmp_inputDial_1", "sscmp_inputLabel_1", fx, effectParam(1), true},
+               {"sscmp_outputDial_1", "sscmp_outputLabel_1", fx, effectParam(5), true},
+               {"sscmp_attackDial_1", "sscmp_attackLabel_1", fx, effectParam(3), true},
+               {"sscmp_releaseDial_1", "sscmp_releaseLabel_1", fx, effectParam(4), true},
+               {"sscmp_inputDial_2", "sscmp_inputLabel_2", fx, effectParam(8), true},
+               {"sscmp_outputDial_2", "sscmp_outputLabel_2", fx, effectParam(12), true},
+               {"sscmp_attackDial_2", "sscmp_attackLabel_2", fx, effectParam(10), true},
+               {"sscmp_releaseDial_2", "sscmp_releaseLabel_2", fx, effectParam(11), true}},
+              3);
 }
 
 // Each mode shows one meter per place; a VU mode reads VU1/VU2 (VU10) or VU3/VU4 (VU20), bound
@@ -171,6 +188,9 @@ TEST_F(CompressorTest, TheTwoChannelsSwitchApart) {
   expectMeter(*form, "sscmp_VUMeter_2", "FEkMeterEffectRaw/kMeterVU2");
   EXPECT_EQ(form->meterMode(0), form->widget(QStringLiteral("sscmp_GRRadio_1")));
   EXPECT_EQ(form->meterMode(1), form->widget(QStringLiteral("sscmp_Push_10Radio_2")));
+  choose(*form, "sscmp_Push_20Radio_2");
+  pump();
+  expectMeter(*form, "sscmp_VUMeter_2", "FEkMeterEffectRaw/kMeterVU4");
 }
 
 // Greyed, the form leaves the modes alone; usable again, it shows every child and then hides the
@@ -183,6 +203,9 @@ TEST_F(CompressorTest, TheModesComeBackWithTheUnit) {
   pump();
   change(mem::kEffect, mem::kEffectUtility, kUnit, 0);
   EXPECT_TRUE(form->greyed());
+  // Greyed, no meter of either place shows; the modes are not applied over the greyed view.
+  EXPECT_EQ(shown(*form, "sscmp_VUMeter_1", "sscmp_GRMeter_1", "sscmp_OffMeter_1"), "");
+  EXPECT_EQ(shown(*form, "sscmp_VUMeter_2", "sscmp_GRMeter_2", "sscmp_OffMeter_2"), "");
   auto* vu = form->widgetAs<CPixmapMeter>("sscmp_VUMeter_1");
   vu->disconnectMemAPI();  // as if the binding had been lost meanwhile
   change(mem::kEffect, mem::kEffectUtility, kUnit, 1);
@@ -191,6 +214,13 @@ TEST_F(CompressorTest, TheModesComeBackWithTheUnit) {
   EXPECT_EQ(shown(*form, "sscmp_VUMeter_2", "sscmp_GRMeter_2", "sscmp_OffMeter_2"), "off");
   expectMeter(*form, "sscmp_VUMeter_1", "FEkMeterEffectRaw/kMeterVU3");
   EXPECT_TRUE(form->widget(QStringLiteral("sscmp_inputDial_1"))->isVisibleTo(form));
+  // The -6 mode comes back as itself.
+  choose(*form, "sscmp_Push_10Radio_2");
+  pump();
+  change(mem::kEffect, mem::kEffectUtility, kUnit, 0);
+  change(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+  EXPECT_EQ(shown(*form, "sscmp_VUMeter_2", "sscmp_GRMeter_2", "sscmp_OffMeter_2"), "vu");
+  expectMeter(*form, "sscmp_VUMeter_2", "FEkMeterEffectRaw/kMeterVU2");
 
   // Another effect type closes it.
   QPointer<SSComp> alive = form;

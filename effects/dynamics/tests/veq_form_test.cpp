@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -98,10 +99,17 @@ TEST_F(VeqFormTest, TheWindowCommandOpensTheFormBoundToItsUnit) {
     const char* widget;
     int param;
   };
+  // Effect parameter n is memory parameter 15 + n; bands 2-5 hold Q, frequency, gain, switch.
   for (const Bound b : {Bound{"volumeDialLC", 16}, Bound{"volumeDialF1", 17}, Bound{"volumeDialG1", 18},
-                        Bound{"sw1Toggle", 19}, Bound{"volumeDialQ1", 20}, Bound{"volumeDialHC", 36},
-                        Bound{"volumeDialG6", 38}, Bound{"sw6Toggle", 39}, Bound{"volumeDialL", 40},
-                        Bound{"volumeDialR", 41}, Bound{"typeToggle", 42}, Bound{"driveCleanToggle", 42}}) {
+                        Bound{"sw1Toggle", 19}, Bound{"volumeDialQ1", 20}, Bound{"volumeDialF2", 21},
+                        Bound{"volumeDialG2", 22}, Bound{"sw2Toggle", 23}, Bound{"volumeDialQ2", 24},
+                        Bound{"volumeDialF3", 25}, Bound{"volumeDialG3", 26}, Bound{"sw3Toggle", 27},
+                        Bound{"volumeDialQ3", 28}, Bound{"volumeDialF4", 29}, Bound{"volumeDialG4", 30},
+                        Bound{"sw4Toggle", 31}, Bound{"volumeDialQ4", 32}, Bound{"volumeDialF5", 33},
+                        Bound{"volumeDialG5", 34}, Bound{"sw5Toggle", 35}, Bound{"volumeDialHC", 36},
+                        Bound{"volumeDialF6", 37}, Bound{"volumeDialG6", 38}, Bound{"sw6Toggle", 39},
+                        Bound{"volumeDialL", 40}, Bound{"volumeDialR", 41}, Bound{"typeToggle", 42},
+                        Bound{"driveCleanToggle", 42}}) {
     auto* proxy = dynamic_cast<TMemProxy*>(form->widget(QLatin1String(b.widget)));
     ASSERT_NE(proxy, nullptr) << b.widget;
     EXPECT_TRUE(proxy->memAPIReady()) << b.widget;
@@ -109,10 +117,32 @@ TEST_F(VeqFormTest, TheWindowCommandOpensTheFormBoundToItsUnit) {
     EXPECT_EQ(proxy->param(), b.param) << b.widget;
     EXPECT_EQ(proxy->channel(), kUnit) << b.widget;
   }
+  for (const auto& [meter, param] : {std::pair{"LevelMeterL", int(mem::kMeterVU1)},
+                                     std::pair{"LevelMeterR", int(mem::kMeterVU2)}}) {
+    auto* proxy = dynamic_cast<TMemProxy*>(form->widget(QLatin1String(meter)));
+    ASSERT_NE(proxy, nullptr) << meter;
+    EXPECT_EQ(proxy->globalIndex(), mem::kMeterEffectRaw) << meter;
+    EXPECT_EQ(proxy->param(), param) << meter;
+    EXPECT_EQ(proxy->channel(), kUnit) << meter;
+  }
   EXPECT_EQ(form->graph()->scalingCount(), 26u);
-  // The knob's text reaches its label; the graph follows the unit.
+  // Each knob's text, as the knob sends it, reaches its own label.
+  struct Text {
+    const char* dial;
+    const char* label;
+    int param;
+  };
+  for (const Text t : {Text{"volumeDialG1", "G1Label", 18}, Text{"volumeDialG6", "G6Label", 38},
+                       Text{"volumeDialF1", "F1_Label", 17}, Text{"volumeDialF5", "F5_Label", 33},
+                       Text{"volumeDialF6", "F6_Label", 37}, Text{"volumeDialQ4", "Q4Label", 32},
+                       Text{"volumeDialL", "volInLabel", 40}, Text{"volumeDialR", "volOutLabel", 41}}) {
+    QSignalSpy spy(form->widget(QLatin1String(t.dial)), SIGNAL(textualValueChange(QString)));
+    edit(t.param, value(t.param) == 10 ? 20 : 10);
+    ASSERT_FALSE(spy.isEmpty()) << t.dial;
+    EXPECT_EQ(form->widgetAs<CLabelDisplay>(t.label)->text(), spy.last().at(0).toString()) << t.dial;
+  }
+  // The graph follows the unit.
   edit(22, 300);  // band 2 gain +12 dB
-  EXPECT_FALSE(form->widgetAs<CLabelDisplay>("G2Label")->text().isEmpty());
   EXPECT_NEAR(form->graph()->model().GetEqLevValue(2), 12.0, 1e-5);
   // Opening it again gives the same window.
   EXPECT_EQ(open(), form);
@@ -130,7 +160,8 @@ TEST_F(VeqFormTest, TheBarFoldsTheGraphAwayOnlyInsideItsHotSpot) {
     bool folds;
   };
   for (const Click c : {Click{200, Qt::LeftButton, false}, Click{327, Qt::LeftButton, false},
-                        Click{250, Qt::RightButton, false}, Click{201, Qt::LeftButton, true}}) {
+                        Click{250, Qt::RightButton, false}, Click{326, Qt::LeftButton, true},
+                        Click{201, Qt::LeftButton, false}, Click{201, Qt::LeftButton, true}}) {
     press(bar, QPoint(c.x, 9), c.button);
     release(bar, QPoint(c.x, 9), c.button);
     EXPECT_EQ(form->barStatus(), c.folds) << c.x;
@@ -229,6 +260,28 @@ TEST_F(VeqFormTest, TheOuterGainsAreUsableOnlyOnShelves) {
     EXPECT_EQ(g6->isEnabled(), c.usable) << c.type;
     EXPECT_EQ(label6->isVisibleTo(form), c.usable) << c.type;
   }
+}
+
+// Each filter type knob tells the graph about its own band: a low-pass band 6 leaves band 1's
+// shelf gain draggable on the graph.
+TEST_F(VeqFormTest, EachTypeKnobTellsTheGraphAboutItsOwnBand) {
+  VeQ* form = open();
+  ASSERT_NE(form, nullptr);
+  edit(16, 0);
+  edit(16, 2);  // band 1 a shelf
+  edit(36, 2);
+  edit(36, 0);  // band 6 a low-pass
+  edit(19, 1);
+  edit(18, 180);
+  CVEQGraph* graph = form->graph();
+  const double hz = graph->model().GetEqFreqValue(1);
+  const QPoint at(28 + CVEQGraph::FreqToBin(hz, 20.0, graph->highFreq(), 474), 21 + 70);
+  press(graph, at);
+  ASSERT_EQ(graph->selectedBand(), 1);
+  controltest::move(graph, at + QPoint(0, -14));
+  settle();
+  EXPECT_GT(value(18), 180) << "band 1's gain dragged up";
+  release(graph, at + QPoint(0, -14));
 }
 
 TEST_F(VeqFormTest, AnotherEffectClosesTheForm) {

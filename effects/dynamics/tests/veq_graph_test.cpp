@@ -127,12 +127,16 @@ TEST_F(VEQGraphTest, LevelAndFrequencyScales) {
   struct Rate {
     int code;
     double high;
+    double fs;
   };
-  for (const Rate r : {Rate{2, 40000}, Rate{3, 40000}, Rate{0, 20000}, Rate{1, 20000},
-                       Rate{7, 20000}}) {
+  for (const Rate r : {Rate{2, 40000, 88200}, Rate{3, 40000, 96000}, Rate{0, 20000, 44100},
+                       Rate{1, 20000, 48000}, Rate{7, 20000, 0}}) {
     sceneStores(mem::kBackupCurrentFs, 0, 0, r.code);
     graph->reloadMemoryAPIValues();
     EXPECT_EQ(graph->highFreq(), r.high) << r.code;
+    if (r.fs > 0) {
+      EXPECT_EQ(graph->model().sampleRate(), r.fs) << r.code;
+    }
   }
   sceneStores(mem::kBackupCurrentFs, 0, 0, 3);
   graph->reloadMemoryAPIValues();
@@ -152,9 +156,28 @@ TEST_F(VEQGraphTest, APressTakesTheNearestBandAndATieTheLowerOne) {
   release(graph.get(), at);
   EXPECT_EQ(graph->selectedBand(), 0);
 
+  long tag = 0;
+  float pending = 0.0f;
+  graph->GetVolatileData(tag, pending);
+  EXPECT_EQ(tag, -1) << "a release hands no tag on";
+
   // Outside the rectangle nothing happens.
   press(graph.get(), QPoint(10, 10));
   EXPECT_FALSE(graph->pressed());
+}
+
+// Band 6's handle is picked like any other; a switched-off band's handle is not there to pick.
+TEST_F(VEQGraphTest, APressTakesOnlyASwitchedOnBandUpToTheLast) {
+  edit({{kBand6Sw, 1}, {36, 2}, {37, 120}, {38, 300}, {kBand2Sw, 0}, {kBand2Freq, 60},
+        {kBand2Gain, 240}});
+  const QPoint six = handleOf(graph->model().GetEqFreqValue(6), 12.0);
+  press(graph.get(), six);
+  EXPECT_EQ(graph->selectedBand(), 6);
+  release(graph.get(), six);
+  const QPoint two = handleOf(graph->model().GetEqFreqValue(2), 6.0);
+  press(graph.get(), two);
+  EXPECT_NE(graph->selectedBand(), 2);
+  release(graph.get(), two);
 }
 
 // A drag writes an axis only when the pointer moved along it.
@@ -173,6 +196,25 @@ TEST_F(VEQGraphTest, ADragWritesOnlyTheAxisThePointerMovedAlong) {
   EXPECT_EQ(value(kBand2Freq), freq) << "an upward drag leaves the frequency";
   EXPECT_NEAR(value(kBand2Gain), 180 + 36, 1);
   release(graph.get(), at + QPoint(40, -14));
+
+  // A gain between two rows: a sideways drag leaves it as it is; a drag up and back to the row
+  // of the press writes that row's gain, each move counted from the one before.
+  edit({{kBand2Freq, 60}, {kBand2Gain, 183}});
+  const QPoint off = handleOf(graph->model().GetEqFreqValue(2), 0.3);
+  press(graph.get(), off);
+  ASSERT_EQ(graph->selectedBand(), 2);
+  move(graph.get(), off + QPoint(30, 0));
+  settle();
+  EXPECT_EQ(value(kBand2Gain), 183) << "a sideways drag leaves a gain between rows";
+  move(graph.get(), off + QPoint(30, -14));
+  settle();
+  const long up = value(kBand2Gain);
+  EXPECT_GT(up, 200);
+  move(graph.get(), off + QPoint(30, 0));
+  settle();
+  EXPECT_LT(value(kBand2Gain), up) << "back down to the row of the press";
+  EXPECT_NEAR(value(kBand2Gain), 183, 3);
+  release(graph.get(), off + QPoint(30, 0));
 
   // A pass-type band 1 moves only its frequency.
   edit({{kBand1Sw, 1}, {16, 0}, {kBand1Freq, 20}, {kBand1Gain, 180}});
@@ -215,12 +257,113 @@ TEST_F(VEQGraphTest, FlatCentresTheGainsAndSwitchesOffPassBands) {
   EXPECT_EQ(value(kBand6Sw), 1) << "a shelf band 6 stays on";
   EXPECT_EQ(value(38), 180);
 
+  // A pass band (types 0 and 1) is switched off, a shelf (2 and 3) stays on, at either end.
+  for (const int type : {0, 1, 2, 3}) {
+    edit({{16, type}, {36, type}, {kBand1Sw, 1}, {kBand6Sw, 1}, {kBand2Sw, 1}});
+    graph->doFlat();
+    settle();
+    EXPECT_EQ(value(kBand1Sw), type <= 1 ? 0 : 1) << type;
+    EXPECT_EQ(value(kBand6Sw), type <= 1 ? 0 : 1) << type;
+    EXPECT_EQ(value(kBand2Sw), 1) << type;
+  }
+
   edit({{kBand2Gain, 10}, {42, 1}});
   graph->doDefault();
   settle();
   for (int p = 16; p <= 42; ++p)
     EXPECT_EQ(value(p), api->getIndParamDefault(mem::kEffect, static_cast<unsigned long>(p), kUnit))
         << p;
+}
+
+// The memory API's click-to-default (either kind) sets the band values to their defaults.
+TEST_F(VEQGraphTest, TheDefaultActionSetsTheBandValuesToTheirDefaults) {
+  for (const int action : {int(TMemProxyBasic::kDefault), int(TMemProxyBasic::kAltDefault)}) {
+    edit({{kBand2Freq, 90}, {kBand2Gain, 20}, {38, 300}});
+    graph->process(nullptr, action, 0);
+    settle();
+    for (const int p : {kBand2Freq, kBand2Gain, 38})
+      EXPECT_EQ(value(p), api->getIndParamDefault(mem::kEffect, static_cast<unsigned long>(p), kUnit))
+          << action << " " << p;
+  }
+}
+
+// The model follows a change the console reports for any of the unit's 26 parameters, the last
+// (the output level) included, without a reload being asked for.
+TEST_F(VEQGraphTest, TheModelFollowsTheConsolesChangesUpToTheLastParameter) {
+  const long top = api->getIndParamMax(mem::kEffect, 41, kUnit);
+  consoleStores(mem::kEffect, 41, kUnit, top);
+  settle();
+  runPosted();
+  EXPECT_NEAR(graph->model().outputGain(), std::pow(10.0, 18.0 / 20.0), 1e-4);
+  consoleStores(mem::kEffect, 16, kUnit, 0);
+  settle();
+  runPosted();
+  EXPECT_EQ(graph->model().firstType(), 0);
+}
+
+// A graph not bound yet shows the initial set: flat shelves at both ends, unity levels.
+TEST(VEQGraphInitTest, AnUnboundGraphHoldsTheInitialSet) {
+  CVEQGraph graph(nullptr, "unbound");
+  const CVEQ& m = graph.model();
+  EXPECT_EQ(m.firstType(), 2);
+  EXPECT_EQ(m.lastType(), 2);
+  EXPECT_EQ(m.inputGain(), 1.0);
+  EXPECT_EQ(m.outputGain(), 1.0);
+  const double freqs[] = {100, 200, 400, 800, 1600, 3200};
+  for (short b = 1; b <= 6; ++b) {
+    EXPECT_EQ(m.GetEqFreqValue(b), freqs[b - 1]) << b;
+    EXPECT_EQ(m.GetEqLevValue(b), 0.0) << b;
+    EXPECT_EQ(m.GetEqSwValue(b), 1) << b;
+  }
+  EXPECT_NEAR(m.filterPower(1000.0, 0), 0.0, 1e-9);
+}
+
+// The tags the hit test hands on (model parameter numbers) and the scales' bins.
+TEST(VEQGraphInitTest, BandTagsAndTheScalesBins) {
+  struct Tags {
+    short band;
+    long freq, gain, q;
+  };
+  for (const Tags t : {Tags{0, -1, -1, -1}, Tags{1, 6, 5, -1}, Tags{2, 10, 8, 9}, Tags{3, 14, 12, 13},
+                       Tags{4, 18, 16, 17}, Tags{5, 22, 20, 21}, Tags{6, 26, 25, -1},
+                       Tags{7, -1, -1, -1}}) {
+    EXPECT_EQ(CVEQGraph::GetFreqTag(t.band), t.freq) << t.band;
+    EXPECT_EQ(CVEQGraph::GetLevTag(t.band), t.gain) << t.band;
+    EXPECT_EQ(CVEQGraph::GetQTag(t.band), t.q) << t.band;
+  }
+  EXPECT_EQ(CVEQGraph::FreqToBin(20.0, 20.0, 20000.0, 474), 0);
+  EXPECT_EQ(CVEQGraph::FreqToBin(20000.0 * 1.0001, 20.0, 20000.0, 474), 474);
+  EXPECT_EQ(CVEQGraph::FreqToBin(200.0 * 1.0001, 20.0, 20000.0, 474), 158);
+  EXPECT_NEAR(CVEQGraph::BinToFreq(158, 20.0, 20000.0, 474), 200.0, 1e-9);
+  EXPECT_EQ(CVEQGraph::LevToBin(18.0, 18.0, -18.0, 140), 0);
+  EXPECT_EQ(CVEQGraph::LevToBin(-18.0, 18.0, -18.0, 140), 140);
+  EXPECT_EQ(CVEQGraph::LevToBin(9.0, 18.0, -18.0, 140), 35);
+  EXPECT_EQ(CVEQGraph::BinToLev(0, 18.0, -18.0, 140), 18.0);
+  EXPECT_EQ(CVEQGraph::BinToLev(140, 18.0, -18.0, 140), -18.0);
+  EXPECT_EQ(CVEQGraph::BinToLev(35, 18.0, -18.0, 140), 9.0);
+}
+
+// The view shifts by an eighth of its range while its top is above 0 dB (up) or its bottom below
+// (down), and the labels take tenths only while both ends are within 10 dB.
+TEST(VEQGraphInitTest, TheViewShiftsWithinItsStopsAndLabelsItsLevels) {
+  CVEQGraph graph(nullptr, "view");
+  graph.ShiftUp();
+  EXPECT_EQ(graph.upperLevel(), 13.5);
+  EXPECT_EQ(graph.lowerLevel(), -22.5);
+  graph.ShiftUp();
+  EXPECT_EQ(graph.levelLabels().front(), QStringLiteral("+9"));
+  EXPECT_EQ(graph.levelLabels().back(), QStringLiteral("-27"));
+  graph.ShiftUp();
+  graph.ShiftUp();
+  EXPECT_EQ(graph.upperLevel(), 0.0);
+  graph.ShiftUp();
+  EXPECT_EQ(graph.upperLevel(), 0.0) << "no shift up from a top of 0 dB";
+  EXPECT_EQ(graph.lowerLevel(), -36.0);
+  for (int i = 0; i < 8; ++i) graph.ShiftDown();
+  EXPECT_EQ(graph.lowerLevel(), 0.0);
+  graph.ShiftDown();
+  EXPECT_EQ(graph.lowerLevel(), 0.0) << "no shift down from a bottom of 0 dB";
+  EXPECT_EQ(graph.upperLevel(), 36.0);
 }
 
 TEST_F(VEQGraphTest, CopyAndPasteTheTwelveBandValues) {
@@ -236,6 +379,34 @@ TEST_F(VEQGraphTest, CopyAndPasteTheTwelveBandValues) {
   settle();
   EXPECT_EQ(value(kBand2Freq), 50);
   EXPECT_EQ(value(kBand2Gain), 100);
+}
+
+// Records copied from another element are not this graph's: a paste of them changes nothing.
+TEST_F(VEQGraphTest, APasteOfAnotherElementsRecordsChangesNothing) {
+  edit({{kBand2Freq, 50}, {kBand2Gain, 100}});
+  QBuffer copied;
+  ASSERT_TRUE(copied.open(QIODevice::ReadWrite));
+  QDataStream out(&copied);
+  graph->process(reinterpret_cast<const UINT8*>(&out), TMemProxyBasic::kCopy, 0);
+  copied.seek(0);
+  QDataStream in(&copied);
+  QBuffer other;
+  ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+  QDataStream otherOut(&other);
+  for (std::size_t i = 0; i < CVEQGraph::VEQGraphIndex.size(); ++i) {
+    const TParamInfoReader record(&in);
+    ASSERT_TRUE(record.valid());
+    TParamInfo info = record;
+    info.element = static_cast<int16_t>(info.element + 1);
+    (void)TParamInfoWriter(info, &otherOut);
+  }
+  edit({{kBand2Freq, 90}, {kBand2Gain, 300}});
+  other.seek(0);
+  QDataStream otherIn(&other);
+  graph->process(reinterpret_cast<const UINT8*>(&otherIn), TMemProxyBasic::kPaste, 0);
+  settle();
+  EXPECT_EQ(value(kBand2Freq), 90);
+  EXPECT_EQ(value(kBand2Gain), 300);
 }
 
 // After a change of sampling rate the band frequencies go to the console again, unchanged: no
@@ -255,7 +426,9 @@ TEST_F(VEQGraphTest, ASamplingRateChangeSendsTheBandFrequenciesAgainUnchanged) {
   }
   EXPECT_EQ(sent[kBand1Freq], std::vector<int32_t>{0});
   EXPECT_EQ(sent[kBand2Freq], std::vector<int32_t>{72});
-  EXPECT_EQ(sent.size(), 6u);
+  std::vector<int> params;
+  for (const auto& [param, values] : sent) params.push_back(param);
+  EXPECT_EQ(params, (std::vector<int>{17, 21, 25, 29, 33, 37})) << "every band's frequency";
   EXPECT_EQ(value(kBand1Freq), 0);
 }
 
@@ -298,6 +471,39 @@ TEST_F(VEQGraphTest, ThePicture) {
   const int handleY = 21 + 1 + static_cast<int>((18.0 - 12.0) * 139 / 36.0);
   EXPECT_EQ(image.pixelColor(handleX, handleY), QColor(120, 78, 12));
   EXPECT_EQ(image.pixelColor(handleX - 2, handleY), QColor(255, 152, 0));
+}
+
+// Each switched-on band's own curve is drawn dim under the whole response, the selected one
+// bright over it; a pass band's handle sits on the 0 dB line whatever its gain.
+TEST_F(VEQGraphTest, TheBandsCurvesAndAPassBandsHandle) {
+  const QString prefix = QStringLiteral("images/");
+  graph->setPixmap(NS_Utilities::loadPixmap(QStringLiteral("VEQGraphbackground.png"), &prefix));
+  // Bands 2 and 3 at 316 Hz, +12 and -12 dB: the whole response stays flat there.
+  edit({{kBand2Sw, 1}, {kBand2Freq, 52}, {kBand2Gain, 300}, {kBand3Sw, 1}, {25, 52}, {26, 60},
+        {16, 0}, {kBand1Sw, 1}, {kBand1Freq, 10}, {kBand1Gain, 300}});
+  graph->setG1Status(0);
+  const auto near = [](const QImage& image, int x, int row, const QColor& colour) {
+    for (int y = row - 4; y <= row + 4; ++y)
+      if (image.pixelColor(x, y) == colour) return true;
+    return false;
+  };
+  const int x = 28 + 1 + CVEQGraph::FreqToBin(graph->model().GetEqFreqValue(2), 20.0, 20000.0, 473) - 6;
+  const int up = 21 + 1 + static_cast<int>((18.0 - 12.0) * 139 / 36.0);
+  const int down = 21 + 1 + static_cast<int>((18.0 + 12.0) * 139 / 36.0);
+  const int y0 = 21 + 1 + graph->zeroRow();
+  QImage image = graph->grab().toImage();
+  EXPECT_TRUE(near(image, x, up, QColor(120, 78, 12))) << "band 2's own curve, dim";
+  EXPECT_TRUE(near(image, x, down, QColor(108, 112, 13))) << "band 3's own curve, dim";
+  EXPECT_TRUE(near(image, x, y0, QColor(255, 255, 255))) << "the whole response, flat";
+  const int band1X = 28 + 1 + CVEQGraph::FreqToBin(graph->model().GetEqFreqValue(1), 20.0, 20000.0, 473);
+  EXPECT_EQ(image.pixelColor(band1X, y0), QColor(120, 9, 11)) << "band 1's handle on the 0 dB line";
+
+  const QPoint at = handleOf(graph->model().GetEqFreqValue(2), 12.0);
+  press(graph.get(), at);
+  ASSERT_EQ(graph->selectedBand(), 2);
+  image = graph->grab().toImage();
+  EXPECT_TRUE(near(image, x, up, QColor(255, 152, 0))) << "the selected band's curve, bright";
+  release(graph.get(), at);
 }
 
 }  // namespace

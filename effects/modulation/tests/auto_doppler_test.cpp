@@ -7,9 +7,11 @@
 #include <effectcontrols/combo_box_images.h>
 #include <effectcontrols/current_time.h>
 #include <effectcontrols/edit_slider.h>
+#include <effectcontrols/fader_images.h>
 #include <effectcontrols/pitch_graph.h>
 #include <effectcontrols/show_digit.h>
 
+#include <memapi/module_utilities.h>
 #include <memapi/notifiers.h>
 #include <memapi/mem_api_basic.h>
 
@@ -39,8 +41,40 @@ TEST_F(AutoDopplerEditor, OpensBoundToItsUnit) {
                {"FADETIME", effectParam(12)}, {"cFaderImages_FADE_TIME", effectParam(12)},
                {"DivFDial", effectParam(13)}, {"DivFEdit", effectParam(13)},
                {"DivRDial", effectParam(14)}, {"DivREdit", effectParam(14)},
-               {"SurroundLink", effectParam(15)}},
+               {"SurroundLink", effectParam(15)}, {"cFaderImages_AIR_ABSORPTION", effectParam(3)},
+               {"cFaderImages_DISTANCE", effectParam(4)}},
               kUnit);
+  // The time widgets stand for the parameters they edit: a start for every time (the others
+  // move with it), a transit or an end for its own two halves, the trigger for the start's.
+  const QString start = QStringLiteral("FEkEffect/kEffectParam17;FEkEffect/kEffectParam18");
+  const QString transit = QStringLiteral("FEkEffect/kEffectParam19;FEkEffect/kEffectParam20");
+  const QString end = QStringLiteral("FEkEffect/kEffectParam21;FEkEffect/kEffectParam22");
+  const QString all = start + QLatin1Char(';') + transit + QLatin1Char(';') + end;
+  for (const auto& [name, list] : {std::pair{"StartH", all}, {"StartF", all}, {"TransitM", transit},
+                                   {"TransitF", transit}, {"EndS", end}, {"EndF", end}}) {
+    auto* edit = w->widgetAs<CEditSlider>(name);
+    ASSERT_NE(edit, nullptr) << name;
+    EXPECT_EQ(edit->referNamedAddressList(), list) << name;
+  }
+  for (const auto& [name, list] : {std::pair{"TimeCodeButtonStart", all}, {"TimeCodeButtonTransit", transit},
+                                   {"TimeCodeButtonEnd", end}, {"TCTrig", start}}) {
+    auto* key = w->widgetAs<COnOffButtonImages>(name);
+    ASSERT_NE(key, nullptr) << name;
+    EXPECT_EQ(key->referNamedAddressList(), list) << name;
+    EXPECT_EQ(key->isCheckable(), std::string(name) == "TCTrig") << name << ": only the trigger toggles";
+  }
+  EXPECT_FALSE(w->widgetAs<COnOffButtonImages>("FITButton")->isCheckable());
+  // The playback and auto start keys each store their own value.
+  struct Key {
+    const char* name;
+    int param, value;
+  };
+  for (const Key k : {Key{"PlaybackModeGoRev", 11, 1}, Key{"PlaybackModeOnce", 11, 0}, Key{"RTZ", 9, 2},
+                      Key{"Play", 9, 1}, Key{"Stop", 9, 0}, Key{"RTZ", 9, 2}}) {
+    w->widgetAs<QAbstractButton>(k.name)->click();
+    delivered();
+    EXPECT_EQ(stored(mem::kEffect, effectParam(k.param), kUnit), k.value) << k.name;
+  }
   EXPECT_EQ(w->field()->effectUnit(), kUnit);
   EXPECT_EQ(w->pitchGraph()->effectUnit(), kUnit);
   // The window command finds the same editor again.
@@ -161,6 +195,60 @@ TEST_F(AutoDopplerEditor, TransitAndEndAreLimitedAroundTheStart) {
   EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond) << "not before the start";
   type(*w, "TransitM", 25);
   EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond + 720000);
+  // The window is around the start shown, wherever the end is.
+  consoleTimes(kUnit, 10 * kSecond, 15 * kSecond, 60 * kSecond);
+  type(*w, "TransitM", 30);
+  EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond + 720000);
+}
+
+// Every field of a row edits the row, frames included; a field's default request resets its own
+// row only.
+TEST_F(AutoDopplerEditor, EveryFieldOfARowEditsAndResetsItsOwnRow) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consoleTimes(kUnit, 10 * kSecond, 15 * kSecond, 20 * kSecond);
+  type(*w, "StartF", 15);
+  EXPECT_EQ(storedTime(kUnit, 17), 10 * kSecond + 300);
+  EXPECT_EQ(storedTime(kUnit, 19), 15 * kSecond + 300) << "carried with the start";
+  type(*w, "TransitF", 6);
+  EXPECT_EQ(storedTime(kUnit, 19), 15 * kSecond + 120);
+  type(*w, "EndF", 3);
+  EXPECT_EQ(storedTime(kUnit, 21), 20 * kSecond + 60);
+  consoleTimes(kUnit, 20 * kSecond, 30 * kSecond, 50 * kSecond);
+  Q_EMIT w->widgetAs<CEditDigit>("StartM")->reset2Defaults();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 17), 0);
+  EXPECT_EQ(storedTime(kUnit, 19), 10 * kSecond) << "the transit keeps its distance";
+  EXPECT_EQ(storedTime(kUnit, 21), 30 * kSecond);
+  // The end's second half alone, from the console, refills the end row.
+  consoleSets(mem::kEffect, effectParam(22), kUnit, 31 * kSecond & 0x3FFF);
+  EXPECT_EQ(row(*w, "End"), (Row{0, 0, 31, 0}));
+}
+
+// What the console holds before the editor opens is shown at once: the times, the surround mode
+// and the capture keys' state.
+TEST_F(AutoDopplerEditor, OpensShowingTheTimesTheSurroundModeAndTheCaptureState) {
+  consoleTimes(kUnit, 4 * kSecond, 7 * kSecond, 9 * kSecond);
+  consoleSets(mem::kSceneSurroundMode, mem::kSurroundMode, 0, 3);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(row(*w, "Start"), (Row{0, 0, 4, 0}));
+  EXPECT_EQ(row(*w, "Transit"), (Row{0, 0, 7, 0}));
+  EXPECT_EQ(row(*w, "End"), (Row{0, 0, 9, 0}));
+  EXPECT_TRUE(w->widget(QStringLiteral("DivRDial"))->isVisibleTo(w)) << "6.1 shows the rear knob";
+  for (const char* key : {"TimeCodeButtonStart", "TimeCodeButtonTransit", "TimeCodeButtonEnd"})
+    EXPECT_FALSE(w->widget(QLatin1String(key))->isEnabled()) << key << ": offline, nothing to capture";
+}
+
+// Before it holds a memory API the editor answers 30 frames and its slots change nothing.
+TEST(AutoDopplerAlone, WithoutAMemoryApiTheSlotsDoNothing) {
+  AutoDoppler w;
+  EXPECT_EQ(w.getTimeRefFrames(), 30);
+  w.surroundModeChanged();
+  w.automationChanged();
+  w.captureStartTime();
+  w.reset2DefaultsEndTime();
+  EXPECT_TRUE(w.isBusy());
 }
 
 TEST_F(AutoDopplerEditor, TriggerKeyIsBit27OfTheStart) {
@@ -200,11 +288,16 @@ TEST_F(AutoDopplerEditor, CaptureKeysFollowOnlinePresenceAndTimeReference) {
   AutoDoppler* w = openOn(kUnit);
   ASSERT_NE(w, nullptr);
   const char* keys[] = {"TimeCodeButtonStart", "TimeCodeButtonTransit", "TimeCodeButtonEnd"};
+  const char* pictures[] = {"atdp_psw_tcs", "atdp_psw_tc2", "atdp_psw_tce"};
+  const QString prefix = QLatin1String(AutoDoppler::kImagePrefix);
   auto expectKeys = [&](bool enabled, const char* when) {
-    for (const char* k : keys) {
+    for (int i = 0; i < 3; ++i) {
+      const char* k = keys[i];
       auto* b = w->widgetAs<COnOffButtonImages>(k);
       EXPECT_EQ(b->isEnabled(), enabled) << k << " " << when;
       EXPECT_EQ(b->nSubImages(), enabled ? 2 : 1) << k << " " << when;
+      const QString picture = QLatin1String(pictures[i]) + QLatin1String(enabled ? ".png" : "_dis.png");
+      EXPECT_EQ(b->image().toImage(), NS_Utilities::loadPixmap(picture, &prefix).toImage()) << k << " " << when;
     }
   };
   struct Case { bool online, present; int reference; bool enabled; };
@@ -239,6 +332,15 @@ TEST_F(AutoDopplerEditor, CapturesTakeTheTimeCodeWithinTheLimits) {
   EXPECT_EQ(storedTime(kUnit, 17), 0);
   EXPECT_EQ(storedTime(kUnit, 19), 0);
   EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond);
+  // With the trigger on, a captured start keeps the flag.
+  w->widgetAs<COnOffButtonImages>("TCTrig")->click();
+  delivered();
+  w->currentTimeChanged(0x00000300);  // 0:00:03:00
+  w->widgetAs<COnOffButtonImages>("TimeCodeButtonStart")->click();
+  delivered();
+  EXPECT_EQ(storedTime(kUnit, 17), 3 * kSecond | 0x8000000);
+  w->widgetAs<COnOffButtonImages>("TCTrig")->click();
+  delivered();
   // A time code of 64 hours is limited as a typed start; the trigger flag stays clear.
   w->currentTimeChanged(64 << 24);
   w->widgetAs<COnOffButtonImages>("TimeCodeButtonStart")->click();
@@ -297,8 +399,46 @@ TEST_F(AutoDopplerEditor, TrajectorySpeedAndDopplerChangesRecomputeThePitch) {
   before = graph->curve();
   consoleSets(mem::kEffect, effectParam(5), kUnit, 3600);  // the path moved off the listener
   EXPECT_NE(graph->curve(), before) << "offset";
+  // A new transit within the refresh span redraws the pitch too.
+  before = graph->curve();
+  consoleTimes(kUnit, 5 * kSecond, 8 * kSecond, 15 * kSecond);
+  EXPECT_NE(graph->curve(), before) << "transit";
   consoleSets(mem::kEffect, effectParam(2), kUnit, 0);
   EXPECT_FALSE(graph->dopplerFlag()) << "doppler off";
+}
+
+// The field follows the trajectory's parameters and the air absorption fader, and the zoom
+// fader follows the field's fit.
+TEST_F(AutoDopplerEditor, TheFieldFollowsTheTrajectoryTheAirAbsorptionAndItsFit) {
+  consoleSets(mem::kEffect, effectParam(5), kUnit, 3600);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  CAutoDopplerField* field = w->field();
+  // Fitted as it opens.
+  const int opened = field->zoomIndex();
+  field->zoomFitAct();
+  EXPECT_EQ(field->zoomIndex(), opened) << "the field opens fitted";
+  const std::vector<QPoint> path = field->parabolaPolyline();
+  consoleSets(mem::kEffect, effectParam(5), kUnit, 1200);
+  EXPECT_NE(field->parabolaPolyline(), path) << "the trajectory moved";
+  for (const int p : {6, 7, 8, 27, 28}) {
+    const std::vector<QPoint> was = field->parabolaPolyline();
+    consoleSets(mem::kEffect, effectParam(p), kUnit, stored(mem::kEffect, effectParam(p), kUnit) == 2000 ? 2400 : 2000);
+    EXPECT_NE(field->parabolaPolyline(), was) << "parameter " << p;
+  }
+  consoleSets(mem::kEffect, effectParam(3), kUnit, 40);
+  EXPECT_EQ(field->airAbsorption(), 40);
+  // The doppler key shows its third frame, the lit one, as its background.
+  auto* doppler = w->widgetAs<COnOffButtonImages>("DopplerButton");
+  const QSize size = doppler->size();
+  EXPECT_EQ(doppler->palette().brush(QPalette::Window).texture().toImage(),
+            doppler->image().copy(QRect(QPoint(0, 2 * size.height()), size)).toImage());
+  auto* zoom = w->widgetAs<CFaderImages>("cFaderImages_ZOOM");
+  zoom->setValue(0);
+  pump();
+  field->zoomFitAct();
+  pump();
+  EXPECT_NE(zoom->value(), 0) << "the fader follows the fit";
 }
 
 }  // namespace

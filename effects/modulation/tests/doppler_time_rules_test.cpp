@@ -80,6 +80,11 @@ TEST(DopplerTimeRules, TransitAndEndLimits) {
   for (const auto& c : ends) EXPECT_EQ(dt::limitEnd(c.typed, s, c.rate), c.stored) << c.typed;
   // The latest end wins over a start typed later still.
   EXPECT_EQ(dt::limitEnd(at::ticksOf({30000, 0, 0, 0}, k30), 51119980, k30), 51191960);
+  // Also when the start shown lies past the latest start: the end stops at the latest end.
+  EXPECT_EQ(dt::limitEnd(at::ticksOf({30000, 0, 0, 0}, k30), 51150000, k30), 51191960);
+  // Nothing above the largest value the two halves hold is written.
+  EXPECT_EQ(dt::limitTransit(0xfffffff + 500, 0xfffffff - 100), 0xfffffff);
+  EXPECT_EQ(dt::limitTransit(0xfffffff, 0xfffffff), 0xfffffff);
 }
 
 TEST(DopplerTimeRules, RefreshBoundaryAt72000Ticks) {
@@ -91,4 +96,8 @@ TEST(DopplerTimeRules, RefreshBoundaryAt72000Ticks) {
   EXPECT_TRUE(dt::endRefreshes(under));
   const dt::StoredTimes over{secs(1), secs(2), secs(1) + 72001};
   EXPECT_FALSE(dt::endRefreshes(over));
+  // The trigger flag is no part of the span.
+  const dt::StoredTimes flaggedOver{secs(1) | at::kTriggerFlag, secs(2), secs(1) + 72001};
+  EXPECT_FALSE(dt::transitRefreshes(flaggedOver));
+  EXPECT_FALSE(dt::endRefreshes(flaggedOver));
 }

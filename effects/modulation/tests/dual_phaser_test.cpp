@@ -76,6 +76,17 @@ TEST_F(DualPhaserEditor, IndicatorsStayQuietOnOpeningAndShowTheKnobsAfterwards) 
   EXPECT_EQ(depth->valueText(), QStringLiteral("10.08"));
 }
 
+// Each indicator shows its own knob's value from its own table.
+TEST_F(DualPhaserEditor, EachIndicatorReadsItsKnobsTable) {
+  DualPhaser* w = openOnUnit(0);
+  ASSERT_NE(w, nullptr);
+  expectIndicatorTexts(*w,
+                       {{"cIndicator_LFO1_RATE", 1, "0.067"}, {"cIndicator_LFO2_RATE", 3, "0.111"},
+                        {"cIndicator_Phaser_A_DEPTH", 5, " 1.04"}, {"cIndicator_Phaser_A_FEEDBACK", 6, " 0.04"},
+                        {"cIndicator_Phaser_B_DEPTH", 8, " 1.04"}, {"cIndicator_Phaser_B_FEEDBACK", 9, " 0.04"}},
+                       0);
+}
+
 TEST_F(DualPhaserEditor, HoveringOrHoldingAKnobShowsItsIndicator) {
   DualPhaser* w = openOnUnit(1);
   ASSERT_NE(w, nullptr);

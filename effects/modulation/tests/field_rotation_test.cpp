@@ -6,6 +6,7 @@
 #include <effectcontrols/button_group.h>
 #include <effectcontrols/circle_button.h>
 #include <effectcontrols/edit_slider.h>
+#include <effectcontrols/fader_images.h>
 #include <effectcontrols/frot_field_scope.h>
 #include <effectcontrols/frot_preview.h>
 #include <effectcontrols/indicator.h>
@@ -55,8 +56,30 @@ TEST_F(FieldRotationEditor, OpensAsItsOwnWindowWithEveryControlBound) {
                {"rBtnLoopOffset", effectParam(23)}, {"offsetXKey2Edit", effectParam(24)},
                {"offsetYKey2Edit", effectParam(25)}, {"rBtnCircleOffset", effectParam(26)},
                {"divFDial", effectParam(27)},      {"divREdit", effectParam(28)},
+               {"divRDial", effectParam(28)},
                {"surrLinkButton", effectParam(29)}, {"rBtnClv", effectParam(30)}},
               2);
+  // The offset key refers to both offsets of the edit mode from the start.
+  EXPECT_EQ(w->widgetAs<CCircleButton>("offsetButton")->referNamedAddressList(),
+            QStringLiteral("FEkEffect/kEffectParam7;FEkEffect/kEffectParam8"));
+  // Each circle key steps its own value.
+  const long ratio = param(6, 2), radius = param(5, 2);
+  Q_EMIT w->widgetAs<CCircleButton>("rratioButton")->buttonChanged(1);
+  pump();
+  EXPECT_EQ(param(6, 2), ratio + 1);
+  EXPECT_EQ(param(5, 2), radius);
+  Q_EMIT w->widgetAs<CCircleButton>("rratioButton")->buttonChanged(2);
+  pump();
+  EXPECT_EQ(param(6, 2), ratio);
+  // Each speed indicator follows its own slider.
+  for (const char* stem : {"radius", "rratio", "offset", "degree"}) {
+    auto* slider = w->widgetAs<CFaderImages>((std::string(stem) + "SpSlider").c_str());
+    auto* indicator = w->widgetAs<CIndicator>((std::string(stem) + "SpIndicator").c_str());
+    ASSERT_TRUE(slider && indicator) << stem;
+    slider->setValue(70);
+    pump();
+    EXPECT_EQ(indicator->valueText(), QStringLiteral("+6")) << stem;
+  }
   // The values show as the tables say.
   EXPECT_EQ(edit(*w, "rratioEdit")->valueText(), QStringLiteral("1.00"));
   EXPECT_EQ(edit(*w, "radiusEdit")->valueText(), QStringLiteral("30"));
@@ -68,7 +91,8 @@ TEST_F(FieldRotationEditor, OpensAsItsOwnWindowWithEveryControlBound) {
     const char* typed;
     int value;
   } typed[] = {{"stepEdit", "7", 3},       {"stepEdit", "500", 10}, {"rratioEdit", "1.3", 11},
-               {"rratioKey2Edit", "0.05", 0}, {"distanceEdit", "off", 0}, {"distanceEdit", "4", 4}};
+               {"rratioKey2Edit", "0.05", 0}, {"rratioKey2Edit", "1.3", 11}, {"rratioKey1Edit", "2.2", 14},
+               {"distanceEdit", "off", 0}, {"distanceEdit", "4", 4}};
   for (const auto& t : typed) {
     QString text = QLatin1String(t.typed);
     EXPECT_EQ(edit(*w, t.edit)->valueParse(text), t.value) << t.edit << " " << t.typed;
@@ -85,6 +109,49 @@ TEST_F(FieldRotationEditor, OpensAsItsOwnWindowWithEveryControlBound) {
   EXPECT_EQ(openFieldRotation(2), w);
 }
 
+// Each key of the run, rotation, offset path and play mode groups stores its own value.
+TEST_F(FieldRotationEditor, EachModeKeyStoresItsOwnValue) {
+  FieldRotation* w = openOnUnit(2);
+  ASSERT_NE(w, nullptr);
+  struct Key {
+    const char* name;
+    int param, value;
+  };
+  for (const Key k : {Key{"cRadioButtonImages18", 9, 1}, Key{"cRadioButtonImages16", 9, 2},
+                      Key{"cRadioButtonImages17", 9, 0}, Key{"rBtnClv", 30, 1}, Key{"rBtnCav", 30, 0},
+                      Key{"rBtnCircleOffset", 26, 1}, Key{"rBtnLineOffset", 26, 0},
+                      Key{"rBtnLoopDegree", 11, 2}, Key{"rBtnGoRevDegree", 11, 1}, Key{"rBtnOnceDegree", 11, 0}}) {
+    auto* b = w->widgetAs<CRadioButtonImages>(k.name);
+    ASSERT_NE(b, nullptr) << k.name;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9));
+    pump();
+    settle();
+    EXPECT_EQ(param(k.param, 2), k.value) << k.name;
+  }
+}
+
+// The pointer over a circle key shows that key's own guide in the scope.
+TEST_F(FieldRotationEditor, TheCircleKeysShowTheirGuidesInTheScope) {
+  FieldRotation* w = openOnUnit(2);
+  ASSERT_NE(w, nullptr);
+  CFrotFieldScope* scope = w->fieldScope();
+  const auto picture = [&] { return scope->grab().toImage(); };
+  const QImage plain = picture();
+  const auto hovered = [&](const char* key) {
+    auto* b = w->widgetAs<CCircleButton>(key);
+    Q_EMIT b->mouseOn(true);
+    const QImage shown = picture();
+    Q_EMIT b->mouseOn(false);
+    return shown;
+  };
+  const QImage radius = hovered("radiusButton");
+  const QImage ratio = hovered("rratioButton");
+  EXPECT_NE(radius, plain);
+  EXPECT_NE(ratio, plain);
+  EXPECT_NE(ratio, radius) << "each key its own guide";
+  EXPECT_EQ(picture(), plain);
+}
+
 TEST_F(FieldRotationEditor, TheDegreeKeyStepsByTheDegreeStepAroundTheCircle) {
   FieldRotation* w = openOnUnit(0);
   ASSERT_NE(w, nullptr);
@@ -92,7 +159,7 @@ TEST_F(FieldRotationEditor, TheDegreeKeyStepsByTheDegreeStepAroundTheCircle) {
     int stepIndex, degree, part, expected;
   } cases[] = {{4, 350, 1, 0},   {4, 0, 2, 350},   {3, 354, 1, 0},  {3, 0, 2, 354},
                {10, 240, 1, 0},  {10, 0, 2, 240},  {4, 40, 1, 50},  {4, 40, 2, 30},
-               {4, 40, 3, 40},
+               {4, 40, 3, 40},   {0, 359, 1, 0},   {0, 358, 1, 359},
                // Degrees off the step (set before a coarser step) wrap, 355 to 5 and 3 to 357,
                // and the model then puts them on the nearest step.
                {4, 355, 1, 10},  {3, 3, 2, 0}};
@@ -187,6 +254,8 @@ TEST_F(FieldRotationEditor, TheEditModeRebindsTheMainEditsAndKeys) {
                  {"radiusKey1Edit", effectParam(12)}, {"offsetYKey2Edit", effectParam(25)}},
                 3);
     auto* offset = w->widgetAs<CCircleButton>("offsetButton");
+    EXPECT_TRUE(offset->memAPIReady());
+    EXPECT_EQ(offset->channel(), 3);
     EXPECT_EQ(offset->referNamedAddressList(),
               QStringLiteral("FEkEffect/kEffectParam%1;FEkEffect/kEffectParam%2").arg(c.x).arg(c.y));
     CEditSlider* degree = edit(*w, "degreeEdit");
@@ -197,6 +266,13 @@ TEST_F(FieldRotationEditor, TheEditModeRebindsTheMainEditsAndKeys) {
     auto* proxy = dynamic_cast<TMemProxy*>(degree);
     EXPECT_EQ(proxy->memAPIReady(), c.degreeEnabled);
     EXPECT_EQ(param(1, 3), 40) << "the degree keeps its value";
+
+    // A rebound edit follows its new parameter only: the other mode's radius, changed on the
+    // console, leaves it.
+    const int otherParam = c.radius == 5 ? 12 : 5;
+    const int shownRadius = edit(*w, "radiusEdit")->value();
+    consoleSets(mem::kEffect, effectParam(otherParam), 3, param(otherParam, 3) == 20 ? 21 : 20);
+    EXPECT_EQ(edit(*w, "radiusEdit")->value(), shownRadius);
 
     // The keys and edits now change the mode's parameters, and nothing else.
     const long radiusBefore = param(c.radius, 3), otherRadius = param(c.radius == 5 ? 12 : 5, 3);

@@ -21,6 +21,7 @@ TEST(FrotValues, TypedTextsSelectTheLargestEntryNotAboveThem) {
       {degStepSetupFunc, "7", true, 3},        {degStepSetupFunc, "6", true, 3},
       {degStepSetupFunc, "0.5", true, 0},      {degStepSetupFunc, "-20", true, 0},
       {degStepSetupFunc, "500", true, 10},     {degStepSetupFunc, "45.9", true, 7},
+      {degStepSetupFunc, "5.7", true, 2},
       {degStepSetupFunc, "abc", false, -1},    {degStepSetupFunc, "", false, -1},
       {degStepSetupFunc, " 30 ", true, 6},     {degStepSetupFunc, "-", true, 0},
       {degStepSetupFunc, "99999999999999999999", true, 10},

@@ -8,6 +8,7 @@
 #include <testsupport/workspace_windows.h>
 
 #include <effectcontrols/editor_form.h>
+#include <effectcontrols/indicator.h>
 #include <modulation/modulation_windows.h>
 
 #include <console/console_link.h>
@@ -106,6 +107,21 @@ class PhaserFixture : public controltest::ControlFixture {
       EXPECT_TRUE(result == 0 || result == mem::kUnchanged) << global << "/" << param << ": " << result;
     });
     delivered();
+  }
+  struct IndicatorText {
+    const char* indicator;
+    int param;         // effect parameter n
+    const char* text;  // shown for value 1
+  };
+  // Each indicator shows value 1 of its own knob, set on the console, as its own table says.
+  void expectIndicatorTexts(const effectcontrols::TEffectEditorForm& form,
+                            std::initializer_list<IndicatorText> cases, int unit) {
+    for (const IndicatorText& c : cases) {
+      consoleSets(mem::kEffect, mem::kEffectParam1 + c.param - 1, unit, 1);
+      auto* indicator = form.widgetAs<CIndicator>(c.indicator);
+      ASSERT_NE(indicator, nullptr) << c.indicator;
+      EXPECT_EQ(indicator->valueText(), QLatin1String(c.text)) << c.indicator;
+    }
   }
   // What the console sent has arrived and the change dispatch told the windows.
   void delivered() {

@@ -60,6 +60,36 @@ TEST_F(VintagePhaserEditor, EveryControlIsBoundToItsParameterOfTheUnit) {
               1);
 }
 
+// Each indicator shows its own knob's value: the speed from the speed table, the others 0-10.
+TEST_F(VintagePhaserEditor, EachIndicatorReadsItsKnobsTable) {
+  VintagePhaser* w = openOnUnit(0);
+  ASSERT_NE(w, nullptr);
+  expectIndicatorTexts(*w,
+                       {{"cIndicator_SPEED", 1, "0.100"}, {"cIndicator_MANUAL", 2, " 0.04"},
+                        {"cIndicator_DEPTH", 3, " 0.04"}, {"cIndicator_FEEDBACK", 4, " 0.04"},
+                        {"cIndicator_COLOR", 5, " 0.04"}},
+                       0);
+}
+
+// The mode alone changes the look, the stage left where it is; a window opened on a usable
+// combination shows the usable look.
+TEST_F(VintagePhaserEditor, TheModeAloneChangesTheLookAndTheLoadedStateSetsIt) {
+  VintagePhaser* w = openOnUnit(0);
+  ASSERT_NE(w, nullptr);
+  consoleSets(mem::kEffect, kStage, 0, 1);
+  consoleSets(mem::kEffect, kMode, 0, 1);
+  expectLook(*w, true);
+  consoleSets(mem::kEffect, kMode, 0, 0);
+  expectLook(*w, false);
+
+  consoleLoads(2, kVintageType);
+  consoleSets(mem::kEffect, kMode, 2, 0);
+  consoleSets(mem::kEffect, kStage, 2, 3);
+  VintagePhaser* other = open<VintagePhaser>(2);
+  ASSERT_NE(other, nullptr);
+  expectLook(*other, true);
+}
+
 TEST_F(VintagePhaserEditor, TheColourLookFollowsModeAndStage) {
   // mode off: stage 3 alone; mode on: stages 1 and 2.
   const bool enabled[2][4] = {{false, false, false, true}, {false, true, true, false}};

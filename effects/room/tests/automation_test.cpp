@@ -209,9 +209,12 @@ TEST_F(RoomAutomation, KeysAndEndFromTheirFields) {
 
 TEST_F(RoomAutomation, PositionsSplitAndReset) {
   sceneEffect(param(30), 8097);
+  sceneEffect(param(32), 5 * 127 + 6);
   start();
   EXPECT_EQ(field("StartLR")->value(), 63);
   EXPECT_EQ(field("StartFR")->value(), 96);
+  EXPECT_EQ(field("Key2LR")->value(), 5);
+  EXPECT_EQ(field("Key2FR")->value(), 6);
   type("StartLR", 10);
   EXPECT_EQ(effectValue(param(30)), 10 * 127 + 96);
   automation->reset2DefaultsStartLR();
@@ -292,6 +295,198 @@ TEST_F(RoomAutomation, CaptureKeysByStateAndAssignment) {
     automation->automationChanged();
     expectKeys(true, a.suffix, "assign " + std::to_string(a.value));
   }
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// The resets: the start's front-rear to its default, the start time keeping the trigger, a key
+// time shown at once.
+TEST_F(RoomAutomation, ResetsKeepWhatTheyDoNotReset) {
+  sceneEffect(param(30), 8097);
+  sceneEffect(param(kKey1), 150);
+  start();
+  type("StartFR", 0);
+  ASSERT_EQ(effectValue(param(30)), 63 * 127);
+  automation->reset2DefaultsStartFR();
+  settle();
+  EXPECT_EQ(effectValue(param(30)), 8097);
+
+  storeStart(6000);
+  form->findChild<COnOffButtonImages*>(QStringLiteral("TCTrig"))->click();
+  settle();
+  ASSERT_NE(startTicks() & 0x8000000, 0);
+  automation->reset2DefaultsStartTime();
+  settle();
+  EXPECT_NE(startTicks() & 0x8000000, 0) << "the trigger stays";
+  EXPECT_EQ(startTicks() & 0x7ffffff, 0);
+
+  const long key1Default = api->getIndParamDefault(mem::kEffect, param(kKey1), kUnit);
+  ASSERT_NE(key1Default, 150);
+  automation->reset2DefaultsKey1Time();
+  const long shown = automation->getStartFrame() + key1Default;
+  EXPECT_EQ(row("Key1"), (V{int(shown / 108000), int(shown / 1800 % 60), int(shown / 30 % 60),
+                            int(shown % 30)}))
+      << "shown at once";
+}
+
+// Key 2's delta follows key 1; key 1's delta fields store key 1; the end's fields store the
+// frame before the shown end.
+TEST_F(RoomAutomation, DeltasAndTheEndFollowTheirNeighbours) {
+  sceneEffect(param(kStartLow), 6000);  // frame 300
+  sceneEffect(param(kKey1), 150);
+  sceneEffect(param(kKey2), 450);
+  sceneEffect(param(kEnd), 599);
+  start();
+  storeParam(kKey1, 200);
+  EXPECT_EQ(row("Key2", true), (V{0, 8, 10})) << "250 frames after key 1";
+  type("Key1DeltaS", 3);
+  EXPECT_EQ(effectValue(param(kKey1)), 90 + 20) << "3 s 20 f";
+  type("EndS", 40);
+  EXPECT_EQ(effectValue(param(kEnd)), 1200 - 300 - 1);
+}
+
+// A position the console reports is shown, not written back.
+TEST_F(RoomAutomation, AReportedPositionIsNotWrittenBack) {
+  start();
+  settle();
+  transport->clear();
+  const size_t undo = api->undoData()->size();
+  consoleStores(mem::kEffect, param(30), kUnit, 10 * 127 + 20);
+  settle();
+  EXPECT_EQ(field("StartLR")->value(), 10);
+  EXPECT_EQ(field("StartFR")->value(), 20);
+  EXPECT_EQ(effectValue(param(30)), 10 * 127 + 20);
+  EXPECT_EQ(transport->count(), 0u);
+  EXPECT_EQ(api->undoData()->size(), undo);
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// Resetting the end leaves key 2; the capture keys follow a change of the assignment.
+TEST_F(RoomAutomation, EndResetAndTheAssignmentsKeys) {
+  sceneEffect(param(kKey2), 450);
+  sceneEffect(param(kEnd), 599);
+  api->setOnline(true);
+  api->setHardOnline();
+  runPosted();
+  start();
+  automation->reset2DefaultsEndTime();
+  settle();
+  ASSERT_EQ(api->getIndParamDefault(mem::kEffect, param(kEnd), kUnit), 0);
+  EXPECT_EQ(effectValue(param(kEnd)), 450) << "the default lies before key 2: held at key 2";
+  EXPECT_EQ(effectValue(param(kKey2)), 450);
+
+  storeParam(kAssign, 2);
+  const QString prefix = QStringLiteral("images/");
+  const QImage lis =
+      NS_Utilities::loadPixmap(QStringLiteral("rmer_psw_tc1_lis.png"), &prefix).toImage();
+  ASSERT_FALSE(lis.isNull());
+  auto* key = form->findChild<COnOffButtonImages*>(QStringLiteral("Key1Capture"));
+  ASSERT_TRUE(key->isEnabled());
+  EXPECT_EQ(key->image().toImage().convertToFormat(QImage::Format_ARGB32),
+            lis.convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// Key 2's fields: typed, reset, followed; its time and the end follow it; its capture counts
+// from the start.
+TEST_F(RoomAutomation, Key2PositionAndTime) {
+  sceneEffect(param(kStartLow), 6000);  // frame 300
+  sceneEffect(param(kKey1), 150);
+  sceneEffect(param(kKey2), 450);
+  sceneEffect(param(kEnd), 599);
+  sceneEffect(param(32), 92 * 127 + 46);
+  api->setOnline(true);
+  api->setHardOnline();
+  runPosted();
+  start();
+  type("Key2LR", 10);
+  EXPECT_EQ(effectValue(param(32)), 10 * 127 + 46);
+  automation->reset2DefaultsKey2LR();
+  settle();
+  EXPECT_EQ(field("Key2LR")->value(), 92);
+  storeParam(32, 7 * 127 + 8);
+  EXPECT_EQ(field("Key2LR")->value(), 7);
+  EXPECT_EQ(field("Key2FR")->value(), 8);
+
+  storeParam(kKey2, 400);
+  EXPECT_EQ(row("End", true), (V{0, 6, 20})) << "the end 200 frames after key 2";
+  storeParam(kKey2, 600);
+  EXPECT_EQ(row("Key2"), (V{0, 0, 30, 0})) << "frame 900";
+  EXPECT_EQ(row("End", true), (V{0, 0, 1})) << "the end held at key 2";
+
+  automation->currentTimeChanged(0x00010000);  // frame 1800
+  automation->captureKey2Time();
+  settle();
+  EXPECT_EQ(effectValue(param(kKey2)), 1800 - 300);
+  automation->currentTimeChanged(0x00010200);  // frame 1860
+  form->findChild<COnOffButtonImages*>(QStringLiteral("EndCapture"))->click();
+  settle();
+  EXPECT_EQ(effectValue(param(kEnd)), 1860 - 300 - 1) << "the end's own capture";
+  EXPECT_EQ(effectValue(param(kKey2)), 1500);
+}
+
+// The trigger flag is no time: the start's fields stay; a value the model limits is shown as
+// stored even when the stored value does not change.
+TEST_F(RoomAutomation, FieldsShowWhatIsStored) {
+  start();
+  storeStart(6000);
+  const V before = row("Start");
+  form->findChild<COnOffButtonImages*>(QStringLiteral("TCTrig"))->click();
+  settle();
+  EXPECT_EQ(row("Start"), before);
+  type("Key1H", 32767);
+  const V limited = row("Key1");
+  type("Key1H", 32767);
+  EXPECT_EQ(row("Key1"), limited) << "typed again: still the stored value";
+}
+
+// The fields' resets reach the automation; the frame rate setting is followed.
+TEST_F(RoomAutomation, ResetsAndTheFrameRateAreFollowed) {
+  sceneEffect(param(31), 0);
+  sceneEffect(param(kKey1), 150);
+  sceneEffect(param(kStartLow), 6000);
+  start();
+  QMetaObject::invokeMethod(field("Key1LR"), "reset2Defaults");
+  settle();
+  EXPECT_EQ(effectValue(param(31)) / 127, 34);
+  QMetaObject::invokeMethod(field("Key1DeltaS"), "reset2Defaults");
+  settle();
+  EXPECT_EQ(effectValue(param(kKey1)), api->getIndParamDefault(mem::kEffect, param(kKey1), kUnit));
+  editorStores(mem::kSetupTimeReference, mem::kTimeRefFrames, 0, 4);
+  settle();
+  EXPECT_EQ(automation->getStartFrame(), 250) << "25 frames a second";
+  EXPECT_EQ(row("Start"), (V{0, 0, 10, 0}));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A change of the frame rate setting is followed: the rows move in time.
+TEST_F(RoomAutomation, TheFrameRateSettingIsFollowed) {
+  sceneEffect(param(kStartLow), 6000);
+  sceneEffect(param(kKey1), 150);
+  start();
+  ASSERT_EQ(row("Key1"), (V{0, 0, 15, 0}));
+  editorStores(mem::kSetupTimeReference, mem::kTimeRefFrames, 0, 4);
+  settle();
+  EXPECT_EQ(row("Key1"), (V{0, 0, 16, 0})) << "frame 400 at 25 frames a second";
 }
 
 }  // namespace

@@ -179,6 +179,10 @@ TEST_F(PositionMarks, TheButtonShowsItsPointsAsDots) {
 
   button.clearMark();
   EXPECT_EQ(faceOf(button), blank);
+  // On, the third frame of the strip.
+  button.setOn(true);
+  const QImage lit = button.image().toImage().convertToFormat(QImage::Format_ARGB32).copy(0, 50, 25, 25);
+  EXPECT_EQ(faceOf(button).convertToFormat(QImage::Format_ARGB32), lit);
 }
 
 TEST_F(PositionMarks, TheButtonReportsThePointersEntryAndExitOnce) {
@@ -222,6 +226,40 @@ TEST_F(PositionMarks, PictureOfTheButtons) {
   QDir().mkpath(QStringLiteral(ROOM_PICTURES_DIR));
   const QString path = QStringLiteral(ROOM_PICTURES_DIR "/mark_buttons.png");
   ASSERT_TRUE(sheet.scaled(sheet.size() * 3).save(path));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A picture with less than a row per frame draws nothing, dots included.
+TEST_F(PositionMarks, AButtonWithoutFramesDrawsNothing) {
+  CPositionMarkButton button;
+  button.resize(25, 25);
+  QPixmap thin(25, 3);
+  thin.fill(Qt::red);
+  button.setImage(thin);
+  button.setMark(63, 63);
+  QImage face(25, 25, QImage::Format_ARGB32);
+  face.fill(Qt::black);
+  QPainter p(&face);
+  button.drawButton(&p);
+  p.end();
+  QImage black(25, 25, QImage::Format_ARGB32);
+  black.fill(Qt::black);
+  EXPECT_EQ(face, black);
+}
+
+// Mark 10 does not exist: storing into it leaves mark 0 and its count alone.
+TEST_F(PositionMarks, MarkTenTouchesNoOtherMark) {
+  m_positionMark.setMark(0, 5, 6);
+  m_positionMark.setMark(10, 1, 2);
+  EXPECT_EQ(m_positionMark.getMarkCount(10), 0);
+  EXPECT_EQ(m_positionMark.getMarkCount(0), 1);
+  EXPECT_EQ(m_positionMark.getMarkLR(0, 0), 5);
+  EXPECT_EQ(m_positionMark.getMarkFR(0, 0), 6);
 }
 
 }  // namespace

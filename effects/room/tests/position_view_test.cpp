@@ -4,6 +4,7 @@
 
 #include "position_view.h"
 
+#include <memapi/module_utilities.h>
 #include <memapi/param_info.h>
 
 #include <QBuffer>
@@ -54,6 +55,12 @@ TEST_F(PositionView, BindsToTheUnitAndMirrorsItsParameters) {
   EXPECT_EQ(m.surroundMode, 3);
   editEffect(38, 10);
   EXPECT_FALSE(m.visible[View::ViewKey2]) << "key 2 at key 1's time";
+
+  // A selected point moved from outside gets its drag start anew.
+  v.model().setSelected(View::ViewKey1, true);
+  v.setStartPoint(View::ViewNone);
+  editEffect(46, 50 * 127 + 50);
+  EXPECT_EQ(m.startX[View::ViewKey1], 50);
 }
 
 TEST_F(PositionView, WithoutAMemoryAPINothingMoves) {
@@ -133,8 +140,11 @@ TEST_F(PositionView, CopyWritesElevenRecordsAndPasteChangesNothing) {
 
   editEffect(16, 10);
   buffer.seek(0);
+  const qint64 size = buffer.size();
   v.pasteParameters(in, 0);
   EXPECT_EQ(effectValue(16), 10);
+  EXPECT_EQ(buffer.pos(), 0) << "nothing written into the stream";
+  EXPECT_EQ(buffer.size(), size);
 }
 
 // The arrow looks at the pointer; just right of straight below it is direction 0, not 360.
@@ -155,6 +165,7 @@ TEST_F(PositionView, DraggingAnArrowWritesTheDirection) {
   v.model().pointerPos = {v.model().pixX[View::ViewStart] - 50, v.model().pixY[View::ViewStart]};
   EXPECT_TRUE(v.dragArrow());
   EXPECT_EQ(effectValue(33), 90);
+  EXPECT_FALSE(v.dragArrow()) << "the start faces the pointer already";
 }
 
 // Offline a source in forward mode facing the front, moved from (63, 63) to (73, 63), turns
@@ -173,6 +184,28 @@ TEST_F(PositionView, OfflineTheViewTurnsAHeadInForwardMode) {
   press(v, View::ViewSource, {View::ViewSource});
   EXPECT_TRUE(v.moveObjectSimple(0, 10));
   EXPECT_EQ(effectValue(18), 207) << "from (63, 63) to (73, 73): 5 degrees towards the travel";
+  // The listener in forward mode, moved on from (80, 63) to (90, 63): from its oldest position
+  // (63, 63) it travelled right, facing the front: a quarter of the right angle, to 202.
+  editEffect(29, 1);
+  editEffect(20, 90);
+  EXPECT_EQ(effectValue(22), 202);
+  EXPECT_EQ(effectValue(18), 207) << "the source's direction untouched";
+}
+
+// While an arrow is dragged, its object moved from outside turns it to look at the pointer
+// from the new place.
+TEST_F(PositionView, ADraggedArrowFollowsItsMovedObject) {
+  sceneEffect(19, 1);
+  View& v = boundView();
+  v.model().activeObject = View::ViewSourceArrow;
+  v.model().pointerPos = {161, 60};
+  ASSERT_FALSE(v.dragArrow()) << "straight above: facing the front already";
+  editEffect(16, 20);
+  const roomgeo::GeoPoint moved{roomgeo::unitToPixelX(20), 161};
+  ASSERT_EQ((roomgeo::GeoPoint{v.model().pixX[0], v.model().pixY[0]}), moved);
+  const int direction = roomgeo::arrowDirection(moved, {161, 60});
+  ASSERT_NE(direction, 180);
+  EXPECT_EQ(effectValue(18), direction);
 }
 
 // The mask hides every pixel of the key colour, read at (x, y), or black when (x, y) lies
@@ -195,6 +228,41 @@ TEST(CreateMask, HidesTheKeyColour) {
   EXPECT_EQ(shown(0, 0), QStringLiteral("01111110"));
   EXPECT_EQ(shown(9, 9), QStringLiteral("11111011")) << "outside: black is the key";
   EXPECT_TRUE(View::createMask(QPixmap(), 0, 0).isNull());
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// The view's pictures: the band's stipple a checkerboard, the handles' key colour read from
+// their second row, each trajectory point's picture its own.
+TEST(PositionViewPixmaps, StippleHandlesAndKeys) {
+  CRoomERPositionView v;
+  const PositionViewPixmaps& px = v.pixmaps();
+  const QImage stipple = px.stipple.toImage();
+  ASSERT_EQ(stipple.size(), QSize(281, 281));
+  EXPECT_NE(qAlpha(stipple.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(stipple.pixel(1, 0)), 0);
+  EXPECT_EQ(qAlpha(stipple.pixel(0, 1)), 0);
+  EXPECT_NE(qAlpha(stipple.pixel(1, 1)), 0);
+  for (const QPixmap* handle : {&px.roomHandle, &px.trajectoryHandle}) {
+    ASSERT_FALSE(handle->isNull());
+    EXPECT_EQ(qAlpha(handle->toImage().pixel(0, PositionViewPixmaps::kHandleSize)), 0);
+  }
+  const QString prefix = QStringLiteral("images/");
+  const char* modes[] = {"rmer_idc_sft.png", "rmer_idc_cmd.png", "rmer_idc_opt.png"};
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(px.modes[i].toImage(),
+              NS_Utilities::loadPixmap(QLatin1String(modes[i]), &prefix).toImage())
+        << modes[i];
+  EXPECT_EQ(px.addCursor.hotSpot(), QPoint(0, 0));
+  for (size_t k = 0; k < 3; ++k) {
+    ASSERT_FALSE(px.sourceKeys[k].isNull());
+    ASSERT_FALSE(px.listenerKeys[k].isNull());
+    EXPECT_NE(px.sourceKeys[k].toImage(), px.listenerKeys[k].toImage()) << k;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "mark_button.h"
 #include "position_view.h"
 #include "room_automation.h"
+#include "room_er_rows.h"
 #include "wall_graph.h"
 
 #include <effectcontrols/edit_slider.h>
@@ -19,6 +20,7 @@
 #include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QPainter>
 #include <QTimer>
 
 #include <set>
@@ -375,6 +377,111 @@ TEST_F(RoomEditor, LooksRight) {
   EXPECT_TRUE(w->grab().save(QStringLiteral(ROOM_PICTURES_DIR "/room_editor.png")));
   const auto findings = windowlook::checkWindow(*w, QStringLiteral("room editor"));
   EXPECT_TRUE(findings.empty()) << windowlook::report(findings).toStdString();
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+class RoomEditorForm : public RoomEditorFixture {};
+
+// The form's keys, radio values, ranges, digit places, pictures and refer lists as the table
+// gives them.
+TEST_F(RoomEditorForm, KeysRadiosRangesAndLists) {
+  m_positionMark.setMark(0, 0, 126);
+  RoomER* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  for (const char* k : {"StartCapture", "Key1Capture", "Key2Capture", "EndCapture"})
+    EXPECT_FALSE(w->widgetAs<COnOffButtonImages>(k)->isCheckable()) << k;
+  EXPECT_TRUE(w->widgetAs<COnOffButtonImages>("TCTrig")->isCheckable());
+
+  struct Radio {
+    const char* name;
+    int param;
+    long value;
+  };
+  const Radio radios[] = {
+      {"SourceDirectionCharacteristicsNarrow", 19, 2}, {"SourceDirectionCharacteristicsWide", 19, 1},
+      {"SourceDirectionCharacteristicsOMNI", 19, 0},   {"SourceDirectionModeLis", 28, 2},
+      {"SourceDirectionModeForward", 28, 1},           {"SourceDirectionModeManual", 28, 0},
+      {"LisDirectionModeLis", 29, 2},                  {"LisDirectionModeForward", 29, 1},
+      {"LisDirectionModeManual", 29, 0},               {"PlaybackModeLoop", 35, 2},
+      {"PlaybackModeGoRev", 35, 1},                    {"PlaybackModeOnce", 35, 0},
+      {"AutomationAssignLis", 34, 2},                  {"AutomationAssignOff", 34, 1},
+      {"AutomationAssignSource", 34, 0},
+  };
+  for (const Radio& r : radios) {
+    QWidget* radio = w->widget(QLatin1String(r.name));
+    ASSERT_NE(radio, nullptr) << r.name;
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, 5));
+    delivered();
+    EXPECT_EQ(effectValue(r.param), r.value) << r.name;
+  }
+
+  struct Bound {
+    const char* widget;
+    int n;
+  };
+  for (const Bound& b : {Bound{"SourceDirectionCharacteristicsWide", 4}, Bound{"LisDeg", 7}}) {
+    auto* proxy = dynamic_cast<TMemProxy*>(w->widget(QLatin1String(b.widget)));
+    ASSERT_NE(proxy, nullptr) << b.widget;
+    EXPECT_EQ(proxy->param(), mem::kEffectParam1 + b.n - 1) << b.widget;
+  }
+  RoomER::setMarkBlinkMs(5);
+  RoomER::setMarkBlinkMs(0);
+  EXPECT_EQ(RoomER::markBlinkMs(), RoomER::kMarkBlinkMs) << "0 restores the default";
+  EXPECT_EQ(w->widget(QStringLiteral("ScaleFader"))->property("maxValue").toInt(), 260);
+  EXPECT_EQ(w->widget(QStringLiteral("DivFDial"))->property("imageList").toString(),
+            QStringLiteral("issp_knb_dif.png"));
+  EXPECT_EQ(w->widget(QStringLiteral("DivRDial"))->property("imageList").toString(),
+            QStringLiteral("issp_knb_dvr.png"));
+  EXPECT_EQ(w->widget(QStringLiteral("Key1H"))->property("display").toRect(), QRect(4, 2, 11, 9));
+  EXPECT_EQ(w->widget(QStringLiteral("Key1M"))->property("display").toRect(), QRect(5, 2, 11, 9));
+  EXPECT_FALSE(w->markButton(10)->image().isNull());
+  const auto refers = [&](const char* name) {
+    return w->widget(QLatin1String(name))->property("referNamedAddressList").toString();
+  };
+  EXPECT_EQ(refers("TCTrig"), QStringLiteral("FEkEffect/kEffectParam28;FEkEffect/kEffectParam29"));
+  EXPECT_EQ(refers("Key2FR"), QStringLiteral("FEkEffect/kEffectParam32"));
+  EXPECT_EQ(refers("EndCapture"), QStringLiteral("FEkEffect/kEffectParam21;FEkEffect/"
+                                                 "kEffectParam22;FEkEffect/kEffectParam23"));
+
+  // Mark 1 holds the left front corner: its dot at the map's top left.
+  QImage face(25, 25, QImage::Format_ARGB32);
+  face.fill(Qt::black);
+  QPainter p(&face);
+  w->markButton(1)->drawButton(&p);
+  p.end();
+  EXPECT_EQ(face.pixel(4, 4), qRgb(255, 255, 255));
+}
+
+// The captions on the backdrop where they name their controls.
+TEST(RoomEditorCaptions, TextsAndPlaces) {
+  const std::pair<const char*, QRect> expected[] = {{"SCALE", {345, 45, 60, 9}},
+                                                    {"REF", {566, 190, 36, 12}},
+                                                    {"END", {676, 266, 44, 12}},
+                                                    {"PLAYBACK", {740, 310, 110, 9}}};
+  const auto captions = room::roomFormCaptions();
+  for (const auto& [text, place] : expected) {
+    const auto it = std::find_if(captions.begin(), captions.end(), [&](const auto& c) {
+      return QLatin1String(c.text) == QLatin1String(text);
+    });
+    ASSERT_NE(it, captions.end()) << text;
+    EXPECT_EQ(it->place, place) << text;
+  }
+}
+
+// Storing into a mark whose button is on leaves it on.
+TEST_F(RoomEditorForm, StoringIntoAnOnButtonKeepsItOn) {
+  RoomER* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  w->markButton(4)->setOn(true);
+  w->markStore()->setOn(true);
+  QTest::mouseClick(w->markButton(4), Qt::LeftButton, {}, QPoint(12, 12));
+  ASSERT_TRUE(runUntil([&] { return !w->markStore()->isOn(); }, 1000));
+  EXPECT_TRUE(w->markButton(4)->isOn());
 }
 
 }  // namespace

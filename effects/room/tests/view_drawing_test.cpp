@@ -5,6 +5,7 @@
 #include "view_fixture.h"
 
 #include "position_mark.h"
+#include "view_picture.h"
 
 #include <QDir>
 #include <QPainter>
@@ -145,6 +146,14 @@ TEST_F(ViewDrawing, GhostAndMarks) {
   editEffect(17, 73);
   const QImage background = shot();
   EXPECT_GT(differing(plain, background, QRect(152, 26, 19, 19)), 40) << "the ghost";
+  {
+    QImage ghost = background.copy();
+    QPainter p(&ghost);
+    p.drawPixmap(stored.x - 9, stored.y - 9, view->pixmaps().sourceGhost, 0, 19, 19, 19);
+    p.end();
+    EXPECT_EQ(plain.copy(152, 26, 19, 19), ghost.copy(152, 26, 19, 19))
+        << "the ghost's second row with the pointer elsewhere";
+  }
   EXPECT_EQ(differing(plain, background, QRect(152, 132, 19, 19)), 0) << "the source at the wall";
 
   for (int m = 0; m < roomgeo::kMarkCount; ++m) m_positionMark.clearMark(m);
@@ -230,6 +239,397 @@ TEST_F(ViewDrawing, ThePictureOfTheView) {
   }
   QDir().mkpath(QStringLiteral(ROOM_PICTURES_DIR));
   ASSERT_TRUE(picture.save(QStringLiteral(ROOM_PICTURES_DIR "/position_view.png")));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+const QRgb kGuideYellow = qRgb(255, 255, 0);
+const QRgb kActiveCyan = qRgb(0, 255, 255);
+
+class ViewPictureParts : public ViewFixture {
+ protected:
+  // Whether a pixel of the colour lies within two pixels of p.
+  static bool near(const QImage& image, QPoint p, QRgb colour) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (image.pixel(p + QPoint(dx, dy)) == colour) return true;
+    return false;
+  }
+  // A cell of a strip drawn over the background as the view draws it, centred on at.
+  static QImage composed(const QImage& background, const QPixmap& strip, int cell, int row,
+                         GeoPoint at) {
+    QImage out = background.copy();
+    QPainter p(&out);
+    p.drawPixmap(at.x - cell / 2, at.y - cell / 2, strip, 0, row * cell, cell, cell);
+    return out;
+  }
+  static QRect cellAt(GeoPoint at, int cell) {
+    return {at.x - cell / 2, at.y - cell / 2, cell, cell};
+  }
+};
+
+// A guide grows over several paints: one paint after the start it is still fading in.
+TEST_F(ViewPictureParts, GuidesGrowOverSeveralPaints) {
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(17, 100);
+  showView();
+  hover({161, 102});  // on the source's arrow
+  ASSERT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  view->repaint();
+  EXPECT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  hover({250, 250});
+  click({161, 87});
+  hover({250, 250}, Qt::ControlModifier);
+  ASSERT_EQ(model().lineGuideState, roomgeo::FadeIn);
+  view->repaint();
+  EXPECT_EQ(model().lineGuideState, roomgeo::FadeIn);
+}
+
+// A single point's guide line runs through the centre to both edges; the circle's radius is
+// the point's distance from the centre (37 units above the listener: 74 pixels).
+TEST_F(ViewPictureParts, GuideLineAndCircleOfOnePoint) {
+  sceneEffect(17, 100);
+  sceneEffect(34, 1);
+  showView();
+  click({161, 87});
+  hover({250, 250}, Qt::ControlModifier);
+  settleFades();
+  QImage out = shot();
+  EXPECT_TRUE(near(out, {161, 40}, kGuideYellow)) << "beyond the point";
+  EXPECT_TRUE(near(out, {161, 280}, kGuideYellow)) << "beyond the centre";
+  hover({250, 250});
+  hover({250, 250}, Qt::AltModifier);
+  settleFades();
+  out = shot();
+  EXPECT_EQ(out.pixel(235, 161), kGuideYellow);
+  EXPECT_EQ(out.pixel(87, 161), kGuideYellow);
+  EXPECT_NE(out.pixel(236, 161), kGuideYellow);
+  form.reset();
+
+  // (68, 66) lies 11.7 units of pixels out: a radius of 12; while fading in, a sixteenth of it.
+  sceneEffect(16, 68);
+  sceneEffect(17, 66);
+  showView();
+  click(pixel(View::ViewSource));
+  hover({250, 250}, Qt::AltModifier);
+  ASSERT_EQ(model().circleGuideState, roomgeo::FadeIn);
+  view->repaint();
+  EXPECT_NE(view->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(149, 161),
+            kGuideYellow)
+      << "not whole while fading in";
+  settleFades();
+  out = shot();
+  EXPECT_EQ(out.pixel(149, 161), kGuideYellow);
+  EXPECT_NE(out.pixel(150, 161), kGuideYellow);
+}
+
+// The arrow guide grows 40 pixels a paint: from the centre down it leaves the field at the
+// fourth; the corner guide grows from the room's centre, half of it shown at level 8.
+TEST_F(ViewPictureParts, HowFastTheGuidesGrow) {
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(34, 1);
+  showView();
+  hover({161, 176});
+  ASSERT_EQ(model().arrowGuideState[0], roomgeo::FadeIn);
+  for (int n = 0; n < 4 && model().arrowGuideState[0] != roomgeo::Shown; ++n) view->repaint();
+  EXPECT_EQ(model().arrowGuideState[0], roomgeo::Shown);
+  hover({250, 250});
+  settleFades();
+
+  hover({301, 301});
+  ASSERT_EQ(model().cornerGuideState, roomgeo::FadeIn);
+  while (model().cornerGuideLevel < 7) view->repaint();
+  const QImage half = shot();  // its paint takes the level to 8
+  ASSERT_EQ(model().cornerGuideLevel, 8);
+  EXPECT_EQ(half.pixel(120, 120), kGuideYellow);
+  EXPECT_NE(half.pixel(60, 60), kGuideYellow);
+}
+
+// A trajectory handle's hover highlights the trajectory only while the pointer is over the view;
+// an arrow no longer shown has no guide.
+TEST_F(ViewPictureParts, HighlightsEndWithTheirCause) {
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(20, 100);
+  showView();
+  hover({161, 176});
+  settleFades();
+  ASSERT_TRUE(near(shot(), {161, 250}, qRgb(72, 255, 109)));
+  editEffect(19, 0);
+  EXPECT_FALSE(near(shot(), {161, 250}, qRgb(72, 255, 109))) << "the source is no longer directional";
+
+  hover({250, 250});
+  view->repaint();
+  const GeoPoint handle = model().trajectoryHandle[0];
+  const GeoPoint start = pixel(View::ViewStart);
+  const QPoint between((handle.x + start.x) / 2, (handle.y + start.y) / 2);
+  hover(handle);
+  ASSERT_TRUE(view->interaction().handleHover);
+  EXPECT_TRUE(near(shot(), between, kGuideYellow));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(view, &leave);
+  EXPECT_FALSE(near(shot(), between, kGuideYellow));
+}
+
+// The dragged listener's arrow is drawn in the active colour.
+TEST_F(ViewPictureParts, ADraggedArrowIsHighlighted) {
+  sceneEffect(20, 100);
+  sceneEffect(22, 0);
+  showView();
+  const GeoPoint listener = pixel(View::ViewListener);
+  press({listener.x, listener.y + 15});
+  ASSERT_EQ(model().activeObject, View::ViewListenerArrow);
+  EXPECT_TRUE(near(shot(), {listener.x, listener.y + 15}, kActiveCyan));
+  release({listener.x, listener.y + 15});
+}
+
+// The heads' and the trajectory's pictures by state: an unselected head with the pointer over
+// the view shows row 2, the start of a listener's trajectory the listener's picture.
+TEST_F(ViewPictureParts, PicturesByState) {
+  sceneEffect(20, 100);
+  sceneEffect(16, 30);
+  showView();
+  hover({250, 250});
+  editEffect(16, 100);
+  editEffect(17, 20);
+  const QImage without = shot();
+  editEffect(16, 30);
+  editEffect(17, 63);
+  const GeoPoint source = pixel(View::ViewSource);
+  const QImage with = shot();
+  constexpr int kCell = PositionViewPixmaps::kPointSize;
+  EXPECT_EQ(with.copy(cellAt(source, kCell)),
+            composed(without, view->pixmaps().source, kCell, 2, source).copy(cellAt(source, kCell)));
+  form.reset();
+
+  sceneEffect(34, 2);  // the listener's trajectory, its start alone
+  sceneEffect(37, 0);
+  sceneEffect(38, 0);
+  showView();
+  const GeoPoint start = pixel(View::ViewStart);
+  const QImage startShown = shot();
+  editEffect(45, pack(120, 10));
+  const QImage startAway = shot();
+  EXPECT_EQ(startShown.copy(cellAt(start, kCell)),
+            composed(startAway, view->pixmaps().listenerKeys[0], kCell, 3, start)
+                .copy(cellAt(start, kCell)));
+}
+
+// A pressed room corner shows the handles' first row and the room's outline in the active
+// colour; hovered, the second row.
+TEST_F(ViewPictureParts, ThePressedCorner) {
+  sceneEffect(25, 40);
+  sceneEffect(34, 1);
+  showView();
+  hover({250, 250});
+  const roomgeo::GeoRect room = model().roomRect;
+  const GeoPoint corner{room.right(), room.bottom()};
+  const QImage hovered = shot();
+  press(corner);
+  const QImage pressed = shot();
+  EXPECT_EQ(pressed.pixel(room.left(), 161), kActiveCyan) << "the outline";
+  const QRect cell(corner.x - 4, corner.y - 4, 9, 9);
+  EXPECT_NE(pressed.copy(cell), hovered.copy(cell)) << "another row of the handle";
+  release(corner);
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// Before the parameters are read the view draws nothing of its own.
+TEST(ViewPictureUnbound, DrawsNothingBeforeItsParameters) {
+  CRoomERPositionView v;
+  v.resize(CRoomERPositionView::kWidth, CRoomERPositionView::kHeight);
+  const QImage out = v.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int other = 0;
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) other += out.pixel(x, y) != out.pixel(0, 0);
+  EXPECT_EQ(other, 0);
+}
+
+// The room's outline on its last column and the bevel's fourth line just inside it; the
+// trajectory in the active colour while every shown point is selected; a point under the band
+// drawn marked.
+TEST_F(ViewPictureParts, OutlineBevelTrajectoryAndBand) {
+  sceneEffect(37, 0);  // key 1 hidden: start and key 2 only
+  showView();
+  hover({250, 250});
+  QImage out = shot();
+  EXPECT_EQ(out.pixel(301, 100), qRgb(255, 255, 255)) << "the outline's last column";
+  EXPECT_NE(out.pixel(302, 100), qRgb(255, 255, 255));
+  EXPECT_EQ(out.pixel(300, 100), qRgb(86, 91, 139)) << "the bevel's fourth line";
+
+  const GeoPoint key2 = pixel(View::ViewKey2);
+  const QRect cell(key2.x - 9, key2.y - 9, 19, 19);
+  const QImage unmarked = shot().copy(cell);
+  press({key2.x + 15, key2.y + 15});
+  dragTo({key2.x + 11, key2.y + 11});
+  dragTo({key2.x, key2.y});
+  EXPECT_TRUE(model().candidate[View::ViewKey2]);
+  EXPECT_NE(shot().copy(cell), unmarked) << "marked while under the band";
+  release({key2.x, key2.y});
+  form.reset();
+
+  showView();
+  view->model().setSelected(View::ViewStart, true);
+  view->model().setSelected(View::ViewKey2, true);
+  const GeoPoint start = pixel(View::ViewStart), end = pixel(View::ViewKey2);
+  const QPoint quarter((3 * start.x + end.x) / 4, (3 * start.y + end.y) / 4);
+  EXPECT_TRUE(near(shot(), quarter, kActiveCyan)) << "the hidden key 1 needs no selection";
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// The colours of the listener's arrow and of the source's guide; the loudspeakers turn with the
+// listener; a hidden point is not drawn; the trajectory is not highlighted without its start; a
+// smooth segment's handle is the spline's.
+TEST_F(ViewPictureParts, ColoursSpeakersAndHiddenPoints) {
+  sceneEffect(20, 100);
+  sceneEffect(22, 0);
+  sceneEffect(19, 1);
+  sceneEffect(18, 0);
+  sceneEffect(39, 1);
+  showView();
+  const GeoPoint listener = pixel(View::ViewListener);
+  EXPECT_TRUE(near(shot(), {listener.x, listener.y + 15}, qRgb(248, 139, 225)));
+  hover({161, 176});  // the source's arrow
+  settleFades();
+  const QImage guided = shot();
+  EXPECT_TRUE(near(guided, {161, 250}, qRgb(72, 255, 109))) << "the source's guide";
+  EXPECT_EQ(guided.pixel(161, 161 + 21), qRgb(2, 255, 0)) << "the guide starts past the tip";
+  hover({250, 250});
+  view->repaint();
+  const roomgeo::SplineSegment first = roomgeo::splineSegment(
+      pixel(View::ViewStart), pixel(View::ViewKey1), pixel(View::ViewKey1), pixel(View::ViewKey2));
+  EXPECT_EQ(model().trajectoryHandle[0], first.handle);
+  view->model().setSelected(View::ViewKey1, true);
+  view->model().setSelected(View::ViewKey2, true);
+  QEvent out(QEvent::Leave);
+  QApplication::sendEvent(view, &out);
+  const GeoPoint onCurve = model().trajectoryHandle[1];
+  EXPECT_FALSE(near(shot(), {onCurve.x, onCurve.y}, kActiveCyan)) << "the start is not selected";
+  view->model().setSelected(View::ViewStart, true);
+  EXPECT_TRUE(near(shot(), {onCurve.x, onCurve.y}, kActiveCyan)) << "every point selected";
+  form.reset();
+
+  sceneEffect(34, 1);  // the trajectory off
+  sceneEffect(24, 100);
+  showView();
+  const GeoPoint start{roomgeo::unitToPixelX(63), roomgeo::unitToPixelY(96)};
+  const QRect cell(start.x - 9, start.y - 9, 19, 19);
+  const QImage here = shot().copy(cell);
+  editEffect(45, pack(120, 10));
+  EXPECT_EQ(shot().copy(cell), here) << "the hidden start is not drawn";
+  const QPoint facingDown = QPoint(listener.x, listener.y) + View::getRotatePoint(0, -55, 0);
+  const QPoint facingLeft = QPoint(listener.x, listener.y) + View::getRotatePoint(0, -55, 90);
+  ASSERT_TRUE(near(shot(), facingDown, qRgb(64, 19, 84)));
+  editEffect(22, 90);
+  const QImage turned = shot();
+  EXPECT_TRUE(near(turned, facingLeft, qRgb(64, 19, 84)));
+  EXPECT_FALSE(near(turned, facingDown, qRgb(64, 19, 84)));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A segment's distance label shows only while one of its ends is selected.
+TEST_F(ViewPictureParts, LabelsOnlyForSelectedEnds) {
+  showView();
+  view->repaint();
+  const GeoPoint handle = model().trajectoryHandle[0];
+  const GeoPoint c = roomgeo::lengthLabelCentre(model(), View::ViewStart, View::ViewKey1, handle,
+                                                View::ViewKey2);
+  const QRect box(c.x - 12, c.y - 5, 25, 11);
+  const auto yellow = [&](const QImage& image) {
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) n += image.pixel(x, y) == kGuideYellow;
+    return n;
+  };
+  EXPECT_EQ(yellow(shot()), 0) << "nothing selected";
+  view->model().setSelected(View::ViewStart, true);
+  EXPECT_GT(yellow(shot()), 0) << "its start selected";
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// Whether a cell of a strip is what the picture shows at topLeft: drawing it there again
+// changes nothing.
+bool shows(const QImage& picture, const QPixmap& strip, int cell, int row, QPoint topLeft) {
+  QImage again = picture.copy();
+  QPainter p(&again);
+  p.drawPixmap(topLeft.x(), topLeft.y(), strip, 0, row * cell, cell, cell);
+  p.end();
+  const QRect r(topLeft, QSize(cell, cell));
+  return again.copy(r) == picture.copy(r);
+}
+
+// The pictures' rows: a hovered room corner's second row on the corner, a pressed one's first;
+// a point under the band its marked row.
+TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
+  sceneEffect(34, 1);
+  showView();
+  hover({250, 250});
+  const PositionViewPixmaps& px = view->pixmaps();
+  const QPoint corner(301 - 4, 301 - 4);
+  EXPECT_TRUE(shows(shot(), px.roomHandle, 9, 1, corner)) << "hovered";
+  press({301, 301});
+  EXPECT_TRUE(shows(shot(), px.roomHandle, 9, 0, corner)) << "pressed";
+  EXPECT_FALSE(shows(shot(), px.roomHandle, 9, 1, corner));
+  release({301, 301});
+  form.reset();
+
+  sceneEffect(34, 0);
+  showView();
+  hover({250, 250});
+  view->repaint();
+
+  const GeoPoint key2 = pixel(View::ViewKey2);
+  press({key2.x + 15, key2.y + 15});
+  dragTo({key2.x + 11, key2.y + 11});
+  dragTo({key2.x, key2.y});
+  ASSERT_TRUE(model().candidate[View::ViewKey2]);
+  EXPECT_TRUE(shows(shot(), view->pixmaps().sourceKeys[2], 19, 0, {key2.x - 9, key2.y - 9})) << "marked";
+  release({key2.x, key2.y});
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// In the largest room the loudspeakers are dots of three pixels across.
+TEST_F(ViewPictureParts, SpeakerDotsInTheLargestRoom) {
+  sceneEffect(22, 0);
+  sceneEffect(34, 1);
+  sceneEffect(24, 260);
+  showView();
+  const QImage out = shot();
+  int dot = 0;
+  for (int y = 180; y <= 192; ++y)
+    for (int x = 155; x <= 167; ++x) dot += out.pixel(x, y) == qRgb(64, 19, 84);
+  EXPECT_EQ(dot, 5) << "the front loudspeaker's round dot, three pixels across";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace roomtest {
 
@@ -84,6 +85,17 @@ class ViewFixture : public RoomFixture {
       dragTo(at, mods);
     }
     release(to, mods);
+  }
+  void click(GeoPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    press(at, mods);
+    release(at, mods);
+  }
+  // The selected points, in point order.
+  std::vector<int> selection() const {
+    std::vector<int> out;
+    for (int p = 0; p < roomgeo::kPointCount; ++p)
+      if (model().selected[static_cast<size_t>(p)]) out.push_back(p);
+    return out;
   }
   void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyPress(view, static_cast<Qt::Key>(k), mods);

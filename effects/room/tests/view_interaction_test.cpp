@@ -13,16 +13,6 @@ namespace {
 
 class ViewInteraction : public ViewFixture {
  protected:
-  std::vector<int> selection() const {
-    std::vector<int> out;
-    for (int p = 0; p < roomgeo::kPointCount; ++p)
-      if (model().selected[static_cast<size_t>(p)]) out.push_back(p);
-    return out;
-  }
-  void click(GeoPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    press(at, mods);
-    release(at, mods);
-  }
   size_t undoSteps() const { return api->undoData()->size(); }
   GeoPoint sourceUnits() const { return {int(effectValue(16)), int(effectValue(17))}; }
 };
@@ -252,6 +242,27 @@ TEST_F(ViewInteraction, TheKeysGuards) {
     EXPECT_EQ(effectValue(25), aspect == 60 ? 59 : 1);
     release({room.right(), room.bottom()});
   }
+}
+
+// At most one modifier mode is on: Shift does not start add mode inside a guide mode, a guide
+// key ends add mode; a guide mode with nothing pressed waits for a press (drag mode 3).
+TEST_F(ViewInteraction, TheModifierModesExcludeEachOther) {
+  showView();
+  hover({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(view->interaction().lineMode);
+  EXPECT_EQ(view->interaction().dragMode, 3) << "nothing pressed";
+  QTest::keyPress(view, Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_FALSE(view->interaction().addMode) << "Shift inside line mode";
+  QTest::keyRelease(view, Qt::Key_Shift, Qt::ControlModifier);
+  QTest::keyRelease(view, Qt::Key_Control, Qt::NoModifier);
+  ASSERT_FALSE(view->interaction().lineMode);
+
+  hover({250, 250}, Qt::ShiftModifier);
+  ASSERT_TRUE(view->interaction().addMode);
+  QTest::keyPress(view, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(view->interaction().circleMode);
+  EXPECT_FALSE(view->interaction().addMode) << "a guide key ends add mode";
+  EXPECT_EQ(view->interaction().dragMode, 3);
 }
 
 // The pointer entering a view without the focus: auto-repeated keys are ignored until a key

@@ -107,8 +107,11 @@ TEST_F(WallGraph, CopyWritesTheTwoRecordsAndPasteChangesNothing) {
   EXPECT_TRUE(in.atEnd());
   editEffect(kReflection, 5);
   buffer.seek(0);
+  const qint64 size = buffer.size();
   graph->pasteParameters(in, 0);
   EXPECT_EQ(effectValue(kReflection), 5);
+  EXPECT_EQ(buffer.pos(), 0) << "nothing written into the stream";
+  EXPECT_EQ(buffer.size(), size);
 }
 
 // The plateau at y 77 from x 7 to 47, the slope to (67, 107); the handle only while the pointer
@@ -147,6 +150,41 @@ TEST_F(WallGraph, ThePicture) {
   QDir().mkpath(QStringLiteral(ROOM_PICTURES_DIR));
   ASSERT_TRUE(placed.scaled(placed.size() * 3)
                   .save(QStringLiteral(ROOM_PICTURES_DIR "/wall_graph.png")));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Each move of the drag repaints the graph once, at once; its own writes add no paint.
+TEST_F(WallGraph, EachMoveRepaintsOnce) {
+  graph->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graph.get()));
+  settle();
+  PaintCounter counter;
+  graph->installEventFilter(&counter);
+  const QPoint from = onHandle();
+  QTest::mousePress(graph.get(), Qt::LeftButton, {}, from);
+  settle();
+  counter.paints = 0;
+  QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(0, -5)), QPointF(), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(graph.get(), &move);
+  EXPECT_EQ(counter.paints, 1) << "at once";
+  settle();
+  EXPECT_EQ(counter.paints, 1) << "and no more";
+  graph->removeEventFilter(&counter);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // store and reorder are sent to the console as its library functions, refusals change nothing.
 #include "library_fixture.h"
 
+#include "operators/title_text.h"
+
 #include <memory/automix_library.h>
 #include <memory/result_codes.h>
 
@@ -41,11 +43,29 @@ class LibraryAutomix : public LibraryFixture {
               mem::kOk);
     ASSERT_EQ(a.Store(no, packed.data(), size), mem::kOk) << no;
   }
+  // Both sides over a file of automix entries.
+  void withAutomixFile() {
+    for (CLibOperatorBasic* op : {consoleOp.get(), fileOp.get()}) op->setDiskData(&m_automixFile);
+  }
+  void presetFile(int entry, const Bytes& record) {
+    ASSERT_TRUE(m_automixFile.setItemData(entry, record.data(), uint32_t(record.size())));
+    m_automixFile.flushUndos();
+  }
+  Bytes fileEntry(int entry) const {
+    const LibItemData* item = m_automixFile.getItem(entry);
+    if (!item || !item->isValid()) return {};
+    return Bytes(item->data(), item->data() + item->size());
+  }
   std::vector<std::string> titles(unsigned short first, unsigned short last) {
     std::vector<std::string> out;
     for (unsigned short n = first; n <= last; ++n) out.push_back(trimmed(consoleOp->getTitle(n)));
     return out;
   }
+
+ private:
+  static constexpr int kEntries[] = {8};
+  static constexpr int kIds[] = {11};
+  LibraryDiskData m_automixFile{1, kEntries, kIds};
 };
 
 TEST_F(LibraryAutomix, ProtectIsSentAndAProtectedSlotIsClearedOnlyByForce) {
@@ -64,8 +84,20 @@ TEST_F(LibraryAutomix, ProtectIsSentAndAProtectedSlotIsClearedOnlyByForce) {
   EXPECT_NE(consoleOp->clearLibrary(3, false), 0);
   EXPECT_TRUE(consoleOp->hasValidData(3)) << "a protected slot kept without force";
   EXPECT_TRUE(consoleOp->getProtect(3));
+  transport->clear();
   ASSERT_EQ(consoleOp->clearLibrary(3, true), 0);
   EXPECT_FALSE(consoleOp->hasValidData(3));
+  EXPECT_EQ(sent(), (std::vector<std::string>{"function 1400 11 3", "function 1060 11 3"}))
+      << "the console told the slot lost its protect first";
+
+  // An empty slot takes no protect, no title and no recall.
+  transport->clear();
+  EXPECT_EQ(consoleOp->setProtect(4, true), 0);
+  EXPECT_FALSE(consoleOp->getProtect(4));
+  EXPECT_NE(consoleOp->recallLibrary(4, api->dirtyAllFlags()), 0);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(consoleOp->getTitle(4), librarywindow::noDataTitle());
+  EXPECT_EQ(consoleOp->getTitle(Automix::kNumSlots), librarywindow::noDataTitle());
 }
 
 TEST_F(LibraryAutomix, AStoreIsAskedOfTheConsoleOutsideABulkChangeOnly) {
@@ -118,6 +150,83 @@ TEST_F(LibraryAutomix, TheCurrentAutomixIsHandedOverOnlyWhenItFits) {
                                       &written),
             0);
   EXPECT_GT(written, Automix::kHeaderSize);
+}
+
+// A file entry's protect mark: set and cleared in its bytes, and only the mark's own value 1
+// reads as protected.
+TEST_F(LibraryAutomix, TheFileSidesProtectMarkIsOneByte) {
+  withAutomixFile();
+  store(3, "Verse");
+  const Bytes plain = slot(kAutomix, 3);
+  ASSERT_FALSE(plain.empty());
+  presetFile(0, plain);
+  EXPECT_FALSE(fileOp->getProtect(0));
+  ASSERT_EQ(fileOp->setProtect(0, true), 0);
+  EXPECT_TRUE(fileOp->getProtect(0));
+  const Bytes marked = fileEntry(0);
+  ASSERT_EQ(marked.size(), plain.size());
+  std::vector<size_t> changed;
+  for (size_t i = 0; i < plain.size(); ++i)
+    if (plain[i] != marked[i]) changed.push_back(i);
+  ASSERT_EQ(changed.size(), 1u) << "one byte holds the mark";
+  EXPECT_EQ(marked[changed[0]], 1);
+  ASSERT_EQ(fileOp->setProtect(0, false), 0);
+  EXPECT_FALSE(fileOp->getProtect(0));
+  EXPECT_EQ(fileEntry(0), plain);
+
+  Bytes other = plain;
+  other[changed[0]] = 2;
+  presetFile(1, other);
+  EXPECT_FALSE(fileOp->getProtect(1)) << "a mark other than 1";
+}
+
+// A swap between a file entry and a slot checks the console's room against the file's own
+// entry, in both directions.
+TEST_F(LibraryAutomix, ASwapChecksTheRoomForTheFilesOwnEntry) {
+  withAutomixFile();
+  store(3, "Verse");
+  presetFile(0, slot(kAutomix, 3));
+  Bytes huge = slot(kAutomix, 3);
+  huge.resize(Automix::kLocalCapacity + 4096, 0);
+  presetFile(3, huge);
+  EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 5, 0), 0);
+  EXPECT_EQ(consoleOp->checkSwapLibrary(fileOp.get(), 0, 5), 0);
+  EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 0, 3), mem::kNotEnoughMemory);
+  EXPECT_EQ(consoleOp->checkSwapLibrary(fileOp.get(), 3, 0), mem::kNotEnoughMemory);
+
+  // An entry that fills the room exactly fits.
+  uint64_t room = 0;
+  {
+    QMutexLocker guard(&api->modelLock());
+    room = api->autoMixLibrary()->GetFreeMemSizeOverwriteLibrary(5, true);
+  }
+  Bytes exact = slot(kAutomix, 3);
+  exact.resize(size_t(room), 0);
+  presetFile(4, exact);
+  EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 5, 4), 0);
+  exact.push_back(0);
+  presetFile(4, exact);
+  EXPECT_EQ(fileOp->checkSwapLibrary(consoleOp.get(), 5, 4), mem::kNotEnoughMemory);
+  EXPECT_EQ(fileOp->storeLibrary(uint16_t(fileOp->getNumLibrary())), mem::kOutOfRange)
+      << "no entry past the last";
+}
+
+// A title is told to the console; a swap inside the list is a new order; a current automix the
+// store refuses is not sent.
+TEST_F(LibraryAutomix, TitlesOrdersAndRefusedDataOnTheWire) {
+  store(1, "A");
+  store(2, "B");
+  consolePresent();
+  ASSERT_EQ(consoleOp->setTitle(1, QStringLiteral("Intro")), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1040 11 1"});
+  transport->clear();
+  ASSERT_EQ(consoleOp->swapLibrary(consoleOp.get(), 1, 2), 0);
+  EXPECT_EQ(titles(1, 2), (std::vector<std::string>{"B", "Intro"}));
+  EXPECT_EQ(sent(), std::vector<std::string>{"index table 11"}) << "a new order, not new slots";
+  transport->clear();
+  const Bytes junk(64, 0x11);
+  EXPECT_NE(consoleOp->setCurrentData(consoleOp->targetModule(), junk.data(), junk.size(), 0, false), 0);
+  EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(LibraryAutomix, WithoutAMemoryThereAreNoSlots) {

@@ -74,10 +74,12 @@ TEST_F(LibraryConsole, ARecallOrNewCurrentDataEmptiesTheEditHistory) {
 
   edit();
   edited = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
+  document.flushUndos();
   ASSERT_EQ(consoleOp->setCurrentData(consoleOp->targetModule(), stored.data(), stored.size(),
                                       api->dirtyAllFlags(), false),
             0);
   EXPECT_EQ(undoneTo(), edited) << "new current data emptied the history";
+  EXPECT_FALSE(document.hasUndo()) << "current data set without its undo step";
 }
 
 TEST_F(LibraryConsole, ClearingSendsTheClearAndAnEmptyNumberSendsNothing) {
@@ -93,6 +95,49 @@ TEST_F(LibraryConsole, ClearingSendsTheClearAndAnEmptyNumberSendsNothing) {
   ASSERT_EQ(consoleOp->clearLibrary(60, false), 0);
   EXPECT_EQ(sent(), std::vector<std::string>{"function 1060 4 60"});
   EXPECT_TRUE(consoleSlot(kEQ, 60).empty());
+}
+
+// A protected scene cleared by force: the console is told it lost its protect first, since it
+// clears only an unprotected slot.
+TEST_F(LibraryConsole, AProtectedSceneClearedByForceLosesItsProtectFirst) {
+  use(kScene);
+  const Bytes stored = records().record(0, "Kept");
+  preset(kScene, 12, stored);
+  presetConsole(kScene, 12, stored);
+  consolePresent();
+  ASSERT_EQ(consoleOp->setProtect(12, true), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1400 0 12"});
+  transport->clear();
+  ASSERT_EQ(consoleOp->clearLibrary(12, true), 0);
+  EXPECT_EQ(sent(), (std::vector<std::string>{"function 1400 0 12", "function 1060 0 12"}));
+  EXPECT_TRUE(consoleSlot(kScene, 12).empty());
+}
+
+// A scene's links, a new scene order and a scene that does not fit the buffer.
+TEST_F(LibraryConsole, SceneLinksAndOrderReachTheConsoleAndTheDocument) {
+  use(kScene);
+  const Bytes stored = records().record(0, "Linked");
+  for (unsigned short n : {3, 4}) {
+    preset(kScene, n, stored);
+    presetConsole(kScene, n, stored);
+  }
+  consolePresent();
+  ASSERT_EQ(consoleOp->setPatchLinkOut(3, 5), 0);
+  EXPECT_EQ(sent(), std::vector<std::string>{"function 1420 0 3"});
+  transport->clear();
+
+  api->setDocumentDirty(false);
+  std::vector<unsigned char> table(consoleOp->getLibIndexTableSize());
+  consoleOp->getLibIndexTable(table.data());
+  std::swap(table[6], table[8]);
+  std::swap(table[7], table[9]);
+  consoleOp->setLibIndexTable(table.data());
+  EXPECT_TRUE(api->documentDirty());
+
+  Bytes small(10);
+  unsigned long written = 99;
+  EXPECT_NE(consoleOp->getCurrentData(consoleOp->targetModule(), small.data(), small.size(), &written), 0);
+  EXPECT_EQ(written, 0u);
 }
 
 TEST_F(LibraryConsole, SwappingScenesInTheListSendsOnlyTheIndexTable) {
@@ -240,6 +285,77 @@ TEST_F(LibraryConsole, ARecallFromTheFileReachesTheConsoleAsOneTransfer) {
   });
   EXPECT_EQ(consoleGain, low + 5);
   EXPECT_EQ(document.popUndo()->name(), "Recall") << "the partner records the undo";
+}
+
+// A scene recalled from the file reaches the console too.
+TEST_F(LibraryConsole, ASceneRecalledFromTheFileReachesTheConsole) {
+  use(kScene);
+  const auto setFader = [&](long v) {
+    (void)api->setIndParam(mem::kInputFader, mem::kFader, 5, v, api->dirtyAllWOmdFlags(),
+                           kPostNone);
+  };
+  setFader(300);
+  ASSERT_EQ(fileOp->storeLibrary(0), 0);
+  setFader(100);
+  consolePresent();
+  ASSERT_EQ(fileOp->recallLibrary(0, api->dirtyAllFlags()), 0);
+  EXPECT_EQ(api->getIndParam(mem::kInputFader, mem::kFader, 5, 0), 300);
+  EXPECT_FALSE(sent().empty());
+  link->settle();
+  const int32_t consoleFader = link->withConsole([](console::CConsoleSim& c) {
+    return c.memory().GetElement(mem::kInputFader)->GetIndParam(5, mem::kFader);
+  });
+  EXPECT_EQ(consoleFader, 300);
+}
+
+// A recall from the file while the console is away changes the editor and sends nothing; a
+// refused bulk change sends nothing either.
+TEST_F(LibraryConsole, NothingIsSentToAnAbsentConsoleNorForARefusedBulkChange) {
+  use(kEQ);
+  const CLibOperatorBasic::TTargetModule channel5 = CLibOperatorBasic::makeTarget(0, 5);
+  ASSERT_EQ(fileOp->storeLibraryFromModule(channel5, 0), 0);
+  ASSERT_EQ(fileOp->recallLibraryToModule(channel5, 0, api->dirtyAllFlags()), 0);
+  EXPECT_TRUE(sent().empty());
+
+  const Bytes stored = records().record(int(kEQ), "Stored");
+  preset(kEQ, 60, stored);
+  presetConsole(kEQ, 60, stored);
+  consolePresent();
+  consoleOp->replaceRawDataPre();
+  ASSERT_EQ(consoleOp->clearLibrary(60, false), 0);
+  consoleOp->replaceRawDataPost(false);
+  EXPECT_TRUE(sent().empty()) << "a refused bulk change";
+  EXPECT_FALSE(consoleSlot(kEQ, 60).empty());
+
+  // Slots written before a nested change began go with the outermost end.
+  preset(kEQ, 61, stored);
+  presetConsole(kEQ, 61, stored);
+  consoleOp->replaceRawDataPre();
+  ASSERT_EQ(consoleOp->clearLibrary(61, false), 0);
+  consoleOp->replaceRawDataPre();
+  consoleOp->replaceRawDataPost(true);
+  consoleOp->replaceRawDataPost(true);
+  EXPECT_FALSE(sent().empty());
+  EXPECT_TRUE(consoleSlot(kEQ, 61).empty());
+}
+
+// A swap between the sides is undone as one bulk job that reaches the console.
+TEST_F(LibraryConsole, ASwapBetweenTheSidesIsUndoneAsOneBulkJob) {
+  use(kChannel);
+  const Bytes console = records().record(int(kChannel), "Console");
+  preset(kChannel, 4, console);
+  presetConsole(kChannel, 4, console);
+  presetFile(0, records().record(int(kChannel), "File"));
+  consolePresent();
+  ASSERT_EQ(fileOp->swapLibrary(consoleOp.get(), 4, 0), 0);
+  link->settle();
+  EXPECT_EQ(consoleSlot(kChannel, 4), slot(kChannel, 4));
+  const int runs = prompter->progressRuns();
+  document.UndoCurrentDisk();
+  link->settle();
+  EXPECT_EQ(trimmed(consoleOp->getTitle(4)), "Console");
+  EXPECT_EQ(consoleSlot(kChannel, 4), slot(kChannel, 4)) << "the console has the slot back";
+  EXPECT_EQ(prompter->progressRuns(), runs + 1) << "one bulk job";
 }
 
 TEST_F(LibraryConsole, RecallingAnEmptyFileEntryChangesNothing) {

@@ -76,6 +76,8 @@ TEST(LibraryDiskData, TheWindowsDocumentHasTheTenCategoriesInOrder) {
     EXPECT_EQ(int(document.category(k)->entries().size()), c.entries);
     EXPECT_EQ(document.category(k)->libCatId(), c.dataType);
   }
+  EXPECT_EQ(document.category(10), nullptr) << "none past the last";
+  EXPECT_EQ(document.category(-1), nullptr);
   EXPECT_EQ(document.getCurrentId(), 0) << "the first category is current";
   EXPECT_EQ(document.getCurrentNumReadOnly(), 1);
   document.setCurrentDisk(3);
@@ -225,6 +227,18 @@ TEST(LibraryDiskData, WhatAnOperationRecordedCanBeTakenOutOfTheOpenMacro) {
   EXPECT_FALSE(document.hasUndo()) << "a macro left empty goes";
 }
 
+// A probe that also notes when it goes.
+class MortalProbe : public ProbeUndo {
+ public:
+  MortalProbe(std::vector<std::string>& log, std::string name, std::function<void()> action = {})
+      : ProbeUndo(log, name, std::move(action)), m_log(log), m_name(std::move(name)) {}
+  ~MortalProbe() override { m_log.push_back("gone " + m_name); }
+
+ private:
+  std::vector<std::string>& m_log;
+  std::string m_name;
+};
+
 TEST(LibraryDiskData, AnObjectPushedOffTheStackWhileItRunsFinishesItsRun) {
   LibraryDiskData document;
   std::vector<std::string> log;
@@ -236,6 +250,27 @@ TEST(LibraryDiskData, AnObjectPushedOffTheStackWhileItRunsFinishesItsRun) {
   document.UndoCurrentDisk();
   EXPECT_EQ(log, std::vector<std::string>{"running"});
   EXPECT_FALSE(document.hasUndo());
+
+  // An undo asked for while one runs does nothing.
+  int nested = 0;
+  std::vector<std::string> once;
+  document.pushUndo(std::make_unique<ProbeUndo>(once, "outer", [&] {
+    if (++nested < 3) document.UndoCurrentDisk();
+  }));
+  document.UndoCurrentDisk();
+  EXPECT_EQ(once, std::vector<std::string>{"outer"});
+  document.flushUndos();
+
+  // The running object goes only after its run, the others at once.
+  std::vector<std::string> lives;
+  document.pushUndo(std::make_unique<MortalProbe>(lives, "running", [&] {
+    document.pushUndo(std::make_unique<MortalProbe>(lives, "other"));
+    document.flushUndos();
+  }));
+  document.UndoCurrentDisk();
+  ASSERT_GE(lives.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lives.begin(), lives.begin() + 2),
+            (std::vector<std::string>{"gone other", "running"}));
 }
 
 TEST(LibraryDiskData, ChangingTheCategoryEmptiesTheUndoStack) {

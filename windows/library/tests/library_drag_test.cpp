@@ -109,11 +109,31 @@ TEST_F(LibraryDrag, ShiftSwapsOneRow) {
   dragTo(fileList(), 2, consoleList(), rowCentre(consoleList(), 4), Qt::ShiftModifier);
   EXPECT_EQ(asked(), std::vector<std::string>{"Protected."});
 
+  setPreference(TSystemPreferences::kStoreConfirmation, true);
   select(fileList(), {2});
-  dragTo(fileList(), 2, consoleList(), rowCentre(consoleList(), 3), Qt::ShiftModifier);
-  EXPECT_TRUE(asked().empty()) << "a swap asks nothing";
+  // Shift seen while dragging counts at the drop too.
+  dragTo(fileList(), 2, consoleList(), rowCentre(consoleList(), 3), Qt::ShiftModifier, {});
+  EXPECT_TRUE(asked().empty()) << "a swap asks nothing, not even to store";
   EXPECT_EQ(held(4), f);
   EXPECT_EQ(fileHeld(2), a);
+
+  // A row swapped with itself stays, and no undo step is made.
+  doc().flushUndos();
+  select(fileList(), {2});
+  dragTo(fileList(), 2, fileList(), rowCentre(fileList(), 2), Qt::ShiftModifier);
+  EXPECT_EQ(fileHeld(2), a);
+  EXPECT_FALSE(doc().hasUndo());
+}
+
+// A copy inside one list takes that list's rows.
+TEST_F(LibraryDrag, ACopyInsideOneListTakesItsOwnRows) {
+  Library& w = open(kSceneTab);
+  const Bytes r = records().record(0, "Own");
+  presetFileEntry(w, 2, r);
+  select(fileList(), {2});
+  dragTo(fileList(), 2, fileList(), rowCentre(fileList(), 6));
+  EXPECT_EQ(fileHeld(6), r);
+  EXPECT_EQ(fileHeld(2), r);
 }
 
 // Within one list the top three pixels of a row insert before it, the bottom three before the
@@ -143,6 +163,15 @@ TEST_F(LibraryDrag, AnInsertMovesTheBlockWithinTheList) {
   dragTo(list, 6, list, rowPlace(list, 1).bottomLeft() + QPoint(100, 0));
   EXPECT_EQ(title(2), "Row 3");
   EXPECT_EQ(title(3), "Row 4");
+
+  // Dropped right behind itself or inside itself the block stays, and no undo step is made.
+  doc().flushUndos();
+  for (int target : {4, 5}) {
+    select(list, {3, 4});
+    dragTo(list, 3, list, rowPlace(list, target).topLeft() + QPoint(100, 0));
+    EXPECT_EQ(title(3), "Row 4") << target;
+    EXPECT_FALSE(doc().hasUndo()) << target;
+  }
 
   // Separated rows do not insert.
   select(list, {0, 5});
@@ -178,6 +207,8 @@ TEST_F(LibraryDrag, TheDropMarkFollowsThePointer) {
       {false, 5, 0, true, false, 5},  // the other list's rows only copy
       {false, 5, list.rowHeight() - 1, true, false, 5},
       {true, 5, list.rowHeight() - 1, true, true, 6},
+      {true, 5, list.rowHeight() - 3, true, true, 6},  // the foot band's first pixel
+      {true, 5, list.rowHeight() - 4, true, false, 5},
       {false, 0, 5, false, false, 0},  // read-only
       {false, 6, 5, false, false, 6},  // protected
       {true, 6, 1, true, true, 6},     // an insert before a protected row
@@ -217,6 +248,109 @@ TEST_F(LibraryDrag, TheDropMarkFollowsThePointer) {
   sendMouse(foreign.viewport(), QEvent::MouseButtonPress, QPoint(100, 5), Qt::LeftButton,
             Qt::LeftButton);
   sendMouse(foreign.viewport(), QEvent::MouseMove, QPoint(100, 12), Qt::NoButton, Qt::LeftButton);
+
+  // A drag of the list's own rows counts only inside the list's box, and only while it runs.
+  QMimeData text;
+  text.setText(QString());
+  CLibraryList::setDragRunner([&](CLibraryList&, QDrag&) {
+    QDragEnterEvent outside(QPoint(-5, 20), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(list.viewport(), &outside);
+    EXPECT_FALSE(outside.isAccepted()) << "outside the box";
+    QDragEnterEvent inside(QPoint(100, 20), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(list.viewport(), &inside);
+    EXPECT_TRUE(inside.isAccepted());
+  });
+  select(list, {2});
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, rowCentre(list, 2), Qt::LeftButton,
+            Qt::LeftButton);
+  sendMouse(list.viewport(), QEvent::MouseMove, rowCentre(list, 2) + QPoint(0, 5), Qt::NoButton,
+            Qt::LeftButton);
+  QDragEnterEvent after(QPoint(100, 20), Qt::CopyAction, &text, Qt::LeftButton, {});
+  QApplication::sendEvent(list.viewport(), &after);
+  EXPECT_FALSE(after.isAccepted()) << "the drag has ended";
+}
+
+// A press moved by up to the drag distance on either axis is no drag; one pixel more is.
+TEST_F(LibraryDrag, ADragStartsBeyondTwoPixels) {
+  open(kSceneTab);
+  CLibraryList& list = consoleList();
+  struct Case {
+    QPoint move;
+    bool drags;
+  };
+  const Case cases[] = {
+      {{0, 2}, false}, {{2, 0}, false}, {{-2, -2}, false},
+      {{0, 3}, true},  {{3, 0}, true},  {{0, -3}, true},
+  };
+  for (const Case& c : cases) {
+    bool started = false;
+    CLibraryList::setDragRunner([&](CLibraryList&, QDrag&) { started = true; });
+    select(list, {4});
+    const QPoint start = rowCentre(list, 4);
+    sendMouse(list.viewport(), QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(list.viewport(), QEvent::MouseMove, start + c.move, Qt::NoButton, Qt::LeftButton);
+    sendMouse(list.viewport(), QEvent::MouseButtonRelease, start + c.move, Qt::LeftButton,
+              Qt::NoButton);
+    EXPECT_EQ(started, c.drags) << c.move.x() << "," << c.move.y();
+  }
+}
+
+// Drops that do nothing and ask nothing: onto the rows themselves, beside the rows, and a copy
+// the library refuses without a message of its own; an insert over a read-only entry says so.
+TEST_F(LibraryDrag, DropsThatChangeNothing) {
+  for (unsigned short n : {3, 4, 5}) preset(kScene, n, records().record(0, label("Scene ", n)));
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 2, records().record(0, "File"));
+  setPreference(TSystemPreferences::kStoreConfirmation, true);
+  CLibraryList& console = consoleList();
+  const Bytes before = held(4);
+
+  // Onto itself: no question, no change.
+  select(console, {3});
+  dragTo(console, 3, console, rowCentre(console, 3));
+  EXPECT_TRUE(asked().empty());
+  EXPECT_EQ(held(4), before);
+
+  // An insert before the read-only first row is refused.
+  select(console, {2, 3});
+  dragTo(console, 2, console, rowPlace(console, 0).topLeft() + QPoint(100, 0));
+  EXPECT_EQ(asked(), std::vector<std::string>{"Read only."});
+  EXPECT_EQ(held(4), before) << "nothing moved";
+
+  // Beside the rows of a list shorter than its box.
+  w.filePanel()->setRowNumber(4);
+  CLibraryList& file = fileList();
+  const QPoint beside(100, rowPlace(file, 3).bottom() + 30);
+  ASSERT_LT(beside.y(), file.viewport()->height());
+  select(console, {3});
+  dragTo(console, 3, file, beside);
+  EXPECT_TRUE(asked().empty());
+  for (int e = 0; e < 4; ++e) EXPECT_NE(fileHeld(e), before) << e;
+}
+
+// A drop that arrives while the list's store question is open is dropped, not carried out.
+TEST_F(LibraryDrag, ADropWhileTheStoreQuestionIsOpenIsDropped) {
+  auto hooked = std::make_unique<InterruptingPrompter>();
+  InterruptingPrompter* questions = hooked.get();
+  api->setPrompter(std::move(hooked));
+  prompter = questions;
+  preset(kScene, 4, records().record(0, "Console"));
+  open(kSceneTab);
+  setPreference(TSystemPreferences::kStoreConfirmation, true);
+  CLibraryList& file = fileList();
+  questions->whileOpen = [&] {
+    QMimeData rows;
+    rows.setText(QString());
+    const QPoint at = rowCentre(file, 20);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &rows, Qt::LeftButton, {});
+    QApplication::sendEvent(file.viewport(), &drop);
+  };
+  select(consoleList(), {3});
+  prompter->answer(0);
+  dragTo(consoleList(), 3, file, rowCentre(file, 5));
+  EXPECT_EQ(asked(), std::vector<std::string>{"Storing - Are you sure ?"});
+  EXPECT_FALSE(fileHeld(5).empty());
+  EXPECT_TRUE(fileHeld(20).empty()) << "the second drop is dropped";
 }
 
 // Held below the list while a drag runs, the list scrolls a line at every tick.
@@ -237,6 +371,9 @@ TEST_F(LibraryDrag, AHeldDragScrollsTheList) {
       list.dragTimerTick();
       EXPECT_EQ(bar->value(), start + tick * bar->singleStep());
     }
+    pointer = list.mapToGlobal(QPoint(list.width() / 2, 0));
+    list.dragTimerTick();
+    EXPECT_EQ(bar->value(), start + 3 * bar->singleStep()) << "on the top line it stays";
     pointer = above;
     list.dragTimerTick();
     EXPECT_EQ(bar->value(), start + 2 * bar->singleStep());

@@ -316,6 +316,31 @@ class HugeFile : public QIODevice {
   qint64 m_size;
 };
 
+// A pipe that never ends, handing out zeros.
+class EndlessPipe : public QIODevice {
+ public:
+  EndlessPipe() { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char* out, qint64 max) override {
+    std::fill_n(out, max, '\0');
+    return max;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+TEST(LibraryFile, APipeBeyondTheLargestFileIsRefusedAndSoIsAHugeFilesCheck) {
+  LibraryDiskData document;
+  document.setCurrentDisk(4);
+  EndlessPipe pipe;
+  QDataStream piped(&pipe);
+  EXPECT_EQ(document.ReadCurrentDisk(piped).refusal, Refusal::kTooLarge);
+  HugeFile huge;
+  QDataStream large(&huge);
+  EXPECT_EQ(document.CheckCurrentDisk(large).refusal, Refusal::kTooLarge);
+}
+
 TEST(LibraryFile, AFileIsReadWholeFromAnyDeviceUpToTheLargestLibraryFile) {
   const Bytes r = records().record(4, "Piped");
   PipeDevice pipe(container(0x31, {{41, r}, {42, r}, {43, r}}));
@@ -365,6 +390,24 @@ TEST(LibraryFile, ARecordIsWholeOnlyWithItsSizeVersionAndChecksum) {
   Bytes gate = records().record(2, "Gate");
   Bytes longGate = gate;
   longGate.resize(gate.size() + 2);
+  Bytes shortGate = gate;
+  shortGate.resize(gate.size() - 2);
+  mem::mem_SetBlockCheckSum(shortGate.data(), uint32_t(shortGate.size()));
+  Bytes oddScene = scene;
+  oddScene.push_back(0);
+  mem::mem_SetBlockCheckSum(oddScene.data(), uint32_t(oddScene.size()));
+  // A scene of a version the scene memory has no layout for (there may be none).
+  Bytes unknownVersion;
+  {
+    mem::CLibraryBase* scenes = records().memory().GetLibrary(0);
+    for (uint32_t v = 0; v <= scenes->GetNewestVersion() && unknownVersion.empty(); ++v)
+      if (!scenes->GetVersionLayout(uint16_t(v))) {
+        unknownVersion = scene;
+        unknownVersion[mem::kBlockVersionOffset] = uint8_t(v >> 8);
+        unknownVersion[mem::kBlockVersionOffset + 1] = uint8_t(v);
+        mem::mem_SetBlockCheckSum(unknownVersion.data(), uint32_t(unknownVersion.size()));
+      }
+  }
   Bytes automix(mem::CAutomixLibrary::kHeaderSize + 1, 0);
   std::memcpy(automix.data() + mem::CAutomixLibrary::kSignatureOffset, "AmxFile ", 9);
   Bytes otherSignature = automix;
@@ -383,6 +426,8 @@ TEST(LibraryFile, ARecordIsWholeOnlyWithItsSizeVersionAndChecksum) {
       {"a scene beyond the largest size", 0, tooBig, tooBig.size(), false},
       {"a gate record", 2, gate, gate.size(), true},
       {"a gate record with two bytes more", 2, longGate, longGate.size(), false},
+      {"a gate record two bytes short", 2, shortGate, shortGate.size(), false},
+      {"a scene of odd length", 0, oddScene, oddScene.size(), false},
       {"an automix block", 11, automix, automix.size(), true},
       {"an automix header alone", 11, automix, mem::CAutomixLibrary::kHeaderSize, false},
       {"an automix block of another signature", 11, otherSignature, otherSignature.size(), false},
@@ -390,6 +435,10 @@ TEST(LibraryFile, ARecordIsWholeOnlyWithItsSizeVersionAndChecksum) {
   for (const Case& k : cases)
     EXPECT_EQ(librarywindow::isLibraryRecord(k.id, k.bytes.data(), uint32_t(k.size)), k.whole)
         << k.what;
+  if (!unknownVersion.empty()) {
+    EXPECT_FALSE(librarywindow::isLibraryRecord(0, unknownVersion.data(),
+                                                uint32_t(unknownVersion.size())));
+  }
 }
 
 // A device that takes a number of bytes and refuses the rest, as a full disk does.

@@ -45,6 +45,8 @@ TEST_F(LibraryForm, SettingsThatDoNotFitTheirWidgetAreReportedAndTheGoodOnesTake
       {"COnOffButton", fourFaces.c_str(), false},
       {"COnOffButton", twoFaces.c_str(), false},
       {"COnOffButton", "images=a.png/b.png/c.png", false},
+      {"COnOffButton", "images=LIB_OpenOff.png/Missing.png/LIB_OpenOn.png", false},
+      {"QLabel", "pixmap=NoSuchPicture.png", false},
   };
   for (const Case& c : cases) {
     QWidget form;

@@ -5,6 +5,8 @@
 
 #include <windowlook/window_look.h>
 
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -93,6 +95,24 @@ TEST_F(LibraryLook, RowsShowTheirStateAndOnlyTheFocusedListItsSelection) {
   EXPECT_EQ(QColor(v.pixel(right, mid)), kText) << "focused: the selection inverted";
   EXPECT_EQ(QColor(v.pixel(right, rowPlace(list, 4).center().y())), kBase) << "not selected";
   EXPECT_TRUE(hasInk(v, QRect(214, row.top() + 1, 11, 9), kBase)) << "the padlock on the text colour";
+  const auto markOf = [&](int r) {
+    return v.copy(QRect(214, rowPlace(list, r).top() + 1, 11, 9));
+  };
+  EXPECT_NE(markOf(0), markOf(4)) << "the R of the read-only entry";
+  EXPECT_NE(markOf(0), markOf(2)) << "an R, not a padlock";
+  // The numbers count from the list's origin: the file's first row and the console's second
+  // both show 1.
+  EXPECT_EQ(fileList().indexOrigin(), 1);
+  EXPECT_EQ(list.indexOrigin(), 0);
+  const auto numberOf = [](CLibraryList& l, int r) {
+    const QRect place = rowPlace(l, r);
+    QImage image(place.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    l.paintRow(p, QRect(QPoint(), place.size()), r, false);
+    p.end();
+    return image.copy(0, 0, l.indexWidth(), place.height());
+  };
+  EXPECT_EQ(numberOf(fileList(), 0), numberOf(list, 1));
 
   // The link cells show the same as their texts drawn alone.
   const auto cell = [&](const QImage& from, int left, int rightEdge) {
@@ -117,6 +137,84 @@ TEST_F(LibraryLook, RowsShowTheirStateAndOnlyTheFocusedListItsSelection) {
     EXPECT_EQ(cell(v, left, rightEdge), alone.copy(0, 1, alone.width(), alone.height() - 2))
         << text.toStdString();
   }
+}
+
+// The drop mark of a copy is the triangle, of a swap (Shift held) the cross.
+TEST_F(LibraryLook, ASwapsDropMarkDiffersFromACopys) {
+  Library& w = open(kSceneTab);
+  (void)w;
+  CLibraryList& list = consoleList();
+  const QPoint at = rowPlace(list, 5).topLeft() + QPoint(100, 5);
+  CLibraryList::setPointerSource([&] { return list.viewport()->mapToGlobal(at); });
+  std::vector<QImage> marks;
+  for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    select(fileList(), {2});
+    CLibraryList::setDragRunner([&](CLibraryList&, QDrag& drag) {
+      QDragEnterEvent enter(at, Qt::CopyAction, drag.mimeData(), Qt::LeftButton, modifiers);
+      QApplication::sendEvent(list.viewport(), &enter);
+      QDragMoveEvent move(at, Qt::CopyAction, drag.mimeData(), Qt::LeftButton, modifiers);
+      QApplication::sendEvent(list.viewport(), &move);
+      list.dragTimerTick();
+      EXPECT_TRUE(list.markShown());
+      EXPECT_EQ(list.swapMark(), modifiers != Qt::NoModifier);
+      const QRect place = rowPlace(list, 5);
+      QImage image(place.size(), QImage::Format_RGB32);
+      image.fill(Qt::red);
+      QPainter p(&image);
+      list.paintRow(p, QRect(QPoint(), place.size()), 5, false);
+      p.end();
+      marks.push_back(image.copy(0, 0, list.indexWidth(), place.height()));
+      QDragLeaveEvent leave;
+      QApplication::sendEvent(list.viewport(), &leave);
+    });
+    const QPoint start = rowCentre(fileList(), 2);
+    sendMouse(fileList().viewport(), QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(fileList().viewport(), QEvent::MouseMove, start + QPoint(4, 0), Qt::NoButton,
+              Qt::LeftButton);
+  }
+  CLibraryList::setDragRunner({});
+  CLibraryList::setPointerSource({});
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NE(marks[0], marks[1]);
+}
+
+// An insert's line runs along the top of the row dropped before and the foot of the row above.
+TEST_F(LibraryLook, AnInsertsLineMarksTheRowsOnBothSides) {
+  open(kSceneTab);
+  CLibraryList& list = consoleList();
+  const QPoint at = rowPlace(list, 5).topLeft() + QPoint(100, 1);
+  CLibraryList::setPointerSource([&] { return list.viewport()->mapToGlobal(at); });
+  const auto picture = [&](int r) {
+    const QRect place = rowPlace(list, r);
+    QImage image(place.size(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter p(&image);
+    list.paintRow(p, QRect(QPoint(), place.size()), r, false);
+    p.end();
+    return image;
+  };
+  const QImage above = picture(4), below = picture(6);
+  std::vector<QImage> marked;
+  CLibraryList::setDragRunner([&](CLibraryList&, QDrag& drag) {
+    QDragEnterEvent enter(at, Qt::CopyAction, drag.mimeData(), Qt::LeftButton, {});
+    QApplication::sendEvent(list.viewport(), &enter);
+    list.dragTimerTick();
+    EXPECT_TRUE(list.insertMark());
+    EXPECT_EQ(list.markRow(), 5);
+    marked = {picture(4), picture(6)};
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(list.viewport(), &leave);
+  });
+  select(list, {2});
+  sendMouse(list.viewport(), QEvent::MouseButtonPress, rowCentre(list, 2), Qt::LeftButton,
+            Qt::LeftButton);
+  sendMouse(list.viewport(), QEvent::MouseMove, rowCentre(list, 2) + QPoint(0, 5), Qt::NoButton,
+            Qt::LeftButton);
+  CLibraryList::setDragRunner({});
+  CLibraryList::setPointerSource({});
+  ASSERT_EQ(marked.size(), 2u);
+  EXPECT_NE(marked[0], above) << "the foot of the row above";
+  EXPECT_EQ(marked[1], below) << "the row below is left alone";
 }
 
 // The window-look check on every tab.

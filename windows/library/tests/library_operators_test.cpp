@@ -3,6 +3,8 @@
 #include "library_fixture.h"
 
 #include "disk/record_rules.h"
+#include "operators/lib_operator_file.h"
+#include "operators/title_text.h"
 
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
@@ -99,10 +101,32 @@ TEST_F(LibraryOperators, InsertPutsTheBlockBeforeTheTargetAndOneUndoPutsItBack) 
     EXPECT_EQ(moved.at(0).at(0).toInt(), c.movedTo);
     EXPECT_EQ(moved.at(0).at(1).toInt(), c.count);
     EXPECT_EQ(rows(changed), (std::set<int>{3, 4, 5, 6, 7})) << "the rows redrawn";
+    EXPECT_TRUE(fileOp->hasValidData(8)) << "the entry after the range stays";
     ASSERT_EQ(document.undoCount(), 1u);
     document.UndoCurrentDisk();
     EXPECT_EQ(fileTitles(3, 7), (std::vector<std::string>{"E3", "E4", "E5", "E6", "E7"}));
   }
+}
+
+// Inside the console list an insert rewrites the moved range only: a protected entry right
+// after a block moved up, and a scene block moved down, take their places.
+TEST_F(LibraryOperators, AnInsertRewritesOnlyTheMovedRange) {
+  use(kChannel);
+  for (unsigned short n = 3; n <= 7; ++n)
+    preset(kChannel, n, records().record(int(kChannel), label("N", n)));
+  ASSERT_EQ(consoleOp->setProtect(7, true), 0);
+  const Bytes protectedEntry = slot(kChannel, 7);
+  EXPECT_EQ(consoleOp->insertLibrary(5, 3, 2), 0);
+  EXPECT_EQ(trimmed(consoleOp->getTitle(3)), "N5");
+  EXPECT_EQ(trimmed(consoleOp->getTitle(6)), "N4");
+  EXPECT_EQ(slot(kChannel, 7), protectedEntry);
+
+  use(0);
+  for (unsigned short n = 3; n <= 9; ++n) preset(0, n, records().record(0, label("S", n)));
+  ASSERT_EQ(consoleOp->insertLibrary(3, 8, 2), 0);
+  std::vector<std::string> titles;
+  for (unsigned short n = 3; n <= 7; ++n) titles.push_back(trimmed(consoleOp->getTitle(n)));
+  EXPECT_EQ(titles, (std::vector<std::string>{"S5", "S6", "S7", "S3", "S4"}));
 }
 
 TEST_F(LibraryOperators, InsertsAtTheEndsOfTheLibraryAreTaken) {
@@ -173,6 +197,21 @@ TEST_F(LibraryOperators, ACopyBeyondTheLastNumberIsRefusedUntilItIsCutToFit) {
   ASSERT_EQ(moved.count(), 1);
   EXPECT_EQ(moved.at(0).at(0).toInt(), 98);
   EXPECT_EQ(moved.at(0).at(1).toInt(), 2);
+}
+
+// A duplicate onto a read-only entry is refused before any write; a failed store is no change.
+TEST_F(LibraryOperators, ADuplicateOntoAReadOnlyEntryWritesNothing) {
+  use(kChannel);
+  preset(kChannel, 50, records().record(int(kChannel), "Source"));
+  ASSERT_TRUE(consoleOp->isReadOnly(1));
+  ASSERT_TRUE(consoleOp->hasValidData(1));
+  QVector<int> targets{1, 60};
+  EXPECT_EQ(consoleOp->duplicateLibrary(consoleOp.get(), 50, targets), mem::kReadOnly);
+  EXPECT_FALSE(consoleOp->hasValidData(60));
+
+  QSignalSpy changed(consoleOp.get(), &CLibOperatorBasic::libraryChanged);
+  EXPECT_NE(consoleOp->storeLibrary(1), 0);
+  EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(LibraryOperators, DuplicatingAnEmptyEntryClearsEveryTarget) {
@@ -410,6 +449,99 @@ TEST_F(LibraryOperators, FileEntriesAreReadAndChangedWithinTheirBytes) {
   EXPECT_TRUE(std::equal(original.begin() + 19, original.end() - 2, changed.begin() + 19));
   EXPECT_FALSE(fileOp->isReadOnly(0));
   EXPECT_EQ(fileOp->clearLibrary(5, false), mem::kNoData);
+}
+
+// A file operator whose library refuses the write of one number.
+class RefusingOperator : public CLibOperatorFileGen {
+ public:
+  explicit RefusingOperator(unsigned long kind) : CLibOperatorFileGen(nullptr, kind) {}
+  short setLibData(unsigned short no, const void* data, unsigned long size, bool force) override {
+    if (no == refused || writesLeft == 0) return mem::kProtected;
+    if (writesLeft > 0) --writesLeft;
+    return CLibOperatorFileGen::setLibData(no, data, size, force);
+  }
+  int refused = -1;
+  int writesLeft = -1;  // any number
+};
+
+// A copy whose second write is refused reports it; what was written stays.
+TEST_F(LibraryOperators, ACopyReportsAWriteTheLibraryRefused) {
+  use(kEQ);
+  fillFile(kEQ, 2);
+  LibraryDiskData target;
+  target.setCurrentDisk(int(kEQ));
+  RefusingOperator op(kEQ);
+  op.setMemAPI(api.get());
+  op.setDiskData(&target);
+  op.refused = 6;
+  QVector<int> two{0, 1};
+  EXPECT_EQ(op.copyLibrary(fileOp.get(), two, 5), mem::kProtected);
+  EXPECT_TRUE(target.isValidItem(5));
+  EXPECT_FALSE(target.isValidItem(6));
+}
+
+// A file entry's value is read from its own bytes and handed back; an empty console slot has
+// the no-data title.
+TEST_F(LibraryOperators, AFileEntrysValueIsHandedBack) {
+  use(kEQ);
+  const long low = api->getIndParamMin(mem::kInputEQ, mem::kEQLowMidG, 0);
+  (void)api->setIndParam(mem::kInputEQ, mem::kEQLowMidG, 0, low + 4, api->dirtyAllWOmdFlags(),
+                         kPostNone);
+  ASSERT_EQ(fileOp->storeLibraryFromModule(CLibOperatorBasic::makeTarget(0, 0), 3), 0);
+  long value = -1;
+  ASSERT_EQ(fileOp->extractIndParam(&value, 3, mem::kInputEQ, mem::kEQLowMidG, 0), 0);
+  EXPECT_EQ(value, low + 4);
+  EXPECT_NE(low + 4, 0);
+  EXPECT_EQ(fileOp->extractIndParam(&value, 4, mem::kInputEQ, mem::kEQLowMidG, 0), mem::kNoData);
+  EXPECT_EQ(value, 0);
+  Bytes longer = fileEntry(3);
+  longer.resize(longer.size() + 2);
+  presetFile(5, longer);
+  EXPECT_EQ(fileOp->extractIndParam(&value, 5, mem::kInputEQ, mem::kEQLowMidG, 0),
+            mem::kWrongDataSize)
+      << "an entry of another size than its version's";
+  // A buffer shorter than the entry takes what fits.
+  const Bytes whole = fileEntry(3);
+  Bytes part(whole.size(), 0xAB);
+  ASSERT_EQ(fileOp->getLibData(3, part.data(), 10), 0);
+  EXPECT_EQ(part[10], 0xAB);
+  EXPECT_TRUE(std::equal(part.begin(), part.begin() + 10, whole.begin()));
+
+  // A console slot: an empty one has no value and no protect, nor has a number beyond the slots.
+  EXPECT_EQ(consoleOp->extractIndParam(&value, 70, mem::kInputEQ, mem::kEQLowMidG, 0), mem::kNoData);
+  EXPECT_FALSE(consoleOp->getProtect(uint16_t(consoleOp->getNumLibrary())));
+
+  EXPECT_EQ(consoleOp->getTitle(70), librarywindow::noDataTitle()) << "an empty slot";
+  EXPECT_EQ(consoleOp->getTitle(uint16_t(consoleOp->getNumLibrary())), librarywindow::noDataTitle())
+      << "a number beyond the slots";
+}
+
+// A title read back is its 16 bytes, whatever follows them.
+TEST(LibraryTitles, ATitleIsReadAsItsSixteenBytes) {
+  const char bytes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  EXPECT_EQ(librarywindow::titleFromBytes(bytes), QStringLiteral("ABCDEFGHIJKLMNOP"));
+  const char shorter[] = "Short\0Junk";
+  EXPECT_EQ(librarywindow::titleFromBytes(shorter), QStringLiteral("Short"));
+  // A title goes in as 16 bytes and its end, however long the text.
+  const librarywindow::TTitleText in = librarywindow::titleText(QString::fromLatin1(bytes));
+  EXPECT_EQ(std::string(in.data()), "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(in[mem::kBlockTitleSize], '\0');
+}
+
+// A swap whose second write fails and whose first side cannot be put back keeps its undo step:
+// something stays changed.
+TEST_F(LibraryOperators, AHalfSwapKeepsItsUndoStep) {
+  use(kEQ);
+  fillFile(kEQ, 2);
+  RefusingOperator first(kEQ), second(kEQ);
+  for (CLibOperatorBasic* o : {static_cast<CLibOperatorBasic*>(&first), static_cast<CLibOperatorBasic*>(&second)}) {
+    o->setMemAPI(api.get());
+    o->setDiskData(&document);
+  }
+  second.refused = 1;
+  first.writesLeft = 1;
+  EXPECT_NE(second.swapLibrary(&first, 0, 1), 0);
+  EXPECT_TRUE(document.hasUndo());
 }
 
 TEST_F(LibraryOperators, AFileSceneIsReadExpanded) {

@@ -129,7 +129,11 @@ TEST_F(LibraryUndo, TitleChangesToggleOnBothSides) {
 TEST_F(LibraryUndo, PatchLinkChangesAreUndoneLinkByLink) {
   use(kScene);
   preset(kScene, 4, records().record(0, "Linked"));
+  ASSERT_EQ(consoleOp->setPatchLinkIn(4, 2), 0);
+  ASSERT_EQ(consoleOp->setPatchLinkOut(4, 9), 0);
+  document.flushUndos();
   const unsigned char in = consoleOp->getPatchLinkIn(4), out = consoleOp->getPatchLinkOut(4);
+  ASSERT_NE(in, out);
   ASSERT_EQ(consoleOp->setPatchLinkIn(4, 5), 0);
   ASSERT_EQ(consoleOp->getPatchLinkIn(4), 5);
   document.UndoCurrentDisk();
@@ -182,6 +186,43 @@ TEST_F(LibraryUndo, ARecallIsUndoneThroughTheLibrarysUndoSlot) {
   EXPECT_EQ(gain(), low + 3);
 }
 
+// A file operator that cannot read its entries.
+class UnreadableOperator : public CLibOperatorFileGen {
+ public:
+  UnreadableOperator() : CLibOperatorFileGen(nullptr, 4) {}
+  short getLibData(unsigned short, void*, unsigned long) override { return mem::kWrongDataSize; }
+};
+
+// An entry's undo puts it back even when it was protected since.
+TEST_F(LibraryUndo, AnEntrysUndoPutsItBackThroughItsProtect) {
+  use(kChannel);
+  const Bytes old = records().record(int(kChannel), "Old");
+  preset(kChannel, 4, old);
+  const Bytes before = slot(kChannel, 4);
+  InternalUndoObject undo(consoleOp.get(), 4);
+  const Bytes other = records().record(int(kChannel), "New");
+  ASSERT_EQ(consoleOp->setLibData(4, other.data(), other.size(), false), 0);
+  ASSERT_EQ(consoleOp->setProtect(4, true), 0);
+  undo.execute();
+  EXPECT_EQ(trimmed(consoleOp->getTitle(4)), "Old");
+}
+
+// The undo of an entry that could not be read when the step was taken leaves the entry alone.
+TEST_F(LibraryUndo, AnEntryThatCouldNotBeReadIsNotClearedByItsUndo) {
+  LibraryDiskData eqs;
+  eqs.setCurrentDisk(int(kEQ));
+  const Bytes entry = records().record(int(kEQ), "Kept");
+  ASSERT_TRUE(eqs.setItemData(2, entry.data(), uint32_t(entry.size())));
+  UnreadableOperator op;
+  op.setMemAPI(api.get());
+  op.setDiskData(&eqs);
+  ASSERT_TRUE(op.hasValidData(2));
+  InternalUndoObject undo(&op, 2);
+  undo.execute();
+  EXPECT_TRUE(eqs.isValidItem(2));
+  EXPECT_EQ(Bytes(eqs.getItem(2)->data(), eqs.getItem(2)->data() + eqs.getItem(2)->size()), entry);
+}
+
 // An operator whose index table can change its size.
 class TableOperator : public CLibOperatorFileGen {
  public:
@@ -208,6 +249,11 @@ TEST_F(LibraryUndo, AnIndexTableIsPutBackOnlyWhileItHasTheSavedSize) {
   op.table = {0, 1, 0, 2, 0, 3};
   smaller.execute();
   EXPECT_EQ(op.sets, 1) << "a table of another size is not applied";
+
+  TableOperator empty;
+  InternalLibTableUndoObject nothing(&empty);
+  nothing.execute();
+  EXPECT_EQ(empty.sets, 0) << "an operator without a table has none to put back";
 
   auto gone = std::make_unique<TableOperator>();
   gone->table = {0, 1};

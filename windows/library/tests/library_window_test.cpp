@@ -6,6 +6,7 @@
 #include "window/library_helper.h"
 #include "window/library_tabs.h"
 
+#include <memapi/notifiers.h>
 #include <memapi/persist_private_data.h>
 
 #include <memory/element_ids.h>
@@ -15,8 +16,11 @@
 #include <widgets/on_off_button.h>
 #include <widgets/tab_widget.h>
 
+#include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,12 @@ TEST_F(LibraryWindow, EveryTabSetsBothSidesFromTheTabTable) {
     EXPECT_EQ(unit->isVisibleTo(&w), tab == kEffectTab);
     EXPECT_EQ(protect->isVisibleTo(&w), tab == kSceneTab);
   }
+  // A tab number past the last changes no side.
+  const int rows = fileList().rowNumber(), kind = fileList().libraryKind();
+  w.changeTab(Library::kTabCount);
+  EXPECT_EQ(fileList().rowNumber(), rows);
+  EXPECT_EQ(fileList().libraryKind(), kind);
+  w.changeTab(kSceneTab);
   // The effect unit the console selects, counted from 1.
   w.changeTab(kEffectTab);
   EXPECT_EQ(consoleList().indexOrigin(), 1) << "the console's effects are numbered from 1";
@@ -99,6 +109,8 @@ TEST_F(LibraryWindow, ACancelledFileQuestionKeepsTheTab) {
   presetFileEntry(w, 3, records().record(0, "Changed"));
   ASSERT_TRUE(fileList().documentDirty());
   auto* tabs = w.widgetAs<CMDTabWidget>("cMDTabWidget2");
+  w.changeTab(kSceneTab);
+  EXPECT_TRUE(asked().empty()) << "the tab shown is not built again";
   prompter->answer(2);  // Cancel
   tabs->changeTab(kGateTab);
   ASSERT_FALSE(asked().empty());
@@ -153,6 +165,20 @@ TEST_F(LibraryWindow, StoreAndClearRefuseAProtectedSelection) {
     EXPECT_EQ(held(60), kept);
     EXPECT_EQ(held(61).size(), kept.size());
   }
+  // Clearing empty rows says so.
+  select(consoleList(), {70, 71});
+  w.btnClearClick();
+  EXPECT_EQ(asked(), std::vector<std::string>{"Selected Library is empty."});
+  // A read-only preset among the selection: the same, with its own message.
+  for (const auto command : {&Library::btnStoreClick, &Library::btnClearClick}) {
+    select(consoleList(), {39, 59});
+    (w.*command)();
+    EXPECT_EQ(asked(), std::vector<std::string>{"Read only."});
+    EXPECT_EQ(held(60), kept);
+  }
+  // The list clears a protected row only when told to force it.
+  consoleList().lib_Clear(60);
+  EXPECT_EQ(held(61).size(), kept.size());
   // Unprotected, both are cleared, and one undo brings both back.
   ASSERT_EQ(consoleList().libOperator()->setProtect(61, false), 0);
   select(consoleList(), {59, 60});
@@ -206,6 +232,15 @@ TEST_F(LibraryWindow, RecallNeedsOneReadableRowAndAsksWithTheRecallPreference) {
   w.btnRecallClick();
   EXPECT_EQ(asked(), std::vector<std::string>{"Recalling No. 60 - Are you sure ?"});
   EXPECT_EQ(prompter->questions().back().buttons, QStringList({"Yes", "No"}));
+  // The question's default is No: dismissed with its default, nothing is recalled.
+  api->setDocumentDirty(false);
+  w.btnRecallClick();
+  EXPECT_EQ(asked().size(), 1u);
+  EXPECT_FALSE(api->documentDirty()) << "nothing recalled";
+  prompter->answer(0);
+  w.btnRecallClick();
+  EXPECT_EQ(asked().size(), 1u);
+  EXPECT_TRUE(api->documentDirty()) << "recalled";
 }
 
 // Closing a changed file asks under the kind's caption; then its entries and name go.
@@ -222,6 +257,8 @@ TEST_F(LibraryWindow, ClosingTheFileEmptiesItAndForgetsItsName) {
       << prompter->questions().back().caption.toStdString();
   EXPECT_TRUE(fileHeld(0).empty());
   EXPECT_TRUE(doc().getCurrentFilename().isEmpty());
+  EXPECT_FALSE(fileList().documentDirty()) << "the closed file has nothing to save";
+  EXPECT_FALSE(fileList().documentSaved()) << "a list without a file is no saved file";
 }
 
 // A gate is recalled onto an input with a gate only.
@@ -260,6 +297,13 @@ TEST_F(LibraryWindow, ProtectFollowsTheFirstSelectedRowWithData) {
   EXPECT_TRUE(consoleList().lib_GetProtect(5));
   runPosted();
   EXPECT_TRUE(protect->isOn()) << "the key shows the focused row's state";
+  // Both rows' protect is one undo step: each gets its state back.
+  w.btnUndoClick();
+  EXPECT_FALSE(consoleList().lib_GetProtect(2));
+  EXPECT_TRUE(consoleList().lib_GetProtect(5));
+  w.btnUndoClick();
+  EXPECT_TRUE(consoleList().lib_GetProtect(2));
+  EXPECT_TRUE(consoleList().lib_GetProtect(5));
   w.btnProtectClick();
   EXPECT_FALSE(consoleList().lib_GetProtect(2));
   EXPECT_FALSE(consoleList().lib_GetProtect(5));
@@ -300,6 +344,146 @@ TEST_F(LibraryWindow, ClosingWithAChangedFileAsksAndCancelKeepsTheWindow) {
   EXPECT_TRUE(w.isVisible());
   prompter->answer(1);
   EXPECT_TRUE(w.close());
+}
+
+// The store and recall keys show; a second initialisation binds nothing more.
+TEST_F(LibraryWindow, TheKeysShowAndTheWindowIsBoundOnce) {
+  Library& w = open(kSceneTab);
+  for (const char* key : {"store_button", "recall_button"})
+    EXPECT_TRUE(w.widget(QLatin1String(key))->isVisibleTo(&w)) << key;
+  const auto bound = w.findChildren<CSimpleNotifier*>().size();
+  w.postInitialize(*api);
+  EXPECT_EQ(w.findChildren<CSimpleNotifier*>().size(), bound);
+}
+
+// Inside the workspace the frame decides the stacking; a window of its own stays above the
+// others.
+TEST_F(LibraryWindow, OnlyAWindowOfItsOwnStaysOnTop) {
+  Library& w = open(kSceneTab);
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Library alone;
+  EXPECT_TRUE(alone.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The unit label shows the console's effect unit, counted from 1; the protect key shows for the
+// scene and automix libraries while a list has the focus, and hides for the others.
+TEST_F(LibraryWindow, TheUnitLabelAndTheProtectKeyFollowTheirLibrary) {
+  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectGEQUnit), 0, 0,
+                         api->dirtyAllWOmdFlags(), kPostNone);
+  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectEffUnit), 0, 2,
+                         api->dirtyAllWOmdFlags(), kPostNone);
+  ASSERT_NE(api->getIndParam(mem::kBackupKeySelect, mem::kKeySelectGEQUnit, 0, 0),
+            api->getIndParam(mem::kBackupKeySelect, mem::kKeySelectEffUnit, 0, 0));
+  Library& w = open(kEffectTab);
+  EXPECT_EQ(w.widgetAs<QLabel>("textLabel_ch")->text(), QStringLiteral("3"));
+
+  QWidget* protect = w.widget(QStringLiteral("protect_button"));
+  struct Case {
+    bool focus;
+    int kind;
+    bool before, shown;
+  };
+  const Case cases[] = {
+      {true, 0, false, true},   {true, 11, false, true}, {true, 3, true, false},
+      {false, 11, true, true},  {false, 0, false, false}, {false, 6, true, false},
+  };
+  for (const Case& c : cases) {
+    protect->setVisible(c.before);
+    w.dispProtectButton(c.focus, c.kind);
+    EXPECT_EQ(protect->isVisibleTo(&w), c.shown) << c.kind << (c.focus ? " focused" : "");
+  }
+}
+
+// A saved file is no longer changed.
+TEST_F(LibraryWindow, ASavedFileIsUnchanged) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 1, records().record(0, "To keep"));
+  ASSERT_TRUE(fileList().documentDirty());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("KEPT.WQM"));
+  prompter->answerFile(path);
+  fileList().saveasBtnClick();
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(fileList().documentDirty());
+  EXPECT_TRUE(fileList().documentSaved());
+  EXPECT_EQ(doc().getCurrentFilename(), path);
+  w.changeTab(kCompTab);
+  EXPECT_FALSE(fileList().documentSaved()) << "the compressor category has no file";
+  w.changeTab(kSceneTab);
+  // Only the library is written, and only as the document's first stream.
+  QByteArray other;
+  QBuffer second(&other);
+  second.open(QIODevice::WriteOnly);
+  QDataStream stream(&second);
+  EXPECT_EQ(fileList().saveViaStream(stream, 1), 0);
+  EXPECT_TRUE(other.isEmpty());
+}
+
+// Undo is refused during the automix playback, and the protect key follows what it undid.
+TEST_F(LibraryWindow, UndoWaitsForThePlaybackAndTheKeyFollowsIt) {
+  Library& w = open(kSceneTab);
+  presetFileEntry(w, 1, records().record(0, "Old"));
+  fileList().lib_SetTitle(1, QStringLiteral("New"));
+  consolePresent();
+  api->setAutomixRunning(true);
+  asked();
+  w.btnUndoClick();
+  EXPECT_EQ(asked().size(), 1u) << "the playback says so";
+  EXPECT_EQ(trimmed(fileList().lib_GetTitle(1)), "New");
+  select(fileList(), {4});
+  w.btnStoreClick();
+  EXPECT_EQ(asked().size(), 1u) << "a command waits for the playback too";
+  EXPECT_TRUE(fileHeld(4).empty());
+  api->setAutomixRunning(false);
+  w.btnUndoClick();
+  EXPECT_EQ(trimmed(fileList().lib_GetTitle(1)), "Old");
+
+  preset(kScene, 3, records().record(0, "Scene 3"));
+  auto* key = w.widgetAs<COnOffButton>("protect_button");
+  select(consoleList(), {2});
+  w.btnProtectClick();
+  runPosted();
+  ASSERT_TRUE(key->isOn());
+  consoleList().setCurrentRow(7, QItemSelectionModel::NoUpdate);
+  w.btnUndoClick();
+  runPosted();
+  EXPECT_FALSE(consoleList().lib_GetProtect(2));
+  EXPECT_FALSE(key->isOn()) << "the key shows the undone protect";
+}
+
+// Only the console list's painting sets the protect key, from its first selected row; the file
+// list's key follows its first selected row with data. In each case the key ends up on.
+TEST_F(LibraryWindow, OnlyTheConsoleListsPaintingSetsTheProtectKey) {
+  Library& w = open(kSceneTab);
+  preset(kScene, 3, records().record(0, "Protected"));
+  preset(kScene, 4, records().record(0, "Open"));
+  ASSERT_EQ(consoleList().libOperator()->setProtect(3, true), 0);
+  presetFileEntry(w, 2, records().record(0, "Protected"));
+  ASSERT_EQ(fileList().libOperator()->setProtect(2, true), 0);
+  auto* key = w.widgetAs<COnOffButton>("protect_button");
+  struct Case {
+    CLibraryList* list;
+    std::initializer_list<int> rows;  // a protected row first, or an empty one before it
+  };
+  for (const Case& c : {Case{&consoleList(), {2, 3}}, Case{&fileList(), {1, 2}}}) {
+    select(*c.list, c.rows);
+    (void)c.list->viewport()->grab();
+    runPosted();
+    EXPECT_TRUE(key->isOn()) << c.list->parentWidget()->objectName().toStdString();
+  }
+}
+
+// A list that outlives its window lets go of the window's document.
+TEST_F(LibraryWindow, AListOutlivingItsWindowLetsGoOfTheDocument) {
+  std::unique_ptr<CLibraryList> kept;
+  {
+    Library alone;
+    kept.reset(alone.fileList());
+    kept->setParent(nullptr);
+    ASSERT_EQ(kept->fileData(), alone.document());
+  }
+  EXPECT_EQ(kept->fileData(), nullptr);
 }
 
 TEST_F(LibraryWindow, AMaximisedWindowKeepsItsWidthAndTakesTheWorkspacesHeight) {

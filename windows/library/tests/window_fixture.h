@@ -32,6 +32,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace librarytest {
 
@@ -52,6 +53,18 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton
   QMouseEvent event(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, modifiers);
   QApplication::sendEvent(w, &event);
 }
+
+// A prompter that runs an action while its question is open.
+class InterruptingPrompter : public TScriptedPrompter {
+ public:
+  int message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
+              const QStringList& buttons, int defaultButton, int escapeButton) override {
+    if (std::function<void()> act = std::exchange(whileOpen, {})) act();
+    return TScriptedPrompter::message(parent, kind, caption, text, buttons, defaultButton,
+                                      escapeButton);
+  }
+  std::function<void()> whileOpen;
+};
 
 class WindowFixture : public LibraryFixture {
  protected:
@@ -164,6 +177,11 @@ class WindowFixture : public LibraryFixture {
   // delivers (enter, move, a tick of the drop mark's timer, drop).
   static void dragTo(CLibraryList& from, int pressRow, CLibraryList& to, QPoint at,
                      Qt::KeyboardModifiers modifiers = {}) {
+    dragTo(from, pressRow, to, at, modifiers, modifiers);
+  }
+  // The same with other modifiers held at the drop than during the drag.
+  static void dragTo(CLibraryList& from, int pressRow, CLibraryList& to, QPoint at,
+                     Qt::KeyboardModifiers modifiers, Qt::KeyboardModifiers atDrop) {
     CLibraryList::setDragRunner([&](CLibraryList&, QDrag& drag) {
       const QMimeData* data = drag.mimeData();
       QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, modifiers);
@@ -172,7 +190,7 @@ class WindowFixture : public LibraryFixture {
       QApplication::sendEvent(to.viewport(), &move);
       CLibraryList::setPointerSource([&] { return to.viewport()->mapToGlobal(at); });
       to.dragTimerTick();
-      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, modifiers);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, atDrop);
       QApplication::sendEvent(to.viewport(), &drop);
     });
     const QPoint start = rowCentre(from, pressRow);

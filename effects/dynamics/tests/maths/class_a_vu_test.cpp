@@ -6,6 +6,8 @@
 #include "class_a_stage.h"
 #include "vu_meter.h"
 
+#include <widgets/filter.h>
+
 namespace {
 
 TEST(CNLClassATest, SaturationAndSquareLawCurves) {
@@ -48,6 +50,17 @@ TEST(CNLClassATest, TheStagePassesTheSampleWithEverythingOffAndClipsSoftlyWithTh
   EXPECT_DOUBLE_EQ(tape.cal(-2.0), -1.0);
   EXPECT_DOUBLE_EQ(tape.cal(10.0), 10.0 / 6.0);
 
+  // The shelves around the clipper cut, then boost, by the same gain: with nothing between
+  // them they cancel.
+  CNLClassA shelved;
+  shelved.setTapeSw(1);
+  shelved.setTrSw(1);
+  shelved.setLsvCoef(300.0, 8.0, 44100.0);
+  for (int n = 0; n < 500; ++n) {
+    const double x = 0.8 * std::sin(2.0 * M_PI * 150.0 * n / 44100.0);
+    ASSERT_NEAR(shelved.cal(x), x, 1e-9) << n;
+  }
+
   // Both: the clip, then the curve.
   CNLClassA both;
   EXPECT_DOUBLE_EQ(both.cal(2.0), CNLClassA::TrSat(1.0));
@@ -72,6 +85,27 @@ TEST(MyVuMaterTest, TheBlockMeanOfASteadyLevelFollowsTwoOnePoleLowPassesOfItsSqu
     ASSERT_NEAR(vu.vu(), sum / kBlock, 1e-12) << block;
   }
   EXPECT_NEAR(vu.vu(), std::fabs(kX), 1e-3);
+}
+
+// A new sampling rate redesigns both smoothing filters as first-order low-passes at 2 Hz.
+TEST(MyVuMaterTest, ANewSamplingRateRedesignsBothSmoothingFilters) {
+  constexpr double kFs = 96000.0;
+  MyVuMater vu;
+  vu.setSampleRate(kFs);
+  EXPECT_EQ(vu.sampleRate(), kFs);
+  widgets::FILTER first, second;
+  first.setCoefLPF(1, 2.0, kFs);
+  second.setCoefLPF(1, 2.0, kFs);
+  for (int block = 0; block < 20; ++block) {
+    vu.setSampleframes(300);
+    double sum = 0.0;
+    for (int i = 0; i < 300; ++i) {
+      const double x = 0.5 + 0.3 * std::sin(i * 0.01 + block);
+      vu.setValue(x);
+      sum += std::sqrt(first.cal(second.cal(x * x)));
+    }
+    ASSERT_NEAR(vu.vu(), sum / 300.0, 1e-12) << block;
+  }
 }
 
 TEST(MyVuMaterTest, ThePeakRisesInOneBlockAndFallsByEightPercentPerBlock) {
@@ -105,9 +139,15 @@ TEST(MyVuMaterTest, ThePeakRisesInOneBlockAndFallsByEightPercentPerBlock) {
 
 TEST(MyVuMaterTest, ACallerCountedBlockAndEmptyBlocks) {
   MyVuMater vu;
-  for (long remaining = 3; remaining >= 0; --remaining) vu.setValue(0.8, remaining);
-  EXPECT_EQ(vu.peak(), 0.8);
+  for (long remaining = 3; remaining >= 0; --remaining) vu.setValue(0.8 - 0.1 * remaining, remaining);
+  EXPECT_NEAR(vu.peak(), 0.8, 1e-15);
   EXPECT_GT(vu.vu(), 0.0);
+  // A block latched from a remaining count of 3 takes the samples down to remaining 0: its mean
+  // is the sum of those four over 3.
+  MyVuMater counted;
+  counted.setSampleframes(4);
+  for (long remaining = 3; remaining >= 0; --remaining) counted.setValue(0.8 - 0.1 * remaining);
+  EXPECT_NEAR(vu.vu(), counted.vu() * 4.0 / 3.0, 1e-15);
   const double mean = vu.vu();
 
   // No block of 0 samples: the samples move the envelope only; nothing is divided by zero.

@@ -105,6 +105,74 @@ TEST(VEQParamTest, AnEmptyRangeOrAValueWithoutALogarithmGivesTheMinimum) {
   EXPECT_EQ(flatLog->toEffect(30), 2.0f);
 }
 
+// A unit can report a memory range that does not start at 0: both laws count from its minimum.
+TEST(VEQParamTest, AMemoryRangeAboveZeroIsCountedFromItsMinimum) {
+  const auto gain = VEQParam::createParam(VEQParam::kLinear, 10, 370, -18.0f, 18.0f);
+  EXPECT_EQ(gain->toEffect(10), -18.0f);
+  EXPECT_EQ(gain->toEffect(190), 0.0f);
+  EXPECT_EQ(gain->toEffect(370), 18.0f);
+  EXPECT_EQ(gain->toMem(0.0f), 190);
+  EXPECT_EQ(gain->toMem(-18.0f), 10);
+  const auto q = VEQParam::createParam(VEQParam::kLog, 4, 64, 0.5f, 16.0f);
+  EXPECT_EQ(q->toEffect(4), 0.5f);
+  EXPECT_FLOAT_EQ(q->toEffect(16), 1.0f);
+  EXPECT_EQ(q->toMem(0.5f), 4);
+  EXPECT_EQ(q->toMem(16.0f), 64);
+}
+
+// Which model parameter each knob of the editor feeds (effect parameter n is index n - 1), and
+// the range and law of each: frequencies step through the table, Qs double every 12 steps,
+// gains and levels are linear over +-18 dB, the filter types are the memory value itself.
+TEST(VEQParamTest, EveryEffectParameterFeedsItsModelParameterOnItsLaw) {
+  enum Law { kGain, kQ, kFreq, kSwitch, kType };
+  struct Row {
+    int effectParam;
+    int modelParam;
+    Law law;
+  };
+  const Row rows[] = {
+      {1, 3, kType},    {2, 6, kFreq},    {3, 5, kGain},    {4, 4, kSwitch},  {5, 9, kQ},
+      {6, 10, kFreq},   {7, 8, kGain},    {8, 7, kSwitch},  {9, 13, kQ},      {10, 14, kFreq},
+      {11, 12, kGain},  {12, 11, kSwitch}, {13, 17, kQ},    {14, 18, kFreq},  {15, 16, kGain},
+      {16, 15, kSwitch}, {17, 21, kQ},    {18, 22, kFreq},  {19, 20, kGain},  {20, 19, kSwitch},
+      {21, 23, kType},  {22, 26, kFreq},  {23, 25, kGain},  {24, 24, kSwitch}, {25, 2, kGain},
+      {26, 27, kGain}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(memAPI2Effect(r.effectParam - 1), r.modelParam) << r.effectParam;
+    switch (r.law) {
+      case kGain: {
+        const auto p = forModelParam(r.modelParam, 360);
+        EXPECT_EQ(p->toEffect(0), -18.0f) << r.modelParam;
+        EXPECT_EQ(p->toEffect(360), 18.0f) << r.modelParam;
+        break;
+      }
+      case kQ: {
+        const auto p = forModelParam(r.modelParam, 60);
+        EXPECT_EQ(p->toEffect(12), 1.0f) << r.modelParam;
+        EXPECT_FLOAT_EQ(p->toEffect(60), 16.0f) << r.modelParam;
+        break;
+      }
+      case kFreq: {
+        const auto p = forModelParam(r.modelParam, 136);
+        EXPECT_EQ(p->toEffect(72), 1000.0f) << r.modelParam;
+        EXPECT_EQ(p->toMem(1001.0f), 73) << r.modelParam;
+        break;
+      }
+      case kSwitch: {
+        const auto p = forModelParam(r.modelParam, 1);
+        EXPECT_EQ(p->toEffect(1), 1.0f) << r.modelParam;
+        break;
+      }
+      case kType: {
+        const auto p = forModelParam(r.modelParam, 1);
+        EXPECT_EQ(p->toEffect(3), 3.0f) << r.modelParam;
+        EXPECT_EQ(p->toMem(2.0f), 2) << r.modelParam;
+        break;
+      }
+    }
+  }
+}
+
 TEST(VEQParamTest, SwitchesTypesAndTheKindsOfTheMap) {
   const auto sw = forModelParam(4, 1);
   EXPECT_EQ(sw->toMem(0.99f), 0);
@@ -112,6 +180,9 @@ TEST(VEQParamTest, SwitchesTypesAndTheKindsOfTheMap) {
   const auto type = forModelParam(3, 3);
   EXPECT_EQ(type->toEffect(3), 3.0f);
   EXPECT_EQ(type->toMem(2.7f), 2);
+  // A value that is not a number is memory value 0, on every law that truncates.
+  EXPECT_EQ(type->toMem(std::nanf("")), 0);
+  EXPECT_EQ(sw->toMem(std::nanf("")), 0);
   EXPECT_EQ(VEQParam::createParam(4, 0, 1, 0.0f, 1.0f), nullptr);
   EXPECT_EQ(VEQParam::createParam(-1, 0, 1, 0.0f, 1.0f), nullptr);
   for (int i = 0; i < 26; ++i) {

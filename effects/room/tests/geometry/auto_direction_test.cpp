@@ -29,6 +29,13 @@ TEST(AutoDirection, StepLimits) {
   // Facing 268 and moving right (270): d = 2, |d| >> 2 = 0, so the step is 1.
   EXPECT_EQ(autoDirection(from({{63, 63}}), 64, 63, 268), 269);
   EXPECT_EQ(autoDirection(from({{63, 63}}), 64, 63, 272), 271);
+  // A short travel at a small angle turns by the travel, counted with an angle of at least 40:
+  // facing 250 and moved 4 right, d = -20, step (4 * 40 + 20) / 40 = 4.
+  EXPECT_EQ(autoDirection(from({{63, 63}}), 67, 63, 250), 254);
+  // Facing 170 and moved right (d = -100): by 3, (3 * 100 + 20) / 40 = 8 rounded; by 5, the
+  // travel 5 outweighs 25 >> 3: (5 * 100 + 20) / 40 = 13.
+  EXPECT_EQ(autoDirection(from({{63, 63}}), 66, 63, 170), 178);
+  EXPECT_EQ(autoDirection(from({{63, 63}}), 68, 63, 170), 183);
   // A far travel of a full right angle turns by a quarter of it.
   EXPECT_EQ(autoDirection(from({{0, 63}}), 126, 63, 180), 202);
 }
@@ -45,6 +52,7 @@ TEST(AutoDirection, NothingWithoutTravel) {
 TEST(HeadHistory, KeepsTheLastFourDistinctPositions) {
   HeadHistory h = from({{1, 1}, {2, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
   EXPECT_EQ(h.historyCount, 4);
+  EXPECT_EQ(from({{7, 7}, {7, 7}, {8, 8}}).historyCount, 2) << "a repeat is not remembered";
   EXPECT_EQ(h.historyX, (std::array<int, 4>{5, 4, 3, 2}));
   EXPECT_EQ(h.historyY, (std::array<int, 4>{5, 4, 3, 2}));
   // From (2, 2), the oldest, to (10, 2): right.

@@ -130,6 +130,16 @@ TEST(RoomModel, GuideCentre) {
     EXPECT_EQ((GeoPoint{m.guideCentre.pixX, m.guideCentre.pixY}),
               unitToPixel(c.centre.x, c.centre.y));
   }
+  // A head held inside a deep room is the centre by its stored position.
+  MirrorParams p = room(atSource.x, atSource.y, atListener.x, atListener.y);
+  p.aspect = 40;
+  p.assign = 2;
+  RoomPositionModel m = read(p);
+  ASSERT_NE(m.posX[ViewSource], atSource.x);
+  m.setSelected(ViewKey1, true);
+  ASSERT_TRUE(m.setGuidePoint(ViewNone));
+  EXPECT_EQ((GeoPoint{m.guideCentre.X, m.guideCentre.Y}), atSource);
+  EXPECT_EQ((GeoPoint{m.guideCentre.pixX, m.guideCentre.pixY}), unitToPixel(20, 30));
 }
 
 // One entry per selected point, in point order; only the named point's entry is renewed.
@@ -143,6 +153,9 @@ TEST(RoomModel, GuidePointsAreRenewedOnePointAtATime) {
   EXPECT_EQ(m.guideCount, 2);
   EXPECT_EQ(m.guideX[0], 20) << "a head by its stored position";
   EXPECT_EQ(m.guideX[1], 34);
+  EXPECT_EQ(m.guidePixX[0], unitToPixelX(20));
+  EXPECT_EQ(m.guidePixX[1], unitToPixelX(34)) << "entries in selection order";
+  EXPECT_EQ(m.guidePixY[1], unitToPixelY(46));
 
   p.sourceX = 25;
   p.key1Pos = pack(40, 46);
@@ -234,6 +247,13 @@ TEST(RoomModel, LineMoveWithANegativeRatio) {
   const RoomPositionModel one = dragging(p, {ViewSource});
   EXPECT_EQ(one.planMoveLine(-0.5f), (std::vector<PointTarget>{{ViewSource, 63, 45}}));
   EXPECT_EQ(one.planMoveLine(1.0f), (std::vector<PointTarget>{{ViewSource, 63, 100}}));
+  // 0.504 of 74 pixels up from the centre: pixel 123.7, rounded to 124, unit 81.
+  EXPECT_EQ(one.planMoveLine(0.504f), (std::vector<PointTarget>{{ViewSource, 63, 81}}));
+  // Through the centre and past the rear edge: it stops at the edge on that side.
+  EXPECT_EQ(one.planMoveLine(-3.0f), (std::vector<PointTarget>{{ViewSource, 63, 0}}));
+  // Along X: 0.51 of 74 pixels right of the centre, pixel 198.7, rounded to 199, unit 82.
+  const RoomPositionModel right = dragging(room(100, 63, 63, 63), {ViewSource});
+  EXPECT_EQ(right.planMoveLine(0.51f), (std::vector<PointTarget>{{ViewSource, 82, 63}}));
 }
 
 // A ratio that would take a point beyond the edge is reduced to the last half pixel inside,
@@ -271,8 +291,98 @@ TEST(RoomModel, FollowsChangesOfPointsNotDragged) {
   m.followChanges(before);
   EXPECT_EQ(m.startX[ViewKey1], 50);
   EXPECT_EQ(m.startX[ViewSource], 63) << "the dragged head keeps its start";
+  EXPECT_EQ(m.guideSnapshotCount, m.guideCount);
   EXPECT_EQ(m.guideSnapshotX, m.guideX);
+  EXPECT_EQ(m.guideSnapshotY, m.guideY);
+  EXPECT_EQ(m.guideSnapshotPixX, m.guidePixX);
+  EXPECT_EQ(m.guideSnapshotPixY, m.guidePixY);
   EXPECT_EQ(m.pressedObject, ViewNone);
+
+  // A move along Y alone is a move too.
+  const PointPositions again = m.positions();
+  p.key1Pos = pack(50, 60);
+  m.takeParams(p);
+  m.deriveGeometry();
+  m.followChanges(again);
+  EXPECT_EQ(m.startY[ViewKey1], 60);
+}
+
+// The listener dragged by its stored position keeps its start when it moves from outside.
+TEST(RoomModel, TheListenerDraggedByItsStoredPositionKeepsItsStart) {
+  MirrorParams p = room(63, 63, 63, 63);
+  RoomPositionModel m = dragging(p, {ViewListener});
+  m.activeObject = ViewListenerRaw;
+  const PointPositions before = m.positions();
+  p.listenerX = 80;
+  m.takeParams(p);
+  m.deriveGeometry();
+  m.followChanges(before);
+  EXPECT_EQ(m.startX[ViewListener], 63);
+}
+
+// A dragged arrow follows its own object: the start's arrow the start, not a key.
+TEST(RoomModel, ADraggedArrowFollowsItsObject) {
+  MirrorParams p = room(63, 63, 63, 63);
+  RoomPositionModel m = read(p);
+  m.activeObject = ViewStartArrow;
+  PointPositions before = m.positions();
+  p.startPos = pack(70, 96);
+  m.takeParams(p);
+  m.deriveGeometry();
+  EXPECT_TRUE(m.arrowObjectMoved(before)) << "the start moved";
+  before = m.positions();
+  p.key1Pos = pack(40, 46);
+  m.takeParams(p);
+  m.deriveGeometry();
+  EXPECT_FALSE(m.arrowObjectMoved(before)) << "only key 1 moved";
+  m.activeObject = ViewListenerArrow;
+  before = m.positions();
+  p.listenerY = 70;
+  m.takeParams(p);
+  m.deriveGeometry();
+  EXPECT_TRUE(m.arrowObjectMoved(before));
+  m.activeObject = ViewKey1;
+  EXPECT_FALSE(m.arrowObjectMoved(m.positions())) << "no arrow dragged";
+}
+
+// The drag start of the third trajectory handle.
+TEST(RoomModel, TheDragStartOfEachTrajectoryHandle) {
+  RoomPositionModel m = read(room(63, 63, 63, 63));
+  m.trajectoryHandle = {GeoPoint{10, 11}, GeoPoint{20, 21}, GeoPoint{30, 31}};
+  m.activeObject = ViewTrajectoryHandle;
+  for (int i = 0; i < 3; ++i) {
+    m.handleIndex = i;
+    m.setStartPoint(ViewNone);
+    EXPECT_EQ(m.handleStart, m.trajectoryHandle[size_t(i)]) << "handle " << i;
+  }
+}
+
+// After a guide move of a head held inside the room, the snapshot is taken anew only while the
+// move's own guide is shown.
+TEST(RoomModel, AGuideMoveTakesTheSnapshotOfItsOwnShownGuide) {
+  MirrorParams p = room(20, 63, 63, 63);
+  p.aspect = 40;  // the source drawn at X 35, stored at 20
+  for (auto kind : {RoomPositionModel::MoveKind::kGuideCircle,
+                    RoomPositionModel::MoveKind::kGuideLine}) {
+    for (bool shown : {true, false}) {
+      RoomPositionModel m = dragging(p, {ViewSource});
+      m.activeObject = ViewSource;
+      const bool circle = kind == RoomPositionModel::MoveKind::kGuideCircle;
+      (circle ? m.circleGuideState : m.lineGuideState) = shown ? Shown : FadeIn;
+      (circle ? m.lineGuideState : m.circleGuideState) = shown ? Hidden : Shown;
+      m.guideSnapshotCount = 0;
+      m.endMove(kind);
+      EXPECT_EQ(m.guideSnapshotCount, shown ? 1 : 0) << circle << shown;
+      EXPECT_EQ(m.activeObject, ViewSourceRaw);
+    }
+  }
+  // A simple move leaves the guide as it is.
+  RoomPositionModel m = dragging(p, {ViewSource});
+  m.activeObject = ViewSource;
+  m.guideCount = 0;
+  m.endMove(RoomPositionModel::MoveKind::kSimple);
+  EXPECT_EQ(m.guideCount, 0);
+  EXPECT_EQ(m.activeObject, ViewSourceRaw);
 }
 
 TEST(RoomModel, MarkPointsOfTheSelection) {
