@@ -139,6 +139,40 @@ TEST_F(ComboBoxTest, UpAndDownOnTheClosedBoxChooseTheNextItem) {
   EXPECT_TRUE(list->isVisible());
 }
 
+TEST_F(ComboBoxTest, AnImageOfFewerRowsHasFewerItems) {
+  combo->setItemImage(strip(4, QSize(40, 12)));
+  EXPECT_EQ(combo->count(), 2);
+  combo->setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(combo->currentItem(), 1) << "not past the last of two items";
+  open();
+  EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(ComboBoxTest, EachRowOfTheListEndsAtItsLastPixel) {
+  open();
+  const struct {
+    int y, row;
+  } cases[] = {{0, 0}, {11, 0}, {12, 1}, {23, 1}, {24, 2}, {35, 2}, {36, -1}};
+  for (auto c : cases) {
+    QMouseEvent over(QEvent::MouseMove, QPointF(5, c.y), QPointF(), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list, &over);
+    EXPECT_EQ(list->current(), c.row) << "at " << c.y;
+  }
+}
+
+TEST_F(ComboBoxTest, TheOpenListMarksTheChosenItem) {
+  combo->setCurrentItem(1);
+  open();
+  const QImage face = list->grab().toImage();
+  const QColor marked = list->palette().color(QPalette::Highlight).darker(200);
+  const QColor plain = list->palette().color(QPalette::Button);
+  EXPECT_EQ(face.pixelColor(3, 12 * 1 + 3), marked);
+  EXPECT_EQ(face.pixelColor(3, 12 * 0 + 3), plain);
+  EXPECT_EQ(face.pixelColor(3, 12 * 2 + 3), plain);
+}
+
 TEST_F(ComboBoxTest, AnImageOfMoreRowsStillHasThreeItems) {
   combo->setItemImage(strip(10, QSize(40, 12)));
   EXPECT_EQ(combo->count(), 3);

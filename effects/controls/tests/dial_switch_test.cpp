@@ -90,6 +90,13 @@ TEST_F(DialSwitchTest, StepsPassThroughOffBetweenTheArcAndTheOffAngle) {
   EXPECT_EQ(effectValue(kUnit, kSteps), 1);
   knob->setValue(7);
   EXPECT_EQ(effectValue(kUnit, kSteps), 7);
+  knob->addLine();
+  EXPECT_EQ(knob->value(), 8) << "a step up on the arc stays on the arc";
+  knob->setValue(7);
+  // Off at the minimum: a value past the maximum is held there, not taken as off.
+  knob->setValue(11);
+  EXPECT_FALSE(knob->isOff());
+  EXPECT_EQ(knob->value(), 10);
 
   // Off after the arc's end, at the maximum.
   knob->setOffDegree(145);
@@ -115,6 +122,19 @@ TEST_F(DialSwitchTest, TheKnobHasToReachTheOffAngleAndSwitchesOnWhenTurnedBack) 
   EXPECT_EQ(knob->value(), 1);
   release(knob.get(), around(*knob, -130, 400));
   EXPECT_EQ(effectValue(kUnit, kSteps), 1);
+}
+
+TEST_F(DialSwitchTest, AnOffAngleBeyondTheArcIsReachedByTheDragToo) {
+  const auto knob = boundSwitch(9, 10);  // the arc's last step, at 135 degrees
+  knob->setOffDegree(145);
+  ASSERT_FALSE(knob->isOff());
+  press(knob.get(), around(*knob, 135, 20));
+  move(knob.get(), around(*knob, 150, 400));
+  EXPECT_TRUE(knob->isOff()) << "stopped on the off angle";
+  move(knob.get(), around(*knob, 130, 400));
+  EXPECT_FALSE(knob->isOff());
+  EXPECT_EQ(knob->value(), 9);
+  release(knob.get(), around(*knob, 130, 400));
 }
 
 TEST_F(DialSwitchTest, ReleasingShiftNearerTheOffAngleSwitchesOff) {
@@ -149,9 +169,26 @@ TEST_F(DialSwitchTest, AnOffValueOutsideTheRangeIsTheKnobsAlone) {
   EXPECT_EQ(changed.last().at(0).toInt(), -1);
   EXPECT_TRUE(writes().empty()) << writes().front();
   EXPECT_EQ(effectValue(kUnit, kSteps), 0);
+  knob->setValue(-1);
+  EXPECT_EQ(changed.count(), 1) << "off again signals nothing";
   knob->addLine();
   EXPECT_FALSE(knob->isOff());
   EXPECT_EQ(knob->value(), 0);
+  // Back on the value the range still held: told all the same.
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed.last().at(0).toInt(), 0);
+}
+
+TEST_F(DialSwitchTest, AnOffValueAboveTheRangeIsTheKnobsAloneToo) {
+  const auto knob = boundSwitch(10, 11);
+  knob->setOffDegree(145);
+  QSignalSpy changed(knob.get(), &CDialSwitch::valueChanged);
+  knob->addLine();
+  EXPECT_TRUE(knob->isOff());
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.last().at(0).toInt(), 11);
+  EXPECT_TRUE(writes().empty()) << writes().front();
+  EXPECT_EQ(effectValue(kUnit, kSteps), 10);
 }
 
 }  // namespace

@@ -129,8 +129,21 @@ TEST(DialSettings, TheFaceIsTheValuesCellAndTheDisabledPictureWhenDisabled) {
   QPixmap grey(37, 37);
   grey.fill(Qt::darkGray);
   dial->setDisabledState(grey);
+  // The face drawn follows: disabling renders the disabled picture in place of the cell.
+  EXPECT_EQ(dial->grab().toImage().convertToFormat(strip.format()), strip.copy(0, 37 * 12, 37, 37));
   dial->setEnabled(false);
   EXPECT_EQ(dial->lookupPixmapInCache().toImage().pixelColor(18, 18), QColor(Qt::darkGray));
+  EXPECT_EQ(dial->grab().toImage().pixelColor(18, 18), QColor(Qt::darkGray));
+}
+
+TEST(DialSettings, TheSameImageListAgainRendersNothing) {
+  const auto dial = stripDial();
+  const int before = dial->faceRenderings();
+  dial->setImageList(QString::fromLatin1(kStrip));
+  dial->setPathPrefix(dial->pathPrefix());
+  EXPECT_EQ(dial->faceRenderings(), before);
+  dial->setImageList(QString::fromLatin1(kStrip) + QStringLiteral(";"));
+  EXPECT_EQ(dial->imageList(), QString::fromLatin1(kStrip)) << "held without its empty names";
 }
 
 class DialTest : public EffectFixture {
@@ -224,6 +237,16 @@ TEST_F(DialTest, TheLowEqTableShowsTheLastQAtPositionZeroAndWritesItBack) {
   EXPECT_EQ(stored(mem::kInputEQ, mem::kEQLowQ, 2), 44);
 }
 
+TEST_F(DialTest, TheFortyTableHoldsTheKnobAtForty) {
+  CDialHighPrecision dial;
+  dial.setTblLookup(CDialHighPrecision::kMax40);
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 30);
+  api->assignServerChannel(&dial, kUnit);
+  EXPECT_EQ(dial.maxValue(), 40);
+  EXPECT_EQ(dial.value(), 30);
+}
+
 TEST_F(DialTest, ATableOnAWiderRangeStaysInsideTheTable) {
   // An EQ table on a parameter of 0..100: values past the table's end read its last entry.
   CDialHighPrecision dial;
@@ -265,10 +288,12 @@ TEST_F(DialTest, ACompanionAtZeroReadsOffAndAClickTogglesIt) {
   const int selected = api->currentChannel();
   ASSERT_EQ(dial.companion()->getValue(), 1);
 
+  clearWrites();
   press(&dial, QPoint(20, 5));
   release(&dial, QPoint(20, 5));
   settle();
   EXPECT_EQ(stored(mem::kInputAUX, mem::kAUX1On, selected), 0);
+  for (const auto& w : writes()) EXPECT_NE(w.param, kLevel) << "the knob writes nothing of its own";
   EXPECT_EQ(effectValue(kUnit, kLevel), 40) << "the knob's own value stays";
   EXPECT_EQ(lastText(texts), QStringLiteral("Off"));
   EXPECT_EQ(released.count(), 1);
@@ -304,6 +329,14 @@ TEST_F(DialTest, TheAlternativeParameterReadsOnAndOff) {
 
   dial.changeAltAddressMode(false);
   EXPECT_EQ(dial.value(), 60);
+  // An EQ table is the home parameter's: the alternative parameter keeps its own range.
+  dial.setTblLookup(CDialHighPrecision::kHighEq);
+  dial.changeAltAddressMode(true);
+  EXPECT_EQ(dial.maxValue(), 1);
+  dial.changeAltAddressMode(false);
+  dial.setTblLookup(CDialHighPrecision::kNoLookup);
+  dial.reloadMemoryAPIValues();
+  EXPECT_EQ(dial.value(), 60);
   EXPECT_EQ(lastText(texts), consoleText(kUnit, dial.tableId(), 60));
 }
 
@@ -319,6 +352,10 @@ TEST_F(DialTest, WheelAndKeysStepTheValue) {
     wheel(&dial, t.delta);
     EXPECT_EQ(dial.value(), t.value) << t.delta;
   }
+  // A sideways turn steps it too.
+  wheel(&dial, -120, Qt::Horizontal);
+  EXPECT_EQ(dial.value(), 51);
+  wheel(&dial, 120, Qt::Horizontal);
   const struct {
     int key, value;
   } keys[] = {{Qt::Key_Left, 51},    {Qt::Key_Down, 50}, {Qt::Key_Right, 51},
@@ -376,6 +413,12 @@ TEST_F(DialTest, ADragTurnsTheKnobAndShiftTurnsItFinely) {
   EXPECT_FALSE(moved.isEmpty());
 
   // Shift without highPrecision is a normal drag; with it, a quarter of the turn.
+  dial.setValue(50);
+  press(&dial, around(dial, 0, 20), Qt::LeftButton, Qt::ShiftModifier);
+  sendMouse(&dial, QEvent::MouseMove, around(dial, 40, 400), Qt::NoButton, Qt::LeftButton,
+            Qt::ShiftModifier);
+  EXPECT_EQ(dial.value(), 65);
+  release(&dial, around(dial, 40, 400));
   dial.setValue(50);
   dial.setHighPrecision(true);
   press(&dial, around(dial, 0, 20), Qt::LeftButton, Qt::ShiftModifier);
@@ -478,6 +521,33 @@ TEST_F(DialTest, HoverIsToldWithMouseTracking) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&dial, &leave);
   EXPECT_EQ(left.count(), 2);
+  QApplication::sendEvent(&dial, &leave);
+  EXPECT_EQ(left.count(), 2) << "no leave without an enter";
+}
+
+// The knob with its drag state in view.
+struct TDialInView : CDialHighPrecision {
+  using CDialHighPrecision::dragging;
+};
+
+TEST_F(DialTest, AControlPressIsTheResetsAndAReleaseEndsTheDrag) {
+  TDialInView dial;
+  dial.resize(40, 40);
+  dial.setRange(0, 100);
+  dial.setValue(50);
+  QSignalSpy pressed(&dial, &CDialHighPrecision::dialPressed);
+  sendMouse(&dial, QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton, Qt::LeftButton,
+            Qt::ControlModifier);
+  EXPECT_FALSE(dial.dragging());
+  EXPECT_EQ(pressed.count(), 0);
+  sendMouse(&dial, QEvent::MouseButtonRelease, {20, 2}, Qt::LeftButton, Qt::NoButton,
+            Qt::ControlModifier);
+  press(&dial, QPoint(20, 2));
+  EXPECT_TRUE(dial.dragging());
+  EXPECT_EQ(pressed.count(), 1);
+  release(&dial, QPoint(20, 2));
+  EXPECT_FALSE(dial.dragging());
+  EXPECT_EQ(dial.value(), 50);
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ TEST(DialTrace, ADragPastALimitStopsExactlyOnItAndWaits) {
     EXPECT_DOUBLE_EQ(trace.trace(at(p), false, 0.25), degrees(radians(-135))) << p;
 }
 
+TEST(DialTrace, ADragPastTheUpperLimitStopsOnItToo) {
+  TAngleTrace trace;
+  trace.start(startAt(0, 0));
+  double knob = 0;
+  for (double p = 10; p <= 130; p += 10) knob = trace.trace(at(p), false, 0.25);
+  EXPECT_NEAR(knob, 130, kNear);
+  EXPECT_DOUBLE_EQ(trace.trace(at(142), false, 0.25), degrees(radians(135)));
+  for (double p = 150; p <= 300; p += 10)
+    EXPECT_DOUBLE_EQ(trace.trace(at(p), false, 0.25), degrees(radians(135))) << p;
+}
+
 TEST(DialTrace, ASweepOfMoreThanThreeEighthsOfATurnIsNoMovement) {
   TAngleTrace trace;
   trace.start(startAt(0, 0));
@@ -133,6 +144,10 @@ TEST(DialTrace, SegmentsCrossWhereTheyMeet) {
   EXPECT_NEAR(x.y, 5, 1e-12);
   EXPECT_FALSE(segmentCrossing({0, 0}, {1, 1}, {5, 0}, {6, 0}, &x));
   EXPECT_FALSE(segmentCrossing({0, 0}, {1, 0}, {0, 1}, {1, 1}, &x)) << "parallel";
+  // A segment that starts on the other crosses it at its start.
+  ASSERT_TRUE(segmentCrossing({5, 5}, {5, 10}, {0, 5}, {10, 5}, &x));
+  EXPECT_NEAR(x.x, 5, 1e-12);
+  EXPECT_NEAR(x.y, 5, 1e-12);
 }
 
 }  // namespace

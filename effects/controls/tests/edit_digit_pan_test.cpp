@@ -57,6 +57,15 @@ TEST(EditDigitFace, TheNumberInPlacesAndTheTextInFull) {
     EXPECT_EQ(field.valueText(), QString::fromLatin1(c.text)) << c.value;
     EXPECT_EQ(shownDigits(field), c.pictures) << c.value;
   }
+  // The number shown is the value with the range's offset, in the text and the pictures.
+  CEditDigit shifted;
+  shifted.setGeometry(0, 0, 17, 13);
+  shifted.setDigitImage(digitGlyphs());
+  shifted.setRangeOffset(10);
+  shifted.setValue(7);
+  shifted.show();
+  EXPECT_EQ(shifted.valueText(), QStringLiteral("17"));
+  EXPECT_EQ(shownDigits(shifted), (std::vector<int>{1, 7}));
   CEditDigit fresh;
   EXPECT_EQ(fresh.minValue(), CEditDigit::kMinimum);
   EXPECT_EQ(fresh.maxValue(), CEditDigit::kMaximum);
@@ -125,6 +134,10 @@ TEST_F(EditDigitEntryTest, DigitsEnterFromTheRightAndReturnCommits) {
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_FALSE(field->isEditing());
   EXPECT_EQ(field->value(), 271);
+  // The next entry starts afresh: its first digit stands alone.
+  startEntry();
+  EXPECT_EQ(typeDigits(QStringLiteral("5")), std::vector<QString>{QStringLiteral("005")});
+  QTest::keyClick(field, Qt::Key_Escape);
 }
 
 TEST_F(EditDigitEntryTest, BackspaceDropsTheLastDigitAndEscapeKeepsTheValue) {
@@ -221,6 +234,9 @@ TEST(EditPanTexts, TheCentrePictureReplacesTheTextCentredInTheField) {
   field.show();
   const QImage face = rgb(field.grab());
   EXPECT_EQ(face.copy(3, 1, 26, 9), rgb(centre)) << "centred whatever the display says";
+  // Off the centre the text shows.
+  field.setValue(70);
+  EXPECT_NE(rgb(field.grab()).copy(3, 1, 26, 9), rgb(centre));
 }
 
 struct PanParseCase {

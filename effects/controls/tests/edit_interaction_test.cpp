@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace {
 
 using namespace controltest;
@@ -46,6 +48,13 @@ TEST(EditSliderDrag, TwoPixelsALineStepAndShiftAQuarterAsFast) {
   auto plain = fieldAt(50);
   plain->setHighPrecision(false);
   EXPECT_EQ(dragUp(*plain, 50, 10, true), 55) << "Shift is no fine drag without highPrecision";
+  // Measured from the press, wherever in the field it was.
+  auto high = fieldAt(50);
+  sendMouse(high.get(), QEvent::MouseButtonPress, {50, 4}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(high->value(), 50);
+  sendMouse(high.get(), QEvent::MouseMove, {50, 0}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(high->value(), 52);
+  sendMouse(high.get(), QEvent::MouseButtonRelease, {50, 0}, Qt::LeftButton, Qt::NoButton);
 }
 
 struct ModeCase {
@@ -155,6 +164,11 @@ TEST(EditSliderKeys, HomeEndArrowsAndPagesStepAndLeftAndRightPassOn) {
     EXPECT_EQ(field->value(), s.value) << s.key;
     EXPECT_EQ(key.isAccepted(), s.key != Qt::Key_Left && s.key != Qt::Key_Right) << s.key;
   }
+  // A divisor of one steps by the steps, not by time.
+  auto units = fieldAt(50);
+  units->setRangeDiv(1);
+  units->addLine();
+  EXPECT_EQ(units->value(), 51);
   // Steps stop at the user sub-range.
   field->setValue(58);
   field->setMinSliderValue(40);
@@ -197,6 +211,7 @@ struct ParseCase {
 };
 
 TEST(EditSliderParse, ANumberTimesTheDivisorLessTheOffsetAndOtherTextsKeepTheValue) {
+  const std::string kTooLarge = "1" + std::string(400, '0');
   const ParseCase cases[] = {
       {10, 0, "12.34", 123},
       {10, 0, " 12 ", 120},
@@ -211,6 +226,8 @@ TEST(EditSliderParse, ANumberTimesTheDivisorLessTheOffsetAndOtherTextsKeepTheVal
       {0, 0, "2.5", 2},  // no rate: divisor 1
       {10, 0, "99999999999999999999", INT_MAX},
       {10, 0, "-99999999999", INT_MIN},
+      // A number too large for a double names no value.
+      {10, 0, kTooLarge.c_str(), 77},
   };
   for (const ParseCase& c : cases) {
     CEditSlider field;
@@ -357,6 +374,15 @@ TEST_F(EditSliderEditorTest, AFieldDeletedWhileEditingCommitsNothing) {
   field = nullptr;
   EXPECT_EQ(changed.count(), 0);
   EXPECT_TRUE(elsewhere->isVisible());
+}
+
+TEST_F(EditSliderEditorTest, TheEditorTakesTheFieldsLengthAndItsDisplayRectangle) {
+  field->setMaxLength(5);
+  field->setDisplay(QRect(10, 2, 44, 12));
+  openEditor();
+  EXPECT_EQ(field->editor()->maxLength(), 5);
+  EXPECT_EQ(field->editor()->geometry().topLeft(), QPoint(10, 2));
+  EXPECT_EQ(field->editor()->height(), 12);
 }
 
 TEST_F(EditSliderEditorTest, ReturnOnTheUnchangedTextKeepsTheValue) {

@@ -59,6 +59,25 @@ TEST(EditSliderTexts, TheNumberInItsFormatThenTheUnit) {
   }
 }
 
+TEST(EditSliderTexts, ATableTextWaitsForTheModel) {
+  CEditSlider field;
+  field.setValue(12);
+  const QString before = field.valueText();
+  field.setUseTableId(true);
+  field.setValue(13);
+  EXPECT_EQ(field.valueText(), before) << "no model, no table text";
+}
+
+TEST(EditSliderTexts, TheSameFormatAgainChangesNothing) {
+  CEditSlider field;
+  field.setFormatLabel(QStringLiteral("%0.2f"));
+  QSignalSpy changed(&field, &CEditSlider::valueChanged);
+  field.setFormatLabel(QStringLiteral("%0.2f"));
+  EXPECT_EQ(changed.count(), 0);
+  field.setFormatLabel(QStringLiteral("%0.1f"));
+  EXPECT_EQ(changed.count(), 1);
+}
+
 bool tenthsOfHertz(QString& text, int value) {
   if (value < 0) return false;
   text = QStringLiteral("%1 Hz").arg(value / 10.0, 0, 'f', 1);
@@ -256,7 +275,22 @@ TEST_F(EditSliderTest, AReferListLeavesTheParametersToTheEditor) {
   EXPECT_EQ(second.param, kDepth);
   EXPECT_EQ(second.value, 61);
   EXPECT_TRUE(writes().empty()) << writes().front();
+  // The memory API's copy action carries the same records.
+  QByteArray acted;
+  {
+    QDataStream out(&acted, QIODevice::WriteOnly);
+    field->process(reinterpret_cast<const UINT8*>(&out), TMemProxyBasic::kCopy, 0);
+  }
+  QDataStream actedIn(acted);
+  const TParamInfoReader firstActed(&actedIn);
+  const TParamInfoReader secondActed(&actedIn);
+  ASSERT_TRUE(firstActed.valid() && secondActed.valid());
+  EXPECT_EQ(firstActed.param, kRate);
+  EXPECT_EQ(secondActed.value, 61);
 
+  // A pasted record of a referred parameter is the editor's to take, not the field's.
+  paste(*field, recordOf(*field, kRate, 7));
+  EXPECT_EQ(field->value(), 33);
   // A new list replaces the notifiers of the old one.
   QPointer<CSimpleNotifier> old = field->referNotifiers().front();
   field->setReferNamedAddressList(QStringLiteral("FEkEffect/kEffectParam8"));

@@ -9,6 +9,10 @@
 
 #include <QLabel>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace effecttest {
 namespace {
 
@@ -80,6 +84,78 @@ TEST_F(EditorFormTest, TheFormIsBuiltFromItsSpec) {
   controltest::press(knob, QPoint(20, 20));
   EXPECT_TRUE(text->isVisible());
   controltest::release(knob, QPoint(20, 20));
+}
+
+// Hovered, the knob shows its indicator until the pointer leaves it.
+TEST_F(EditorFormTest, AHoveredKnobShowsItsIndicatorWhileThePointerIsOnIt) {
+  QWidget page;
+  TEffectEditorForm form(kSpec, &page, nullptr, {});
+  page.show();
+  auto* knob = form.widgetAs<CDialHighPrecision>("knob");
+  auto* text = form.widgetAs<CIndicator>("knobText");
+  ASSERT_FALSE(text->isVisible());
+  Q_EMIT knob->mouseEnter();
+  EXPECT_TRUE(text->isVisible());
+  Q_EMIT knob->mouseLeave();
+  EXPECT_FALSE(text->isVisible()) << "hidden as the pointer leaves";
+}
+
+// Every control class a row names is made as that class.
+TEST_F(EditorFormTest, EachControlClassOfARowIsMadeAsItself) {
+  static const char* const kClasses[] = {
+      "CDialHighPrecision", "CDialSwitch",    "CIndicator",         "CShowDigit",
+      "CEditSlider",        "CEditDigit",     "CEditPan",           "CFaderImages",
+      "CFaderTune",         "COnOffButtonImages", "CRadioButtonImages", "CButtonGroup",
+      "CToggleControlImages", "CComboBoxImages", "CSurroundPanel2"};
+  std::vector<std::string> names;
+  std::vector<FormRow> rows;
+  for (const char* c : kClasses) names.push_back(std::string("w") + c);
+  for (size_t i = 0; i < std::size(kClasses); ++i)
+    rows.push_back({names[i].c_str(), kClasses[i], "", {0, 0, 20, 20}, ""});
+  const TEditorFormSpec spec{"AllEditor", "All", 0x41, QSize(120, 80), rows, {}, {}, {}};
+  QWidget page;
+  TEffectEditorForm form(spec, &page, nullptr, {});
+  for (size_t i = 0; i < std::size(kClasses); ++i) {
+    QWidget* w = form.widget(QString::fromStdString(names[i]));
+    ASSERT_NE(w, nullptr) << kClasses[i];
+    EXPECT_STREQ(w->metaObject()->className(), kClasses[i]);
+  }
+}
+
+TEST(EditorFormTexts, TableTextsOfFourArePaddedToFive) {
+  static const char* const kTable[] = {"Off", "Slow", "Medium"};
+  QString text = QStringLiteral("kept");
+  EXPECT_TRUE(effectcontrols::paddedTableText(text, 1, kTable, 3));
+  EXPECT_EQ(text, QStringLiteral(" Slow"));
+  EXPECT_TRUE(effectcontrols::paddedTableText(text, 0, kTable, 3));
+  EXPECT_EQ(text, QStringLiteral("Off"));
+  EXPECT_TRUE(effectcontrols::paddedTableText(text, 2, kTable, 3));
+  EXPECT_EQ(text, QStringLiteral("Medium"));
+  EXPECT_FALSE(effectcontrols::paddedTableText(text, 3, kTable, 3));
+  EXPECT_FALSE(effectcontrols::paddedTableText(text, -1, kTable, 3));
+  EXPECT_EQ(text, QStringLiteral("Medium")) << "a value outside the table changes nothing";
+}
+
+// Bound to the selected unit, the form greys while the unit's utility is off.
+TEST_F(EditorFormTest, TheUnitsUtilityGreysTheForm) {
+  constexpr int kUnit = 1;
+  api->setEffectUnitOverride(kUnit);
+  sceneStores(mem::kEffect, mem::kEffectType, kUnit, 0x141);
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+  settle();
+  QWidget page;
+  auto* form = new TEffectEditorForm(kSpec, &page, nullptr, {});
+  page.show();
+  form->postInitialize(*api);
+  EXPECT_EQ(form->effectUnitId(), kUnit);
+  settle();
+  EXPECT_FALSE(form->greyed());
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 0);
+  settle();
+  EXPECT_TRUE(form->greyed());
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+  settle();
+  EXPECT_FALSE(form->greyed());
 }
 
 TEST_F(EditorFormTest, EveryRowTheFormCannotMakeIsReported) {

@@ -79,8 +79,21 @@ TEST(FaderImagesSettings, TheValueChoosesItsFrameAndAVerticalFadersMaximumIsAtTh
     EXPECT_EQ(faceColour(*fader), frameColour(c.frame)) << c.value;
     EXPECT_EQ(fader->currentFrame(), c.frame);
     EXPECT_EQ(fader->sliderStart(), c.thumb) << c.value;
+    EXPECT_EQ(fader->sliderRect(), QRect(0, c.thumb, 13, 17)) << c.value;
   }
   EXPECT_EQ(fader->sizeHint(), QSize(13, 17 * 4));
+  // A range that does not start at 0 takes its frames from its minimum.
+  fader->setRange(-63, 64);
+  const struct {
+    int value, frame;
+  } shifted[] = {{-63, 0}, {1, 64}, {64, 127}};
+  for (auto c : shifted) {
+    fader->setValue(c.value);
+    EXPECT_EQ(faceColour(*fader), frameColour(c.frame)) << c.value;
+  }
+  // A track shorter than the thumb has no travel.
+  fader->setSliderRange(QRect(0, 0, 13, 10));
+  EXPECT_EQ(fader->available(), 0);
   // A horizontal strip stacks its frames.
   CFaderImages across;
   across.setOrientation(Qt::Horizontal);
@@ -91,6 +104,8 @@ TEST(FaderImagesSettings, TheValueChoosesItsFrameAndAVerticalFadersMaximumIsAtTh
   across.setValue(100);
   EXPECT_EQ(faceColour(across), frameColour(31));
   EXPECT_EQ(across.sliderStart(), across.available()) << "the maximum at the right";
+  across.setValue(50);
+  EXPECT_EQ(faceColour(across), frameColour(15)) << "31 frames' share of the value";
 }
 
 // Ranges and strips that divide by nothing show the first frame.
@@ -158,6 +173,14 @@ TEST(FaderImagesPointer, AShiftDragStepsAQuarterOfAValuePerPixelEveryMove) {
   EXPECT_EQ(fader->value(),
             127 - TRangeControl(0, 127, 1, 10, 0).valueFromPosition(30 - grabOffset, 142));
   release(fader.get(), QPoint(grip.x(), 30));
+  // After the release Shift moves nothing.
+  const int left = fader->value();
+  sendMouse(fader.get(), QEvent::MouseMove, QPoint(grip.x(), 10), Qt::NoButton, Qt::NoButton,
+            Qt::ShiftModifier);
+  sendMouse(fader.get(), QEvent::MouseMove, QPoint(grip.x(), 5), Qt::NoButton, Qt::NoButton,
+            Qt::ShiftModifier);
+  EXPECT_EQ(fader->value(), left);
+  EXPECT_FALSE(fader->fineDragActive());
 }
 
 // Drags over ranges and tracks that divide by nothing change nothing.
@@ -216,6 +239,12 @@ TEST(FaderImagesPointer, RightPressesDoNothingAndEveryCountedPressIsReleased) {
   release(fader.get(), QPoint(6, 155));
   EXPECT_EQ(fader->value(), held);
   EXPECT_EQ(fader->stateCounter(), 0);
+  // A second press of a button still held counts once; its release takes it back.
+  press(fader.get(), QPoint(6, 150));
+  press(fader.get(), QPoint(6, 150));
+  EXPECT_EQ(fader->stateCounter(), 1);
+  release(fader.get(), QPoint(6, 150));
+  EXPECT_EQ(fader->stateCounter(), 0);
 }
 
 TEST(FaderImagesPointer, AClickOnTheThumbKeepsAValueBetweenItsPixels) {
@@ -263,6 +292,8 @@ TEST(FaderImagesKeys, OneNotchIsOneValueAndKeysStepAlongTheFader) {
   EXPECT_EQ(CFaderImages::wheelAccumulator(), 0.0f);
   wheel(b.get(), 120, Qt::Horizontal, QPoint(-5, -5));
   EXPECT_EQ(b->value(), 51) << "a turn across the fader, outside it";
+  wheel(b.get(), 120, Qt::Horizontal, QPoint(6, 60));
+  EXPECT_EQ(b->value(), 52) << "a turn across the fader, over it";
 
   const struct {
     int key, value;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using effectcontrols::CManualControlClock;
@@ -103,6 +105,26 @@ TEST_F(IndicatorTest, EachCharacterTakesOneCellOfTheBitmapFont) {
   EXPECT_EQ(face.pixel(2 + 12 + 3, 3 + 4), colourOf(2)) << "the cell after it";
 }
 
+// The text's offset moves it from the side it is aligned to.
+TEST_F(IndicatorTest, ARightAlignedTextEndsItsOffsetFromTheRightEdge) {
+  const auto rightmostInk = [&](int offset) {
+    indicator->setFontOffsetRight(true);
+    indicator->setFontOffset(QPoint(offset, 0));
+    indicator->setValueFormat(QStringLiteral("%0.0f"));
+    indicator->setValue(88);
+    const QImage face = faceOf(*indicator);
+    const QRgb ground = face.pixel(0, 0);
+    int right = -1;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x)
+        if (face.pixel(x, y) != ground) right = std::max(right, x);
+    return right;
+  };
+  const int flush = rightmostInk(0);
+  ASSERT_GT(flush, 0);
+  EXPECT_EQ(rightmostInk(10), flush - 10);
+}
+
 TEST_F(IndicatorTest, ItHidesTheDisplayTimeAfterTheLastOfAFewChanges) {
   EXPECT_FALSE(indicator->isVisible());
   indicator->setValue(1);
@@ -153,6 +175,8 @@ TEST_F(IndicatorTest, TheAbsoluteDisplayHoldsItUpUntilItEnds) {
 
 TEST_F(IndicatorTest, TheAlternativeDisplayHidesTheDisplayTimeAfterItEnds) {
   indicator->altDisplayBegin();
+  indicator->setValue(5);
+  EXPECT_EQ(indicator->displayCounter(), 1) << "a change while the mode holds it adds no time";
   indicator->absDisplayBegin();
   indicator->absDisplayEnd();
   EXPECT_TRUE(indicator->isVisible()) << "the other mode still holds it";

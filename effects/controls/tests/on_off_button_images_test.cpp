@@ -122,8 +122,25 @@ TEST_F(OnOffButtonImagesTest, APushTriggerSwitchesAtThePress) {
   EXPECT_FALSE(button->isClickPending());
   release(button.get(), {5, 5});
   EXPECT_TRUE(button->isOn()) << "the release does not switch back";
-  click(*button);
-  EXPECT_FALSE(button->isOn()) << "off still switches at the release";
+  press(button.get(), {5, 5});
+  EXPECT_TRUE(button->isOn()) << "off still switches at the release";
+  release(button.get(), {5, 5});
+  ASSERT_TRUE(runUntil([&] { return !button->isClickPending(); }));
+  EXPECT_FALSE(button->isOn());
+}
+
+TEST_F(OnOffButtonImagesTest, APendingClickShowsThePressedFrameOfTheStateItIsIn) {
+  auto button = makeButton(QString(), -1, [](COnOffButtonImages& b) {
+    b.setnSubImages(4);
+    b.setImage(strip(4));
+    b.setClickDelay(60);
+  });
+  press(button.get(), {5, 5});
+  EXPECT_EQ(shownFrame(*button, 4), button->pressedOffFrame());
+  release(button.get(), {5, 5});
+  EXPECT_TRUE(button->isOn());
+  EXPECT_EQ(shownFrame(*button, 4), button->pressedOnFrame());
+  ASSERT_NE(button->pressedOnFrame(), button->pressedOffFrame());
 }
 
 TEST_F(OnOffButtonImagesTest, OnlyTheSensitiveRectangleTakesClicks) {
@@ -309,6 +326,9 @@ TEST_F(OnOffButtonImagesTest, APairedKeyBlinksWhileItsPartnerIsSelected) {
   auto key = makeSelectKey(5);
   EXPECT_TRUE(key->pairMode());
   EXPECT_FALSE(key->blinking());
+  api->setCurrentChannel(5);
+  settle();
+  EXPECT_FALSE(key->blinking()) << "its own channel selected: lit, not blinking";
   api->setCurrentChannel(4);
   settle();
   EXPECT_TRUE(key->blinking());
@@ -323,6 +343,12 @@ TEST_F(OnOffButtonImagesTest, APairedKeyBlinksWhileItsPartnerIsSelected) {
   settle();
   EXPECT_FALSE(key->blinking());
   EXPECT_EQ(shownFrame(*key, 3), 0);
+  // The key of a channel that is not paired never blinks.
+  auto single = makeSelectKey(7);
+  EXPECT_FALSE(single->pairMode());
+  api->setCurrentChannel(6);
+  settle();
+  EXPECT_FALSE(single->blinking());
   TMemAPIBasic::setDurations(saved);
 }
 

@@ -9,6 +9,7 @@
 #include <memapi/param_info.h>
 
 #include <QDataStream>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -69,6 +70,7 @@ TEST(RadioButtonImagesFrames, BelowThreeFramesAReleaseEndsThePressAtOnce) {
   EXPECT_TRUE(three.isClickPending()) << "the pressed frame stays for the click delay";
   EXPECT_EQ(three.currentFrame(), 1);
   press(&three, {5, 5});  // ignored during the delay
+  EXPECT_FALSE(three.isDown());
   EXPECT_TRUE(runUntil([&] { return !three.isClickPending(); }));
   EXPECT_EQ(three.currentFrame(), 2);
 }
@@ -268,6 +270,22 @@ TEST_F(RadioFocusTest, ArrowKeysMoveTheFocusToTheNearestButtonAndSwitchItOn) {
   EXPECT_EQ(focused(), buttons[3]);
   EXPECT_FALSE(buttons[3]->isChecked());
   EXPECT_EQ(effectValue(kUnit, kMode), 9);
+  // Radio buttons move the on state even in a group that is not exclusive.
+  group->setExclusive(false);
+  buttons[3]->setChecked(true);
+  QTest::keyClick(focused(), Qt::Key_Right);
+  ASSERT_EQ(focused(), buttons[4]);
+  EXPECT_TRUE(buttons[4]->isChecked());
+  // The keys of another group's button are that group's.
+  auto* other = new CButtonGroup(window.get());
+  other->setGeometry(0, 60, 100, 20);
+  auto* stranger = new QRadioButton(other);
+  stranger->show();
+  other->show();
+  stranger->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), stranger);
+  group->moveFocus(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), stranger);
 }
 
 }  // namespace

@@ -94,6 +94,17 @@ TEST_F(ShowDigitTest, ChangesBetweenTwoTicksCostOneRedrawAndTheSameValueNone) {
   EXPECT_EQ(glyphAt(0), digitColour(1));
 }
 
+TEST_F(ShowDigitTest, AResizedDisplayDrawsAFaceOfItsNewSize) {
+  display->setValue(3);
+  display->timerUpdate();
+  ASSERT_EQ(display->erasePixmap().size(), QSize(20, 13));
+  display->resize(34, 15);
+  display->setValue(8);
+  display->timerUpdate();
+  EXPECT_EQ(display->erasePixmap().size(), QSize(34, 15));
+  EXPECT_EQ(glyphAt(0), digitColour(8));
+}
+
 TEST_F(ShowDigitTest, WithoutADigitImageTheFontDrawsTheNumberRightAligned) {
   display->setDigitImage(QPixmap());
   display->setDigits(3);

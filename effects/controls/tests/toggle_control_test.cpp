@@ -58,6 +58,7 @@ TEST(ToggleControlRegions, TheRegionOfAPointAlongTheSwitchsAxis) {
       {h, 3, 1, false, inner, {24, 5}, 2},
       {v, 3, 1, false, inner, {5, 5}, 2},
       {v, 3, 1, false, inner, {5, 24}, 0},
+      {v, 3, 1, false, inner, {5, 7}, 2},
       // Two categories of three frames: a reversed region stays within its category.
       {h, 6, 2, true, none, {0, 5}, 2},
       {h, 6, 2, true, none, {29, 5}, 0},
@@ -76,6 +77,19 @@ TEST(ToggleControlRegions, TheRegionOfAPointAlongTheSwitchsAxis) {
         << (c.mode == v ? "vertical " : "horizontal ") << c.frames << "/" << c.categories
         << (c.reverse ? " reversed" : "") << " at " << c.at.x() << "," << c.at.y();
   }
+}
+
+// The regions split the switch's whole length, its last pixel included.
+TEST(ToggleControlRegions, RegionsOfALengthThatDoesNotDivideEvenly) {
+  CToggleControlImages control;
+  control.setOperation(CToggleControlImages::HorizontalSwitch);
+  control.setnSubImages(3);
+  control.setImage(strip(3, QSize(32, 12)));
+  ASSERT_EQ(control.width(), 32);
+  const struct {
+    int x, region;
+  } cases[] = {{9, 0}, {10, 1}, {20, 1}, {21, 2}, {31, 2}};
+  for (auto c : cases) EXPECT_EQ(control.clickedRegion({c.x, 5}), c.region) << "at " << c.x;
 }
 
 // The frames a drag passes are those of the category the control shows.
@@ -166,6 +180,18 @@ TEST_F(ToggleControlTest, ADragToTheOnEndWritesBeforeTheRelease) {
   release(control.get(), {15, 5});
   EXPECT_TRUE(runUntil([&] { return !control->getState(); }));
   EXPECT_EQ(bypass(), 0);
+}
+
+TEST_F(ToggleControlTest, AnOutputStateIsThePushButtonsAloneASwitchStillWrites) {
+  effectStores(kUnit, mem::kEffectBypass, 0);
+  auto control = bound(kBypassAddress, 3, [](CToggleControlImages& c) {
+    c.setMemLinkMode(CToggleControlImages::OutState);
+  });
+  press(control.get(), {2, 5});
+  move(control.get(), {28, 5});
+  EXPECT_TRUE(control->getState());
+  EXPECT_EQ(bypass(), 1);
+  release(control.get(), {28, 5});
 }
 
 TEST_F(ToggleControlTest, ARefreshShowsTheModelAndNeverWrites) {
@@ -259,7 +285,9 @@ TEST_F(ToggleControlTest, ATrackingButtonWritesOneWhileHeldAndZeroWhenItIsBack) 
     c.setOperation(CToggleControlImages::Simple2);
     c.setTrackingStateIndex(2);
   });
+  QSignalSpy pushed(control.get(), &CToggleControlImages::pushed);
   press(control.get(), {5, 5});
+  EXPECT_EQ(pushed.count(), 1);
   EXPECT_TRUE(control->trackingAnimating());
   ASSERT_TRUE(runUntil([&] { return bypass() == 1; }));
   settle();

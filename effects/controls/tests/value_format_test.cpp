@@ -35,6 +35,12 @@ TEST(ValueFormat, TheFirstConversionTakesTheNumberAndTheRestIsText) {
       {"%100f", 1, "%100f"},
       {"%.123f", 1, "%.123f"},
       {"%99.2e", 1, std::string(91, ' ') + "1.00e+00"},
+      // The flags and the other floating-point kinds; the text right after the number stays.
+      {"%05.1f", 2.5, "002.5"},
+      {"%0005.1f", 2.5, "002.5"},  // repeated zero flags before the width
+      {"%-4.0f|", 7, "7   |"},
+      {"%g Hz", 0.5, "0.5 Hz"},
+      {"%0.0fdB", 3, "3dB"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatNumber(c.format, c.value), c.text) << c.format;
 }

@@ -103,6 +103,24 @@ TEST_F(ProxyTest, TimesAreWrittenLowHalfFirst) {
   EXPECT_EQ(w[3].value, (5 * 60 * kSecond) >> 14);
   EXPECT_EQ(proxy->getStartTime(), 0x8000000 | 3000);
   EXPECT_EQ(proxy->getTransitTime(), 5 * 60 * kSecond);
+  proxy->setEndTime(7 * 60 * kSecond + 5);
+  EXPECT_EQ(proxy->getEndTime(), 7 * 60 * kSecond + 5);
+  // A half written alone keeps its own 14 bits.
+  clearWrites();
+  proxy->setStartTime_L(0x4007);
+  proxy->setTransitTime_L(0x4008);
+  proxy->setEndTime_L(0x4009);
+  const auto halves = writes();
+  ASSERT_EQ(halves.size(), 3u);
+  EXPECT_EQ(halves[0].value, 7);
+  EXPECT_EQ(halves[1].value, 8);
+  EXPECT_EQ(halves[2].value, 9);
+}
+
+TEST_F(ProxyTest, AnUnboundProxyShowsTheSourceAtTheDefaultTransitPoint) {
+  CATDPMemProxy unbound;
+  EXPECT_EQ(unbound.effectUnit(), -1);
+  EXPECT_EQ(unbound.getSoundSourcePoint(), (Vector2<double>{0, 50}));
 }
 
 TEST_F(ProxyTest, TheSourceIsTheQueueEntryOfItsFrame) {

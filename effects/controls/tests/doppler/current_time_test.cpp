@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
 #include <array>
 #include <atomic>
@@ -103,6 +104,38 @@ TEST_F(CurrentTimeTest, EachNewCodeIsEmittedOnce) {
   receive({1, 1, 2, 3, 5});
   EXPECT_EQ(emitted(), (std::vector<int>{0x01020304, 0x01020305, 0}));
   EXPECT_EQ(CCurrentTime::packTimeCode({0, 23, 59, 59, 29}), 23 << 24 | 59 << 16 | 59 << 8 | 29);
+}
+
+// The receiver's slot hears every new code; bytes of any action but a refresh are no code.
+TEST_F(CurrentTimeTest, TheReceiversSlotHearsEachCodeAndOtherActionsAreNoCode) {
+  // The follower is the receiver's child, as the editors make it.
+  auto receiver = std::make_unique<QTimer>();
+  receiver->setSingleShot(true);
+  receiver->setInterval(1000000);
+  follower.reset(CCurrentTime::Create(*api, receiver.get(), SLOT(start())));
+  follower->setClock(&clock);
+  spy = std::make_unique<QSignalSpy>(follower.get(), SIGNAL(valueChanged(int)));
+  receive({0, 1, 2, 3, 4});
+  EXPECT_TRUE(receiver->isActive());
+  std::vector<uint8_t> bytes(64, 7);
+  follower->process(bytes.data(), CCurrentTime::kCopy, 0);
+  runPosted();
+  EXPECT_EQ(emitted(), (std::vector<int>{0x01020304}));
+  spy.reset();
+  (void)follower.release();
+  receiver.reset();
+  runPosted();
+}
+
+// A new clock measures the renewal from its own time.
+TEST_F(CurrentTimeTest, ANewClockMeasuresTheRenewalFromItsOwnTime) {
+  make();
+  effectcontrols::CManualControlClock later;
+  later.advance(20000);
+  follower->setClock(&later);
+  (void)requests();
+  receive({0, 0, 0, 1, 0});
+  EXPECT_EQ(requests(), 0) << "no renewal at once";
 }
 
 // A tick without a message asks again; a tick after one does not.

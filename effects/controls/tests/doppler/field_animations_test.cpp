@@ -115,6 +115,21 @@ TEST_F(FieldAnimationTest, PlaysTooShortForAFrameEndAtOnce) {
   EXPECT_EQ(paint(line), 0);
   EXPECT_FALSE(line.isPlaying());
   EXPECT_EQ(paint(line), -1);
+  // A play of no time shows its end at once: the last frame, or the first in reverse.
+  circle.play(0, QPoint(50, 50), 10, false);
+  EXPECT_EQ(paint(circle), 9);
+  circle.play(0, QPoint(50, 50), 10, true);
+  EXPECT_EQ(paint(circle), 0);
+  EXPECT_FALSE(circle.isPlaying());
+}
+
+// The circle's first frame is of radius one, its last of the full radius.
+TEST_F(FieldAnimationTest, TheCirclesFramesRunFromRadiusOne) {
+  circle.play(150, QPoint(50, 50), 10, false);
+  canvas.fill(Qt::transparent);
+  (void)paint(circle);
+  EXPECT_NE(qAlpha(canvas.pixel(51, 50)), 0) << "radius one";
+  EXPECT_EQ(qAlpha(canvas.pixel(50, 50)), 0) << "not a point";
 }
 
 // The line grows from its first point; its last frame is the whole line.

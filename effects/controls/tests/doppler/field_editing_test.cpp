@@ -204,9 +204,12 @@ TEST_F(FieldEditingTest, ArrowKeysMoveTheHeldHandle) {
   release(on(Field::HandleCurve0));
   EXPECT_EQ(param(8), 71);
 
-  // Without a held handle keys write nothing.
+  // Without a held handle keys write nothing and go on to the window.
   clearWrites();
-  key(Qt::Key_Up);
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::sendEvent(field.get(), &up);
+  EXPECT_FALSE(up.isAccepted());
+  EXPECT_FALSE(field->isKeyMoved());
   EXPECT_TRUE(writes().empty());
 }
 

@@ -92,9 +92,31 @@ TEST_F(FieldWidgetTest, TheRealPicturesAreSlicedIntoTheirPatternsLabelsAndFrames
       EXPECT_EQ(field->getHandlePixmap(t, pressed).size(), Field::HandlePixmapPatternSize);
   EXPECT_EQ(field->getPointsPixmap(Field::PointListener, true).size(), Field::PointsPixmapPatternSize);
   EXPECT_EQ(field->getBGPixmap(10).size(), QSize(247, 239));
+  // Each label, pattern and look is its own slice of the strip.
+  EXPECT_NE(field->getUnitPixmap(25.0).toImage(), field->getUnitPixmap(1600.0).toImage());
+  EXPECT_NE(field->getBGPixmap(0).toImage(), field->getBGPixmap(10).toImage());
+  EXPECT_NE(field->getHandlePixmap(Field::HandleOffset, true).toImage(),
+            field->getHandlePixmap(Field::HandleOffset, false).toImage());
+  EXPECT_NE(field->getPointsPixmap(Field::PointListener, true).toImage(),
+            field->getPointsPixmap(Field::PointListener, false).toImage());
 }
 
 // Before the editor sets a zoom the field maps at the smallest area, not through a factor of 0.
+// The movement counts the frames of the time reference; a field bound to no unit computes for
+// itself and touches no unit's queue.
+TEST_F(FieldWidgetTest, TheMovementCountsTheReferencesFramesAndAnUnboundFieldKeepsToItself) {
+  storeTimes(8 * kSecond, 10 * kSecond, 12 * kSecond);
+  storeFrames(4);
+  field->calcFieldArea();
+  EXPECT_EQ(AutoDopplerHelpers::getSoundSourcePosBuffer(kUnit).size(), 101u) << "25 a second";
+  const auto firstUnit = AutoDopplerHelpers::getSoundSourcePosBuffer(0);
+  const auto revision = AutoDopplerHelpers::soundSourcePosRevision(0);
+  CAutoDopplerField unbound(nullptr, "unbound");
+  unbound.calcFieldArea();
+  EXPECT_EQ(AutoDopplerHelpers::getSoundSourcePosBuffer(0), firstUnit);
+  EXPECT_EQ(AutoDopplerHelpers::soundSourcePosRevision(0), revision);
+}
+
 TEST_F(FieldWidgetTest, AFreshFieldMapsAtTheSmallestArea) {
   const Field fresh;
   EXPECT_EQ(fresh.zoomFactor(), 64);

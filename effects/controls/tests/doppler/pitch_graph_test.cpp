@@ -70,6 +70,14 @@ TEST_F(PitchGraphTest, TheCurveLiesAboveTheMiddleWhileTheSourceApproaches) {
   EXPECT_EQ(image.pixelColor(95, curve[95]), CPitchGraph::CurveColor);
 }
 
+// At another frame rate the graph counts the same frames the field computed.
+TEST_F(PitchGraphTest, TheGraphCountsTheReferencesFrames) {
+  storeFrames(5);
+  field->calcFieldArea();
+  graph->calculatePitch();
+  EXPECT_FALSE(isFlat()) << "24 frames a second, as the field computed";
+}
+
 TEST_F(PitchGraphTest, FlatWhereThereIsNoPitchToShow) {
   store({{2, 0}});
   graph->calculatePitch();

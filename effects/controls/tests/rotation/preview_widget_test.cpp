@@ -62,6 +62,13 @@ TEST_F(PreviewTest, FollowsTheUnitsParameters) {
   }
   EXPECT_FALSE(m.onceMode());
 
+  // Each key's values follow their own parameters, each as it changes.
+  edit(20, 10);
+  EXPECT_EQ(m.key1.offsetX, -53);
+  edit(25, 60);
+  EXPECT_EQ(m.key2.offsetY, -3);
+  edit(24, 70);
+  EXPECT_EQ(m.key2.offsetX, 7);
   // Standing still, the frame shows the current values as they change.
   edit(5, 62);
   edit(1, 90);

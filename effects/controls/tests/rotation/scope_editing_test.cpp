@@ -191,6 +191,22 @@ TEST_F(ScopeEditingTest, RatioDragFromTheDrawnRadius) {
   EXPECT_EQ(scope->ratioRow(), 12);
 }
 
+// Each ratio handle pulls outwards: the left one leftwards as the right one rightwards, the top
+// one upwards as the bottom one downwards.
+TEST_F(ScopeEditingTest, EachRatioHandlePullsOutwards) {
+  const auto from = [&](int h, QPoint delta) {
+    edit(5, 29);
+    edit(6, 9);
+    scope->repaint();
+    dragHandle(h, delta);
+    return std::pair<long, long>(param(5), param(6));
+  };
+  EXPECT_EQ(from(6, QPoint(-20, 0)), from(5, QPoint(20, 0)));
+  const auto down = from(7, QPoint(0, 20));
+  EXPECT_LT(down.second, 9) << "a taller ellipse";
+  EXPECT_EQ(from(8, QPoint(0, -20)), down);
+}
+
 TEST_F(ScopeEditingTest, OffsetDragClamps) {
   const struct {
     QPoint delta;
@@ -223,7 +239,8 @@ TEST_F(ScopeEditingTest, DegreeDragSnapsToTheStep) {
     double pointer;
     int written;
   } cases[] = {{1, 0, 0},     {1, 90, 90},    {1, 200.4, 200},
-               {45, 22.5, 0}, {45, 23.5, 45}, {45, 337, 315}};
+               {45, 22.5, 0}, {45, 23.5, 45}, {45, 337, 315},
+               {0, 200.4, 200}};  // a step of 0 is a step of one
   for (auto k : cases) {
     edit(1, 0);
     scope->setDegreeStep(k.step);

@@ -133,4 +133,12 @@ TEST(AutomationTime, HalvesAndTimeCode) {
   EXPECT_EQ(at::unpackTimeCode(int(0x81FF0A1D)), (at::TimeFields{129, 255, 10, 29}));
   EXPECT_EQ(at::clampTicks(-5, 0, 10), 0);
   EXPECT_EQ(at::clampTicks(15, 0, 10), 10);
+  // A top below the bottom holds every time at the bottom.
+  EXPECT_EQ(at::clampTicks(5, 10, 0), 10);
+  EXPECT_EQ(at::clampTicks(-5, 10, 0), 10);
+  // Each half keeps its own 14 bits: what lies above them is cut, not carried into the other.
+  EXPECT_EQ(at::joinHalves(1, 0x4005), (std::int64_t(1) << 14) | 5);
+  EXPECT_EQ(at::joinHalves(0, 0x4005), 5);
+  EXPECT_EQ(at::joinHalves(0x4001, 2), (std::int64_t(1) << 14) | 2);
+  EXPECT_EQ(at::splitHalves(std::int64_t(0x3) << 28).high, 0);
 }

@@ -18,10 +18,10 @@ struct Pass {
   PositionQueue queue;
   atdp::PitchInput pitch;
 
-  Pass(long before, long after) {
+  Pass(long before, long after, int framesSetting = 0) {
     movement.trajectory = {90, 64, {200, 0}};
     movement.speed = 100;
-    movement.framesSetting = 0;
+    movement.framesSetting = framesSetting;
     movement.transitTime = 20 * kSecond;
     movement.startTime = movement.transitTime - before;
     movement.endTime = movement.transitTime + after;
@@ -93,6 +93,18 @@ TEST(PitchCurve, FlatWhereThereIsNoPitchToShow) {
     none.queue.clear();
     EXPECT_TRUE(flat(none.curve())) << "no queue at all";
   }
+}
+
+// Every frame rate counts the frames of its own ticks; a queue holding just the movement's frames
+// is enough.
+TEST(PitchCurve, EachFrameRateCountsItsOwnFrames) {
+  for (int setting : {0, 4, 5}) {
+    const Pass pass(5 * kSecond, 5 * kSecond, setting);
+    EXPECT_FALSE(flat(pass.curve())) << "setting " << setting;
+  }
+  Pass exact(5 * kSecond, 5 * kSecond);
+  exact.queue.pop_back();  // 300 frames of 20 ticks in ten seconds
+  EXPECT_FALSE(flat(exact.curve()));
 }
 
 // Whole hours count: a movement of an hour and ten seconds needs every one of its frames.

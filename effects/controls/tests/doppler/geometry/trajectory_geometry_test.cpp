@@ -238,6 +238,27 @@ TEST(TrajectoryMovement, StraightLinePositionsFrameByFrame) {
   EXPECT_EQ(p.end, queue.back());
 }
 
+// The trigger flag above the start time's bits is no part of the time; an end at the transit
+// walks back from it to the start alone.
+TEST(TrajectoryMovement, TheTriggerFlagAndAnEndAtTheTransit) {
+  atdp::Movement flagged = straightMovement(5 * kSecond, 5 * kSecond);
+  flagged.startTime |= atdp::kStartByTrigger;
+  PositionQueue queue;
+  (void)atdp::calcPoints(flagged, queue);
+  EXPECT_EQ(queue.size(), 251u);
+
+  const atdp::Movement ending = straightMovement(5 * kSecond, 0);
+  PositionQueue back;
+  const atdp::MovementPoints p = atdp::calcPoints(ending, back);
+  ASSERT_EQ(back.size(), 126u);
+  EXPECT_TRUE(p.startValid && p.endValid);
+  EXPECT_EQ(p.end, ending.transitPoint);
+  EXPECT_EQ(p.start, back.front());
+  const double tT =
+      atdp::parameterOf(ending.transitPoint, ending.trajectory.radians(), ending.trajectory.offset);
+  EXPECT_EQ(back.back(), onLine(ending, tT));
+}
+
 // Start and end on the same side of the transit: the queue still runs from the start.
 TEST(TrajectoryMovement, StartAndEndOnOneSideOfTheTransit) {
   const double s = 10000.0 / (25 * 3600.0) * 40;

@@ -62,6 +62,18 @@ TEST(PreviewMotion, AdvanceOneFrame) {
   }
 }
 
+// A travel that went and turned comes back on the next frames.
+TEST(PreviewMotion, GoAndReturnComesBackAfterItsTurn) {
+  TFrotPreviewMotion motion = moving(kRatioQ, 189, kPlayGoReturn);
+  motion.setPhase(kRatioQ, 3500);
+  motion.advance();
+  ASSERT_EQ(motion.phase(kRatioQ), 3599);
+  ASSERT_FALSE(motion.forwards(kRatioQ));
+  motion.advance();
+  EXPECT_EQ(motion.phase(kRatioQ), 3599 - 189);
+  EXPECT_FALSE(motion.forwards(kRatioQ));
+}
+
 // Go and return: the degree holds at 3600 for |10 x step / speed| frames, then comes back; at
 // the bottom it turns at once and restarts from step x 10.
 TEST(PreviewMotion, DegreeGoAndReturnDwell) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 namespace {
@@ -91,6 +93,25 @@ TEST(ScopeSpeakers, LayoutPerSurroundMode) {
   EXPECT_EQ(centre.topLeft.y, int(std::trunc(159 - ring * std::cos(40 * M_PI / 180) - 12)));
   EXPECT_EQ(places[0].frame, (40 + 330 - 360) + 180);  // front left
   EXPECT_EQ(places[3].frame, 340);                     // right surround at 160
+  // Every layout's speakers face the centre from their own angles.
+  const struct {
+    int mode;
+    std::vector<int> frames;
+  } layouts[] = {{1, {150, 210, 180, 0}},
+                 {2, {150, 210, 60, 300, 180}},
+                 {3, {150, 210, 60, 300, 180, 0}}};
+  for (const auto& l : layouts) {
+    std::vector<int> frames;
+    for (const SpeakerPlace& p : speakerPlaces(e, l.mode, 0, 0, 9)) frames.push_back(p.frame);
+    EXPECT_EQ(frames, l.frames) << "mode " << l.mode;
+  }
+  // A speaker turned past a full turn takes its place from the angle inside the turn, converted
+  // as every angle is in the linear rotation mode.
+  const ScopeEllipse flat = scopeEllipse(30, 3, 0, 0);
+  const SpeakerPlace turned = speakerPlaces(flat, 0, 40, 1, 3)[0];  // 330 + 40: 10 degrees
+  const DPoint want = ellipsePoint(flat.rx + 9, flat.ry + 9, displayAngle(10, 1, 3));
+  EXPECT_EQ(turned.topLeft.x, int(std::trunc(flat.centre.x + want.x - kSpeakerHalf)));
+  EXPECT_EQ(turned.topLeft.y, int(std::trunc(flat.centre.y - want.y - kSpeakerHalf)));
 }
 
 // The radius drag moves inwards or outwards by the quadrant of the motion only; along an axis it
