@@ -8,6 +8,12 @@
 #include <effectcontrols/indicator.h>
 
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
+
+#include <atomic>
+#include <thread>
 
 #include <iterator>
 #include <string>
@@ -119,6 +125,156 @@ TEST_F(EditorFormTest, EachControlClassOfARowIsMadeAsItself) {
     QWidget* w = form.widget(QString::fromStdString(names[i]));
     ASSERT_NE(w, nullptr) << kClasses[i];
     EXPECT_STREQ(w->metaObject()->className(), kClasses[i]);
+  }
+}
+
+// A backdrop with a picture of its own, made by the form's own class list.
+QWidget* makePicturedBackdrop(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  QPixmap picture(120, 80);
+  picture.fill(Qt::black);
+  QPalette palette = label->palette();
+  palette.setBrush(QPalette::Window, QBrush(picture));
+  label->setPalette(palette);
+  return label;
+}
+void addBackdropClass(widgets::FormBuilder& builder) {
+  builder.addClass(QStringLiteral("TestBackdrop"), makePicturedBackdrop);
+}
+
+const FormRow kCaptionRows[] = {
+    {"back", "TestBackdrop", "", {0, 0, 120, 80}, ""},
+    {"plain", "QLabel", "", {0, 0, 10, 10}, ""},
+    {"odd", "NoSuchClass", "", {0, 0, 10, 10}, ""},
+};
+const effectcontrols::TFormCaption kCaptions[] = {{"MIX", QRect(0, 0, 120, 80)}};
+
+TEST_F(EditorFormTest, CaptionsAreDrawnOnTheBackdropsPicture) {
+  TEditorFormSpec spec{"CapEditor", "Cap", 0x41, QSize(120, 80), kCaptionRows, {}};
+  spec.backdrop = "back";
+  spec.captions = kCaptions;
+  spec.addClasses = addBackdropClass;
+  QWidget page;
+  TEffectEditorForm form(spec, &page, nullptr, {});
+  EXPECT_EQ(form.buildProblems(), QStringList{QStringLiteral("odd: no class NoSuchClass")})
+      << "a class the form does not know is reported";
+  QWidget* back = form.widget(QStringLiteral("back"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_STREQ(back->metaObject()->className(), "QLabel") << "made by the form's own class";
+  const QImage drawn = back->palette().brush(QPalette::Window).texture().toImage();
+  ASSERT_FALSE(drawn.isNull());
+  bool captionSeen = false;
+  for (int y = 0; y < drawn.height() && !captionSeen; ++y)
+    for (int x = 0; x < drawn.width() && !captionSeen; ++x)
+      captionSeen = drawn.pixel(x, y) != qRgb(0, 0, 0);
+  EXPECT_TRUE(captionSeen) << "the caption is on the backdrop's picture";
+
+  // A backdrop without a picture cannot carry them.
+  spec.backdrop = "plain";
+  TEffectEditorForm bare(spec, &page, nullptr, {});
+  EXPECT_TRUE(bare.buildProblems().contains(
+      QStringLiteral("captions: no backdrop picture to draw them on")));
+}
+
+// Counts the form's reactions to a change of the effect, on whichever thread they run.
+class CountingForm : public TEffectEditorForm {
+ public:
+  using TEffectEditorForm::TEffectEditorForm;
+  void effectChanged() override {
+    ++calls;
+    TEffectEditorForm::effectChanged();
+  }
+  std::atomic<int> calls{0};
+};
+
+TEST_F(EditorFormTest, AChangeLearntOffTheGuiThreadIsHandledOnIt) {
+  api->setEffectUnitOverride(1);
+  sceneStores(mem::kEffect, mem::kEffectType, 1, 0x41);
+  settle();
+  QWidget page;
+  CountingForm form(kSpec, &page, nullptr, {});
+  form.postInitialize(*api);
+  settle();
+  const int before = form.calls;
+  std::thread reader([&form] { form.effectChanged(); });
+  reader.join();
+  EXPECT_EQ(form.calls, before + 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.calls, before + 2) << "the posted event runs the change again on the GUI thread";
+
+  QEvent event(TEffectEditorForm::effectChangedEventType());
+  EXPECT_TRUE(QCoreApplication::sendEvent(&form, &event)) << "the form takes its own event";
+  EXPECT_EQ(form.calls, before + 3);
+}
+
+TEST_F(EditorFormTest, BindingTwiceToTheSameMemoryNotifiesOnce) {
+  constexpr int kUnit = 1;
+  api->setEffectUnitOverride(kUnit);
+  sceneStores(mem::kEffect, mem::kEffectType, kUnit, 0x41);
+  settle();
+  QWidget page;
+  CountingForm form(kSpec, &page, nullptr, {});
+  form.postInitialize(*api);
+  form.postInitialize(*api);
+  settle();
+  const int before = form.calls;
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 0);
+  settle();
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+  settle();
+  EXPECT_EQ(form.calls, before + 2) << "one call for each change";
+}
+
+// A form closes (is deleted), frame and all, when its unit is given another effect: the type's
+// 8 bits name the effect. A hidden form is left as it is, and a frame holding another widget
+// stays.
+TEST_F(EditorFormTest, AFormClosesWithItsFrameWhenTheUnitHoldsAnotherEffect) {
+  constexpr int kUnit = 1;
+  struct Case {
+    long type;
+    bool hidden;
+    bool formIsTheFramesWidget;
+    bool formCloses;
+    bool frameCloses;
+  };
+  const Case kCases[] = {
+      {0x41, false, true, false, false},  // own type
+      {0x42, false, true, true, true},
+      {0x42, true, true, false, false},    // hidden: left alone
+      {0x42, false, false, true, false},   // only a child of the frame, not its widget
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.type << " hidden " << c.hidden
+                                    << " widget " << c.formIsTheFramesWidget);
+    api->setEffectUnitOverride(kUnit);
+    sceneStores(mem::kEffect, mem::kEffectType, kUnit, 0x41);
+    editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+    settle();
+    auto* frame = new QMdiSubWindow;
+    QPointer<QMdiSubWindow> frameAlive(frame);
+    auto* form = new TEffectEditorForm(kSpec, frame, nullptr, {});
+    QPointer<TEffectEditorForm> formAlive(form);
+    if (c.formIsTheFramesWidget) frame->setWidget(form);
+    frame->show();
+    form->show();
+    form->postInitialize(*api);
+    settle();
+    ASSERT_TRUE(form->isVisible());
+    if (c.hidden) form->hide();
+    editorStores(mem::kEffect, mem::kEffectType, kUnit, c.type);
+    settle();
+    ASSERT_EQ(stored(mem::kEffect, mem::kEffectType, kUnit), c.type);
+    if (formAlive) {
+      EXPECT_FALSE(form->greyed());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(formAlive.isNull(), c.formCloses);
+    EXPECT_EQ(frameAlive.isNull(), c.frameCloses) << "the frame goes with the form";
+    if (frameAlive) {
+      EXPECT_FALSE(frameAlive->isHidden());
+    }
+    delete frameAlive.data();
   }
 }
 
