@@ -4,6 +4,7 @@
 #include "effect_fixture.h"
 
 #include <effectcontrols/dial_high_precision.h>
+#include <effectcontrols/edit_slider.h>
 #include <effectcontrols/editor_form.h>
 #include <effectcontrols/indicator.h>
 
@@ -49,7 +50,7 @@ const TEditorFormSpec kSpec{"TestEditor", "Test Editor", 0x41, QSize(120, 80), k
 // A spec whose pairs, addresses and lookups name what the form has not, or the wrong classes.
 const TFormAddress kBadAddresses[] = {{"knobText", "FEkEffect/kEffectParam1"},
                                       {"none", "FEkEffect/kEffectParam2"}};
-const TDialPair kBadPairs[] = {{"knob", "back"}, {"none", "knobText"}};
+const TDialPair kBadPairs[] = {{"knob", "back"}, {"back", "knobText"}, {"none", "knobText"}};
 const TIndicatorLookup kBadLookups[] = {{"knob", halfLookup}};
 const TEditorFormSpec kBadSpec{"BadEditor", "Bad", 0x41, QSize(120, 80), kRows,
                                kBadAddresses, kBadPairs, kBadLookups};
@@ -278,6 +279,34 @@ TEST_F(EditorFormTest, AFormClosesWithItsFrameWhenTheUnitHoldsAnotherEffect) {
   }
 }
 
+// The spec's text functions reach the edit field they name.
+bool editLookup(QString& text, int value) {
+  text = QStringLiteral("v%1").arg(value);
+  return true;
+}
+bool editSetup(QString& text, int& value) {
+  if (text != QStringLiteral("top")) return false;
+  value = 90;
+  return true;
+}
+const FormRow kEditRows[] = {{"field", "CEditSlider", "", {0, 0, 60, 16}, ""}};
+const effectcontrols::TEditFunctions kEditFunctions[] = {{"field", editLookup, editSetup}};
+
+TEST_F(EditorFormTest, AnEditFieldGetsItsTextFunctions) {
+  TEditorFormSpec spec{"EditEditor", "Edit", 0x41, QSize(120, 80), kEditRows, {}};
+  spec.edits = kEditFunctions;
+  QWidget page;
+  TEffectEditorForm form(spec, &page, nullptr, {});
+  EXPECT_TRUE(form.buildProblems().isEmpty()) << form.buildProblems().join(QLatin1Char('\n')).toStdString();
+  auto* field = form.widgetAs<CEditSlider>("field");
+  ASSERT_NE(field, nullptr);
+  field->setRange(0, 100);
+  field->setValue(12);
+  EXPECT_EQ(field->valueText(), QStringLiteral("v12"));
+  QString text = QStringLiteral("top");
+  EXPECT_EQ(field->valueParse(text), 90);
+}
+
 TEST(EditorFormTexts, TableTextsOfFourArePaddedToFive) {
   static const char* const kTable[] = {"Off", "Slow", "Medium"};
   QString text = QStringLiteral("kept");
@@ -321,6 +350,7 @@ TEST_F(EditorFormTest, EveryRowTheFormCannotMakeIsReported) {
       QStringLiteral("knobText: no control to bind"),
       QStringLiteral("none: no control to bind"),
       QStringLiteral("knob -> back: no dial and indicator pair"),
+      QStringLiteral("back -> knobText: no dial and indicator pair"),
       QStringLiteral("none -> knobText: no dial and indicator pair"),
       QStringLiteral("knob: no indicator for a lookup"),
   };
