@@ -206,15 +206,22 @@ TEST(FaderImagesPointer, AFineDragKeepsItsFractionInsideTheRangeAndDropsItAtTheE
             Qt::NoButton, Qt::ShiftModifier);
   EXPECT_EQ(fader->value(), 1) << "the fraction dropped, not rounded";
 
+  // Held on the track beside the thumb, after a press on the thumb was let go.
   const auto idle = verticalFader();
   idle->setRange(0, 127);
   idle->setValue(64);
   grip = idle->sliderRect().center();
+  press(idle.get(), grip);
+  release(idle.get(), grip);
+  const QPoint track(grip.x(), idle->sliderRect().bottom() + 20);
+  press(idle.get(), track);
+  const int held = idle->value();
   for (int dy = 1; dy <= 12; ++dy)
-    sendMouse(idle.get(), QEvent::MouseMove, grip - QPoint(0, dy), Qt::NoButton, Qt::NoButton,
-              Qt::ShiftModifier);
+    sendMouse(idle.get(), QEvent::MouseMove, track - QPoint(0, dy), Qt::NoButton,
+              Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_FALSE(idle->fineDragActive());
-  EXPECT_EQ(idle->value(), 64);
+  EXPECT_EQ(idle->value(), held);
+  release(idle.get(), track);
 }
 
 // Drags over ranges and tracks that divide by nothing change nothing.
