@@ -208,4 +208,25 @@ TEST(ScopeDrags, PointerDegreeAndSnapping) {
   for (int d = 0; d < 360; d += 7) EXPECT_EQ(DegreeConvert(9, d, aTblCAV), d);
 }
 
+TEST(ScopeSpeakers, FullTurnAndConvertedModes) {
+  // 5.1 turned by 30 degrees: the front left speaker at exactly a full turn stands straight up.
+  const ScopeEllipse e = scopeEllipse(30, 9, 0, 0);
+  const SpeakerPlace top = speakerPlaces(e, 0, 30, 0, 9)[0];
+  EXPECT_EQ(top.frame, 180);
+  EXPECT_EQ(top.topLeft.x, 158 - kSpeakerHalf);
+  // Every rotation mode but the first converts the angle.
+  for (int mode : {1, 2, 5})
+    EXPECT_EQ(displayAngle(45, mode, 3), DegreeConvert(3, 45, aTblCLV)) << mode;
+  EXPECT_NE(DegreeConvert(3, 45, aTblCLV), 45);
+  EXPECT_EQ(displayAngle(45, 0, 3), 45);
+}
+
+TEST(ScopeDrags, DegreeHalfwayBetweenStepsSnapsUp) {
+  const struct {
+    int degree, step, snapped;
+  } snaps[] = {{5, 10, 10}, {15, 10, 20}, {4, 10, 0}, {1, 2, 2}, {355, 10, 0}};
+  for (auto s : snaps)
+    EXPECT_EQ(snapDegree(s.degree, s.step), s.snapped) << s.degree << "/" << s.step;
+}
+
 }  // namespace
