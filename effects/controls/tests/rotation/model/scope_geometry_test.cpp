@@ -165,6 +165,21 @@ TEST(ScopeDrags, RatioRowSearch) {
       EXPECT_LE(v.radius, 63);
     }
   }
+  // Where rows tie the first is taken; a row whose radius would pass 63 is never taken.
+  const struct {
+    bool horizontal;
+    int radius, row, delta;
+    int wantRadius, wantRow;
+  } searched[] = {
+      {true, 1, 0, -200, 1, 7}, {false, 1, 1, 0, 2, 0}, {false, 1, 2, 0, 1, 1},
+      {false, 8, 7, 53, 32, 1}, {false, 8, 7, 58, 32, 1},
+  };
+  for (auto c : searched) {
+    const RatioShape got = c.horizontal ? ratioDragHorizontal(c.radius, c.row, c.delta)
+                                        : ratioDragVertical(c.radius, c.row, c.delta);
+    EXPECT_EQ(got.radius, c.wantRadius) << c.radius << "/" << c.row << "/" << c.delta;
+    EXPECT_EQ(got.row, c.wantRow) << c.radius << "/" << c.row << "/" << c.delta;
+  }
   // A circle of radius 30 (40 pixels) pulled 20 pixels wider: 60 / 40 = 1 / 0.66, row 12
   // (y factor 0.7) at radius 30 / 0.7 = 42 comes nearest (56 x 1 / 0.7 ...).
   const RatioShape wider = ratioDragHorizontal(30, 9, 20);
