@@ -88,6 +88,9 @@ TEST_F(CircleButtonTest, PointerSignals) {
   ASSERT_EQ(axis.count(), 2);
   EXPECT_EQ(axis.at(0).at(0).toInt(), 1);  // top: vertical
   EXPECT_EQ(axis.at(1).at(0).toInt(), 2);  // right: horizontal
+  move(quad.get(), at(QPoint(12, 20)), Qt::NoButton);
+  ASSERT_EQ(axis.count(), 3);
+  EXPECT_EQ(axis.at(2).at(0).toInt(), 1);  // bottom: vertical
   move(quad.get(), at(QPoint(23, 23)), Qt::NoButton);
   ASSERT_EQ(on.count(), 2);
   EXPECT_FALSE(on.at(1).at(0).toBool());
@@ -146,6 +149,28 @@ TEST(CircleDegreeAnimation, GrowsFromAPointToItsSize) {
   clock.advance(1);
   EXPECT_EQ(drawnWidth(frameOf(animation), 20), 2);
   EXPECT_FALSE(animation.isPlaying());
+  // Smaller than a frame's growth still draws its one frame.
+  animation.play(300, QPoint(20, 20), 1, 1, false);
+  EXPECT_EQ(animation.frameCount(), 1);
+  EXPECT_TRUE(animation.isPlaying());
+
+  clock.advance(400);
+  (void)frameOf(animation);
+
+  // A tall circle grows about its point: at its full size it reaches 8 above and below it.
+  animation.play(300, QPoint(20, 20), 8, 16, false);
+  int top = 40, bottom = -1;
+  for (int n = 0; n < 40 && animation.isPlaying(); ++n) {
+    clock.advance(10);
+    const QImage frame = frameOf(animation);
+    for (int y = 0; y < frame.height(); ++y) {
+      if (drawnWidth(frame, y) == 0 && frame.pixel(20, y) == qRgb(0, 0, 0)) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_EQ(top, 12);
+  EXPECT_EQ(bottom, 28);
 }
 
 }  // namespace

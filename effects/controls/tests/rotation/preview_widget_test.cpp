@@ -1,5 +1,6 @@
 // The preview over a live model: what it follows, its frame chain, and the picture of a frame.
 #include "preview_motion.h"
+#include "rotation_tables.h"
 #include "rotation_fixture.h"
 
 #include <effectcontrols/frot_preview.h>
@@ -123,6 +124,65 @@ TEST_F(PreviewTest, PaintsTheFrame) {
   // Outside the drawing, the parent's picture.
   const QImage under = backgroundPicture().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(image.pixel(2, 108), under.pixel(12, 118));
+}
+
+// Each speed, the ratio and the rotation mode follow their own parameters; a changed key or mode
+// rebuilds the travel; a speed that leaves the motion looping keeps the frame chain running.
+TEST_F(PreviewTest, EachValueFollowsItsOwnParameter) {
+  bind(window.get());
+  const frot::TFrotPreviewMotion& m = preview->motion();
+  QMetaObject::invokeMethod(preview, "rateTimerSlot");
+  ASSERT_EQ(preview->rateTimer().interval(), CFrotPreview::kFrameMs);
+  const struct {
+    int param;
+    frot::Quantity q;
+  } speeds[] = {{14, frot::kRadiusQ}, {18, frot::kRatioQ}, {22, frot::kOffsetQ},
+                {10, frot::kDegreeQ}};
+  for (auto sp : speeds) {
+    edit(sp.param, 70);
+    for (int q = 0; q < frot::kQuantities; ++q)
+      EXPECT_EQ(m.speed[q], q == sp.q ? 18 : 0) << "parameter " << sp.param << ", quantity " << q;
+    EXPECT_EQ(preview->rateTimer().interval(), CFrotPreview::kFrameMs) << sp.param;
+    edit(sp.param, 64);
+  }
+  edit(6, 3);
+  EXPECT_EQ(m.ratioRow, 3);
+  edit(12, 9);
+  EXPECT_EQ(m.radiusAt(0), 10);
+  edit(30, 1);
+  EXPECT_EQ(m.degreeAt(450), DegreeConvert(3, 45, aTblCLV));
+  EXPECT_NE(m.degreeAt(450), 45);
+}
+
+// The chain waits the pause after a cycle and a frame otherwise; a negative time is no wait.
+TEST_F(PreviewTest, IntervalsOfFramesAndPauses) {
+  preview->setIntervals(3, 500);
+  QMetaObject::invokeMethod(preview, "rateTimerSlot");  // the empty once cycle: its pause
+  EXPECT_EQ(preview->rateTimer().interval(), 500);
+  bind(window.get());  // looping: frames
+  QMetaObject::invokeMethod(preview, "rateTimerSlot");
+  EXPECT_EQ(preview->rateTimer().interval(), 3);
+  preview->setIntervals(-5, -5);
+  QMetaObject::invokeMethod(preview, "rateTimerSlot");
+  EXPECT_EQ(preview->rateTimer().interval(), 0);
+}
+
+// An ellipse moved down by its offset, its degree line pointing up from its centre.
+TEST_F(PreviewTest, PaintsAnOffsetEllipseAndItsDegreeLine) {
+  bind(window.get());
+  edit(5, 30);  // radius 31: 20 pixels
+  edit(8, 43);  // 20 units down: 13 pixels
+  edit(1, 0);
+  QMetaObject::invokeMethod(preview, "rateTimerSlot");
+  window->show();
+  const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb cyan = qRgb(0, 255, 255);
+  const QPoint c = CFrotPreview::GraphCenter + QPoint(0, 13);
+  bool left = false;
+  for (int dx = -1; dx <= 1; ++dx) left |= image.pixel(c.x() - 20 + dx, c.y()) == cyan;
+  EXPECT_TRUE(left) << "the ellipse's left end at the centre's height";
+  EXPECT_EQ(image.pixel(c.x(), c.y() - 12), cyan) << "the degree line above the centre";
+  EXPECT_NE(image.pixel(c.x(), c.y() + 12), cyan) << "nothing below it";
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST(DopplerParams, TimesArePackedInTwoFourteenBitHalves) {
   EXPECT_EQ(halves.high, 0x2000) << "the trigger flag is bit 13 of the high half";
   EXPECT_EQ(atdp::packTime(halves.high, halves.low), 0x8000000 | 3000);
   EXPECT_EQ(atdp::packTime(0x7FFF, 0x7FFF), 0xFFFFFFF) << "each half keeps its 14 bits";
+  EXPECT_EQ(atdp::splitTime(0x30000000L | 0x8000000 | 3000).high, 0x2000)
+      << "bits above the 28 are no part of either half";
 }
 
 TEST(DopplerParams, AStoredZeroTransitCoordinateReadsAsTheDefaultPoint) {

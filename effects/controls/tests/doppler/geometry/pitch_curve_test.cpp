@@ -105,6 +105,13 @@ TEST(PitchCurve, EachFrameRateCountsItsOwnFrames) {
   Pass exact(5 * kSecond, 5 * kSecond);
   exact.queue.pop_back();  // 300 frames of 20 ticks in ten seconds
   EXPECT_FALSE(flat(exact.curve()));
+  // 245 frames: short of the 250 frames of 24 ticks, enough for the 240 frames of 25 ticks.
+  Pass ticks24(5 * kSecond, 5 * kSecond, 4);
+  ASSERT_GE(ticks24.queue.size(), 245u);
+  ticks24.queue.resize(245);
+  EXPECT_TRUE(flat(ticks24.curve()));
+  ticks24.pitch.framesSetting = 5;
+  EXPECT_FALSE(flat(ticks24.curve()));
 }
 
 // Whole hours count: a movement of an hour and ten seconds needs every one of its frames.

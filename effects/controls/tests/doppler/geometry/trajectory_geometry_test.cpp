@@ -259,6 +259,33 @@ TEST(TrajectoryMovement, TheTriggerFlagAndAnEndAtTheTransit) {
   EXPECT_EQ(back.back(), onLine(ending, tT));
 }
 
+// A start one frame before the transit: that frame, the transit, then the frames after it. A
+// start at the transit: the transit once, then the frames after it.
+TEST(TrajectoryMovement, AStartOneFrameBeforeOrAtTheTransit) {
+  const double s = 10000.0 / (25 * 3600.0) * 40;
+  const double rest = s - std::floor(s);
+  {
+    const atdp::Movement m = straightMovement(24, 5 * kSecond);  // 24 ticks: one frame
+    PositionQueue queue;
+    const atdp::MovementPoints p = atdp::calcPoints(m, queue);
+    ASSERT_EQ(queue.size(), 127u);
+    EXPECT_NEAR(queue.front().x, onLine(m, -s + rest).x, 1e-9);
+    EXPECT_EQ(queue[1], onLine(m, 0));
+    EXPECT_TRUE(p.startValid && p.endValid);
+    EXPECT_EQ(p.start, queue.front());
+  }
+  {
+    const atdp::Movement m = straightMovement(0, 1 * kSecond);
+    PositionQueue queue;
+    const atdp::MovementPoints p = atdp::calcPoints(m, queue);
+    ASSERT_EQ(queue.size(), 26u);
+    EXPECT_EQ(queue[0], onLine(m, 0));
+    EXPECT_NEAR(queue[1].x, onLine(m, s - rest).x, 1e-9);
+    EXPECT_EQ(p.start, m.transitPoint);
+    EXPECT_EQ(p.end, queue.back());
+  }
+}
+
 // Start and end on the same side of the transit: the queue still runs from the start.
 TEST(TrajectoryMovement, StartAndEndOnOneSideOfTheTransit) {
   const double s = 10000.0 / (25 * 3600.0) * 40;
@@ -380,6 +407,23 @@ TEST(TrajectoryPolyline, StartAndEndLieOnTheSampledParabola) {
   EXPECT_EQ(line[static_cast<size_t>(iStart - 1)],
             atdp::logicalToDevice(atdp::parabolaFunc(before, tr.radians(), tr.curvature(), tr.offset),
                                   zoom.factor));
+}
+
+// A start that falls on a sample is that sample: it is not drawn a second time beside it.
+TEST(TrajectoryPolyline, AStartOnASampleIsDrawnOnce) {
+  const atdp::Trajectory tr{0, atdp::kStraightCurve, {0, 0}};
+  const atdp::ZoomState zoom = zoomAt(100);
+  const double step = atdp::kZoomRange[zoom.index].step;
+  const double onSample = -14000 + 900 * step;
+  const Point start = atdp::parabolaFunc(onSample, tr.radians(), tr.curvature(), tr.offset);
+  ASSERT_EQ(atdp::parameterOf(start, tr.radians(), tr.offset), onSample);
+  const Point end = atdp::parabolaFunc(onSample + 10 * step + 7, tr.radians(), tr.curvature(),
+                                       tr.offset);
+  const std::vector<atdp::DevicePoint> line = atdp::calcParabolaPos(tr, zoom, start, end);
+  const auto twice = std::adjacent_find(line.begin(), line.end());
+  EXPECT_EQ(twice, line.end()) << "at " << (twice - line.begin());
+  EXPECT_NE(std::find(line.begin(), line.end(), atdp::logicalToDevice(start, zoom.factor)),
+            line.end());
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST(DegreeAnimation, FramesGrowFromAPoint) {
     EXPECT_EQ(degreeAnimationSize(k, 3, 4, 4).height, sizes[k]) << k;
   }
   EXPECT_EQ(degreeAnimationFrames(80, 40), 60);
+  EXPECT_EQ(degreeAnimationFrames(40, 80), 60);
   EXPECT_EQ(degreeAnimationSize(59, 60, 80, 40).width, 80);
   EXPECT_EQ(degreeAnimationSize(59, 60, 80, 40).height, 40);
   // Under two frames there is no growth to show: the full size.

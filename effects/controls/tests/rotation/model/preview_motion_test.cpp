@@ -289,4 +289,66 @@ TEST(PreviewMotion, LinearVelocityDegreeSeries) {
   EXPECT_EQ(motion.degreeAt(300), 30);
 }
 
+// A reversed single play starts at the end of its travel; a reversed loop starts at its start.
+TEST(PreviewMotion, ReversedPlaysStartWhereTheyRun) {
+  TFrotPreviewMotion m;
+  m.speed = {-30, -30, -30, -20};
+  m.playMode = {kPlayOnce, kPlayOnce, kPlayOnce, kPlayLoop};
+  ASSERT_TRUE(m.evaluateOnceMode());
+  EXPECT_EQ(m.phase(kRadiusQ), kPreviewPhases - 1);
+  EXPECT_EQ(m.phase(kRatioQ), kPreviewPhases - 1);
+  EXPECT_EQ(m.phase(kOffsetQ), kPreviewPhases - 1);
+  EXPECT_EQ(m.phase(kDegreeQ), 0);
+  m.playMode[kDegreeQ] = kPlayOnce;
+  ASSERT_TRUE(m.evaluateOnceMode());
+  EXPECT_EQ(m.phase(kDegreeQ), kPreviewPhases);
+  // A looping phase that lands exactly on the end of the buffer wraps to its start.
+  TFrotPreviewMotion loop = moving(kRadiusQ, 10, kPlayLoop);
+  loop.setPhase(kRadiusQ, kPreviewPhases - 10);
+  loop.advance();
+  EXPECT_EQ(loop.phase(kRadiusQ), 0);
+}
+
+// The pause that ends a once cycle shows each slowest quantity at the end of its travel: a
+// single play where it ran to, a loop (at half its speed) at the end of the buffer.
+TEST(PreviewMotion, CyclePauseShowsTheEndOfTheSlowestTravel) {
+  const struct {
+    int radiusSpeed, offsetSpeed, offsetMode;
+    int radiusPixels, offsetPixels;
+  } cases[] = {
+      {30, 60, kPlayLoop, 32, 39},   // the loop counts at half speed, as slow as the radius
+      {-30, -60, kPlayLoop, 6, 39},  // reversed: the radius at its start, the loop still at its end
+  };
+  for (auto c : cases) {
+    TFrotPreviewMotion m;
+    m.key1 = {10, 9, 0, 0};
+    m.key2 = {50, 9, 60, 0};
+    m.rebuildBuffer();
+    m.speed = {c.radiusSpeed, 0, c.offsetSpeed, 0};
+    m.playMode = {kPlayOnce, kPlayOnce, c.offsetMode, kPlayOnce};
+    ASSERT_TRUE(m.evaluateOnceMode());
+    ASSERT_EQ(m.slowestSpeed(), 30);
+    int wait = 0;
+    for (int i = 0; i < 1000 && wait != kPreviewPauseMs; ++i) wait = m.tick();
+    ASSERT_EQ(wait, kPreviewPauseMs) << c.radiusSpeed;
+    EXPECT_EQ(m.frame().radius, c.radiusPixels) << c.radiusSpeed;
+    EXPECT_EQ(m.frame().offsetX, c.offsetPixels) << c.radiusSpeed;
+  }
+}
+
+TEST(PreviewMotion, StillFrameScalesAndRowsOutsideTheTable) {
+  TFrotPreviewMotion m;
+  m.speed = {0, 0, 0, 0};
+  m.radius = 30;  // 19.52 pixels: cut, not rounded
+  m.updateFrame();
+  EXPECT_EQ(m.frame().radius, 19);
+  // A ratio row past the table takes the buffer's ratio.
+  m.key1.ratioRow = m.key2.ratioRow = 4;
+  m.ratioRow = kRatioRows;
+  m.rebuildBuffer();
+  m.updateFrame();
+  EXPECT_DOUBLE_EQ(m.frame().ratioX, double(0.5f));
+  EXPECT_DOUBLE_EQ(m.frame().ratioY, 1.0);
+}
+
 }  // namespace

@@ -165,6 +165,21 @@ TEST(ScopeDrags, RatioRowSearch) {
       EXPECT_LE(v.radius, 63);
     }
   }
+  // Where rows tie the first is taken; a row whose radius would pass 63 is never taken.
+  const struct {
+    bool horizontal;
+    int radius, row, delta;
+    int wantRadius, wantRow;
+  } searched[] = {
+      {true, 1, 0, -200, 1, 7}, {false, 1, 1, 0, 2, 0}, {false, 1, 2, 0, 1, 1},
+      {false, 8, 7, 53, 32, 1}, {false, 8, 7, 58, 32, 1},
+  };
+  for (auto c : searched) {
+    const RatioShape got = c.horizontal ? ratioDragHorizontal(c.radius, c.row, c.delta)
+                                        : ratioDragVertical(c.radius, c.row, c.delta);
+    EXPECT_EQ(got.radius, c.wantRadius) << c.radius << "/" << c.row << "/" << c.delta;
+    EXPECT_EQ(got.row, c.wantRow) << c.radius << "/" << c.row << "/" << c.delta;
+  }
   // A circle of radius 30 (40 pixels) pulled 20 pixels wider: 60 / 40 = 1 / 0.66, row 12
   // (y factor 0.7) at radius 30 / 0.7 = 42 comes nearest (56 x 1 / 0.7 ...).
   const RatioShape wider = ratioDragHorizontal(30, 9, 20);
@@ -206,6 +221,27 @@ TEST(ScopeDrags, PointerDegreeAndSnapping) {
     EXPECT_EQ(snapDegree(s.degree, s.step), s.snapped) << s.degree << "/" << s.step;
   // A circle in constant-linear-velocity mode: the pointer's angle is the travel phase.
   for (int d = 0; d < 360; d += 7) EXPECT_EQ(DegreeConvert(9, d, aTblCAV), d);
+}
+
+TEST(ScopeSpeakers, FullTurnAndConvertedModes) {
+  // 5.1 turned by 30 degrees: the front left speaker at exactly a full turn stands straight up.
+  const ScopeEllipse e = scopeEllipse(30, 9, 0, 0);
+  const SpeakerPlace top = speakerPlaces(e, 0, 30, 0, 9)[0];
+  EXPECT_EQ(top.frame, 180);
+  EXPECT_EQ(top.topLeft.x, 158 - kSpeakerHalf);
+  // Every rotation mode but the first converts the angle.
+  for (int mode : {1, 2, 5})
+    EXPECT_EQ(displayAngle(45, mode, 3), DegreeConvert(3, 45, aTblCLV)) << mode;
+  EXPECT_NE(DegreeConvert(3, 45, aTblCLV), 45);
+  EXPECT_EQ(displayAngle(45, 0, 3), 45);
+}
+
+TEST(ScopeDrags, DegreeHalfwayBetweenStepsSnapsUp) {
+  const struct {
+    int degree, step, snapped;
+  } snaps[] = {{5, 10, 10}, {15, 10, 20}, {4, 10, 0}, {1, 2, 2}, {355, 10, 0}};
+  for (auto s : snaps)
+    EXPECT_EQ(snapDegree(s.degree, s.step), s.snapped) << s.degree << "/" << s.step;
 }
 
 }  // namespace
