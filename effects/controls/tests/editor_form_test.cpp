@@ -4,10 +4,17 @@
 #include "effect_fixture.h"
 
 #include <effectcontrols/dial_high_precision.h>
+#include <effectcontrols/edit_slider.h>
 #include <effectcontrols/editor_form.h>
 #include <effectcontrols/indicator.h>
 
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
+
+#include <atomic>
+#include <thread>
 
 #include <iterator>
 #include <string>
@@ -43,7 +50,7 @@ const TEditorFormSpec kSpec{"TestEditor", "Test Editor", 0x41, QSize(120, 80), k
 // A spec whose pairs, addresses and lookups name what the form has not, or the wrong classes.
 const TFormAddress kBadAddresses[] = {{"knobText", "FEkEffect/kEffectParam1"},
                                       {"none", "FEkEffect/kEffectParam2"}};
-const TDialPair kBadPairs[] = {{"knob", "back"}, {"none", "knobText"}};
+const TDialPair kBadPairs[] = {{"knob", "back"}, {"back", "knobText"}, {"none", "knobText"}};
 const TIndicatorLookup kBadLookups[] = {{"knob", halfLookup}};
 const TEditorFormSpec kBadSpec{"BadEditor", "Bad", 0x41, QSize(120, 80), kRows,
                                kBadAddresses, kBadPairs, kBadLookups};
@@ -122,6 +129,184 @@ TEST_F(EditorFormTest, EachControlClassOfARowIsMadeAsItself) {
   }
 }
 
+// A backdrop with a picture of its own, made by the form's own class list.
+QWidget* makePicturedBackdrop(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  QPixmap picture(120, 80);
+  picture.fill(Qt::black);
+  QPalette palette = label->palette();
+  palette.setBrush(QPalette::Window, QBrush(picture));
+  label->setPalette(palette);
+  return label;
+}
+void addBackdropClass(widgets::FormBuilder& builder) {
+  builder.addClass(QStringLiteral("TestBackdrop"), makePicturedBackdrop);
+}
+
+const FormRow kCaptionRows[] = {
+    {"back", "TestBackdrop", "", {0, 0, 120, 80}, ""},
+    {"plain", "QLabel", "", {0, 0, 10, 10}, ""},
+    {"odd", "NoSuchClass", "", {0, 0, 10, 10}, ""},
+};
+const effectcontrols::TFormCaption kCaptions[] = {{"MIX", QRect(0, 0, 120, 80)}};
+
+TEST_F(EditorFormTest, CaptionsAreDrawnOnTheBackdropsPicture) {
+  TEditorFormSpec spec{"CapEditor", "Cap", 0x41, QSize(120, 80), kCaptionRows, {}};
+  spec.backdrop = "back";
+  spec.captions = kCaptions;
+  spec.addClasses = addBackdropClass;
+  QWidget page;
+  TEffectEditorForm form(spec, &page, nullptr, {});
+  EXPECT_EQ(form.buildProblems(), QStringList{QStringLiteral("odd: no class NoSuchClass")})
+      << "a class the form does not know is reported";
+  QWidget* back = form.widget(QStringLiteral("back"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_STREQ(back->metaObject()->className(), "QLabel") << "made by the form's own class";
+  const QImage drawn = back->palette().brush(QPalette::Window).texture().toImage();
+  ASSERT_FALSE(drawn.isNull());
+  bool captionSeen = false;
+  for (int y = 0; y < drawn.height() && !captionSeen; ++y)
+    for (int x = 0; x < drawn.width() && !captionSeen; ++x)
+      captionSeen = drawn.pixel(x, y) != qRgb(0, 0, 0);
+  EXPECT_TRUE(captionSeen) << "the caption is on the backdrop's picture";
+
+  // A backdrop without a picture cannot carry them.
+  spec.backdrop = "plain";
+  TEffectEditorForm bare(spec, &page, nullptr, {});
+  EXPECT_TRUE(bare.buildProblems().contains(
+      QStringLiteral("captions: no backdrop picture to draw them on")));
+}
+
+// Counts the form's reactions to a change of the effect, on whichever thread they run.
+class CountingForm : public TEffectEditorForm {
+ public:
+  using TEffectEditorForm::TEffectEditorForm;
+  void effectChanged() override {
+    ++calls;
+    TEffectEditorForm::effectChanged();
+  }
+  std::atomic<int> calls{0};
+};
+
+TEST_F(EditorFormTest, AChangeLearntOffTheGuiThreadIsHandledOnIt) {
+  api->setEffectUnitOverride(1);
+  sceneStores(mem::kEffect, mem::kEffectType, 1, 0x41);
+  settle();
+  QWidget page;
+  CountingForm form(kSpec, &page, nullptr, {});
+  form.postInitialize(*api);
+  settle();
+  const int before = form.calls;
+  std::thread reader([&form] { form.effectChanged(); });
+  reader.join();
+  EXPECT_EQ(form.calls, before + 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.calls, before + 2) << "the posted event runs the change again on the GUI thread";
+
+  QEvent event(TEffectEditorForm::effectChangedEventType());
+  EXPECT_TRUE(QCoreApplication::sendEvent(&form, &event)) << "the form takes its own event";
+  EXPECT_EQ(form.calls, before + 3);
+}
+
+TEST_F(EditorFormTest, BindingTwiceToTheSameMemoryNotifiesOnce) {
+  constexpr int kUnit = 1;
+  api->setEffectUnitOverride(kUnit);
+  sceneStores(mem::kEffect, mem::kEffectType, kUnit, 0x41);
+  settle();
+  QWidget page;
+  CountingForm form(kSpec, &page, nullptr, {});
+  form.postInitialize(*api);
+  form.postInitialize(*api);
+  settle();
+  const int before = form.calls;
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 0);
+  settle();
+  editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+  settle();
+  EXPECT_EQ(form.calls, before + 2) << "one call for each change";
+}
+
+// A form closes (is deleted), frame and all, when its unit is given another effect: the type's
+// 8 bits name the effect. A hidden form is left as it is, and a frame holding another widget
+// stays.
+TEST_F(EditorFormTest, AFormClosesWithItsFrameWhenTheUnitHoldsAnotherEffect) {
+  constexpr int kUnit = 1;
+  struct Case {
+    long type;
+    bool hidden;
+    bool formIsTheFramesWidget;
+    bool formCloses;
+    bool frameCloses;
+  };
+  const Case kCases[] = {
+      {0x41, false, true, false, false},  // own type
+      {0x42, false, true, true, true},
+      {0x42, true, true, false, false},    // hidden: left alone
+      {0x42, false, false, true, false},   // only a child of the frame, not its widget
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.type << " hidden " << c.hidden
+                                    << " widget " << c.formIsTheFramesWidget);
+    api->setEffectUnitOverride(kUnit);
+    sceneStores(mem::kEffect, mem::kEffectType, kUnit, 0x41);
+    editorStores(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+    settle();
+    auto* frame = new QMdiSubWindow;
+    QPointer<QMdiSubWindow> frameAlive(frame);
+    auto* form = new TEffectEditorForm(kSpec, frame, nullptr, {});
+    QPointer<TEffectEditorForm> formAlive(form);
+    if (c.formIsTheFramesWidget) frame->setWidget(form);
+    frame->show();
+    form->show();
+    form->postInitialize(*api);
+    settle();
+    ASSERT_TRUE(form->isVisible());
+    if (c.hidden) form->hide();
+    editorStores(mem::kEffect, mem::kEffectType, kUnit, c.type);
+    settle();
+    ASSERT_EQ(stored(mem::kEffect, mem::kEffectType, kUnit), c.type);
+    if (formAlive) {
+      EXPECT_FALSE(form->greyed());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(formAlive.isNull(), c.formCloses);
+    EXPECT_EQ(frameAlive.isNull(), c.frameCloses) << "the frame goes with the form";
+    if (frameAlive) {
+      EXPECT_FALSE(frameAlive->isHidden());
+    }
+    delete frameAlive.data();
+  }
+}
+
+// The spec's text functions reach the edit field they name.
+bool editLookup(QString& text, int value) {
+  text = QStringLiteral("v%1").arg(value);
+  return true;
+}
+bool editSetup(QString& text, int& value) {
+  if (text != QStringLiteral("top")) return false;
+  value = 90;
+  return true;
+}
+const FormRow kEditRows[] = {{"field", "CEditSlider", "", {0, 0, 60, 16}, ""}};
+const effectcontrols::TEditFunctions kEditFunctions[] = {{"field", editLookup, editSetup}};
+
+TEST_F(EditorFormTest, AnEditFieldGetsItsTextFunctions) {
+  TEditorFormSpec spec{"EditEditor", "Edit", 0x41, QSize(120, 80), kEditRows, {}};
+  spec.edits = kEditFunctions;
+  QWidget page;
+  TEffectEditorForm form(spec, &page, nullptr, {});
+  EXPECT_TRUE(form.buildProblems().isEmpty()) << form.buildProblems().join(QLatin1Char('\n')).toStdString();
+  auto* field = form.widgetAs<CEditSlider>("field");
+  ASSERT_NE(field, nullptr);
+  field->setRange(0, 100);
+  field->setValue(12);
+  EXPECT_EQ(field->valueText(), QStringLiteral("v12"));
+  QString text = QStringLiteral("top");
+  EXPECT_EQ(field->valueParse(text), 90);
+}
+
 TEST(EditorFormTexts, TableTextsOfFourArePaddedToFive) {
   static const char* const kTable[] = {"Off", "Slow", "Medium"};
   QString text = QStringLiteral("kept");
@@ -165,6 +350,7 @@ TEST_F(EditorFormTest, EveryRowTheFormCannotMakeIsReported) {
       QStringLiteral("knobText: no control to bind"),
       QStringLiteral("none: no control to bind"),
       QStringLiteral("knob -> back: no dial and indicator pair"),
+      QStringLiteral("back -> knobText: no dial and indicator pair"),
       QStringLiteral("none -> knobText: no dial and indicator pair"),
       QStringLiteral("knob: no indicator for a lookup"),
   };

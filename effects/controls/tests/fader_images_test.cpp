@@ -183,6 +183,47 @@ TEST(FaderImagesPointer, AShiftDragStepsAQuarterOfAValuePerPixelEveryMove) {
   EXPECT_FALSE(fader->fineDragActive());
 }
 
+// A fine drag holds its fraction inside the range and drops it at the end; Shift without a press
+// on the thumb drags nothing.
+TEST(FaderImagesPointer, AFineDragKeepsItsFractionInsideTheRangeAndDropsItAtTheEnd) {
+  const auto fader = verticalFader();
+  fader->setRange(0, 127);
+  fader->setValue(0);
+  QPoint grip = fader->sliderRect().center();
+  press(fader.get(), grip);
+  int y = grip.y();
+  auto shiftMove = [&](int dy) {
+    y += dy;
+    sendMouse(fader.get(), QEvent::MouseMove, QPoint(grip.x(), y), Qt::NoButton, Qt::LeftButton,
+              Qt::ShiftModifier);
+  };
+  shiftMove(1);  // the fine drag begins at 0
+  for (int i = 0; i < 6; ++i) shiftMove(1);  // below the minimum: held at it
+  ASSERT_TRUE(fader->fineDragActive());
+  for (int i = 0; i < 7; ++i) shiftMove(-1);  // 7 x 0.224 = 1.57 above the minimum
+  EXPECT_EQ(fader->value(), 1);
+  sendMouse(fader.get(), QEvent::MouseButtonRelease, QPoint(grip.x(), y), Qt::LeftButton,
+            Qt::NoButton, Qt::ShiftModifier);
+  EXPECT_EQ(fader->value(), 1) << "the fraction dropped, not rounded";
+
+  // Held on the track beside the thumb, after a press on the thumb was let go.
+  const auto idle = verticalFader();
+  idle->setRange(0, 127);
+  idle->setValue(64);
+  grip = idle->sliderRect().center();
+  press(idle.get(), grip);
+  release(idle.get(), grip);
+  const QPoint track(grip.x(), idle->sliderRect().bottom() + 20);
+  press(idle.get(), track);
+  const int held = idle->value();
+  for (int dy = 1; dy <= 12; ++dy)
+    sendMouse(idle.get(), QEvent::MouseMove, track - QPoint(0, dy), Qt::NoButton,
+              Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_FALSE(idle->fineDragActive());
+  EXPECT_EQ(idle->value(), held);
+  release(idle.get(), track);
+}
+
 // Drags over ranges and tracks that divide by nothing change nothing.
 TEST(FaderImagesPointer, DragsWithoutTravelOrRangeChangeNothing) {
   const struct {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,16 @@ TEST_F(IndicatorTest, TheFirstValueCanBeLeftOut) {
   held.setValue(42);
   EXPECT_EQ(held.valueText(), QStringLiteral("42"));
   EXPECT_EQ(held.displayCounter(), 1);
+}
+
+// Without a clock of its own the indicator times its display with the toolkit's timers.
+TEST_F(IndicatorTest, ClearingTheClockFallsBackToTheToolkitsTimers) {
+  indicator->setClock(nullptr);
+  indicator->setDisplayTime(5);
+  indicator->setValue(5);
+  indicator->setValue(6);
+  EXPECT_TRUE(indicator->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !indicator->isVisible(); }, 2000));
 }
 
 TEST_F(IndicatorTest, TheAbsoluteDisplayHoldsItUpUntilItEnds) {

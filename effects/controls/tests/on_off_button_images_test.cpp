@@ -352,6 +352,39 @@ TEST_F(OnOffButtonImagesTest, APairedKeyBlinksWhileItsPartnerIsSelected) {
   TMemAPIBasic::setDurations(saved);
 }
 
+// Of the paired keys, the mono inputs', the buses' and the AUX' blink while their partner is
+// selected; the stereo inputs' and those past the AUX do not. An input key paired in the model
+// blinks from the moment it is bound.
+TEST_F(OnOffButtonImagesTest, WhichPairedKeysBlinkWhileTheirPartnerIsSelected) {
+  struct Case {
+    int channel;
+    bool blinks;
+  };
+  const Case kCases[] = {{30, true},  {31, true},  {32, false}, {39, false}, {40, true},
+                         {47, true},  {48, true},  {55, true},  {56, false}, {57, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.channel);
+    if (c.channel < 32) {
+      editorStores(mem::kInputPair, mem::kPair, c.channel, 1);
+      editorStores(mem::kInputPair, mem::kPair, c.channel ^ 1, 1);
+    }
+    api->setCurrentChannel(c.channel ^ 1);
+    settle();
+    auto key = makeSelectKey(c.channel);
+    if (c.channel >= 40) {
+      key->pairModeChanged(1);
+      api->setCurrentChannel(c.channel);
+      api->setCurrentChannel(c.channel ^ 1);
+      settle();
+    }
+    ASSERT_TRUE(key->pairMode());
+    EXPECT_EQ(key->blinking(), c.blinks);
+    // Unpaired, the key stops.
+    key->pairModeChanged(0);
+    EXPECT_FALSE(key->blinking());
+  }
+}
+
 // With a refer list the button's editor handles the referred parameters.
 TEST_F(OnOffButtonImagesTest, AReferListButtonWritesNothingAndCopiesTheReferredParameters) {
   effectStores(kUnitOfBypass, effectParam(17), 7);

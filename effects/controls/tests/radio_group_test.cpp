@@ -9,6 +9,8 @@
 #include <memapi/param_info.h>
 
 #include <QDataStream>
+#include <QFocusEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -286,6 +288,101 @@ TEST_F(RadioFocusTest, ArrowKeysMoveTheFocusToTheNearestButtonAndSwitchItOn) {
   ASSERT_EQ(QApplication::focusWidget(), stranger);
   group->moveFocus(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), stranger);
+}
+
+// Records the reason of each focus a widget takes.
+class FocusReasons : public QObject {
+ public:
+  std::vector<Qt::FocusReason> reasons;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) reasons.push_back(static_cast<QFocusEvent*>(e)->reason());
+    return false;
+  }
+};
+
+// The arrow keys' choice among plain push buttons placed for each case: which button the focus
+// goes to from the one at (40, 40), 20 by 20, or none.
+class GroupFocusTest : public EffectFixture {
+ protected:
+  void SetUp() override {
+    EffectFixture::SetUp();
+    window = std::make_unique<QWidget>();
+    window->resize(400, 400);
+    group = new CButtonGroup(window.get());
+    group->setGeometry(0, 0, 400, 400);
+    from = addButton(QRect(40, 40, 20, 20));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  QPushButton* addButton(const QRect& place) {
+    auto* b = new QPushButton(group);
+    b->setGeometry(place);
+    b->setCheckable(true);
+    b->show();
+    group->insert(b);
+    return b;
+  }
+  QWidget* moveFrom(int key) {
+    from->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), from);
+    group->moveFocus(key);
+    return QApplication::focusWidget();
+  }
+  std::unique_ptr<QWidget> window;
+  CButtonGroup* group = nullptr;
+  QPushButton* from = nullptr;
+};
+
+TEST_F(GroupFocusTest, TheNearestButtonAheadInTheKeysDirection) {
+  // Two at the same distance: the first made.
+  auto* first = addButton(QRect(80, 30, 20, 20));
+  addButton(QRect(80, 50, 20, 20));
+  EXPECT_EQ(moveFrom(Qt::Key_Right), first);
+}
+
+TEST_F(GroupFocusTest, AButtonInLineIsReachedThoughFartherAcross) {
+  // Its top in line with the focus, its middle far below: nearer along than across only in line.
+  auto* tall = addButton(QRect(70, 40, 20, 200));
+  // Nearer than the tall one, but not by half: the one in line still wins.
+  addButton(QRect(110, 40, 20, 20));
+  EXPECT_EQ(moveFrom(Qt::Key_Right), tall);
+}
+
+TEST_F(GroupFocusTest, NothingAtFortyFiveDegreesOrBesideIsAhead) {
+  addButton(QRect(80, 80, 20, 20));  // as far across as along
+  EXPECT_EQ(moveFrom(Qt::Key_Right), from);
+  addButton(QRect(40, 40, 20, 20));  // on top of the focus: neither above nor below
+  EXPECT_EQ(moveFrom(Qt::Key_Up), from);
+}
+
+// From a button that is on, the on state and the tab focus move with the focus; the click shown
+// is only a look and leaves the new button on. Up and left are a move backwards.
+TEST_F(GroupFocusTest, TheOnStateAndTheTabFocusMoveWithTheFocus) {
+  auto* above = addButton(QRect(40, 0, 20, 20));
+  FocusReasons reasons;
+  above->installEventFilter(&reasons);
+  from->setChecked(true);
+  ASSERT_TRUE(from->focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(moveFrom(Qt::Key_Up), above);
+  EXPECT_TRUE(above->isChecked());
+  EXPECT_FALSE(from->isChecked());
+  EXPECT_FALSE(from->focusPolicy() & Qt::TabFocus) << "the tab focus leaves the button";
+  EXPECT_TRUE(above->focusPolicy() & Qt::TabFocus);
+  ASSERT_FALSE(reasons.reasons.empty());
+  EXPECT_EQ(reasons.reasons.back(), Qt::BacktabFocusReason);
+  EXPECT_TRUE(above->isDown()) << "the click shows";
+  QTest::qWait(3 * CButtonGroup::kClickShowTime);
+  EXPECT_FALSE(above->isDown());
+  EXPECT_TRUE(above->isChecked()) << "and ends leaving the button on";
+}
+
+TEST(ButtonGroupIds, AnIdNotGivenFollowsTheHighestGiven) {
+  CButtonGroup group;
+  QPushButton a(&group), b(&group), c(&group);
+  EXPECT_EQ(group.insert(&a, 5), 5);
+  EXPECT_EQ(group.insert(&b, 2), 2);
+  EXPECT_EQ(group.insert(&c), 6);
 }
 
 }  // namespace

@@ -203,6 +203,19 @@ TEST_F(ToggleControlTest, ARefreshShowsTheModelAndNeverWrites) {
   EXPECT_EQ(control->shownFrame(), 1);
   control->reloadMemoryAPIValues();
   EXPECT_TRUE(writes().empty()) << writes().front();
+
+  // On a parameter of more than two values the switch's own 1 differs from what the model holds:
+  // shown on, but still not written.
+  effectStores(kUnit, effectParam(6), 40);
+  auto wide = bound(QStringLiteral("FEkEffect/kEffectParam6"), 2);
+  EXPECT_TRUE(wide->getState());
+  consoleStores(mem::kEffect, effectParam(6), kUnit, 0);
+  settle();
+  consoleStores(mem::kEffect, effectParam(6), kUnit, 55);
+  settle();
+  EXPECT_TRUE(wide->getState());
+  EXPECT_EQ(effectValue(kUnit, effectParam(6)), 55);
+  EXPECT_TRUE(writes().empty()) << writes().front();
 }
 
 TEST_F(ToggleControlTest, TurnoverOrderStoresTheInverseOfTheVisualState) {
