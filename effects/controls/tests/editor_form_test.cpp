@@ -279,7 +279,7 @@ TEST_F(EditorFormTest, AFormClosesWithItsFrameWhenTheUnitHoldsAnotherEffect) {
   }
 }
 
-// The spec's text functions reach the edit field they name.
+// The text functions a form names reach the edit field they name.
 bool editLookup(QString& text, int value) {
   text = QStringLiteral("v%1").arg(value);
   return true;
