@@ -230,8 +230,10 @@ TEST_F(EditDigitEntryTest, AModelChangeDuringTheEntryIsUndoneToTheNumberTyped) {
   EXPECT_EQ(effectValue(kUnit, kDepth), 33);
 }
 
-// Without a model change the entry files no undo step of its own.
+// Without a model change the entry files no undo step of its own (a field without undo steps
+// for its keys shows it: nothing else files one).
 TEST_F(EditDigitEntryTest, AnEntryTheModelLeftAloneFilesNoUndoStepOfItsOwn) {
+  field->setUndoEnable(false);
   field->setNamedAddress(kDepthAddress);
   effectStores(kUnit, kDepth, 10);
   api->assignServerChannel(field, kUnit);
