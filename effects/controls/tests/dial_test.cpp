@@ -415,6 +415,24 @@ TEST_F(DialTest, TheAlternativeParameterReadsOnAndOff) {
   EXPECT_EQ(lastText(texts), consoleText(kUnit, dial.tableId(), 0));
 }
 
+// Without an alternative parameter a switch of mode rebinds nothing: the next refresh renews the
+// texts, once, though the value stayed.
+TEST_F(DialTest, WithoutAnAlternativeParameterTheNextRefreshRenewsTheTexts) {
+  CDialHighPrecision dial;
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 60);
+  api->assignServerChannel(&dial, kUnit);
+  QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
+  dial.changeAltAddressMode(true);
+  EXPECT_TRUE(texts.isEmpty());
+  dial.process(nullptr, TMemProxyBasic::kRefresh, 0);
+  EXPECT_EQ(lastText(texts), QStringLiteral("ON"));
+  texts.clear();
+  dial.process(nullptr, TMemProxyBasic::kRefresh, 0);
+  EXPECT_TRUE(texts.isEmpty());
+  EXPECT_EQ(dial.value(), 60);
+}
+
 // The element's first parameter, number 0, serves as the alternative parameter too.
 TEST_F(DialTest, TheAlternativeParameterMayBeTheElementsFirst) {
   CDialHighPrecision dial;
