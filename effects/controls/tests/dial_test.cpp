@@ -322,16 +322,29 @@ TEST_F(DialTest, AValueTheModelClampsIsToldAsTheModelKeptIt) {
   EXPECT_EQ(emitted.last().at(0).toInt(), kept);
 }
 
-// Table -3 reads decibels; its short texts belong to a range of 0..5 alone.
+// Table -3 reads decibels; its short texts (a hard knee and the knee's steps) belong to a range of
+// 0..5 alone.
 TEST_F(DialTest, TableMinusThreeShowsItsShortTextsOnlyOnARangeOfFive) {
-  CDialHighPrecision dial;
-  dial.setTableId(-3);
-  dial.setNamedAddress(QStringLiteral("FEkEffect/kEffectParam5"));  // 0..10
-  effectStores(kUnit, effectParam(5), 0);
-  QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
-  api->assignServerChannel(&dial, kUnit);
-  ASSERT_EQ(dial.maxValue(), 10);
-  EXPECT_EQ(lastText(texts), QStringLiteral("1dB"));
+  const struct {
+    const char* address;
+    int global, param, channel;
+    long value;
+    const char* text;
+  } cases[] = {
+      {"FEkInputComp/kCompKnee", mem::kInputComp, mem::kCompKnee, 2, 0, "HARD"},  // 0..5
+      {"FEkInputComp/kCompKnee", mem::kInputComp, mem::kCompKnee, 2, 3, "3"},
+      {"FEkEffect/kEffectParam5", mem::kEffect, effectParam(5), kUnit, 0, "1dB"},  // 0..10
+  };
+  for (const auto& c : cases) {
+    CDialHighPrecision dial;
+    dial.setTableId(-3);
+    dial.setNamedAddress(QString::fromLatin1(c.address));
+    editorStores(c.global, c.param, c.channel, c.value);
+    settle();
+    QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
+    api->assignServerChannel(&dial, c.channel);
+    EXPECT_EQ(lastText(texts), QString::fromLatin1(c.text)) << c.address << " @" << c.value;
+  }
 }
 
 TEST_F(DialTest, ACompanionAtZeroReadsOffAndAClickTogglesIt) {
