@@ -173,7 +173,8 @@ TEST_F(ScopeEditingTest, OffsetDragClamps) {
                {63, 63, {-120, -60}, 0, 108},    // beyond the left edge
                {63, 63, {100, -100}, 126, 126},  // beyond the upper right corner
                {63, 63, {-100, 100}, 0, 0},
-               {30, 90, {4, -4}, 33, 93}};       // 3 units right and up from apart values
+               {30, 90, {4, -4}, 33, 93},        // 3 units right and up from apart values
+               {0, 126, {-40, -40}, 0, 126}};    // at the upper left corner already: no write
   for (auto c : cases) {
     edit(7, c.x0);
     edit(8, c.y0);
@@ -194,22 +195,23 @@ TEST_F(ScopeEditingTest, OffsetDragClamps) {
   }
 }
 
-// Every radius handle pulls outwards along its own diagonal; the radius drawn during the drag is
-// the one written.
+// Every radius handle pulls outwards along its own diagonal and inwards against it; along an
+// axis it changes nothing. The radius drawn during the drag is the one written.
 TEST_F(ScopeEditingTest, EachRadiusHandlePullsAlongItsDiagonal) {
   const QPoint outwards[] = {{16, -16}, {-16, -16}, {-16, 16}, {16, 16}};
   for (int h = 0; h < 4; ++h) {
-    for (int sign : {1, -1}) {
+    for (int sign : {1, -1, 0}) {
       edit(5, 29);
       scope->repaint();
       const QPoint from = handleCentre(h);
       moveTo(from);
       ASSERT_TRUE(scope->hovered(h)) << h;
       press(scope, at(from));
-      moveTo(from + sign * outwards[h], Qt::LeftButton);
-      EXPECT_EQ(param(5), sign > 0 ? 45 : 13) << "handle " << h << ", sign " << sign;
+      const QPoint to = from + (sign ? sign * outwards[h] : QPoint(outwards[h].x(), 0));
+      moveTo(to, Qt::LeftButton);
+      EXPECT_EQ(param(5), sign > 0 ? 45 : sign < 0 ? 13 : 29) << "handle " << h << ", sign " << sign;
       EXPECT_EQ(scope->radius(), param(5) + 1) << "drawn during the drag, handle " << h;
-      release(scope, at(from + sign * outwards[h]));
+      release(scope, at(to));
       settle();
     }
   }
