@@ -174,7 +174,7 @@ TEST_F(ScopeEditingTest, OffsetDragClamps) {
                {63, 63, {100, -100}, 126, 126},  // beyond the upper right corner
                {63, 63, {-100, 100}, 0, 0},
                {30, 90, {4, -4}, 33, 93},        // 3 units right and up from apart values
-               {0, 126, {-40, -40}, 0, 126}};    // at the upper left corner already: no write
+               {0, 126, {-4, -4}, 0, 126}};      // at the upper left corner already: no write
   for (auto c : cases) {
     edit(7, c.x0);
     edit(8, c.y0);
@@ -184,6 +184,7 @@ TEST_F(ScopeEditingTest, OffsetDragClamps) {
     ASSERT_TRUE(scope->hovered(4));
     press(scope, at(from));
     moveTo(from + c.delta, Qt::LeftButton);
+    ASSERT_TRUE(scope->inField()) << "the drag goes on inside the field";
     EXPECT_EQ(param(7), c.x) << c.delta.x() << ", " << c.delta.y();
     EXPECT_EQ(param(8), c.y) << c.delta.x() << ", " << c.delta.y();
     EXPECT_EQ(scope->offsetX(), c.x - 63) << "drawn during the drag";
@@ -209,6 +210,7 @@ TEST_F(ScopeEditingTest, EachRadiusHandlePullsAlongItsDiagonal) {
       press(scope, at(from));
       const QPoint to = from + (sign ? sign * outwards[h] : QPoint(outwards[h].x(), 0));
       moveTo(to, Qt::LeftButton);
+      ASSERT_TRUE(scope->inField());
       EXPECT_EQ(param(5), sign > 0 ? 45 : sign < 0 ? 13 : 29) << "handle " << h << ", sign " << sign;
       EXPECT_EQ(scope->radius(), param(5) + 1) << "drawn during the drag, handle " << h;
       release(scope, at(to));
