@@ -4,9 +4,9 @@
 #include "scope_fixture.h"
 #include "scope_geometry.h"
 
-#include <algorithm>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -211,7 +211,8 @@ TEST_F(ScopeEditingTest, EachRadiusHandlePullsAlongItsDiagonal) {
       const QPoint to = from + (sign ? sign * outwards[h] : QPoint(outwards[h].x(), 0));
       moveTo(to, Qt::LeftButton);
       ASSERT_TRUE(scope->inField());
-      EXPECT_EQ(param(5), sign > 0 ? 45 : sign < 0 ? 13 : 29) << "handle " << h << ", sign " << sign;
+      const long expected = sign > 0 ? 45 : sign < 0 ? 13 : 29;
+      EXPECT_EQ(param(5), expected) << "handle " << h << ", sign " << sign;
       EXPECT_EQ(scope->radius(), param(5) + 1) << "drawn during the drag, handle " << h;
       release(scope, at(to));
       settle();

@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QRect>
 
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -62,7 +61,6 @@ TEST_F(ScopePictureTest, DegreeLineAt180MirrorsTheOneAt0) {
 // pointer resting in the field, none outside it; during a drag only the dragged group,
 // highlighted; no degree handle in a key's edit mode.
 TEST_F(ScopePictureTest, HandlesDrawnForEachDrag) {
-  constexpr int kNone = -1;
   const char* const strips[] = {"frot_hnd_rad.png", "frot_hnd_rad.png", "frot_hnd_rad.png",
                                 "frot_hnd_rad.png", "frot_hnd_ofs.png", "frot_hnd_rrt.png",
                                 "frot_hnd_rrt.png", "frot_hnd_rrt.png", "frot_hnd_rrt.png",
@@ -71,7 +69,8 @@ TEST_F(ScopePictureTest, HandlesDrawnForEachDrag) {
   const auto shown = [&](const QImage& p, int h, int k) {
     const QImage strip = imageNamed(strips[h]);
     // The degree handle is drawn one pixel right of and below its sensing square.
-    const QPoint at = scope->handlePosition(h) + (h == frot::kHandleDegree ? QPoint(1, 1) : QPoint());
+    const QPoint at =
+        scope->handlePosition(h) + (h == frot::kHandleDegree ? QPoint(1, 1) : QPoint());
     int fill = 0, same = 0;
     for (int y = 0; y < 11; ++y) {
       for (int x = 0; x < 11; ++x) {
@@ -83,21 +82,21 @@ TEST_F(ScopePictureTest, HandlesDrawnForEachDrag) {
     }
     return fill ? double(same) / fill : 0.0;
   };
-  using Shown = std::array<int, CFrotFieldScope::kHandleCount>;
+  // Per handle 0..9: the frame drawn, or '-' for none.
   const struct {
     const char* what;
     int editMode, pressed;  // the handle pressed, -1 none
     bool inField;
-    Shown frames;
+    const char* frames;
   } cases[] = {
-      {"resting", 0, -1, true, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {"outside the field", 0, -1, false, {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-      {"offset drag", 0, 4, true, {kNone, kNone, kNone, kNone, 0, kNone, kNone, kNone, kNone, kNone}},
-      {"radius drag", 0, 1, true, {0, 0, 0, 0, kNone, kNone, kNone, kNone, kNone, kNone}},
-      {"horizontal ratio drag", 0, 6, true, {kNone, kNone, kNone, kNone, kNone, 0, 0, kNone, kNone, kNone}},
-      {"vertical ratio drag", 0, 7, true, {kNone, kNone, kNone, kNone, kNone, kNone, kNone, 0, 0, kNone}},
-      {"degree drag", 0, 9, true, {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, 0}},
-      {"key 1", 1, -1, true, {1, 1, 1, 1, 1, 1, 1, 1, 1, kNone}},
+      {"resting", 0, -1, true, "1111111111"},
+      {"outside the field", 0, -1, false, "----------"},
+      {"offset drag", 0, 4, true, "----0-----"},
+      {"radius drag", 0, 1, true, "0000------"},
+      {"horizontal ratio drag", 0, 6, true, "-----00---"},
+      {"vertical ratio drag", 0, 7, true, "-------00-"},
+      {"degree drag", 0, 9, true, "---------0"},
+      {"key 1", 1, -1, true, "111111111-"},
   };
   edit(1, 30);  // the degree line clear of the other handles
   for (const auto& c : cases) {
@@ -114,11 +113,12 @@ TEST_F(ScopePictureTest, HandlesDrawnForEachDrag) {
     endAnimations();
     const QImage p = picture();
     for (int h = 0; h < CFrotFieldScope::kHandleCount; ++h) {
-      if (c.frames[h] == kNone) {
+      if (c.frames[h] == '-') {
         EXPECT_LT(shown(p, h, 0), 0.2) << c.what << ": handle " << h << " not drawn";
         EXPECT_LT(shown(p, h, 1), 0.2) << c.what << ": handle " << h << " not drawn";
       } else {
-        EXPECT_GT(shown(p, h, c.frames[h]), 0.7) << c.what << ": handle " << h << " frame " << c.frames[h];
+        const int k = c.frames[h] - '0';
+        EXPECT_GT(shown(p, h, k), 0.7) << c.what << ": handle " << h << " frame " << k;
       }
     }
     if (c.pressed >= 0) controltest::release(scope, at(handleCentre(c.pressed)));
@@ -190,7 +190,7 @@ TEST_F(ScopePictureTest, LayoutFrameOfEachSurroundMode) {
     const QImage out = picture();
     EXPECT_EQ(mismatches(in, first), 0) << "mode " << mode << " in the field";
     EXPECT_EQ(mismatches(out, first + 1), 0) << "mode " << mode << " outside";
-    EXPECT_GT(mismatches(in, (first + 2) % 6), 50) << "another layout's frame differs, mode " << mode;
+    EXPECT_GT(mismatches(in, (first + 2) % 6), 50) << "another layout's frame, mode " << mode;
   }
 }
 
