@@ -230,13 +230,12 @@ TEST_F(SessionCommandsTest, ErasingTheDocument) {
   EXPECT_FALSE(api.m_spare1.isValid());
   EXPECT_FALSE(api.m_spare2.isValid());
   EXPECT_EQ(api.clipboard(), nullptr);
-  // The undo history goes with the document.
+  // The undo history goes with the document, the one erased as it was or the default one.
   (void)api.pushUndoObject(std::make_unique<QBuffer>(), true, true, false);
   (void)api.pushUndoObject(std::make_unique<QBuffer>(), false, false, false);
   ASSERT_FALSE(api.undoData()->empty());
   ASSERT_FALSE(api.redoData()->empty());
-  api.eraseCurrentDocument();
-  hubtest::runPosted();
+  api.eraseCurrentDocument();  // on the GUI thread: at once
   EXPECT_TRUE(api.undoData()->empty());
   EXPECT_TRUE(api.redoData()->empty());
   // The user's online switch is as it was, on or off.
