@@ -494,14 +494,21 @@ TEST_F(SessionDocumentTest, CountsThatRunPastTheDocumentAreRefused) {
   EXPECT_EQ(snapshot(api), before);
 }
 
-TEST_F(SessionDocumentTest, RecordsOutsideTheDocumentRangesAreSkipped) {
+// Scene 5 as a fresh model stores it.
+std::vector<uint8_t> storedScene5() {
   TestMemAPI source;
-  mem::CSceneMemory* sourceScenes = source.mixerMemory()->GetSceneMemory();
-  ASSERT_EQ(sourceScenes->Store(0, 0, 5, uint32_t(source.dirtyAllFlags())), mem::kOk);
+  mem::CSceneMemory* scenes = source.mixerMemory()->GetSceneMemory();
+  EXPECT_EQ(scenes->Store(0, 0, 5, uint32_t(source.dirtyAllFlags())), mem::kOk);
   const uint8_t* address = nullptr;
   uint32_t size = 0;
-  ASSERT_EQ(sourceScenes->GetDataInfo(5, address, size), mem::kOk);
-  std::vector<uint8_t> block(address, address + size);
+  EXPECT_EQ(scenes->GetDataInfo(5, address, size), mem::kOk);
+  return std::vector<uint8_t>(address, address + size);
+}
+
+TEST_F(SessionDocumentTest, RecordsOutsideTheDocumentRangesAreSkipped) {
+  const std::vector<uint8_t> block = storedScene5();
+  ASSERT_FALSE(block.empty());
+  const auto size = uint32_t(block.size());
 
   // Scene records 4 (entry 5) and 100 (entry 101, which documents never carry).
   // Before them an automix record, of a kind no category of the documents has.
@@ -525,16 +532,13 @@ TEST_F(SessionDocumentTest, RecordsOutsideTheDocumentRangesAreSkipped) {
 // Console data of another editor's files, or behind a stream that has already failed, are not
 // taken, however sound their records.
 TEST_F(SessionDocumentTest, ConsoleDataOfAnotherEditorOrAFailedStreamAreRefused) {
-  TestMemAPI source;
-  mem::CSceneMemory* sourceScenes = source.mixerMemory()->GetSceneMemory();
-  ASSERT_EQ(sourceScenes->Store(0, 0, 5, uint32_t(source.dirtyAllFlags())), mem::kOk);
-  const uint8_t* address = nullptr;
-  uint32_t size = 0;
-  ASSERT_EQ(sourceScenes->GetDataInfo(5, address, size), mem::kOk);
+  const std::vector<uint8_t> block = storedScene5();
+  ASSERT_FALSE(block.empty());
+  const auto size = uint32_t(block.size());
   const auto container = [&](uint16_t fileId) {
     mem::CSmtDataEncoder writer;
     EXPECT_TRUE(writer.Start(fileId, 0));
-    EXPECT_EQ(writer.SetData(0x10, 4, address, size), size);  // scene 5
+    EXPECT_EQ(writer.SetData(0x10, 4, block.data(), size), size);  // scene 5
     uint32_t length = 0;
     const uint8_t* bytes = writer.End(length);
     return QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(length));
