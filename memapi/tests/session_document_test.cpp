@@ -278,6 +278,16 @@ TEST_F(SessionRoundTrip, ASessionFileRestoresAllButThePorts) {
   EXPECT_TRUE(fresh.preferences().getGUID(false).isNull());
 }
 
+// A session saved without plug-in card data leaves none of the open document's behind.
+TEST_F(SessionRoundTrip, ASessionWithoutCardDataLeavesNoneBehind) {
+  prepare();
+  api.pluginEffectCardData().clear();
+  const QByteArray document = save(api, 0);
+  api.pluginEffectCardData() = "the open document's card";
+  ASSERT_EQ(load(api, document, 0), memapi::kResultOk);
+  EXPECT_TRUE(api.pluginEffectCardData().isEmpty());
+}
+
 TEST_F(SessionRoundTrip, TheHostsSessionRestoresThePortsToo) {
   prepare();
   auto* link = new TCapturingTransport;
