@@ -323,7 +323,8 @@ TEST(ParseSysex, TheLastValueOfEachRangeIsTaken) {
   largest.push_back(0xF7);
   EXPECT_EQ(parsedAs<IndexTableMsg>(largest).decodedSize(), kMaxIndexTableBytes);
 
-  const auto key = parsedAs<EffectKeyMsg>(buildEffectKeyMessage(0, kEffectKeyAutoPanReset, true, 3));
+  const auto key =
+      parsedAs<EffectKeyMsg>(buildEffectKeyMessage(0, kEffectKeyAutoPanReset, true, 3));
   EXPECT_EQ(key.key, kEffectKeyAutoPanReset);
   EXPECT_TRUE(key.pressed);
 
