@@ -9,6 +9,7 @@
 #include <memapi/notifiers.h>
 #include <memapi/persist_private_data.h>
 
+#include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
@@ -458,6 +459,43 @@ TEST_F(LibraryWindow, UndoWaitsForThePlaybackAndTheKeyFollowsIt) {
   runPosted();
   EXPECT_FALSE(consoleList().lib_GetProtect(2));
   EXPECT_FALSE(key->isOn()) << "the key shows the undone protect";
+}
+
+// A recalled effect opens the special editor of its type on the unit it was recalled into; a
+// recall of another kind opens no effect editor.
+TEST_F(LibraryWindow, ARecalledEffectOpensItsEditorOnItsUnit) {
+  const auto unitEditors = [&] {
+    std::vector<int> units;
+    for (const QWidgetList* list : {&api->editorList(), &api->lockedEditorList()})
+      for (QWidget* editor : *list)
+        if (editor->property("effectUnitId").isValid())
+          units.push_back(editor->property("effectUnitId").toInt());
+    return units;
+  };
+  constexpr int kHall = 58;  // a type with an editor of its own
+  const auto load = [&](int unit) {
+    QMutexLocker guard(&api->modelLock());
+    mem::CElement* effect = api->mixerMemory()->GetElement(mem::kEffect);
+    ASSERT_EQ(effect->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, kHall, false), 0);
+  };
+  ASSERT_NE(TMemAPIBasic::effectEditorForType(kHall, true), TMemAPIBasic::kEditorSetupDialogs);
+  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectEffUnit), 0, 2,
+                         api->dirtyAllWOmdFlags(), kPostNone);
+  preset(kEQ, 60, records().record(int(kEQ), "EQ"));
+  Library& w = open(kEqTab);
+  // The channel the EQ goes to, taken as an effect unit, holds that type too.
+  const int channel = CLibOperatorBasic::indexOf(consoleList().libOperator()->targetModule());
+  load(channel);
+  ASSERT_EQ(consoleList().libOperator()->recallLibrary(60, api->dirtyAllFlags()), 0);
+  runPosted();
+  EXPECT_TRUE(unitEditors().empty()) << "an EQ recall opens no effect editor";
+
+  w.changeTab(kEffectTab);
+  load(2);
+  ASSERT_EQ(consoleList().libOperator()->storeLibrary(70), 0);
+  ASSERT_EQ(consoleList().libOperator()->recallLibrary(70, api->dirtyAllFlags()), 0);
+  runPosted();
+  EXPECT_EQ(unitEditors(), std::vector<int>{2});
 }
 
 // An undo that puts the scenes back in their order redraws the lists, so that the protect key
