@@ -53,6 +53,7 @@ TEST_F(LibraryDataTest, ASlotIsWrittenReadAndClearedThroughItsProtection) {
   EXPECT_EQ(api.clear(memapi::kLibEQ, 41, kFlags), mem::kOk) << "unprotected, then cleared";
   EXPECT_FALSE(api.hasValidData(memapi::kLibEQ, 41));
   EXPECT_EQ(api.clear(memapi::kLibEQ, 1, kFlags), mem::kReadOnly);
+  EXPECT_EQ(api.clear(memapi::kLibEQ, 43, kFlags), mem::kNotAvailable) << "nothing to unprotect";
   EXPECT_TRUE(api.hasValidData(memapi::kLibEQ, 1));
 }
 
