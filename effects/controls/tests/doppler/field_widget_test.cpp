@@ -272,5 +272,16 @@ TEST_F(FieldWidgetTest, ACopyCarriesOffsetAngleAndCurve) {
   EXPECT_EQ(field->findChildren<CSimpleNotifier*>().size(), 14);
 }
 
+// Bound to the effect address without a unit, the field watches nothing and copies nothing.
+TEST_F(FieldWidgetTest, AFieldWithoutAUnitMakesNoNotifiers) {
+  Field noUnit(nullptr, "noUnit");
+  static_cast<TMemProxy&>(noUnit).assignServer(api.get(), -1);
+  ASSERT_TRUE(noUnit.isBound());
+  ASSERT_FALSE(noUnit.memAPIReady());
+  noUnit.connectMemAPI();
+  EXPECT_TRUE(noUnit.findChildren<CSimpleNotifier*>().isEmpty());
+  EXPECT_TRUE(noUnit.retainedNotifiers().isEmpty());
+}
+
 }  // namespace
 }  // namespace dopplertest
