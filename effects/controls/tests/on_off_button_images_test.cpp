@@ -383,6 +383,14 @@ TEST_F(OnOffButtonImagesTest, APairedKeyBlinksWhileItsPartnerIsSelected) {
   api->setCurrentChannel(6);
   settle();
   EXPECT_FALSE(single->blinking());
+  // Moved to another channel that is not paired either, it still does not.
+  api->assignServerChannel(single.get(), 9);
+  settle();
+  ASSERT_EQ(single->selectChannel(), 9);
+  EXPECT_FALSE(single->pairMode());
+  api->setCurrentChannel(8);
+  settle();
+  EXPECT_FALSE(single->blinking());
   TMemAPIBasic::setDurations(saved);
 }
 
