@@ -373,10 +373,10 @@ TEST_F(OnOffButtonImagesTest, APairedKeyBlinksWhileItsPartnerIsSelected) {
     return sawOn && sawOff;
   })) << "the face follows the blink phase";
   // Stopped in the blink's on phase, the key shows its own state again at once.
-  ASSERT_TRUE(runUntil([&] { return shownFrame(*key, 3) == 2; }));
+  ASSERT_TRUE(runUntil([&] { return installedFrame(*key, 3) == 2; }));
   api->setCurrentChannel(6);
   EXPECT_FALSE(key->blinking());
-  EXPECT_EQ(shownFrame(*key, 3), 0);
+  EXPECT_EQ(installedFrame(*key, 3), 0);
   // The key of a channel that is not paired never blinks.
   auto single = makeSelectKey(7);
   EXPECT_FALSE(single->pairMode());
