@@ -382,11 +382,12 @@ class FaderImagesTest : public EffectFixture {
     settle();
     return fader;
   }
-  // Drags the fader's thumb by dy pixels and lets go.
-  static void drag(CFaderImages& fader, int dy) {
+  // Drags the fader's thumb by dy pixels, runs held while the button is still down, lets go.
+  static void drag(CFaderImages& fader, int dy, const std::function<void()>& held) {
     const QPoint grip = fader.sliderRect().center();
     press(&fader, grip);
     move(&fader, grip + QPoint(0, dy));
+    held();
     release(&fader, grip + QPoint(0, dy));
   }
 };
@@ -418,15 +419,16 @@ TEST_F(FaderImagesTest, AFlippedFaderIsThePlainOneUpsideDownLawAndAll) {
     const int travel = plain->available();
     ASSERT_EQ(travel, 1023);
     EXPECT_NEAR(flipped->sliderStart(), travel - plain->sliderStart(), 1);
-    clearWrites();
-    drag(*plain, 100);
-    const long byPlain = stored(c.global, c.param, c.channel);
+    auto now = [&] { return stored(c.global, c.param, c.channel); };
+    long heldByPlain = 0;
+    drag(*plain, 100, [&] { heldByPlain = now(); });
+    const long byPlain = now();
     ASSERT_NE(byPlain, c.value) << "the drag moved the value";
     editorStores(c.global, c.param, c.channel, c.value);
     settle();
     ASSERT_NEAR(flipped->sliderStart(), travel - plain->sliderStart(), 101);
-    drag(*flipped, -100);
-    EXPECT_EQ(stored(c.global, c.param, c.channel), byPlain);
+    drag(*flipped, -100, [&] { EXPECT_EQ(now(), heldByPlain) << "while held"; });
+    EXPECT_EQ(now(), byPlain);
   }
 }
 
