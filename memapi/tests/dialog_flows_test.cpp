@@ -188,6 +188,8 @@ TEST_F(DialogFlowsTest, TheAutomixIndicator) {
   EXPECT_EQ(page->windowTitle(), running) << "added once";
   report(1);
   EXPECT_EQ(page->windowTitle(), QStringLiteral("Host Page"));
+  report(-2);
+  EXPECT_EQ(page->windowTitle(), QStringLiteral("Host Page")) << "a negative status is no report";
 
   page->setWindowTitle(QString());
   report(0);

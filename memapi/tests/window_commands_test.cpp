@@ -816,6 +816,15 @@ TEST_F(WindowCommandsTest, ANewWindowOpensInsideASmallWorkspace) {
                                     << "x" << frame.height();
 }
 
+// A window made inside another stays there: it is not put in the workspace.
+TEST_F(WindowCommandsTest, AWindowMadeInsideAnotherStaysThere) {
+  QWidget holder;
+  QWidget* meter = api->createEditor("MeterWindowHelper", &holder, false);
+  ASSERT_NE(meter, nullptr);
+  EXPECT_EQ(meter->parentWidget(), &holder);
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
 // A window made known twice is listed once.
 TEST_F(WindowCommandsTest, AWindowIsListedOnce) {
   auto window = std::make_unique<QWidget>();
@@ -847,18 +856,30 @@ TEST_F(WindowCommandsTest, AMasterPanelInTheWorkspaceKeepsItsPlace) {
   api->assignContext(area);
 }
 
-// Binding a window's controls tells each control's value once, when the binding is done.
-TEST_F(WindowCommandsTest, BindingTellsEachValueOnce) {
-  ASSERT_EQ(api->setIndParam(mem::kInputFader, mem::kFader, 4, 321, api->dirtyAllWOmdFlags(),
-                             kPostNone),
-            0);
+// A control that signals as it takes its channel (as a slider signals its new range).
+class SignallingControl : public QObject, public TMemProxy {
+  Q_OBJECT
+ public:
+  explicit SignallingControl(QObject* parent) : QObject(parent) {
+    setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
+  }
+  void connectMemAPI() override { Q_EMIT changed(); }
+  void process(const UINT8*, int, UInt32) override {}
+ Q_SIGNALS:
+  void changed();
+};
+
+// Binding a window's controls is silent: what a control signals while it takes its channel
+// reaches nobody; its signals work again afterwards.
+TEST_F(WindowCommandsTest, BindingIsSilent) {
   QWidget root;
-  auto* n = new CSimpleNotifier(&root, "fader");
-  n->setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
-  QSignalSpy told(n, &CSimpleNotifier::valueChanged);
+  auto* control = new SignallingControl(&root);
+  QSignalSpy told(control, &SignallingControl::changed);
   api->assignServerChannel(&root, 4);
-  EXPECT_EQ(n->getValue(), 321);
-  EXPECT_LE(told.count(), 1);
+  EXPECT_TRUE(control->isBound());
+  EXPECT_EQ(told.count(), 0);
+  Q_EMIT control->changed();
+  EXPECT_EQ(told.count(), 1);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class WindowAPI : public hubtest::TestMemAPI {
   decltype(State::m_lockedList)& m_lockedList = m_d->m_lockedList;
   decltype(State::m_undoStack)& m_undoStack = m_d->m_undoStack;
   decltype(State::m_workspace)& m_workspace = m_d->m_workspace;
+  using TMemAPIBasic::createEditor;
   using TMemAPIBasic::openEffectEditor;
 };
 
@@ -59,8 +60,11 @@ class TestStrip : public QWidget, public IChannelStrip {
     return section >= 0 && section < int(m_hidden.size()) && m_hidden[size_t(section)];
   }
   void collapseLayer(int section, bool hide) override {
+    asked.push_back(section);
     if (section >= 0 && section < int(m_hidden.size())) m_hidden[size_t(section)] = hide;
   }
+  // The sections the strip was asked to collapse or show, in order.
+  std::vector<int> asked;
 
  private:
   int m_channel;

@@ -127,6 +127,7 @@ TEST_F(WorkspaceLayoutTest, TilePlacesWithoutEnlargingPastTheView) {
                           api->editor_SceneLibrary_helper(-1)};
   QWidget* surround = api->editor_surround_helper(-1);
   frameOf(resizable[1])->showMaximized();  // a maximised window comes back to be tiled
+  const QSize fixedFrame = frameOf(surround)->size();
   api->doTile();
   for (QWidget* w : resizable) {
     QMdiSubWindow* f = frameOf(w);
@@ -137,7 +138,27 @@ TEST_F(WorkspaceLayoutTest, TilePlacesWithoutEnlargingPastTheView) {
       EXPECT_TRUE(other == w || !f->geometry().intersects(frameOf(other)->geometry()));
   }
   EXPECT_EQ(surround->size(), ScopedFixedSurroundEditor::kSize);
+  EXPECT_EQ(frameOf(surround)->size(), fixedFrame) << "its frame is not resized around it";
   EXPECT_TRUE(view().contains(frameOf(surround)->geometry()));
+}
+
+// A maximised or minimised window stays as it is when it is kept inside the view.
+TEST_F(WorkspaceLayoutTest, AMaximisedOrMinimisedWindowIsLeftAsItIs) {
+  for (bool maximise : {true, false}) {
+    QMdiSubWindow* frame = frameOf(api->editor_patch_helper(-1));
+    ASSERT_NE(frame, nullptr);
+    if (maximise)
+      frame->showMaximized();
+    else
+      frame->showMinimized();
+    hubtest::runPosted();
+    const QRect before = frame->geometry();
+    memapi::keepInside(*frame);
+    EXPECT_EQ(frame->isMaximized(), maximise);
+    EXPECT_EQ(frame->isMinimized(), !maximise);
+    EXPECT_EQ(frame->geometry(), before) << (maximise ? "maximised" : "minimised");
+    frame->showNormal();
+  }
 }
 
 // Windows closed one by one (hidden, not deleted) leave an empty workspace without scroll bars,
