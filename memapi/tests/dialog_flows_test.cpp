@@ -111,6 +111,19 @@ TEST_F(DialogFlowsTest, PairingThatChangesNothing) {
   EXPECT_EQ(prompter->pairingQuestions().size(), 2u) << "not from a worker, not beyond 0..73";
 }
 
+// While the inputs are paired the dialog names a pair of the second sixteen by its paired
+// names.
+TEST_F(DialogFlowsTest, PairedInputsAreNamedAsPairs) {
+  mem::CElement* modes = api->mixerMemory()->GetElement(mem::kScenePairMode);
+  ASSERT_EQ(modes->SetIndParamCoreComp(0, mem::kPairMode, 1, false), 0);
+  ASSERT_NE(name(20, 51), name(20, 50));
+  prompter->answerPairing(0);
+  api->doPairingDialog(21, page.get());
+  ASSERT_EQ(prompter->pairingQuestions().size(), 1u);
+  EXPECT_EQ(prompter->pairingQuestions()[0].first, name(20, 51));
+  EXPECT_EQ(prompter->pairingQuestions()[0].second, name(21, 51));
+}
+
 // A paired channel asks whether to break the pair, "No" being the default.
 TEST_F(DialogFlowsTest, BreakingAPair) {
   prompter->answerPairing(1);

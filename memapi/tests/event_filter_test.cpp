@@ -136,6 +136,12 @@ TEST_F(EventFilterTest, WheelStepsFormOneCheckpoint) {
   api->newUndoAction();  // the group ends
   wheel();
   EXPECT_EQ(undoValues(), (std::vector<long>{100, 110}));
+  // Each step keeps the group a little longer: what the event loop runs meanwhile ends nothing.
+  wheel();
+  hubtest::runPosted();
+  wheel();
+  EXPECT_EQ(knob->value(), 113);
+  EXPECT_EQ(undoValues(), (std::vector<long>{100, 110}));
 }
 
 TEST_F(EventFilterTest, AStateDisplayMakesNoCheckpoint) {

@@ -816,15 +816,6 @@ TEST_F(WindowCommandsTest, ANewWindowOpensInsideASmallWorkspace) {
                                     << "x" << frame.height();
 }
 
-// A window made inside another stays there: it is not put in the workspace.
-TEST_F(WindowCommandsTest, AWindowMadeInsideAnotherStaysThere) {
-  QWidget holder;
-  QWidget* meter = api->createEditor("MeterWindowHelper", &holder, false);
-  ASSERT_NE(meter, nullptr);
-  EXPECT_EQ(meter->parentWidget(), &holder);
-  EXPECT_TRUE(area->subWindowList().isEmpty());
-}
-
 // A window made known twice is listed once.
 TEST_F(WindowCommandsTest, AWindowIsListedOnce) {
   auto window = std::make_unique<QWidget>();

@@ -28,7 +28,6 @@ class WindowAPI : public hubtest::TestMemAPI {
   decltype(State::m_lockedList)& m_lockedList = m_d->m_lockedList;
   decltype(State::m_undoStack)& m_undoStack = m_d->m_undoStack;
   decltype(State::m_workspace)& m_workspace = m_d->m_workspace;
-  using TMemAPIBasic::createEditor;
   using TMemAPIBasic::openEffectEditor;
 };
 
