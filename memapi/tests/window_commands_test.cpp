@@ -434,6 +434,9 @@ TEST_F(WindowCommandsTest, EachClassOpensByItsIdentifier) {
     EXPECT_TRUE(memapi::isEditorOfClass(w, c.name)) << c.name << " opened by " << c.identifier;
   }
   EXPECT_EQ(memapi::makeEditorWindow("NoSuchWindow"), nullptr);
+  EXPECT_FALSE(memapi::registerEditorWindow(
+      "NoSuchWindow", [](QWidget* parent, Qt::WindowFlags f) { return new QWidget(parent, f); }));
+  EXPECT_FALSE(memapi::hasRegisteredEditorWindow("NoSuchWindow")) << "a class the table lacks";
 }
 
 // A window with private data, standing in for the meter window: its page.

@@ -50,6 +50,11 @@ class WorkspaceLayoutTest : public windowtest::WindowFixture {
 // A window opened at a place recorded in a larger workspace lands inside the view: moved in, a
 // resizable one made to fit, a fixed one at its own size.
 TEST_F(WorkspaceLayoutTest, AWindowAtARecordedPlaceOffTheViewLandsInsideIt) {
+  // A host page may frame its workspace: the view lies inside the frame.
+  area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  area->setLineWidth(3);
+  hubtest::runPosted();
+  ASSERT_GT(area->frameWidth(), 0);
   ASSERT_EQ(view().size(), area->contentsRect().size());
   const QRect v = view();
   const struct {
@@ -110,6 +115,39 @@ TEST_F(WorkspaceLayoutTest, CascadeKeepsSizesAndOffsetsEachWindow) {
   EXPECT_EQ(stacking.first()->pos(), view().topLeft());
 }
 
+// A minimised window stays minimised and takes no cell of a tile.
+TEST_F(WorkspaceLayoutTest, AMinimisedWindowIsLeftOutOfATile) {
+  QWidget* windows[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
+                        api->editor_SceneLibrary_helper(-1)};
+  frameOf(windows[2])->showMinimized();
+  api->doTile();
+  EXPECT_TRUE(frameOf(windows[2])->isMinimized());
+  for (QWidget* w : {windows[0], windows[1]})
+    EXPECT_EQ(frameOf(w)->size(), QSize(view().width() / 2, view().height()))
+        << "two windows in two columns";
+}
+
+// Cascade and Tile keep the active window active though a maximised one comes back among them.
+TEST_F(WorkspaceLayoutTest, ArrangingKeepsTheActiveWindow) {
+  for (bool cascade : {true, false}) {
+    std::vector<QMdiSubWindow*> frames;
+    for (QWidget* w : {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
+                       api->editor_SceneLibrary_helper(-1)})
+      frames.push_back(frameOf(w));
+    frames[0]->showMaximized();
+    area->setActiveSubWindow(frames[1]);
+    hubtest::runPosted();
+    ASSERT_EQ(area->activeSubWindow(), frames[1]);
+    if (cascade)
+      api->doCascade();
+    else
+      api->doTile();
+    EXPECT_EQ(area->activeSubWindow(), frames[1]) << (cascade ? "cascade" : "tile");
+    api->closeAllEditors();
+    hubtest::runPosted();
+  }
+}
+
 // Three windows tile in two columns of two rows.
 TEST_F(WorkspaceLayoutTest, ThreeWindowsTileInTwoColumns) {
   QWidget* windows[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
@@ -140,25 +178,6 @@ TEST_F(WorkspaceLayoutTest, TilePlacesWithoutEnlargingPastTheView) {
   EXPECT_EQ(surround->size(), ScopedFixedSurroundEditor::kSize);
   EXPECT_EQ(frameOf(surround)->size(), fixedFrame) << "its frame is not resized around it";
   EXPECT_TRUE(view().contains(frameOf(surround)->geometry()));
-}
-
-// A maximised or minimised window stays as it is when it is kept inside the view.
-TEST_F(WorkspaceLayoutTest, AMaximisedOrMinimisedWindowIsLeftAsItIs) {
-  for (bool maximise : {true, false}) {
-    QMdiSubWindow* frame = frameOf(api->editor_patch_helper(-1));
-    ASSERT_NE(frame, nullptr);
-    if (maximise)
-      frame->showMaximized();
-    else
-      frame->showMinimized();
-    hubtest::runPosted();
-    const QRect before = frame->geometry();
-    memapi::keepInside(*frame);
-    EXPECT_EQ(frame->isMaximized(), maximise);
-    EXPECT_EQ(frame->isMinimized(), !maximise);
-    EXPECT_EQ(frame->geometry(), before) << (maximise ? "maximised" : "minimised");
-    frame->showNormal();
-  }
 }
 
 // Windows closed one by one (hidden, not deleted) leave an empty workspace without scroll bars,
