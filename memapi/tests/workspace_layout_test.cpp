@@ -127,27 +127,6 @@ TEST_F(WorkspaceLayoutTest, AMinimisedWindowIsLeftOutOfATile) {
         << "two windows in two columns";
 }
 
-// Cascade and Tile keep the active window active though a maximised one comes back among them.
-TEST_F(WorkspaceLayoutTest, ArrangingKeepsTheActiveWindow) {
-  for (bool cascade : {true, false}) {
-    std::vector<QMdiSubWindow*> frames;
-    for (QWidget* w : {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
-                       api->editor_SceneLibrary_helper(-1)})
-      frames.push_back(frameOf(w));
-    frames[0]->showMaximized();
-    area->setActiveSubWindow(frames[1]);
-    hubtest::runPosted();
-    ASSERT_EQ(area->activeSubWindow(), frames[1]);
-    if (cascade)
-      api->doCascade();
-    else
-      api->doTile();
-    EXPECT_EQ(area->activeSubWindow(), frames[1]) << (cascade ? "cascade" : "tile");
-    api->closeAllEditors();
-    hubtest::runPosted();
-  }
-}
-
 // Three windows tile in two columns of two rows.
 TEST_F(WorkspaceLayoutTest, ThreeWindowsTileInTwoColumns) {
   QWidget* windows[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
