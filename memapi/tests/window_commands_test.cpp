@@ -89,6 +89,59 @@ TEST_F(WindowCommandsTest, NoFollowUpRunsOnceTerminationHasBegun) {
   TMemAPIBasic::setDurations(saved);
 }
 
+// A console file opens the mixer window once it is loaded; the console data section alone, or a
+// session, does not.
+TEST_F(WindowCommandsTest, AConsoleFileOpensTheMixerWindowAndTheConsoleDataAloneDoNot) {
+  const TMemAPIBasic::TDurations saved = TMemAPIBasic::durations();
+  TMemAPIBasic::TDurations quick = saved;
+  quick.documentFollowUp = 0;
+  TMemAPIBasic::setDurations(quick);
+  for (int mode : {2, 0, 1}) {
+    SCOPED_TRACE(mode);
+    QByteArray document;
+    {
+      QBuffer buffer(&document);
+      buffer.open(QIODevice::WriteOnly);
+      QDataStream s(&buffer);
+      memapi::pinDocumentStream(s);
+      ASSERT_EQ(api->saveViaStream(s, mode), memapi::kResultOk);
+    }
+    api->closeAllEditors();
+    hubtest::runPosted();
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream s(&buffer);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api->loadViaStream(s, mode), memapi::kResultOk);
+    hubtest::runPosted();
+    EXPECT_EQ(Api::findEditor(api->editorList(), "MainMixerLayerWindow") != nullptr, mode == 1);
+  }
+  TMemAPIBasic::setDurations(saved);
+}
+
+// A recorded mixer window without a layer reopens as the main window, one with layer 0 as a
+// view of that layer.
+TEST_F(WindowCommandsTest, ARecordedMixerWithoutALayerReopensAsTheMainWindow) {
+  QByteArray records;
+  {
+    QDataStream s(&records, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    s << QVariant(QStringLiteral("23")) << QVariant(QRect(10, 10, 400, 300)) << QVariant()
+      << QVariant();
+    s << QVariant(QStringLiteral("23")) << QVariant(QRect(20, 20, 400, 300)) << QVariant()
+      << QVariant(0);
+    s << QVariant() << QVariant() << QVariant() << QVariant();
+  }
+  QDataStream in(records);
+  memapi::pinDocumentStream(in);
+  ASSERT_EQ(api->uiState().loadViaStream(in), 0);
+  ASSERT_TRUE(api->reopenSavedEditorWindows());
+  hubtest::runPosted();
+  EXPECT_NE(Api::findEditor(api->m_editorList, "MainMixerLayerWindow"), nullptr);
+  ASSERT_EQ(api->m_lockedList.size(), 1);
+  EXPECT_EQ(api->m_lockedList.first()->property("layerId").toInt(), 0);
+}
+
 // A window's frame holds the window at its own size; an effect editor without a unit opens on
 // the selected one.
 TEST_F(WindowCommandsTest, AFrameHoldsItsWindowAtItsOwnSizeAndAnEditorTakesTheSelectedUnit) {
