@@ -120,20 +120,20 @@ TEST_F(SyncFlowTest, TheBulkThreadCountsItsStepsAndReportsThemWithTheStatusText)
   hubtest::TestMemAPI api;
   TRecordingProgress progress;
   TBulkTaskThread bulk(nullptr, true, *api.libMapper(false), api, &progress, true);
-  bulk.incProgressTotal(3);
+  bulk.incProgressTotal(4);
   bulk.incProgressValue(1);
   bulk.setProgressText(QString(TBulkTaskThread::kMaxProgressText, QLatin1Char('x')));
-  bulk.incProgressValue(1);
-  EXPECT_EQ(bulk.progressTotal(), 3);
-  EXPECT_EQ(bulk.progressValue(), 2);
+  bulk.incProgressValue(2);
+  EXPECT_EQ(bulk.progressTotal(), 4);
+  EXPECT_EQ(bulk.progressValue(), 3);
   bulk.setProgressText(QString(TBulkTaskThread::kMaxProgressText + 1, QLatin1Char('x')));
   bulk.updateTimer();
   ASSERT_EQ(progress.reports.size(), 3u);
   EXPECT_EQ(progress.reports[0].text, "") << "no text";
   EXPECT_EQ(progress.reports[1].text.size(), TBulkTaskThread::kMaxProgressText);
   EXPECT_EQ(progress.reports[2].text, "") << "a text too long for the handler";
-  EXPECT_EQ(progress.reports[1].progress, 2);
-  EXPECT_EQ(progress.reports[1].total, 3);
+  EXPECT_EQ(progress.reports[1].progress, 3);
+  EXPECT_EQ(progress.reports[1].total, 4);
   // A cancelled run reports nothing more.
   EXPECT_TRUE(bulk.terminate(memapi::kResultCancelled));
   EXPECT_FALSE(bulk.terminate(memapi::kResultNoReply)) << "the first stop stays";
@@ -349,6 +349,13 @@ TEST_F(SyncFlowTest, NoSelectionIsQueuedOnceTerminationHasBegun) {
   api.requestTermination();
   api.pushSelectiveDesc(one('Q', 41));
   EXPECT_TRUE(api.m_externStack.empty());
+  // Nor does a group store join the selection queued before.
+  hubtest::TestMemAPI queued;
+  queued.pushSelectiveDesc(one('Q', 41));
+  queued.requestTermination();
+  queued.pushSelectiveGroupElement(memapi::kLibEQ, 50);
+  ASSERT_EQ(queued.m_externStack.size(), 1u);
+  EXPECT_FALSE(queued.m_externStack.back()->value(QChar('Q')).contains(50));
 }
 
 // A group store gathers into the newest queued selection, which is fetched first.
@@ -426,7 +433,8 @@ TEST_F(SyncFlowTest, OneChannelsSettingsTravelAsOneEntry) {
       {1, 0, 4, false, 260},  {1, 4, 1, false, 769},  {1, 2, 3, true, 8707},
       {3, 9, 5, false, 261},  {6, 0, 2, true, 8450},  {0, 0, 0, false, 256},
       {0, 0, 0, true, 8448},  {7, 3, 3, false, 256},  {11, 0, 5, true, 256},
-      {5, 0, 7, false, 263},  {5, 0, 7, true, 8455},
+      {5, 0, 7, false, 263},  {5, 0, 7, true, 8455},  {4, 2, 3, false, 515},
+      {4, 1, 0, true, 8576},  {4, 5, 1, false, 257},
   };
   hubtest::TestMemAPI api;
   for (const Case& c : cases)

@@ -2,7 +2,8 @@
 // sent once more, a second loss fails the run, and a run that fails or is cancelled leaves the
 // editor's model as it was before the run (nothing of it sent to the console); a full run to the
 // console ends with a request the console must answer, so that a console gone midway, or a lost
-// last answer, is a failure the host hears of. Every wait is shortened.
+// last answer, is a failure the host hears of; a recall that succeeds empties the undo history.
+// Every wait is shortened.
 #include "sync_fixture.h"
 
 #include "core/model_snapshot.h"
@@ -199,6 +200,22 @@ TEST_F(SyncRecoveryTest, AFailedOrCancelledRecallLeavesTheModelAsItWas) {
     EXPECT_EQ(editorEntry(*editor.api, 'm', 2), consoleEntry(editor.link, 'm', 2)) << c.what;
     hubtest::runPosted();
     EXPECT_TRUE(editor.api->undoData()->empty()) << c.what;
+  }
+}
+
+// A recall that succeeds leaves a model the undo history was not made on: the history goes, also
+// when nothing the recall brought (the sampling rate among it) differs from the editor's.
+TEST_F(SyncRecoveryTest, ASuccessfulRecallEmptiesTheUndoHistory) {
+  const TShortDurations durations;
+  for (TSyncSelection* selection : {static_cast<TSyncSelection*>(nullptr), new TSyncSelection}) {
+    SCOPED_TRACE(selection ? "one entry" : "everything");
+    if (selection) (*selection)[QChar('Q')][41] = true;
+    EditorOnCable editor;
+    hubtest::runPosted();
+    ASSERT_EQ(editor.api->pushUndoObject(new QBuffer, true, true, false), 1);
+    EXPECT_EQ(editor.api->syncPcWithConsole(true, nullptr, selection), memapi::kResultOk);
+    hubtest::runPosted();
+    EXPECT_TRUE(editor.api->undoData()->empty());
   }
 }
 
