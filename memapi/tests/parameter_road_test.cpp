@@ -6,6 +6,7 @@
 
 #include <memapi/notifiers.h>
 #include <memapi/param_info.h>
+#include <memapi/sysex_messages.h>
 
 #include <memory/effect_disp.h>
 #include <memory/element.h>
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,38 @@ TEST_F(RoadTest, AConsoleValueItsProcStoresMarksTheDocument) {
   (void)api->setIndParamAndDirty(mem::kBackupSolo, mem::kSoloInOutGlobal, ~0, kInputChannel,
                                  api->dirtyAllWOmdFlags());
   EXPECT_FALSE(api->documentDirty());
+}
+
+// The marks of an element are taken at once: parameter by parameter, channel by channel within
+// one, a cell with both marks as one entry carrying its value.
+TEST_F(RoadTest, AnElementsMarksAreTakenInOrderWithACellOfBothMarksOnce) {
+  mem::CElement* fader = api->mixerMemory()->GetElement(mem::kInputFader);
+  const auto show = uint32_t(api->lcdFlags()), send = uint32_t(api->mdFlags());
+  struct Mark {
+    int param, channel;
+    uint32_t flags;
+  };
+  const Mark marks[] = {{mem::kFader + 1, 0, send},
+                        {mem::kFader, 3, show},
+                        {mem::kFader, 2, show},
+                        {mem::kFader, 2, send},
+                        {mem::kFader, 1, send}};
+  for (const Mark& m : marks)
+    (void)fader->SetIndParamDirty(uint32_t(m.channel), uint32_t(m.param), m.flags);
+  std::vector<TMemAPIBasic::TMarkedCell> cells;
+  api->takeMarkedCells(mem::kInputFader, api->lcdFlags(), api->mdFlags(), cells);
+  using Cell = std::tuple<int, int, bool, bool, long>;
+  std::vector<Cell> taken;
+  for (const auto& c : cells) taken.emplace_back(c.param, c.channel, c.send, c.shown, c.value);
+  const auto valueOf = [&](int param, int channel) {
+    return value(mem::kInputFader, param, channel);
+  };
+  EXPECT_EQ(taken,
+            (std::vector<Cell>{{mem::kFader, 1, true, false, valueOf(mem::kFader, 1)},
+                               {mem::kFader, 2, true, true, valueOf(mem::kFader, 2)},
+                               {mem::kFader, 3, false, true, 0},
+                               {mem::kFader + 1, 0, true, false, valueOf(mem::kFader + 1, 0)}}));
+  EXPECT_FALSE(api->getElementDirty(mem::kInputFader, api->lcdFlags() | api->mdFlags()));
 }
 
 // The dispatch of one element says whether the cell asked about was among the changes it told:
@@ -308,18 +344,96 @@ TEST_F(RoadTest, ARefusedWriteIsToldSoThatTheControlShowsTheModelAgain) {
   EXPECT_EQ(transport->count(), 1u);
 }
 
-TEST_F(RoadTest, ARepeatedWindowCommandStillReachesItsObservers) {
-  CountingObserver observer;
-  api->registerObserver(&observer, key(mem::kWexlWindow, 0, 0));
-  const long held = value(mem::kWexlWindow, 0, 0);
-  std::thread link([&] {
-    EXPECT_EQ(api->setIndParamAndDirty(mem::kWexlWindow, 0, ~0, held, api->dirtyAllWOmdFlags()),
-              mem::kUnchanged);
-  });
-  link.join();
+// A window command repeated by the console must act again; any other value repeated is no
+// change and tells nobody.
+TEST_F(RoadTest, ARepeatedWindowCommandStillReachesItsObserversAndNoOtherRepeatedValue) {
+  struct Case {
+    const char* what;
+    int global, param, channel;
+    int calls;
+  };
+  const Case cases[] = {
+      {"a window command", mem::kWexlWindow, 0, 0, 1},
+      {"a fader", mem::kInputFader, mem::kFader, 3, 0},
+  };
+  for (const Case& c : cases) {
+    CountingObserver observer;
+    api->registerObserver(&observer, key(c.global, c.param, c.channel));
+    const long held = value(c.global, c.param, c.channel);
+    std::thread link([&] {
+      EXPECT_EQ(api->setIndParamAndDirty(unsigned(c.global), unsigned(c.param), ~c.channel, held,
+                                         api->dirtyAllWOmdFlags()),
+                mem::kUnchanged)
+          << c.what;
+    });
+    link.join();
+    settle();
+    EXPECT_EQ(observer.calls, c.calls) << c.what;
+    EXPECT_EQ(transport->count(), 0u) << c.what;
+    api->unregisterObserver(&observer, key(c.global, c.param, c.channel));
+  }
+}
+
+// With the groups and pairs off (as while a scene is recalled) a change tells the scene's edit
+// flag where it carries the mark, and takes the mark: the next change does not tell it again.
+TEST_F(RoadTest, WithoutGroupsAndPairsTheSceneEditFlagIsToldOncePerMark) {
+  CountingObserver edit;
+  api->registerObserver(&edit, key(mem::kBackupMemoryScene, mem::kMemSceneEditFlag, 0));
+  mem::CMixerMemory& mixer = *api->mixerMemory();
+  mixer.SetGroupPairEnable(false);
+  (void)mixer.GetElement(mem::kBackupMemoryScene)
+      ->SetIndParamDirty(0, mem::kMemSceneEditFlag, uint32_t(api->lcdFlags()));
+  for (const long fader : {610, 620})
+    EXPECT_EQ(
+        api->setIndParamAndDirty(mem::kInputFader, mem::kFader, 3, fader, api->dirtyAllFlags()), 0);
+  hubtest::runPosted();
+  mixer.SetGroupPairEnable(true);
+  EXPECT_EQ(edit.calls, 1);
+}
+
+// A value of the unit's parameters from the console is the word as the console holds it: it is
+// stored as it came, also where the loaded type shows no value, and not through the engine.
+TEST_F(RoadTest, AConsoleEffectWordIsStoredAsItCame) {
+  const int unit = 1, type = 41;
+  mem::CElement* effect = api->mixerMemory()->GetElement(mem::kEffect);
+  ASSERT_EQ(effect->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, type, false), 0);
+  const auto hasPosition = [type](int word) {
+    const mem::FX_MEMAPI_ADR address{mem::kEffect, static_cast<uint32_t>(word)};
+    mem::FX_ADR2POS positions{};
+    return mem::fx_cnvAdrToDispPos(type, &address, &positions) == 1;
+  };
+  int hidden = -1;
+  for (int word = int(mem::kEffectParam1); word <= int(mem::kEffectParam32); ++word)
+    if (!hasPosition(word)) hidden = word;
+  ASSERT_TRUE(hasPosition(21));
+  ASSERT_GE(hidden, 0);
+  for (const int word : {21, hidden}) {
+    const long next = api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word + 1), unit, 0);
+    const long now = api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word), unit, 0);
+    const long given = now == 5 ? 6 : 5;
+    EXPECT_EQ(api->setIndParamAndDirty(mem::kEffect, uint32_t(word), ~unit, given,
+                                       api->dirtyAllWOmdFlags()),
+              0)
+        << word;
+    EXPECT_EQ(api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word), unit, 0), given) << word;
+    EXPECT_EQ(api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word + 1), unit, 0), next)
+        << word;
+  }
+}
+
+// A pasted channel is shown by the dispatch's next scan, without anyone else waking it.
+TEST_F(RoadTest, APastedChannelIsShownWithoutFurtherAsking) {
+  ASSERT_EQ(
+      api->setIndParam(mem::kInputFader, mem::kFader, 3, 600, api->dirtyAllFlags(), kPostToConsole),
+      0);
+  ASSERT_EQ(api->copyChannel(3), 0);
   settle();
-  EXPECT_EQ(observer.calls, 1);
-  EXPECT_EQ(transport->count(), 0u);
+  CountingObserver pasted;
+  api->registerObserver(&pasted, key(mem::kInputFader, mem::kFader, 5));
+  MemAPITask* task = api->memApiTask();
+  const int before = task->scanCount();
+  ASSERT_EQ(api->pasteChannel(5), 0);
+  EXPECT_TRUE(hubtest::runUntil([&] { return task->scanCount() > before && pasted.calls > 0; }));
 }
 
 TEST_F(RoadTest, APairCopyIsShownButNotSentValueByValue) {
@@ -331,6 +445,11 @@ TEST_F(RoadTest, APairCopyIsShownButNotSentValueByValue) {
   EXPECT_EQ(value(mem::kInputChannelPan, mem::kChannelPan, 5), 63);
   EXPECT_EQ(pan.calls, 1);
   // The console repeats the copy from the pairing message: no parameter change goes out.
+  const std::vector<uint8_t> pairing =
+      memapi::buildPairMessage(0, mem::kInputPair, 4, 5, 1).value();
+  const QByteArray pairingBytes(reinterpret_cast<const char*>(pairing.data()), int(pairing.size()));
+  const std::vector<QByteArray> sent = transport->messages();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), pairingBytes), 1) << "the pairing message";
   const QByteArray parameterChange = QByteArray::fromHex("f043103e");
   for (const QByteArray& m : transport->messages())
     EXPECT_FALSE(m.startsWith(parameterChange) && m.size() == 14) << m.toHex().constData();

@@ -142,7 +142,13 @@ TEST_F(ThreadsTest, AnObserverDestroyedBeforeDeliveryIsNotReached) {
   hubtest::runPosted();
   EXPECT_EQ(reloadsOfTheDead, 0);
 
+  // A reload still on its way when termination begins is delivered (the termination runs the
+  // posted events) but reloads nothing from the model going away.
+  CountingObserver waiting;
+  api.postObserverEvent(&waiting);
   api.requestTermination();
+  EXPECT_EQ(waiting.reloads, 0);
+  EXPECT_EQ(waiting.eventPending(), 0);
   CountingObserver late;
   api.postObserverEvent(&late);
   hubtest::runPosted();
