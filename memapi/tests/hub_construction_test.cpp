@@ -286,6 +286,20 @@ TEST_F(HubTest, ResetReturnsTheFactoryStateDropsPendingFetchesAndGoesStereo) {
   EXPECT_EQ(stereo.count(), 1);
 }
 
+// A reset made off the GUI thread gives the first layer at once, before the GUI thread follows
+// the console's layer again.
+TEST_F(HubTest, AResetOnAnotherThreadReturnsToTheFirstLayerAtOnce) {
+  TestMemAPI api;
+  hubtest::runPosted();
+  api.setInternalLayer(2);
+  int layer = -1;
+  std::thread([&] {
+    api.reset2defaults();
+    layer = api.internalLayer();
+  }).join();
+  EXPECT_EQ(layer, 0);
+}
+
 // A new session resets the model and the memory API's own notifiers: the console's layer keys
 // and the parameters that empty the undo history must be followed afterwards as before.
 TEST_F(HubTest, TheOwnNotifiersFollowTheConsoleAgainAfterAReset) {
