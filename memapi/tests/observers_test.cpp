@@ -227,6 +227,9 @@ TEST_F(ObserversTest, AWindowCommandNotifierReportsEveryCommandAndWritesSilently
     settle();
   }
   EXPECT_EQ(commands.count(), 2) << "the same command twice acts twice";
+  for (const int action : {TMemProxyBasic::kDefault, TMemProxyBasic::kCopy, TMemProxyBasic::kPaste})
+    wexln.process(nullptr, action, 0);
+  EXPECT_EQ(commands.count(), 2) << "only a refresh is a command";
   wexln.setValue(int(held) + 1);
   EXPECT_EQ(api->getIndParam(mem::kWexlWindow, 0, 0, 0), held + 1);
   EXPECT_EQ(objects.count(), 0);

@@ -291,6 +291,20 @@ TEST_F(RoadTest, MessagesAreWrittenWithoutTheModelLock) {
   transport->setWriteHook(nullptr);
 }
 
+// A console value is dispatched at once; the task wakes afterwards for what else is marked.
+TEST_F(RoadTest, ADispatchWakesTheTaskForTheOtherMarkedElements) {
+  CountingObserver other;
+  api->registerObserver(&other, key(mem::kInputChannelOn, 0, 2));
+  (void)api->mixerMemory()
+      ->GetElement(mem::kInputChannelOn)
+      ->SetIndParamDirty(2, 0, uint32_t(api->lcdFlags()));
+  const long now = value(mem::kInputFader, mem::kFader, 3);
+  EXPECT_EQ(api->setIndParamAndDirty(mem::kInputFader, mem::kFader, ~3, now + 9,
+                                     api->dirtyAllWOmdFlags()),
+            0);
+  EXPECT_TRUE(hubtest::runUntil([&] { return other.calls > 0; }));
+}
+
 // A proc that stores the value itself and then refuses: the caller sees "unchanged".
 bool storeThenRefuse(mem::CElement** elements, mem::ElementParams* r, uint32_t flags) {
   elements[0]->SetRelatedParam(*r->element, *r->channel, *r->param, *r->value, flags);
@@ -548,8 +562,10 @@ TEST_F(RoadTest, LimitsFollowTheRulesOfTheConsole) {
   }
   EXPECT_EQ(api->getIndParamMax(mem::kBackupEffect, mem::kEffectVUAdjust, 0), 20);
   // The graphic EQ has no channels on this console: its limit type is the default, type 0.
-  EXPECT_EQ(api->getIndParamMin(mem::kGEQ, mem::kGEQGain1 + 6, 0), -150);
-  EXPECT_EQ(api->getIndParamMax(mem::kGEQ, mem::kGEQGain31, 0), 150);
+  for (const int band : {int(mem::kGEQGain1), int(mem::kGEQGain1) + 6, int(mem::kGEQGain31)}) {
+    EXPECT_EQ(api->getIndParamMin(mem::kGEQ, band, 0), -150) << band;
+    EXPECT_EQ(api->getIndParamMax(mem::kGEQ, band, 0), 150) << band;
+  }
   EXPECT_EQ(api->getIndParamMin(mem::kGEQ, mem::kGEQLimitType, 0), 0);
   // An effect word that the loaded type shows has the engine's range; one it does not, 0 to the
   // element's maximum.
@@ -608,6 +624,21 @@ TEST_F(RoadTest, GateAndCompressorDefaultsComeFromThePresetOfTheirType) {
                 preset(3, static_cast<uint16_t>(type == 0 ? 1 : type + 1), mem::kBusComp, p))
           << "type " << type << " param " << p;
   }
+  // The pans take the first scene preset's value of their own channel.
+  bool differs = false;  // the input pans of the preset differ from channel to channel
+  for (const int global : {int(mem::kInputChannelPan), int(mem::kStereoToMatrixPan)}) {
+    const int channels = api->getNumChannels(unsigned(global));
+    for (int channel = 0; channel < channels; ++channel) {
+      int32_t own = 0, first = 0;
+      mem::CLibraryBase& scenes = *api->mixerMemory()->GetLibrary(0);
+      ASSERT_EQ(scenes.ExtractIndParam(1, uint32_t(global), 0, uint32_t(channel), own), 0);
+      ASSERT_EQ(scenes.ExtractIndParam(1, uint32_t(global), 0, 0, first), 0);
+      differs = differs || own != first;
+      EXPECT_EQ(api->getIndParamDefault(unsigned(global), 0, channel), own)
+          << global << " channel " << channel;
+    }
+  }
+  EXPECT_TRUE(differs);
   // Elements without a preset keep the element's default.
   long v = -1;
   EXPECT_FALSE(api->getIndParamDefaultFromPreset(mem::kInputFader, mem::kFader, 0, &v));
