@@ -146,6 +146,8 @@ TEST_F(ThreadsTest, AStopEndsTheSendingOfQueuedChanges) {
 // dispatched in the same round, without another wake.
 TEST_F(ThreadsTest, WhatTheFirstLookMarkedIsDispatchedInTheSameRound) {
   SendCountingMemAPI api;
+  hubtest::runPosted();
+  api.terminateMemApiTaskObject();  // the memory API's own task would look again
   CountingObserver later;
   api.registerObserver(&later, memapi::buildUniqueKey(mem::kInputChannelOn, 0, 2));
   mem::CElement* on = api.mixerMemory()->GetElement(mem::kInputChannelOn);
