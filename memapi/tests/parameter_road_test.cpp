@@ -291,6 +291,18 @@ TEST_F(RoadTest, MessagesAreWrittenWithoutTheModelLock) {
   transport->setWriteHook(nullptr);
 }
 
+// What another thread's dispatch found for the console is sent by the task without further
+// asking.
+TEST_F(RoadTest, ChangesFoundOnAnotherThreadAreSentWithoutAWake) {
+  (void)api->mixerMemory()
+      ->GetElement(mem::kInputFader)
+      ->SetIndParamDirty(1, mem::kFader, uint32_t(api->lcdFlags() | api->mdFlags()));
+  std::thread([&] {
+    (void)api->memApiTask()->processSingleElement(mem::kInputFader, -1, -1);
+  }).join();
+  EXPECT_TRUE(transport->waitForCount(1, 2000));
+}
+
 // A console value is dispatched at once; the task wakes afterwards for what else is marked.
 TEST_F(RoadTest, ADispatchWakesTheTaskForTheOtherMarkedElements) {
   CountingObserver other;

@@ -28,6 +28,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -208,6 +209,38 @@ TEST_F(ThreadsTest, AnEndingTaskOrABlockedMemoryAPITellsNoObserver) {
     if (c.blocked) api.resumeNotifications();
     api.unregisterObserver(&observer, key);
   }
+}
+
+// An observer of a proxy that records the first two bytes of what it is told.
+class RecordingObserver : public TMemProxyBasic {
+ public:
+  void assignServer(TMemAPIBasic*, int) override {}
+  void process(const UINT8* data, int, UInt32) override {
+    ++calls;
+    if (data) bytes = {data[0], data[1]};
+  }
+  int calls = 0;
+  std::pair<int, int> bytes{-1, -1};
+};
+
+// A delivery posted from another thread carries the first word of its data to the GUI thread;
+// an observer disconnected hears no more, the others still do.
+TEST_F(ThreadsTest, AProxysDeliveryCarriesItsFirstWordAndReachesTheObserversStillConnected) {
+  TObserverProxy proxy(false);
+  RecordingObserver first, second;
+  proxy.connectObserver(&first);
+  proxy.connectObserver(&second);
+  const UINT8 data[2] = {0x34, 0x12};
+  std::thread([&] { proxy.activate(data); }).join();
+  EXPECT_EQ(first.calls, 0) << "posted";
+  hubtest::runPosted();
+  EXPECT_EQ(first.calls, 1);
+  EXPECT_EQ(first.bytes, (std::pair<int, int>{0x34, 0x12}));
+  proxy.disconnectObserver(&first);
+  EXPECT_EQ(proxy.observerCount(), 1);
+  proxy.activate(data);
+  EXPECT_EQ(first.calls, 1);
+  EXPECT_EQ(second.calls, 2);
 }
 
 TEST_F(ThreadsTest, AnObserverReloadIsDeliveredOnceOnTheGuiThread) {
