@@ -711,6 +711,27 @@ TEST_F(RoadTest, AnEffectValueOfTwoWordsReadsWhole) {
       << "a word holds a part";
   settle();
   EXPECT_GE(other.calls, 1) << "the other word's observers are told";
+  // Also where the other word's part stays as it was: only the written word carries a mark.
+  const long otherPart = api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word + 1), unit, 0);
+  bool found = false;
+  for (const long step : {1L, 128L, 1024L, 16384L, 65536L}) {
+    if (whole + step > api->getIndParamMax(mem::kEffect, uint32_t(word), unit)) break;
+    const int before = other.calls;
+    ASSERT_EQ(api->setIndParamAndDirty(mem::kEffect, uint32_t(word), unit, whole + step,
+                                       api->dirtyAllFlags()),
+              0);
+    settle();
+    if (api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word + 1), unit, 0) == otherPart) {
+      found = true;
+      EXPECT_GT(other.calls, before) << "told with its part unchanged, step " << step;
+      break;
+    }
+    ASSERT_EQ(
+        api->setIndParamAndDirty(mem::kEffect, uint32_t(word), unit, whole, api->dirtyAllFlags()),
+        0);
+    settle();
+  }
+  EXPECT_TRUE(found) << "a step that leaves the other word's part";
 }
 
 }  // namespace

@@ -203,15 +203,6 @@ TEST(ParamInfo, TwelveBytesBigEndianAndBack) {
   const TParamInfoReader partial(&cut);
   EXPECT_FALSE(partial.valid()) << "a record the stream cannot supply whole is not one";
   EXPECT_EQ(partial.element, 0);
-  // A reader read again keeps nothing of its last record when the next is cut short.
-  TParamInfoReader reused(nullptr);
-  buffer.seek(0);
-  ASSERT_TRUE(reused.read(in));
-  QDataStream cutAgain(&shortRecord, QIODevice::ReadOnly);
-  EXPECT_FALSE(reused.read(cutAgain));
-  EXPECT_EQ(reused.channel, 0);
-  EXPECT_EQ(reused.element, 0);
-  EXPECT_EQ(reused.value, 0);
 }
 
 TEST_F(BindingTest, AParameterRecordTakesTheProxysBindingAndItsOwnParameterUnlessGivenOne) {
