@@ -337,6 +337,31 @@ TEST_F(DocumentDialogsTest, ARefusedOrUnreadableFileLeavesTheOpenDocument) {
   EXPECT_TRUE(doc.documentDirty());
 }
 
+TEST_F(DocumentDialogsTest, SaveAsOfANewDocumentLeavesItSavedUnderTheNewName) {
+  doc.setDocumentDirty(true);
+  doc.prompter.answerFile(path("first"));
+  EXPECT_EQ(doc.saveAs(nullptr, 0), memapi::kResultOk);
+  EXPECT_TRUE(doc.documentSaved());
+  EXPECT_FALSE(doc.documentDirty());
+  EXPECT_EQ(doc.fileName(), path("first.JXE"));
+  // Saved: the next save writes there without asking.
+  EXPECT_EQ(doc.save(nullptr, 0), memapi::kResultOk);
+  EXPECT_EQ(doc.prompter.fileQuestions().size(), 1u);
+}
+
+// A document taken for saved that has no file name is written nowhere, not even beside the
+// program as a bare extension.
+TEST_F(DocumentDialogsTest, ASavedDocumentWithoutAFileNameIsNotWritten) {
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  doc.setDocumentSaved(true);
+  ASSERT_TRUE(doc.fileName().isEmpty());
+  EXPECT_EQ(doc.save(nullptr, 0), memapi::kResultFailure);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_TRUE(doc.savedModes.empty());
+  ASSERT_TRUE(QDir::setCurrent(before));
+}
+
 // A stream that failed while the document was written is no saved file, whatever its owner says.
 TEST_F(DocumentDialogsTest, AFailedStreamIsNoSavedFile) {
   doc.quietStreamFailure = true;

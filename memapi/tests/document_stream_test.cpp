@@ -197,6 +197,25 @@ TEST(DocumentStream, ByteBlocks) {
   EXPECT_TRUE(block.isEmpty());
   EXPECT_FALSE(memapi::readByteBlock(s, block));  // nothing left
 
+  // A null block (length FFFFFFFF) is an empty one, and what follows it still reads.
+  QByteArray withNull;
+  {
+    QDataStream w(&withNull, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(w);
+    w << QByteArray();
+    w.writeBytes("xyz", 3);
+  }
+  ASSERT_EQ(withNull.left(4).toHex(), "ffffffff");
+  QBuffer nullBuffer(&withNull);
+  nullBuffer.open(QIODevice::ReadOnly);
+  QDataStream n(&nullBuffer);
+  memapi::pinDocumentStream(n);
+  block = "old";
+  EXPECT_TRUE(memapi::readByteBlock(n, block));
+  EXPECT_TRUE(block.isEmpty());
+  EXPECT_TRUE(memapi::readByteBlock(n, block));
+  EXPECT_EQ(block, "xyz");
+
   QByteArray longer = QByteArray::fromHex("00100000") + "short";
   QBuffer b2(&longer);
   b2.open(QIODevice::ReadOnly);

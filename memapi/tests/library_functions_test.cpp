@@ -214,4 +214,39 @@ TEST_F(LibraryFunctionsTest, EachFunctionReportsItsKindForALibraryAndTheAutomixS
   }
 }
 
+// Patch links and a reorder belong to the scene memory: named for another library they change
+// no scene, whoever built the message.
+TEST_F(LibraryFunctionsTest, PatchLinksAndReordersOfAnotherLibraryLeaveTheScenes) {
+  Pair p;
+  ASSERT_EQ(p.console.sim.store(kLibScene, 5), mem::kOk);
+  ASSERT_EQ(p.console.sim.setTitle(kLibScene, 5, "Chorus"), mem::kOk);
+  p.deliver();
+  mem::CSceneMemory& scene = *p.editor.mixerMemory()->GetSceneMemory();
+  uint8_t inBefore = 0;
+  ASSERT_EQ(scene.GetInPatch(5, inBefore), mem::kOk);
+  using Outcome = memapi::LibraryFunctionOutcome;
+  const memapi::LibraryFunctionModel model{p.editor.mixerMemory(), p.editor.autoMixLibrary(),
+                                           uint32_t(p.editor.dirtyAllFlags())};
+
+  memapi::LibraryFunctionMsg links;
+  links.code = memapi::kFuncPatchLinks;
+  links.lib = kLibEQ;
+  links.rawIndex = links.index = 5;
+  links.inPatch = uint8_t(inBefore + 1);
+  links.outPatch = 2;
+  EXPECT_EQ(memapi::applyLibraryFunction(links, model).outcome, Outcome::kRefused);
+  uint8_t in = 0;
+  ASSERT_EQ(scene.GetInPatch(5, in), mem::kOk);
+  EXPECT_EQ(in, inBefore);
+
+  memapi::LibraryFunctionMsg reorder;
+  reorder.code = memapi::kFuncReorder;
+  reorder.lib = kLibEQ;
+  reorder.rawIndex = 4;  // scene 5 on the wire
+  reorder.index = 5;
+  reorder.reorderTarget = 8;
+  EXPECT_EQ(memapi::applyLibraryFunction(reorder, model).outcome, Outcome::kNoTarget);
+  EXPECT_EQ(titleOf(p.editorLib(kLibScene), 5).substr(0, 6), "Chorus");
+}
+
 }  // namespace

@@ -295,6 +295,8 @@ TEST_F(MenusTest, TheViewMenu) {
   view->actions().at(1)->trigger();
   for (auto* strip : mixer->strips) EXPECT_FALSE(strip->isLayerHidden(1));
   api->changeLayer(-1);
+  for (auto* strip : mixer->strips)
+    EXPECT_EQ(strip->asked, (std::vector<int>{1, 1})) << "no strip is asked for a section below 0";
   api->changeLayer(7);  // beyond the sections: nothing to hide
 }
 

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -47,6 +49,14 @@ TEST_F(MetersTest, WidgetsOfOneBlockShareAGroupAndEachGroupIsRequestedOnce) {
   hubtest::runPosted();
   EXPECT_EQ(sent(), (std::vector<QByteArray>{request({0x00, 0x00, 0x00, 0x00, 0x10}),
                                              request({0x00, 0x00, 0x10, 0x00, 0x10})}));
+
+  // A widget of a new group that leaves before its request goes out: nothing is asked for.
+  transport->clear();
+  TMeterWidget bus(*api, mem::kMeterBusRaw, 0, 2);
+  bus.subscribe();
+  bus.unsubscribe();
+  hubtest::runPosted();
+  EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(MetersTest, EachMeterElementRequestsItsGroup) {
@@ -206,6 +216,8 @@ TEST_F(MetersTest, MeterDataReachTheWidgetsOfTheirSlotsAtTheRefresh) {
   const memapi::SysexMessage whole = meterData(0, 0, 16, readings);
   api->meterData(whole.data(), memapi::kMeterDataHeader + 2);
   api->meterData(whole.data(), 5);
+  const std::vector<uint8_t> five(whole.begin(), whole.begin() + 5);  // nothing after it
+  api->meterData(five.data(), five.size());
   api->meterData(nullptr, 40);
   refresh();
   EXPECT_EQ(ch16.records.size(), 2u);
@@ -456,6 +468,13 @@ TEST_F(MetersTest, ElementsFollowThePeakHoldAndMeteringPointSettings) {
   TMeterWidget late(*api, mem::kMeterAUXRaw, 1, 5);
   late.subscribe();
   EXPECT_EQ(proxy->element(TMeterObserverProxy::slotOf(mem::kMeterAUXRaw, 1, 5))->peakHold(), 1);
+  // So does a widget joining an element that was told otherwise: the setup's value counts.
+  Q_EMIT proxy->peakHoldChanged(0);
+  ASSERT_EQ(inputElement->peakHold(), 0);
+  TMeterWidget second(*api, mem::kMeterInputRaw, 0, 0);
+  second.subscribe();
+  EXPECT_EQ(inputElement->peakHold(), 1);
+  EXPECT_EQ(busElement->peakHold(), 0) << "only the joined element";
   // A new input meter starts at the input metering point, not the output's.
   const long inPoint = api->getIndParam(mem::kSetupMeterSetup, mem::kMeterSetupInpPoint, 0, 0);
   ASSERT_NE(inPoint, api->getIndParam(mem::kSetupMeterSetup, mem::kMeterSetupOutPoint, 0, 0));
@@ -463,6 +482,15 @@ TEST_F(MetersTest, ElementsFollowThePeakHoldAndMeteringPointSettings) {
   newInput.subscribe();
   EXPECT_EQ(proxy->element(TMeterObserverProxy::slotOf(mem::kMeterInputRaw, 0, 7))->meterPoint(),
             int(inPoint));
+
+  // A new output metering point moves the output level meters, not the input's.
+  const long outPoint = api->getIndParam(mem::kSetupMeterSetup, mem::kMeterSetupOutPoint, 0, 0);
+  const int inputPointNow = inputElement->meterPoint();
+  ASSERT_EQ(api->setIndParam(mem::kSetupMeterSetup, mem::kMeterSetupOutPoint, 0, outPoint == 0,
+                             api->dirtyAllFlags(), kPostNone),
+            0);
+  EXPECT_TRUE(hubtest::runUntil([&] { return busElement->meterPoint() == int(outPoint == 0); }));
+  EXPECT_EQ(inputElement->meterPoint(), inputPointNow);
 
   // Within the delay after a step of the setting the meters stay at their point.
   quick.meterPointDelay = 60000;
@@ -527,6 +555,15 @@ TEST_F(MetersTest, MeterTablesHoldTheConsolesThresholds) {
   const quint16* k2 = api->meterTable(2, last2);
   EXPECT_TRUE(std::equal(k1, k1 + 78, k2));
   EXPECT_EQ(k1[77], 3275);
+  // Between the given thresholds the steps are even, each threshold the whole step nearest the
+  // straight line (entries 4 to 77 and 77 to 93 of kind 1).
+  for (const auto& [from, to] : {std::pair{4, 77}, std::pair{77, 93}}) {
+    for (int i = from; i <= to; ++i) {
+      const double line =
+          k1[from] + double(k1[to] - k1[from]) * double(i - from) / double(to - from);
+      EXPECT_LE(std::abs(double(k1[i]) - line), 0.5) << "entry " << i;
+    }
+  }
   int last = 7;
   EXPECT_EQ(api->meterTable(3, last), nullptr);
   EXPECT_EQ(last, 0);

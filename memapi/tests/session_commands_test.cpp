@@ -32,6 +32,7 @@ class WatchingPrompter : public TScriptedPrompter {
   int message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
               const QStringList& buttons, int defaultButton, int escapeButton) override {
     held.push_back(m_api.modalDialogCount() > 0 && m_api.sessionCommandCount() > 0);
+    parents.push_back(parent);
     return TScriptedPrompter::message(parent, kind, caption, text, buttons, defaultButton,
                                       escapeButton);
   }
@@ -41,6 +42,7 @@ class WatchingPrompter : public TScriptedPrompter {
     return TScriptedPrompter::chooseFile(dialog, caption, start, filter, selectedFilter);
   }
   std::vector<bool> held;
+  std::vector<QWidget*> parents;  // of each message
 
  private:
   const TMemAPIBasic& m_api;
@@ -228,6 +230,14 @@ TEST_F(SessionCommandsTest, ErasingTheDocument) {
   EXPECT_FALSE(api.m_spare1.isValid());
   EXPECT_FALSE(api.m_spare2.isValid());
   EXPECT_EQ(api.clipboard(), nullptr);
+  // The undo history goes with the document, the one erased as it was or the default one.
+  (void)api.pushUndoObject(std::make_unique<QBuffer>(), true, true, false);
+  (void)api.pushUndoObject(std::make_unique<QBuffer>(), false, false, false);
+  ASSERT_FALSE(api.undoData()->empty());
+  ASSERT_FALSE(api.redoData()->empty());
+  api.eraseCurrentDocument();  // on the GUI thread: at once
+  EXPECT_TRUE(api.undoData()->empty());
+  EXPECT_TRUE(api.redoData()->empty());
   // The user's online switch is as it was, on or off.
   for (bool on : {true, false}) {
     api.setOnline(on);
@@ -271,6 +281,10 @@ class SessionCommandsPageTest : public SessionCommandsTest {
 TEST_F(SessionCommandsPageTest, ANewSessionKeepsTheLibraryWindowOnlyWhenItsFileAsksSo) {
   for (bool keep : {false, true}) {
     SCOPED_TRACE(keep ? "kept" : "nothing to keep");
+    // Another window listed first: the library window is found by its class.
+    auto* other = new QWidget;
+    area->addSubWindow(other);
+    api.m_editorList.append(other);
     auto* library = new Library;
     library->keep = keep;
     library->setProperty("editorClass", QByteArray("LibraryHelper"));
@@ -280,6 +294,24 @@ TEST_F(SessionCommandsPageTest, ANewSessionKeepsTheLibraryWindowOnlyWhenItsFileA
     EXPECT_EQ(api.m_editorList.contains(library), keep);
     api.m_editorList.removeAll(library);
   }
+}
+
+// The session commands' questions belong to the workspace's active window, or to the
+// workspace when none is active.
+TEST_F(SessionCommandsPageTest, QuestionsComeFromTheActiveWindow) {
+  setFader(3, 512);
+  prompter->answer(2);  // Cancel the save offer
+  api.openSession();
+  ASSERT_FALSE(prompter->parents.empty());
+  EXPECT_EQ(prompter->parents.back(), area);
+
+  QMdiSubWindow* frame = area->addSubWindow(new QWidget);
+  frame->show();
+  area->setActiveSubWindow(frame);
+  ASSERT_EQ(area->activeSubWindow(), frame);
+  prompter->answer(2);
+  api.openSession();
+  EXPECT_EQ(prompter->parents.back(), frame);
 }
 
 TEST_F(SessionCommandsPageTest, AnOpenedSessionShowsTheWorkspaceFromItsOrigin) {

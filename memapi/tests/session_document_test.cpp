@@ -278,6 +278,16 @@ TEST_F(SessionRoundTrip, ASessionFileRestoresAllButThePorts) {
   EXPECT_TRUE(fresh.preferences().getGUID(false).isNull());
 }
 
+// A session saved without plug-in card data leaves none of the open document's behind.
+TEST_F(SessionRoundTrip, ASessionWithoutCardDataLeavesNoneBehind) {
+  prepare();
+  api.pluginEffectCardData().clear();
+  const QByteArray document = save(api, 0);
+  api.pluginEffectCardData() = "the open document's card";
+  ASSERT_EQ(load(api, document, 0), memapi::kResultOk);
+  EXPECT_TRUE(api.pluginEffectCardData().isEmpty());
+}
+
 TEST_F(SessionRoundTrip, TheHostsSessionRestoresThePortsToo) {
   prepare();
   auto* link = new TCapturingTransport;
@@ -331,6 +341,42 @@ TEST_F(SessionRoundTrip, TheConsoleDataSectionAloneComesBack) {
   EXPECT_EQ(check(api, section, 2), memapi::kResultOk);
   ASSERT_EQ(load(api, section, 2), memapi::kResultOk);
   EXPECT_EQ(snapshot(api).console, before);
+}
+
+// The UI section alone, cut anywhere: either what it held before the window records came
+// whole, or it is refused and nothing of it is taken.
+TEST_F(SessionRoundTrip, AUiSectionCutShortIsTakenWholeOrNotAtAll) {
+  prepare();
+  api.m_spare1 = QStringLiteral("from the file");
+  QByteArray section;
+  {
+    QDataStream s(&section, QIODevice::WriteOnly);
+    memapi::pinDocumentStream(s);
+    ASSERT_EQ(api.saveLoadUIstate(s, true, false), memapi::kResultOk);
+  }
+  TestMemAPI target;
+  target.m_spare1 = QStringLiteral("open");
+  target.setCurrentChannel(5);
+  int refused = 0;
+  for (qsizetype n = 1; n < section.size(); ++n) {
+    SCOPED_TRACE(n);
+    target.m_spare1 = QStringLiteral("open");
+    target.setCurrentChannel(5);
+    const int unit = target.selectedEffectUnit();
+    QDataStream in(section.left(n));
+    memapi::pinDocumentStream(in);
+    if (target.saveLoadUIstate(in, false, false) == memapi::kResultOk) {
+      EXPECT_EQ(target.m_spare1, "from the file");
+      EXPECT_EQ(target.currentChannel(), 37);
+      EXPECT_EQ(target.selectedEffectUnit(), 2);
+    } else {
+      ++refused;
+      EXPECT_EQ(target.m_spare1, "open");
+      EXPECT_EQ(target.currentChannel(), 5);
+      EXPECT_EQ(target.selectedEffectUnit(), unit);
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(SessionDocumentTest, HeadersOfOtherVersionsAndConsolesAreRefused) {
@@ -458,14 +504,21 @@ TEST_F(SessionDocumentTest, CountsThatRunPastTheDocumentAreRefused) {
   EXPECT_EQ(snapshot(api), before);
 }
 
-TEST_F(SessionDocumentTest, RecordsOutsideTheDocumentRangesAreSkipped) {
+// Scene 5 as a fresh model stores it.
+std::vector<uint8_t> storedScene5() {
   TestMemAPI source;
-  mem::CSceneMemory* sourceScenes = source.mixerMemory()->GetSceneMemory();
-  ASSERT_EQ(sourceScenes->Store(0, 0, 5, uint32_t(source.dirtyAllFlags())), mem::kOk);
+  mem::CSceneMemory* scenes = source.mixerMemory()->GetSceneMemory();
+  EXPECT_EQ(scenes->Store(0, 0, 5, uint32_t(source.dirtyAllFlags())), mem::kOk);
   const uint8_t* address = nullptr;
   uint32_t size = 0;
-  ASSERT_EQ(sourceScenes->GetDataInfo(5, address, size), mem::kOk);
-  std::vector<uint8_t> block(address, address + size);
+  EXPECT_EQ(scenes->GetDataInfo(5, address, size), mem::kOk);
+  return std::vector<uint8_t>(address, address + size);
+}
+
+TEST_F(SessionDocumentTest, RecordsOutsideTheDocumentRangesAreSkipped) {
+  const std::vector<uint8_t> block = storedScene5();
+  ASSERT_FALSE(block.empty());
+  const auto size = uint32_t(block.size());
 
   // Scene records 4 (entry 5) and 100 (entry 101, which documents never carry).
   // Before them an automix record, of a kind no category of the documents has.
@@ -484,6 +537,54 @@ TEST_F(SessionDocumentTest, RecordsOutsideTheDocumentRangesAreSkipped) {
   ASSERT_EQ(load(api, container, 1), memapi::kResultOk);
   EXPECT_TRUE(scenes->HasValidData(5));
   EXPECT_FALSE(scenes->HasValidData(101));
+}
+
+// Console data of another editor's files, or behind a stream that has already failed, are not
+// taken, however sound their records.
+TEST_F(SessionDocumentTest, ConsoleDataOfAnotherEditorOrAFailedStreamAreRefused) {
+  const std::vector<uint8_t> block = storedScene5();
+  ASSERT_FALSE(block.empty());
+  const auto size = uint32_t(block.size());
+  const auto container = [&](uint16_t fileId) {
+    mem::CSmtDataEncoder writer;
+    EXPECT_TRUE(writer.Start(fileId, 0));
+    EXPECT_EQ(writer.SetData(0x10, 4, block.data(), size), size);  // scene 5
+    uint32_t length = 0;
+    const uint8_t* bytes = writer.End(length);
+    return QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(length));
+  };
+
+  TestMemAPI api;
+  mem::CSceneMemory* scenes = api.mixerMemory()->GetSceneMemory();
+  EXPECT_EQ(load(api, container(769), 1), memapi::kResultFailure);
+  EXPECT_FALSE(scenes->HasValidData(5));
+
+  const QByteArray console = container(768);
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    QByteArray bytes = console;
+    if (mode == 2) {
+      bytes.clear();
+      QDataStream w(&bytes, QIODevice::WriteOnly);
+      memapi::pinDocumentStream(w);
+      w << QVariant(QStringLiteral("Sorvik - Binary Data"));
+      w.writeBytes(console.constData(), uint(console.size()));
+    }
+    for (bool loading : {false, true}) {
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::ReadOnly);
+      QDataStream in(&buffer);
+      memapi::pinDocumentStream(in);
+      in.setStatus(QDataStream::ReadCorruptData);
+      QString reason;
+      EXPECT_EQ(loading ? api.loadViaStream(in, mode) : api.checkViaStream(in, mode, reason),
+                memapi::kResultFailure);
+      EXPECT_FALSE(scenes->HasValidData(5));
+    }
+  }
+  // The same data of this editor's files, on a sound stream, load.
+  EXPECT_EQ(load(api, console, 1), memapi::kResultOk);
+  EXPECT_TRUE(scenes->HasValidData(5));
 }
 
 TEST_F(SessionDocumentTest, LoadedPreferencesAndTheirMirrorsAgree) {

@@ -109,6 +109,46 @@ TEST_F(DialSwitchTest, StepsPassThroughOffBetweenTheArcAndTheOffAngle) {
   EXPECT_EQ(knob->value(), 9);
 }
 
+// A page steps through off at the ends as a line does.
+TEST_F(DialSwitchTest, APageStepsThroughOffAtTheEndsAsALineDoes) {
+  const struct {
+    long value;
+    int offValue;
+    double offDegree;
+    bool up;
+    bool off;
+    int after;
+  } cases[] = {
+      {1, 0, -145, false, true, 0},   // the arc's first step, off before it
+      {0, 0, -145, true, false, 1},   // off before the arc: up to its first step
+      {9, 10, 145, true, true, 10},   // off after the arc, at the maximum
+      {10, 11, 145, true, true, 11},  // off after the arc, above the range
+  };
+  for (const auto& c : cases) {
+    for (bool page : {false, true}) {
+      const auto knob = boundSwitch(c.value, c.offValue);
+      knob->setOffDegree(c.offDegree);
+      if (page)
+        c.up ? knob->addPage() : knob->subtractPage();
+      else
+        c.up ? knob->addLine() : knob->subtractLine();
+      EXPECT_EQ(knob->isOff(), c.off) << c.value << (page ? " page" : " line");
+      EXPECT_EQ(knob->value(), c.after) << c.value << (page ? " page" : " line");
+    }
+  }
+}
+
+// An off angle at the arc's very end is no off zone beyond it: the drag to the end is the maximum.
+TEST_F(DialSwitchTest, AnOffAngleOnTheArcsEndLeavesTheEndOn) {
+  const auto knob = boundSwitch(9);
+  knob->setOffDegree(135);
+  press(knob.get(), around(*knob, 120, 20));
+  for (double a = 130; a <= 170; a += 10) move(knob.get(), around(*knob, a, 400));
+  EXPECT_FALSE(knob->isOff());
+  EXPECT_EQ(knob->value(), 10);
+  release(knob.get(), around(*knob, 170, 400));
+}
+
 TEST_F(DialSwitchTest, TheKnobHasToReachTheOffAngleAndSwitchesOnWhenTurnedBack) {
   const auto knob = boundSwitch(1);  // at -135 degrees
   press(knob.get(), around(*knob, -135, 20));

@@ -14,6 +14,8 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <thread>
 
@@ -111,10 +113,42 @@ TEST(DialSettings, TheFrameIsTheValuesShareOfTheStrip) {
     dial->setValue(c.value);
     EXPECT_EQ(dial->currentIndex(), c.frame) << "attenuator " << c.maximum << " @" << c.value;
   }
+  // A strip shorter than the attenuator's scale holds its upper marks on the last frame.
+  dial->setnSubImages(10);
+  dial->setRange(-960, 120);
+  const struct {
+    int value, frame;
+  } shortStrip[] = {{-960, 0}, {0, 9}, {120, 9}};
+  for (auto c : shortStrip) {
+    dial->setValue(c.value);
+    EXPECT_EQ(dial->currentIndex(), c.frame) << "ten frames @" << c.value;
+  }
   CDialHighPrecision empty;
   empty.setImageLookup(true);
   empty.setRange(0, 10);
   EXPECT_EQ(empty.currentIndex(), -1) << "no rows";
+}
+
+// Until a column is chosen a grid of two columns shows its first.
+TEST(DialSettings, AGridWithoutAChosenColumnShowsItsFirst) {
+  QTemporaryDir dir;
+  QImage columns(100, 250, QImage::Format_RGB32);
+  columns.fill(Qt::red);
+  {
+    QPainter painter(&columns);
+    painter.fillRect(50, 0, 50, 250, Qt::blue);
+  }
+  ASSERT_TRUE(columns.save(dir.filePath(QStringLiteral("columns.png"))));
+  CDialHighPrecision dial;
+  dial.setPathPrefix(dir.path() + QLatin1Char('/'));
+  dial.setnImageCategories(2);
+  dial.setnSubImages(5);
+  dial.setImageLookup(true);
+  dial.setImageList(QStringLiteral("columns.png"));
+  ASSERT_EQ(dial.currentImage(), -1);
+  EXPECT_EQ(dial.lookupPixmapInCache().toImage().pixelColor(25, 25), QColor(Qt::red));
+  dial.setCurrentImage(1);
+  EXPECT_EQ(dial.lookupPixmapInCache().toImage().pixelColor(25, 25), QColor(Qt::blue));
 }
 
 TEST(DialSettings, TheFaceIsTheValuesCellAndTheDisabledPictureWhenDisabled) {
@@ -253,26 +287,64 @@ TEST_F(DialTest, ATableOnAWiderRangeStaysInsideTheTable) {
   dial.setTblLookup(CDialHighPrecision::kHighEq);
   dial.setNamedAddress(kLevelAddress);
   effectStores(kUnit, kLevel, 100);
+  QSignalSpy emitted(&dial, &CDialHighPrecision::memoryAPIValueChange);
   api->assignServerChannel(&dial, kUnit);
   EXPECT_EQ(dial.maxValue(), CDialHighPrecision::kEqPositions);
-  EXPECT_GE(dial.value(), 0);
-  EXPECT_LE(dial.value(), CDialHighPrecision::kEqPositions);
+  EXPECT_EQ(dial.value(), CDialHighPrecision::kEqPositions);
+  // A refresh tells the value the knob's position stands for; it writes nothing.
+  ASSERT_FALSE(emitted.isEmpty());
+  EXPECT_EQ(emitted.last().at(0).toInt(), 42);
   EXPECT_TRUE(writes().empty());
+
+  // On a parameter that starts below zero the table is read from the parameter's minimum.
+  CDialHighPrecision pan;
+  pan.setTblLookup(CDialHighPrecision::kHighEq);
+  pan.setNamedAddress(QStringLiteral("FEkInputChannelPan/kChannelPan"));
+  editorStores(mem::kInputChannelPan, mem::kChannelPan, 3, -60);
+  api->assignServerChannel(&pan, 3);
+  ASSERT_EQ(pan.minValue(), -63);
+  EXPECT_EQ(pan.value(), 4) << "3 above the minimum: the table's fourth position";
 }
 
-TEST_F(DialTest, ALookupTableFromZeroGetsTheValueAboveTheMinimum) {
+// The model clamps what the knob asks for: the value it kept is what the knob tells.
+TEST_F(DialTest, AValueTheModelClampsIsToldAsTheModelKeptIt) {
   CDialHighPrecision dial;
-  dial.setTableId(4);
-  dial.setNamedAddress(QStringLiteral("FEkInputChannelPan/kChannelPan"));
-  editorStores(mem::kInputChannelPan, mem::kChannelPan, 3, -20);
-  QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
-  api->assignServerChannel(&dial, 3);
-  ASSERT_EQ(dial.minValue(), -63);
-  EXPECT_EQ(lastText(texts), consoleText(3, 4, -20 + 63));
-  ASSERT_NE(consoleText(3, 4, -20 + 63), consoleText(3, 4, -20));
-  dial.setTableId(-1);
-  dial.reloadMemoryAPIValues();
-  EXPECT_EQ(lastText(texts), consoleText(3, -1, -20)) << "a negative table gets the value itself";
+  dial.setTblLookup(CDialHighPrecision::kMax40);
+  dial.setNamedAddress(QStringLiteral("FEkEffect/kEffectParam5"));  // 0..10
+  effectStores(kUnit, effectParam(5), 4);
+  QSignalSpy emitted(&dial, &CDialHighPrecision::memoryAPIValueChange);
+  api->assignServerChannel(&dial, kUnit);
+  ASSERT_EQ(dial.maxValue(), 40);
+  dial.setValue(30);
+  const long kept = effectValue(kUnit, effectParam(5));
+  ASSERT_LE(kept, 10);
+  ASSERT_FALSE(emitted.isEmpty());
+  EXPECT_EQ(emitted.last().at(0).toInt(), kept);
+}
+
+// Table -3 reads decibels; its short texts (a hard knee and the knee's steps) belong to a range of
+// 0..5 alone.
+TEST_F(DialTest, TableMinusThreeShowsItsShortTextsOnlyOnARangeOfFive) {
+  const struct {
+    const char* address;
+    int global, param, channel;
+    long value;
+    const char* text;
+  } cases[] = {
+      {"FEkInputComp/kCompKnee", mem::kInputComp, mem::kCompKnee, 2, 0, "HARD"},  // 0..5
+      {"FEkInputComp/kCompKnee", mem::kInputComp, mem::kCompKnee, 2, 3, "3"},
+      {"FEkEffect/kEffectParam5", mem::kEffect, effectParam(5), kUnit, 0, "1dB"},  // 0..10
+  };
+  for (const auto& c : cases) {
+    CDialHighPrecision dial;
+    dial.setTableId(-3);
+    dial.setNamedAddress(QString::fromLatin1(c.address));
+    editorStores(c.global, c.param, c.channel, c.value);
+    settle();
+    QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
+    api->assignServerChannel(&dial, c.channel);
+    EXPECT_EQ(lastText(texts), QString::fromLatin1(c.text)) << c.address << " @" << c.value;
+  }
 }
 
 TEST_F(DialTest, ACompanionAtZeroReadsOffAndAClickTogglesIt) {
@@ -315,6 +387,10 @@ TEST_F(DialTest, TheAlternativeParameterReadsOnAndOff) {
   api->assignServerChannel(&dial, kUnit);
   QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
   QSignalSpy modes(&dial, &CDialHighPrecision::altAddressMode);
+  // The mode it is in already: nothing is renewed.
+  dial.changeAltAddressMode(false);
+  EXPECT_TRUE(texts.isEmpty());
+  EXPECT_TRUE(modes.isEmpty());
 
   dial.changeAltAddressMode(true);
   EXPECT_EQ(dial.maxValue(), 1);
@@ -322,6 +398,9 @@ TEST_F(DialTest, TheAlternativeParameterReadsOnAndOff) {
   EXPECT_EQ(lastText(texts), QStringLiteral("OFF"));
   ASSERT_FALSE(modes.isEmpty());
   EXPECT_TRUE(modes.last().at(0).toBool());
+  texts.clear();
+  dial.changeAltAddressMode(true);
+  EXPECT_TRUE(texts.isEmpty());
   dial.addLine();
   EXPECT_EQ(lastText(texts), QStringLiteral("ON"));
   EXPECT_EQ(effectValue(kUnit, mem::kEffectBypass), 1);
@@ -338,6 +417,73 @@ TEST_F(DialTest, TheAlternativeParameterReadsOnAndOff) {
   dial.reloadMemoryAPIValues();
   EXPECT_EQ(dial.value(), 60);
   EXPECT_EQ(lastText(texts), consoleText(kUnit, dial.tableId(), 60));
+
+  // A switch where the knob stays where it was renews the texts all the same.
+  effectStores(kUnit, kLevel, 0);
+  effectStores(kUnit, mem::kEffectBypass, 0);
+  ASSERT_EQ(dial.value(), 0);
+  dial.changeAltAddressMode(true);
+  EXPECT_EQ(lastText(texts), QStringLiteral("OFF"));
+  dial.changeAltAddressMode(false);
+  EXPECT_EQ(lastText(texts), consoleText(kUnit, dial.tableId(), 0));
+}
+
+// Without an alternative parameter a switch of mode rebinds nothing: the next refresh renews the
+// texts, once, though the value stayed.
+TEST_F(DialTest, WithoutAnAlternativeParameterTheNextRefreshRenewsTheTexts) {
+  CDialHighPrecision dial;
+  dial.setNamedAddress(kLevelAddress);
+  effectStores(kUnit, kLevel, 60);
+  api->assignServerChannel(&dial, kUnit);
+  QSignalSpy texts(&dial, &CDialHighPrecision::textualValueChange);
+  dial.changeAltAddressMode(true);
+  EXPECT_TRUE(texts.isEmpty());
+  dial.process(nullptr, TMemProxyBasic::kRefresh, 0);
+  EXPECT_EQ(lastText(texts), QStringLiteral("ON"));
+  texts.clear();
+  dial.process(nullptr, TMemProxyBasic::kRefresh, 0);
+  EXPECT_TRUE(texts.isEmpty());
+  EXPECT_EQ(dial.value(), 60);
+}
+
+// The element's first parameter, number 0, serves as the alternative parameter too.
+TEST_F(DialTest, TheAlternativeParameterMayBeTheElementsFirst) {
+  CDialHighPrecision dial;
+  dial.setNamedAddress(kLevelAddress);
+  dial.setAltAddress(0);
+  effectStores(kUnit, kLevel, 60);
+  effectStores(kUnit, 0, 65);  // the first letter of the unit's title, "A"
+  api->assignServerChannel(&dial, kUnit);
+  dial.changeAltAddressMode(true);
+  EXPECT_EQ(dial.maxValue(), api->getIndParamMax(mem::kEffect, 0, kUnit));
+  EXPECT_EQ(dial.value(), 65);
+  dial.addLine();
+  EXPECT_EQ(effectValue(kUnit, 0), 66);
+  EXPECT_EQ(effectValue(kUnit, kLevel), 60);
+}
+
+// The knob with its refreshes counted.
+struct TCountingDial : CDialHighPrecision {
+  void process(const UINT8* bytes, int action, UInt32 flags) override {
+    ++refreshes;
+    CDialHighPrecision::process(bytes, action, flags);
+  }
+  int refreshes = 0;
+};
+
+// With a sub-address offset the parameter that far on refreshes the knob too.
+TEST_F(DialTest, ASubAddressParameterRefreshesTheKnob) {
+  for (int offset : {0, 1}) {
+    TCountingDial dial;
+    dial.setNamedAddress(kLevelAddress);
+    dial.setSubAddressOffset(offset);
+    api->assignServerChannel(&dial, kUnit);
+    settle();
+    dial.refreshes = 0;
+    consoleStores(mem::kEffect, kLevel + 1, kUnit, 7 + offset);
+    settle();
+    EXPECT_EQ(dial.refreshes > 0, offset != 0) << "offset " << offset;
+  }
 }
 
 TEST_F(DialTest, WheelAndKeysStepTheValue) {
@@ -439,6 +585,44 @@ TEST_F(DialTest, ADragTurnsTheKnobAndShiftTurnsItFinely) {
   release(&dial, around(dial, 90, 400));
   EXPECT_EQ(dial.value(), fallback);
   EXPECT_TRUE(pressed.isEmpty());
+}
+
+// On a range around zero the drag starts from the knob's angle, measured from the minimum.
+TEST_F(DialTest, ADragOnARangeAroundZeroStartsWhereTheKnobStands) {
+  CDialHighPrecision dial;
+  dial.resize(61, 61);
+  dial.setNamedAddress(QStringLiteral("FEkInputChannelPan/kChannelPan"));
+  editorStores(mem::kInputChannelPan, mem::kChannelPan, 3, 0);  // 0 degrees
+  api->assignServerChannel(&dial, 3);
+  ASSERT_EQ(dial.minValue(), -63);
+  press(&dial, around(dial, 0, 20));
+  move(&dial, around(dial, 40, 400));
+  release(&dial, around(dial, 40, 400));
+  EXPECT_EQ(dial.value(), 19) << "40 degrees of 270 over 126 values";
+}
+
+// An effective area turns the knob around its own centre; with opposite on, a press facing the
+// knob's pointer grabs it through the centre.
+TEST(DialDrag, TheEffectiveAreasCentreAndTheOppositeGrab) {
+  CDialHighPrecision dial;
+  dial.resize(61, 61);
+  dial.setRange(0, 100);
+  dial.setValue(50);  // 0 degrees
+  dial.setEffective(QRect(0, 0, 20, 20));  // centre (10, 10)
+  press(&dial, QPoint(10, 5));
+  move(&dial, QPoint(15, 10));
+  release(&dial, QPoint(15, 10));
+  EXPECT_EQ(dial.value(), 83) << "a quarter turn around (10, 10)";
+
+  CDialHighPrecision grab;
+  grab.resize(61, 61);
+  grab.setRange(0, 100);
+  grab.setValue(50);
+  grab.setOpposite(true);
+  press(&grab, around(grab, 180, 20));
+  move(&grab, around(grab, 220, 400));
+  release(&grab, around(grab, 220, 400));
+  EXPECT_EQ(grab.value(), 65) << "the pointer's reflection turned 40 degrees";
 }
 
 // Drags over a range of one value, an arc of no length or a switch of one step change nothing.

@@ -78,6 +78,18 @@ TEST(DialTrace, ADragPastTheUpperLimitStopsOnItToo) {
     EXPECT_DOUBLE_EQ(trace.trace(at(p), false, 0.25), degrees(radians(135))) << p;
 }
 
+// Pressed beyond the stopped knob, the pointer circles away from the arc and comes back: it never
+// passed the knob, so the knob stays on its limit all the way.
+TEST(DialTrace, APointerCirclingAwayFromAStoppedKnobAndBackLeavesIt) {
+  TAngleTrace trace;
+  trace.start(startAt(-135, -150));
+  const double limit = degrees(radians(-135));
+  for (double p = -160; p >= -390; p -= 10)
+    EXPECT_DOUBLE_EQ(trace.trace(at(p), false, 0.25), limit) << "away " << p;
+  for (double p = -380; p <= -150; p += 10)
+    EXPECT_DOUBLE_EQ(trace.trace(at(p), false, 0.25), limit) << "back " << p;
+}
+
 TEST(DialTrace, ASweepOfMoreThanThreeEighthsOfATurnIsNoMovement) {
   TAngleTrace trace;
   trace.start(startAt(0, 0));

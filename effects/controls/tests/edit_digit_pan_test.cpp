@@ -72,6 +72,36 @@ TEST(EditDigitFace, TheNumberInPlacesAndTheTextInFull) {
   EXPECT_EQ(fresh.valueText(), QStringLiteral("00"));
 }
 
+// The pictures show value + rangeOffset within the places; past nine places what an int holds.
+TEST(EditDigitFace, TheShownNumberStaysWithinItsPlaces) {
+  const struct {
+    int digits;
+    int offset;
+    int value;
+    int shown;
+  } cases[] = {{2, 0, 123, 99},
+               {2, 0, -5, 0},
+               {3, 10, 985, 995},
+               {9, 1234567890, 0, 999999999},
+               {10, 1234567890, 0, 1234567890},
+               {12, 2147483000, 600, 2147483600}};
+  for (const auto& c : cases) {
+    CEditDigit field;
+    field.setDigits(c.digits);
+    field.setRangeOffset(c.offset);
+    field.setValue(c.value);
+    EXPECT_EQ(field.shownNumber(), c.shown) << c.digits << " places, " << c.offset << " + " << c.value;
+  }
+}
+
+// The digit editor takes its entry itself: it has no text editor, shown or not.
+TEST(EditDigitFace, ADigitFieldMakesNoTextEditor) {
+  CEditDigit field;
+  field.resize(30, 13);
+  field.show();
+  EXPECT_EQ(field.editor(), nullptr);
+}
+
 // Two places: no faster steps; three: ten times in the left half; four: 100 and 10 times.
 TEST(EditDigitFace, MorePlacesStepFasterFromTheLeft) {
   const struct {
@@ -149,6 +179,7 @@ TEST_F(EditDigitEntryTest, BackspaceDropsTheLastDigitAndEscapeKeepsTheValue) {
   EXPECT_FALSE(field->isEditing());
   EXPECT_EQ(field->value(), 42);
   EXPECT_EQ(field->valueText(), QStringLiteral("42"));
+  EXPECT_EQ(field->editText(), QStringLiteral("42")) << "the typed digits are dropped";
   // Other keys than digits are passed on.
   startEntry();
   QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -197,6 +228,22 @@ TEST_F(EditDigitEntryTest, AModelChangeDuringTheEntryIsUndoneToTheNumberTyped) {
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(api->undoData()->size(), before + 1);
   EXPECT_EQ(effectValue(kUnit, kDepth), 33);
+}
+
+// Without a model change the entry files no undo step of its own (a field without undo steps
+// for its keys shows it: nothing else files one).
+TEST_F(EditDigitEntryTest, AnEntryTheModelLeftAloneFilesNoUndoStepOfItsOwn) {
+  field->setUndoEnable(false);
+  field->setNamedAddress(kDepthAddress);
+  effectStores(kUnit, kDepth, 10);
+  api->assignServerChannel(field, kUnit);
+  settle();
+  startEntry();
+  const size_t before = api->undoData()->size();
+  typeDigits(QStringLiteral("33"));
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(effectValue(kUnit, kDepth), 33);
+  EXPECT_EQ(api->undoData()->size(), before);
 }
 
 // ---- The pan editor --------------------------------------------------------------------------

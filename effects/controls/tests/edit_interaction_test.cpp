@@ -55,6 +55,28 @@ TEST(EditSliderDrag, TwoPixelsALineStepAndShiftAQuarterAsFast) {
   sendMouse(high.get(), QEvent::MouseMove, {50, 0}, Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(high->value(), 52);
   sendMouse(high.get(), QEvent::MouseButtonRelease, {50, 0}, Qt::LeftButton, Qt::NoButton);
+  auto low = fieldAt(50);
+  low->setHighPrecision(false);
+  sendMouse(low.get(), QEvent::MouseButtonPress, {50, 4}, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(low.get(), QEvent::MouseMove, {50, 0}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(low->value(), 52) << "without highPrecision too";
+  sendMouse(low.get(), QEvent::MouseButtonRelease, {50, 0}, Qt::LeftButton, Qt::NoButton);
+}
+
+// A second press while the first is held neither restarts the drag nor tells a press again.
+TEST(EditSliderDrag, ASecondPressDuringADragChangesNothing) {
+  auto field = fieldAt(998);
+  field->setHighPrecision(false);
+  QSignalSpy pressed(field.get(), &CEditSlider::dialPressed);
+  sendMouse(field.get(), QEvent::MouseButtonPress, {50, 10}, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(field.get(), QEvent::MouseMove, {50, -10}, Qt::NoButton, Qt::LeftButton);
+  ASSERT_EQ(field->value(), 1000) << "held at the maximum";
+  sendMouse(field.get(), QEvent::MouseButtonPress, {50, -10}, Qt::RightButton,
+            Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(pressed.count(), 1);
+  sendMouse(field.get(), QEvent::MouseMove, {50, 0}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(field->value(), 1000) << "still 5 steps above the press at 998";
+  sendMouse(field.get(), QEvent::MouseButtonRelease, {50, 0}, Qt::LeftButton, Qt::NoButton);
 }
 
 struct ModeCase {
@@ -102,6 +124,18 @@ TEST(EditSliderDrag, TheUserSubRangeBoundsADragAndARepeatingRangeWraps) {
   EXPECT_EQ(field->value(), 60);
   sendMouse(field.get(), QEvent::MouseButtonRelease, {50, 10}, Qt::LeftButton, Qt::NoButton);
 
+  // A sub-range reaching past the range leaves that end to the range.
+  auto wide = fieldAt(10);
+  wide->setHighPrecision(false);
+  wide->setMinSliderValue(-50);
+  wide->setMaxSliderValue(60);
+  wide->setValueBase(10, 50, 10);
+  EXPECT_EQ(wide->valueFromPoint({50, 110}, -1), 0);
+  wide->setMinSliderValue(20);
+  wide->setMaxSliderValue(2000);
+  wide->setValueBase(990, 50, 10);
+  EXPECT_EQ(wide->valueFromPoint({50, -90}, -1), 1000);
+
   auto circle = fieldAt(355, 0, 359);
   circle->setRangeRepeat(true);
   EXPECT_EQ(dragUp(*circle, 50, 20), 5);
@@ -118,6 +152,39 @@ TEST(EditSliderDrag, WithoutTrackingOnlyTheReleaseSetsTheValue) {
   EXPECT_EQ(moved.count(), 0);
   sendMouse(field.get(), QEvent::MouseButtonRelease, {50, 4}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(field->value(), 53);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.last().at(0).toInt(), 53);
+}
+
+// Releasing Shift during a drag without tracking moves the value but tells no change yet.
+TEST(EditSliderDrag, WithoutTrackingAShiftReleaseTellsNoChange) {
+  auto field = fieldAt(50);
+  field->setTracking(false);
+  QSignalSpy changed(field.get(), &CEditSlider::valueChanged);
+  QSignalSpy moved(field.get(), &CEditSlider::dialMoved);
+  sendMouse(field.get(), QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton, Qt::LeftButton,
+            Qt::ShiftModifier);
+  sendMouse(field.get(), QEvent::MouseMove, {30, -10}, Qt::NoButton, Qt::LeftButton,
+            Qt::ShiftModifier);
+  EXPECT_EQ(field->value(), 50);
+  QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(field.get(), &shiftUp);
+  EXPECT_EQ(field->value(), 60);
+  EXPECT_EQ(moved.count(), 1);
+  EXPECT_TRUE(changed.isEmpty());
+  sendMouse(field.get(), QEvent::MouseButtonRelease, {30, -10}, Qt::LeftButton, Qt::NoButton);
+}
+
+// A drag step ends its move: a field whose tracking goes off afterwards tells its changes.
+TEST(EditSliderDrag, AfterADragStepTheFieldTellsChangesAgain) {
+  auto field = fieldAt(50);
+  sendMouse(field.get(), QEvent::MouseButtonPress, {50, 10}, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(field.get(), QEvent::MouseMove, {50, 6}, Qt::NoButton, Qt::LeftButton);
+  sendMouse(field.get(), QEvent::MouseButtonRelease, {50, 6}, Qt::LeftButton, Qt::NoButton);
+  ASSERT_EQ(field->value(), 52);
+  field->setTracking(false);
+  QSignalSpy changed(field.get(), &CEditSlider::valueChanged);
+  field->addLine();
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.last().at(0).toInt(), 53);
 }
@@ -330,6 +397,12 @@ TEST_F(EditSliderEditorTest, ReturnCommitsTheTypedNumberAndTheUnitStaysVisible) 
   EXPECT_EQ(editor->selectedText(), QStringLiteral("12.5")) << "typing replaces the number";
   EXPECT_LT(editor->width(), field->width()) << "the unit keeps its room";
   EXPECT_EQ(editor->maxLength(), CEditSlider::kDefaultMaxLength);
+  // Its selection in the field's colours turned round.
+  const QPalette& colours = editor->palette();
+  EXPECT_EQ(colours.color(QPalette::Active, QPalette::Highlight),
+            field->palette().color(field->foregroundRole()));
+  EXPECT_EQ(colours.color(QPalette::Active, QPalette::HighlightedText),
+            field->palette().color(field->backgroundRole()));
   QTest::keyClicks(editor, QStringLiteral("12.34"));
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_FALSE(field->isEditing());
@@ -374,6 +447,37 @@ TEST_F(EditSliderEditorTest, AFieldDeletedWhileEditingCommitsNothing) {
   field = nullptr;
   EXPECT_EQ(changed.count(), 0);
   EXPECT_TRUE(elsewhere->isVisible());
+}
+
+// A double click reaching a field without the focus opens nothing.
+TEST_F(EditSliderEditorTest, ADoubleClickWithoutTheFocusOpensNoEditor) {
+  elsewhere->setFocus();
+  ASSERT_FALSE(field->hasFocus());
+  doubleClick(field, QPoint(5, 8));
+  EXPECT_FALSE(field->isEditing());
+}
+
+// A Return the editor reports after the entry ended takes nothing.
+TEST_F(EditSliderEditorTest, AReturnAfterTheEntryEndedTakesNothing) {
+  openEditor();
+  QTest::keyClicks(field->editor(), QStringLiteral("40"));
+  QTest::keyClick(field->editor(), Qt::Key_Return);
+  ASSERT_EQ(field->value(), 400);
+  field->setValue(125);
+  field->editReturnPressed();
+  EXPECT_EQ(field->value(), 125);
+}
+
+// While editing the face shows the unit alone: the number is the editor's.
+TEST_F(EditSliderEditorTest, WhileEditingTheFaceShowsTheUnitAlone) {
+  field->setValueLabel(QStringLiteral("Hz"));
+  const QImage shown = field->lookupPixmapInCache().toImage();
+  openEditor();
+  const QImage withUnit = field->lookupPixmapInCache().toImage();
+  EXPECT_NE(withUnit, shown) << "the number is not drawn";
+  field->setValueLabel(QString());
+  const QImage withoutUnit = field->lookupPixmapInCache().toImage();
+  EXPECT_NE(withUnit, withoutUnit) << "the unit is drawn";
 }
 
 TEST_F(EditSliderEditorTest, TheEditorTakesTheFieldsLengthAndItsDisplayRectangle) {

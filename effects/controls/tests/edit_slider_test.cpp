@@ -190,6 +190,45 @@ TEST_F(EditSliderTest, AUserChangeWritesTheValueAndShowsWhatTheModelKept) {
   clearWrites();
   field->setValue(64);
   EXPECT_TRUE(writes().empty());
+
+  // A range wider than the parameter's (a form's, until the next refresh): the text and the
+  // signal tell what the model kept.
+  QSignalSpy changed(field.get(), &CEditSlider::valueChanged);
+  field->setRange(0, 1000);
+  field->setValue(500);
+  const long kept = effectValue(kUnit, kDepth);
+  ASSERT_LE(kept, 100);
+  EXPECT_EQ(field->valueText(), QString::number(kept / 10.0, 'f', 1) + QStringLiteral("ms"));
+  ASSERT_FALSE(changed.isEmpty());
+  EXPECT_EQ(changed.last().at(0).toInt(), kept);
+}
+
+// A value the model holds beyond the parameter's range shows as the field holds it, at the end.
+TEST_F(EditSliderTest, AStoredValueBeyondTheRangeShowsAsTheFieldHoldsIt) {
+  const auto field = boundField(kDepthAddress, 10);
+  sceneStores(mem::kEffect, kDepth, kUnit, 150);
+  ASSERT_EQ(effectValue(kUnit, kDepth), 150);
+  field->reloadMemoryAPIValues();
+  EXPECT_EQ(field->value(), 100);
+  EXPECT_EQ(field->valueText(), QStringLiteral("10.0ms"));
+  EXPECT_TRUE(writes().empty()) << writes().front();
+}
+
+// The model changes the value during a drag: the drag goes on from the new value.
+TEST_F(EditSliderTest, AModelChangeDuringADragMovesTheDragAlong) {
+  const auto field = boundField(kDepthAddress, 10);
+  field->resize(60, 20);
+  field->setHighPrecision(false);
+  sendMouse(field.get(), QEvent::MouseButtonPress, {50, 10}, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(field.get(), QEvent::MouseMove, {50, 6}, Qt::NoButton, Qt::LeftButton);
+  ASSERT_EQ(field->value(), 12);
+  consoleStores(mem::kEffect, kDepth, kUnit, 30);
+  settle();
+  ASSERT_EQ(field->value(), 30);
+  sendMouse(field.get(), QEvent::MouseMove, {50, 4}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(field->value(), 31);
+  sendMouse(field.get(), QEvent::MouseButtonRelease, {50, 4}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(effectValue(kUnit, kDepth), 31);
 }
 
 TEST_F(EditSliderTest, PasteOfTheSameParameterWritesItAndOfAnotherKeepsTheValue) {

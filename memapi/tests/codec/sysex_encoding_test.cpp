@@ -197,6 +197,16 @@ TEST(LibraryChannels, ConversionToAndFromTheWire) {
   EXPECT_EQ(convertChToParamChng(4, 5, 3), 3);
   EXPECT_EQ(convertChToParamChng(6, 0, 2), 2);
   EXPECT_EQ(convertChToParamChng(12, 1, 2), 2);
+  // Every channel kind of the module libraries, the stereo one (4) the last, there and back.
+  for (int lib = 1; lib <= 4; ++lib) {
+    for (uint16_t k = 0; k <= 4; ++k) {
+      EXPECT_EQ(convertChToParamChng(lib, k, 3), k * 128 + 3) << lib << "/" << k;
+      uint16_t kindBack = 9, numberBack = convertChToParamChng(lib, k, 3);
+      EXPECT_TRUE(convertChFromParamChng(lib, &kindBack, &numberBack));
+      EXPECT_EQ(kindBack, k) << lib;
+      EXPECT_EQ(numberBack, 3) << lib;
+    }
+  }
 
   uint16_t kind = 9, number = 259;
   EXPECT_TRUE(convertChFromParamChng(1, &kind, &number));

@@ -168,6 +168,8 @@ TEST(TimeCodeAndPing, GoldenBytes) {
             (Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x22, 0, 1, 2, 3, 4, 0xF7}));
   EXPECT_EQ(buildConsolePing(0), (Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x7F, 0xF7}));
   EXPECT_EQ(buildConsolePing(15), (Bytes{0xF0, 0x43, 0x1F, 0x3E, 0x0D, 0x7F, 0xF7}));
+  // Only the low four bits of a device number go into the class byte, as the parser compares.
+  EXPECT_EQ(buildConsolePing(0x6F), buildConsolePing(15));
 }
 
 TEST(Meters, GroupKeysAndRequests) {

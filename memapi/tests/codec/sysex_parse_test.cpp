@@ -282,16 +282,20 @@ TEST(ParseSysex, RefusesMalformedMessages) {
       {"protect of the channel library",
        Bytes{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x14, 0x06, 0, 1, 0, 1, 0xF7}},
       {"title cut short", Bytes{0xF0, 0x43, 0x10, 0x3E, 0x7F, 0x10, 0x40, 0, 1, 'a', 'b', 0xF7}},
+      {"title with a byte too many", plus(*buildFunctionRequest(0, 1, 0, 0, 9, kFuncTitle), 0x20)},
       {"index table of library code 32",
        Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x13, 0x20, 0x00, 0xF7}},
       {"index table too large", bigTable},
+      {"index table request with a byte too many", plus(*buildIndexTableRequest(0, 11), 0)},
       {"meter type 7", Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x07, 0, 0, 1, 2, 0xF7}},
       {"meter data without its first channel",
        Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x21, 0x00, 0, 0xF7}},
       {"time code cut", Bytes{0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x22, 0, 1, 2, 3, 0xF7}},
+      {"time code with a byte too many", plus(buildTimeCodeData(0, {0, 1, 2, 3, 4}), 0)},
       {"dump count too large", with(dump, 5, dump[5] + 1)},
       {"dump checksum off by one", with(dump, dump.size() - 2, (dump[dump.size() - 2] + 1) & 0x7F)},
       {"dump cut", without(dump, 20)},
+      {"dump with a byte after its checksum", plus(dump, 0)},
       {"dump block after last", blockAfterLast},
       {"dump count below its header", countBelowHeader},
       {"automix dump count one below its header", oneBelowHeader('a', 14)},
@@ -310,6 +314,31 @@ TEST(ParseSysex, RefusesMalformedMessages) {
       {"request with a value", plus(*buildParamRequestMsg(0, 87, 1, 1), 0)},
   };
   for (const auto& c : cases) EXPECT_FALSE(parseSysex(c.m, 0)) << c.what;
+}
+
+// The largest or last of each kind is still taken: the refusals above stop one step beyond it.
+TEST(ParseSysex, TheLastValueOfEachRangeIsTaken) {
+  Bytes largest = {0xF0, 0x43, 0x10, 0x3E, 0x0D, 0x13, 0x00};
+  largest.resize(largest.size() + packedSize(kMaxIndexTableBytes), 0);
+  largest.push_back(0xF7);
+  EXPECT_EQ(parsedAs<IndexTableMsg>(largest).decodedSize(), kMaxIndexTableBytes);
+
+  const auto key =
+      parsedAs<EffectKeyMsg>(buildEffectKeyMessage(0, kEffectKeyAutoPanReset, true, 3));
+  EXPECT_EQ(key.key, kEffectKeyAutoPanReset);
+  EXPECT_TRUE(key.pressed);
+
+  // Pairs of every channel kind come back as the kind they were built for.
+  for (int element :
+       {mem::kInputPair, mem::kBusPair, mem::kAUXPair, mem::kMatrixPair, mem::kStereoPair}) {
+    const auto built = buildPairMessage(0, element, 2, 3, 1);
+    ASSERT_TRUE(built) << element;
+    const auto pair = parsedAs<PairMsg>(*built);
+    EXPECT_EQ(pair.element, element);
+    EXPECT_EQ(pair.a, 2) << element;
+    EXPECT_EQ(pair.b, 3) << element;
+    EXPECT_EQ(pair.flag, 1) << element;
+  }
 }
 
 TEST(ParseSysex, NoPrefixOfAMessageIsTakenForIt) {

@@ -64,9 +64,9 @@ TEST_F(CircleButtonTest, CornersOutsideTheDiamond) {
   for (QPoint corner : {QPoint(1, 1), QPoint(22, 1), QPoint(1, 22), QPoint(22, 22)}) {
     auto b = button(4, "frot_psw_ofs.png", 5);
     QSignalSpy changed(b.get(), &CCircleButton::buttonChanged);
-    press(b.get(), at(QPoint(12, 2)));
-    release(b.get(), at(QPoint(12, 2)));
+    click(*b, QPoint(12, 2));  // its click delay over: the next press counts
     ASSERT_TRUE(b->isOn());
+    ASSERT_FALSE(b->isClickPending());
     click(*b, corner);
     EXPECT_EQ(b->pressedPart(), 0) << corner.x() << ", " << corner.y();
     EXPECT_TRUE(b->isOn()) << "not toggled";

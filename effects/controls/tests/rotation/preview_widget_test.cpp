@@ -185,4 +185,21 @@ TEST_F(PreviewTest, PaintsAnOffsetEllipseAndItsDegreeLine) {
   EXPECT_NE(image.pixel(c.x(), c.y() + 12), cyan) << "nothing below it";
 }
 
+// A preview whose address found no unit (bound to a channel without an effect unit) keeps its
+// memory API but no channel: its setters read nothing, not the unit its channel code would name.
+TEST_F(PreviewTest, UnboundReadsNoUnit) {
+  for (int unit = 0; unit < 4; ++unit) {
+    sceneStores(mem::kEffect, fx(5), unit, 40);
+    sceneStores(mem::kEffect, fx(12), unit, 40);
+  }
+  (void)api->assignServerChannel(window.get(), 99);
+  settle();
+  ASSERT_NE(preview->memAPI(), nullptr);
+  ASSERT_LT(preview->channel(), 0);
+  preview->setRadius(0);
+  preview->setRadiusKey1(0);
+  EXPECT_EQ(preview->motion().radius, frot::previewRadiusFromValue(0));
+  EXPECT_EQ(preview->motion().key1.radius, frot::previewRadiusFromValue(0));
+}
+
 }  // namespace

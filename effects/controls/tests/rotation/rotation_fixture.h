@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QEvent>
+#include <QObject>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
@@ -29,6 +31,16 @@ inline constexpr int kUnit = 1;
 
 // kEffectParamN's parameter index.
 constexpr int fx(int n) { return mem::kEffectParam1 + n - 1; }
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
 
 class RotationFixture : public controltest::ControlFixture {
  protected:

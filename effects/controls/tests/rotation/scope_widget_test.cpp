@@ -21,16 +21,6 @@ namespace {
 
 using namespace rotationtest;
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 class ScopeTest : public RotationFixture {
  protected:
   void SetUp() override {
@@ -75,7 +65,12 @@ TEST_F(ScopeTest, FollowsTheParametersOfTheEditMode) {
   EXPECT_EQ(scope->radius(), 1);
 }
 
+// Bound again (as a window is re-bound), the scope copies each record once.
 TEST_F(ScopeTest, CopyWritesTheRecordsOfTheEditMode) {
+  bind(window.get());
+  EXPECT_EQ(scope->notifierList(0).size(), 5);
+  EXPECT_EQ(scope->notifierList(1).size(), 4);
+  EXPECT_EQ(scope->notifierList(2).size(), 4);
   const struct {
     int mode;
     std::vector<int> params;
@@ -206,6 +201,36 @@ TEST_F(ScopeTest, KeySetsShowNoDegree) {
   const QImage key = scope->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_NE(key.pixel(c.x() + 100, c.y()), yellow);
   EXPECT_EQ(scope->degree(), 0);
+}
+
+// Only run mode 1 (running) polls the model on the data tick; the interval is at least 1 ms and
+// a running timer takes a new one at once.
+TEST_F(ScopeTest, DataTimerRunsOnlyWhileRunning) {
+  for (int mode : {1, 0, 2, 1}) {
+    edit(9, mode);
+    EXPECT_EQ(scope->dataTimer().isActive(), mode == 1) << "run mode " << mode;
+  }
+  scope->setDataInterval(30000);
+  EXPECT_EQ(scope->dataTimer().interval(), 30000);
+  scope->setDataInterval(0);
+  EXPECT_EQ(scope->dataInterval(), 1);
+  EXPECT_EQ(scope->dataTimer().interval(), 1);
+  scope->setDataInterval(-7);
+  EXPECT_EQ(scope->dataInterval(), 1);
+  scope->setDataInterval(30000);
+  edit(9, 0);
+}
+
+// An edit mode outside 0..2 is the nearest one.
+TEST_F(ScopeTest, EditModeOutsideTheRangeIsTheNearest) {
+  const struct {
+    int asked, mode, radius;
+  } cases[] = {{3, 2, 50}, {9, 2, 50}, {-1, 0, 30}, {2, 2, 50}, {1, 1, 20}};
+  for (auto c : cases) {
+    scope->setEditMode(c.asked);
+    EXPECT_EQ(scope->editMode(), c.mode) << c.asked;
+    EXPECT_EQ(scope->radius(), c.radius) << c.asked;
+  }
 }
 
 }  // namespace
