@@ -258,6 +258,10 @@ TEST_F(DisplayTest, EffectValuesShowTheEnginesTextsAndPictures) {
   t.clear();
   api->getDisplayStringForValue(-2, 4096 + picturePosition, t, picture, 7, 0);
   EXPECT_EQ(t, "107.png");
+  // The kinds from -101 down name the positions from 0 up.
+  t.clear();
+  api->getDisplayStringForValue(unit, -101 - picturePosition, t, picture, 7, 0);
+  EXPECT_EQ(t, "107.png");
 
   // A position the engine does not serve.
   api->getDisplayStringForEffectValue(unit, 200, t, picture, 0);
@@ -288,6 +292,8 @@ TEST_F(DisplayTest, FaderLawsBetweenStoredAndLinearTravel) {
   EXPECT_EQ(api->FaderConvertLinearToNonLinear(mem::kInputFader, 0, 0), 0);
   EXPECT_EQ(api->FaderConvertLinearToNonLinear(mem::kBusFader, 0, 1023), 1023);
   EXPECT_EQ(api->FaderConvertNonLinearToLinear(mem::kBusFader, 0, 1023), 1023);
+  for (short element : {short(mem::kInputFader), short(mem::kStereoFader)})
+    EXPECT_EQ(api->FaderConvertLinearToNonLinear(element, 0, 1023), 1023) << element;
   for (long v : {1L, 500L, 1022L}) {
     EXPECT_EQ(api->FaderConvertNonLinearToLinear(90, 0, v), v);
     EXPECT_EQ(api->FaderConvertLinearToNonLinear(90, 0, v), v);

@@ -188,6 +188,7 @@ TEST_F(MenusTest, TheEffectEditorMenuNamesTheUnitsEffects) {
       EXPECT_EQ(items[unit + 2], QStringLiteral("%1 - %2").arg(unit + 1).arg(name.simplified()));
       EXPECT_FALSE(items[unit + 2].endsWith(' '));
     }
+    for (const int none : {-1, 4}) EXPECT_TRUE(api->effectTypeName(none).isEmpty()) << none;
   }
   effects->actions().last()->trigger();
   EXPECT_FALSE(api->m_lockedList.isEmpty()) << "the fourth unit's editor opened";

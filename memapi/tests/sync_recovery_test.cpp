@@ -9,6 +9,7 @@
 #include "core/model_snapshot.h"
 
 #include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 
 #include <QBuffer>
@@ -47,6 +48,26 @@ TEST_F(SyncRecoveryTest, ASnapshotPutBackShowsWhatItChanged) {
   EXPECT_EQ(api.pluginEffectCardData(), "card");
   EXPECT_TRUE(api.getIndParamDirty(mem::kInputFader, mem::kFader, 5, api.lcdFlags(), 0));
   EXPECT_FALSE(api.getIndParamDirty(mem::kInputFader, mem::kFader, 6, api.lcdFlags(), 0));
+}
+
+// A model that can no longer take the snapshot (it has grown since) is left as it is.
+TEST_F(SyncRecoveryTest, ASnapshotTheModelCanNoLongerTakeChangesNothing) {
+  hubtest::TestMemAPI api;
+  api.pluginEffectCardData() = "card";
+  const long old = api.getIndParam(mem::kInputFader, mem::kFader, 5, 0);
+  TModelSnapshot before(api);
+  ASSERT_EQ(
+      api.setIndParam(mem::kInputFader, mem::kFader, 5, old + 300, api.dirtyAllFlags(), kPostNone),
+      0);
+  api.pluginEffectCardData() = "other";
+  api.setDocumentDirty(true);
+  mem::CMixerMemory& mixer = *api.mixerMemory();
+  ASSERT_NE(mixer.AllocateMemoryCommon(mem::CMixerMemory::kPoolCapacity[0], mem::kAllocBytes, 0),
+            nullptr);
+  EXPECT_FALSE(before.restore());
+  EXPECT_EQ(api.getIndParam(mem::kInputFader, mem::kFader, 5, 0), old + 300);
+  EXPECT_EQ(api.pluginEffectCardData(), "other");
+  EXPECT_TRUE(api.documentDirty());
 }
 
 // Every value of every element and every entry a document carries: the editor's model.

@@ -684,6 +684,31 @@ TEST_F(WindowCommandsTest, TheRefreshOfEveryWindowReachesTheMasterPanel) {
   EXPECT_EQ(owned[1]->count(), 1) << "a window of the workspace";
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A forced refresh of a window repaints it with its widgets, after they took their values.
+TEST_F(WindowCommandsTest, AForcedRefreshRepaintsTheWindowsWidgets) {
+  auto* window = new QWidget;
+  auto* inner = new QWidget(window);
+  inner->setGeometry(0, 0, 40, 40);
+  QMdiSubWindow* frame = api->workspace()->addSubWindow(window);
+  frame->resize(200, 200);
+  frame->show();
+  hubtest::runUntil([] { return false; }, 200);  // the first paints are done
+  PaintCounter counter;
+  inner->installEventFilter(&counter);
+  TMemAPI::ForceRecursiveUpdate(*api, window);
+  EXPECT_TRUE(hubtest::runUntil([&] { return counter.paints > 0; }, 2000));
+}
+
 }  // namespace
 
 namespace {

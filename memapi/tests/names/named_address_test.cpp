@@ -1,6 +1,8 @@
 #include <memapi/name_lookup.h>
 #include <memapi/named_address.h>
 
+#include <memory/element_table.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,6 +233,10 @@ TEST_F(NamedAddress, ParamPrefixes) {
   expectBindings("FEkInputFader;FDFE#kRemote/kRemoteEncoder1",
                  {{40, Bound{1, 90, 0, 48, 40}}, {55, Bound{1, 90, 15, 63, 55}},
                   {56, std::nullopt}});
+  // A remote segment of another count than the console's 96 keeps it; its strips past the
+  // sixteenth start the parameters again.
+  expectBindings("FEkInputFader;20FE#kRemote/kRemoteEncoder1",
+                 {{55, Bound{1, 90, 15, 63, 55}}, {56, Bound{1, 90, 16, 48, 56}}});
 }
 
 TEST_F(NamedAddress, BalanceOfAPairOnItsOddChannel) {
@@ -239,6 +245,9 @@ TEST_F(NamedAddress, BalanceOfAPairOnItsOddChannel) {
   expectBindings(balance, {{56, Bound{1, 77, 1, 0, 56}},
                            {57, Bound{1, 77, 1, 0, 57}},
                            {48, Bound{1, 41, 0, 0, 48}}});  // kBusBalance keeps its channel
+  // Only the balance itself (parameter 0) moves; the element's other parameters stay.
+  expectBindings("FEkInputChannelPan;08FE^kMatrixBalance",
+                 {{40, Bound{1, 67, 1, 0, 40}}, {42, Bound{1, 67, 2, 4, 42}}});
   // The rule goes by element number alone: type 3 element 67 is kAutomixSafeInput.
   expectBindings("FEkInputFader;08FEkAutomixSafeInput", {{40, Bound{3, 67, 1, 0, 40}}});
 }
@@ -273,6 +282,17 @@ TEST_F(NamedAddress, AnAddressIsParsedOnce) {
   parseSymbolicAddress(a, "00kBackupKeySelect");
   EXPECT_EQ(a.records.size(), 1u);
   EXPECT_EQ(bind(a, 3), (Bound{4, 8, 0, 0, 3}));
+}
+
+// The channels of an element by its global index: none outside the table.
+TEST(ElementChannels, EveryElementOfTheTableAndNoneBeyond) {
+  const mem::CElementDescParser table(mem::gElementDescData);
+  const int count = static_cast<int>(table.GetNumElementDesc());
+  EXPECT_EQ(elementChannelCount(27), 40) << "the input faders";
+  EXPECT_EQ(elementChannelCount(count - 1),
+            static_cast<int>(table.GetIndElementDesc(uint32_t(count - 1)).numChannels()));
+  for (const int beyond : {-1, count, count + 1})
+    EXPECT_EQ(elementChannelCount(beyond), 0) << beyond;
 }
 
 TEST(UniqueKey, ElementChannelAndParamFields) {
