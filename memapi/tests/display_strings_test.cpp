@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,31 @@ TEST_F(DisplayTest, EffectValuesShowTheEnginesTextsAndPictures) {
   api->getDisplayStringForEffectValue(mem::kEffect, mem::kEffectReserved, unit, t, picture, 0);
   EXPECT_EQ(t, "None");
   images->release();
+}
+
+// A display kind below -99 or above 4,095 names an effect position of the unit: -101 position 0,
+// -102 position 1 and so on; 4,096 + position (only the low byte counts).
+TEST_F(DisplayTest, EffectKindsNameTheirPositionFromBothEnds) {
+  const int unit = 1;
+  ASSERT_EQ(api->mixerMemory()->GetElement(mem::kEffect)
+                ->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, 0, false),
+            0);
+  QPixmap picture;
+  const auto atPosition = [&](int position, int value) {
+    QString t;
+    api->getDisplayStringForEffectValue(unit, position, t, picture, value);
+    return t;
+  };
+  const int value = 5;
+  std::vector<QString> shown;
+  for (int position = 0; position < 16; ++position) {
+    shown.push_back(atPosition(position, value));
+    EXPECT_EQ(text(-101 - position, value, unit), shown.back()) << "position " << position;
+    EXPECT_EQ(text(4096 + position, value, unit), shown.back()) << "position " << position;
+    EXPECT_EQ(text(0x3F00 + position, value, unit), shown.back()) << "position " << position;
+  }
+  ASSERT_NE(std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to<>()), shown.end())
+      << "neighbouring positions show different texts";
 }
 
 TEST_F(DisplayTest, TheEffectTempoIsShownInBPM) {

@@ -49,10 +49,12 @@ class TestMemAPI : public TMemAPI {
  public:
   TestMemAPI() : TMemAPI(nullptr) {}
 
+  using TMemAPI::effectPosition;
   using TMemAPI::m_bulkThread;
   using TMemAPI::m_externStack;
   using TMemAPI::m_externTimer;
   using TMemAPI::m_meterProxy;
+  using TMemAPI::otherEffectWord;
   // The hub's state by its members' names.
   decltype(State::m_editorList)& m_editorList = m_d->m_editorList;
   decltype(State::m_hardOnline)& m_hardOnline = m_d->m_hardOnline;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -686,6 +687,40 @@ TEST_F(RoadTest, AnEffectWordWithoutAPositionIsRefusedAndOneWithAPositionGoesThr
             0);
   EXPECT_EQ(value(mem::kEffect, shown, unit), target);
   ASSERT_TRUE(transport->waitForCount(1, 2000)) << "marked by the engine, sent by the dispatch";
+}
+
+// The display position of an effect word and the other word of a two-word value, for a type whose
+// times are shown twice ("FREEZE": positions 5-7 in milliseconds, 9-11 in samples, each value of
+// two words) and for a type of one-word values only.
+TEST_F(RoadTest, EffectWordsFindTheirPositionAndTheirOtherHalf) {
+  const int unit = 2;
+  mem::CElement* effect = api->mixerMemory()->GetElement(mem::kEffect);
+  struct Case {
+    int type, word;
+    std::optional<int> position;
+    int other;
+  };
+  const Case cases[] = {
+      {41, 20, 4, -1},             // one word before the first two-word value
+      {41, 21, 5, 22},             // the word a value starts at: its first position
+      {41, 22, 9, 21},             // the other word: the second position
+      {41, 25, 7, 26},             // the last value shown twice
+      {41, 26, 11, 25},
+      {41, 27, 8, -1},             // one word after it
+      {41, 31, std::nullopt, -1},  // a word the type does not use
+      {0, 16, 1, -1},              // the first word; its neighbour shows another position
+      {0, 17, 0, -1},
+      {0, 29, 15, -1},
+      {0, 47, std::nullopt, -1},   // the last word
+      {0, 48, 64, -1},             // the mix: not a parameter word
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(effect->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, c.type, false), 0);
+    EXPECT_EQ(api->effectPosition(mem::kEffect, uint32_t(c.word), unit), c.position)
+        << "type " << c.type << " word " << c.word;
+    EXPECT_EQ(api->otherEffectWord(uint32_t(c.word), unit), c.other)
+        << "type " << c.type << " word " << c.word;
+  }
 }
 
 // A value of two words (a delay of the loaded type) is written and read whole through the

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -211,6 +212,29 @@ TEST_F(NamedAddress, UnknownNamesBindNothing) {
             (AddressRecord{40, 4, 0, -2, 0, 0}));
 }
 
+// A remote segment wider than one layer of 16 strips: each further 16 are the next layer's
+// channel, from the segment's first parameter again.
+TEST_F(NamedAddress, RemoteStripsPastOneLayerStartItsParametersAgain) {
+  expectBindings("FEkInputFader;08FEkBusFader;0CFEkAUXFader;08FEkMatrixFader;02FEkStereoFader;"
+                 "20FE#kRemote/kRemoteFader1",
+                 {{58, Bound{1, 90, 0, 24, 58}},
+                  {73, Bound{1, 90, 0, 39, 73}},
+                  {74, Bound{1, 90, 1, 24, 74}},
+                  {89, Bound{1, 90, 1, 39, 89}},
+                  {90, std::nullopt}});
+}
+
+TEST_F(NamedAddress, ChannelCountsOfTheElementTableOnly) {
+  const int elements =
+      static_cast<int>(mem::CElementDescParser(mem::gElementDescData).GetNumElementDesc());
+  ASSERT_GT(elementChannelCount(0), 0) << "the first element has channels";
+  const std::pair<int, int> cases[] = {
+      {27, 40}, {42, 8}, {-1, 0}, {elements, 0}, {elements + 1, 0}, {1 << 20, 0},
+  };
+  for (const auto& [global, channels] : cases)
+    EXPECT_EQ(elementChannelCount(global), channels) << "element " << global;
+}
+
 TEST_F(NamedAddress, SingleSegmentCoversTheElementsChannels) {
   expectBindings("FEkBusFader/kFadeTime", {{0, Bound{1, 42, 0, 1, 0}},
                                            {7, Bound{1, 42, 7, 1, 7}},
@@ -250,6 +274,10 @@ TEST_F(NamedAddress, BalanceOfAPairOnItsOddChannel) {
                  {{40, Bound{1, 67, 1, 0, 40}}, {42, Bound{1, 67, 2, 4, 42}}});
   // The rule goes by element number alone: type 3 element 67 is kAutomixSafeInput.
   expectBindings("FEkInputFader;08FEkAutomixSafeInput", {{40, Bound{3, 67, 1, 0, 40}}});
+  // Only parameter 0, the balance itself, moves; the element's other parameters keep the channel.
+  expectBindings("FEkInputFader;08FE@kAutomixSafeInput", {{40, Bound{3, 67, 0, 1, 40}}});
+  expectBindings("FEkInputFader;08FE^kAutomixSafeInput", {{40, Bound{3, 67, 1, 0, 40}},
+                                                          {42, Bound{3, 67, 2, 4, 42}}});
 }
 
 TEST_F(NamedAddress, TextEndingInsideACodeNamesNothing) {
