@@ -345,7 +345,7 @@ void CHostWindow::shutdown() {
     // cancel in the dialog is: it is asked for again until the recall has ended.
     while (!m_recallDone && m_services) {
       (void)m_services->MPTerminateRecall();
-      std::this_thread::sleep_for(kCancelRepeat);
+      std::this_thread::sleep_for(s_cancelRepeat);
     }
     m_recall.join();
   }
@@ -442,7 +442,7 @@ bool CHostWindow::startRecall(bool toConsole, bool current) {
   // A cancel that comes before the synchronisation has begun would find nothing to end: it is
   // repeated until the recall has ended.
   auto* repeat = new QTimer(dialog);
-  repeat->setInterval(kCancelRepeat);
+  repeat->setInterval(s_cancelRepeat);
   connect(repeat, &QTimer::timeout, this, [this] {
     if (m_services && !m_recallDone) (void)m_services->MPTerminateRecall();
   });

@@ -106,6 +106,7 @@ class CHostWindow : public QMainWindow {
 
   // How often a cancelled recall is told again to end, until it has.
   static constexpr std::chrono::milliseconds kCancelRepeat{100};
+  static void setCancelRepeat(std::chrono::milliseconds interval) { s_cancelRepeat = interval; }
   // How often the title's unsaved-changes mark asks the module whether its session changed.
   static constexpr std::chrono::milliseconds kDirtyPoll{500};
   static void setDirtyPollInterval(std::chrono::milliseconds interval) { s_dirtyPoll = interval; }
@@ -156,6 +157,7 @@ class CHostWindow : public QMainWindow {
   QLabel* m_portStatus = nullptr;
   QTimer* m_dirtyPollTimer = nullptr;
   static inline std::chrono::milliseconds s_dirtyPoll = kDirtyPoll;
+  static inline std::chrono::milliseconds s_cancelRepeat = kCancelRepeat;
 
   std::thread m_recall;
   std::atomic<bool> m_recallDone{true};

@@ -7,6 +7,10 @@
 
 namespace deskhost {
 
+namespace {
+constexpr const char* kClientName = "deskhost";
+}  // namespace
+
 std::string stablePortName(const std::string& systemName) {
   // Walk back over "<digits>:<digits>" and the blanks before it.
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
@@ -21,6 +25,16 @@ std::string stablePortName(const std::string& systemName) {
     return systemName;
   while (j > 0 && (systemName[j - 1] == ' ' || systemName[j - 1] == '\t')) --j;
   return systemName.substr(0, j);
+}
+
+std::vector<std::string> offeredPortNames(const std::vector<std::string>& systemNames) {
+  std::vector<std::string> names;
+  for (const std::string& systemName : systemNames) {
+    const std::string name = stablePortName(systemName);
+    // Our own ports are not the console's.
+    if (!name.empty() && name.rfind(kClientName, 0) != 0) names.push_back(name);
+  }
+  return names;
 }
 
 namespace {
@@ -39,8 +53,6 @@ class MissingMidiSystem final : public IMidiSystem {
  private:
   std::string m_reason;
 };
-
-constexpr const char* kClientName = "deskhost";
 
 // Errors become answers: RtMidi reports them through this callback instead of throwing.
 void quietError(RtMidiError::Type, const std::string&, void*) {}
@@ -76,20 +88,16 @@ class AlsaMidiSystem final : public IMidiSystem {
   std::string reason() const override { return m_reason; }
 
   std::vector<std::string> ports(bool output) override {
-    std::vector<std::string> names;
-    if (!available()) return names;
+    if (!available()) return {};
     try {
       RtMidi& probe = output ? static_cast<RtMidi&>(*m_probeOut) : *m_probeIn;
       const unsigned n = probe.getPortCount();
-      for (unsigned i = 0; i < n; ++i) {
-        const std::string name = stablePortName(probe.getPortName(i));
-        // Our own ports are not the console's.
-        if (!name.empty() && name.rfind(kClientName, 0) != 0) names.push_back(name);
-      }
+      std::vector<std::string> system;
+      for (unsigned i = 0; i < n; ++i) system.push_back(probe.getPortName(i));
+      return offeredPortNames(system);
     } catch (...) {
-      names.clear();
+      return {};
     }
-    return names;
   }
 
   bool openInput(const std::string& name, Receiver receiver) override {

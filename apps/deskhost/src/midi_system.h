@@ -42,5 +42,8 @@ std::unique_ptr<IMidiSystem> makeMissingMidiSystem(const std::string& reason);
 
 // The stable part of a port name as the sequencer gives it: "Client:Port 20:0" → "Client:Port".
 std::string stablePortName(const std::string& systemName);
+// The ports to offer among the sequencer's port names, in their order, by their stable names:
+// neither unnamed ports nor deskhost's own ones.
+std::vector<std::string> offeredPortNames(const std::vector<std::string>& systemNames);
 
 }  // namespace deskhost

@@ -294,9 +294,19 @@ TEST_F(DeskHost, CancelInTheProgressDialogEndsARecallAtOnce) {
     result = rc;
     finished = true;
   });
+  // The cancel itself ends the recall, not only its first repeat.
+  CHostWindow::setCancelRepeat(1h);
+  struct Restore {
+    ~Restore() { CHostWindow::setCancelRepeat(CHostWindow::kCancelRepeat); }
+  } restore;
+  using Direction = console::CConsoleLink::Direction;
+  const auto before = link().counts(Direction::kToConsole).delivered;
   ASSERT_TRUE(window->startRecall(false, false));
   ASSERT_NE(window->recallDialog(), nullptr);
   EXPECT_TRUE(window->recallRunning());
+  ASSERT_TRUE(pumpUntil([&] { return link().counts(Direction::kToConsole).delivered > before; },
+                        10s))
+      << "the recall has begun its synchronisation";
   const auto cancelled = std::chrono::steady_clock::now();
   auto* cancel = window->recallDialog()->findChild<QPushButton*>();
   ASSERT_NE(cancel, nullptr);
@@ -708,6 +718,21 @@ TEST(DeskHostPorts, TheSequencersNumbersAreLeftOutOfAPortName) {
                {"20:0", "20:0"},
                {"Client:Port :0", "Client:Port :0"}};  // no client number before the colon
   for (const auto& c : cases) EXPECT_EQ(deskhost::stablePortName(c.system), c.stable) << c.system;
+}
+
+// The ports offered are the others' ports by their stable names, in the sequencer's order:
+// deskhost's own ports and unnamed ones are left out.
+TEST(DeskHostPorts, OnlyOtherClientsPortsAreOffered) {
+  const std::vector<std::string> system = {"Midi Through:Midi Through Port-0 14:0",
+                                           "deskhost:console in 129:0",
+                                           "Sorvik USB:Sorvik USB MIDI 1 20:0",
+                                           "deskhost:deskhost 130:0",
+                                           "",
+                                           "Desk Host:Port 1 24:0"};
+  EXPECT_EQ(deskhost::offeredPortNames(system),
+            (std::vector<std::string>{"Midi Through:Midi Through Port-0",
+                                      "Sorvik USB:Sorvik USB MIDI 1", "Desk Host:Port 1"}));
+  EXPECT_TRUE(deskhost::offeredPortNames({}).empty());
 }
 
 TEST(DeskHostPorts, WithoutASequencerTheMidiSystemAnswersAndThrowsNothing) {

@@ -228,6 +228,22 @@ TEST_F(CompressorTest, TheModesComeBackWithTheUnit) {
   EXPECT_TRUE(alive.isNull());
 }
 
+// A hidden editor leaves its meters as they are when the unit comes back: a VU meter it does not
+// show is not bound again, and asks the console for nothing.
+TEST_F(CompressorTest, AHiddenEditorBindsNoMeterAgain) {
+  SSComp* form = openDual();
+  ASSERT_NE(form, nullptr);
+  choose(*form, "sscmp_Push_20Radio_1");
+  pump();
+  auto* vu = form->widgetAs<CPixmapMeter>("sscmp_VUMeter_1");
+  ASSERT_TRUE(vu->isBound());
+  form->hide();
+  vu->disconnectMemAPI();
+  change(mem::kEffect, mem::kEffectUtility, kUnit, 0);
+  change(mem::kEffect, mem::kEffectUtility, kUnit, 1);
+  EXPECT_FALSE(vu->isBound());
+}
+
 // The VU meters light by the level table (1101, 52 steps), the GR meters by the gain-reduction
 // table (1100, 41 steps): the index is the number of the table's thresholds a reading reaches.
 TEST_F(CompressorTest, TheMetersLightByTheirTables) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ TEST_F(LibraryConsole, ARecallOrNewCurrentDataEmptiesTheEditHistory) {
   long edited = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
   ASSERT_EQ(consoleOp->recallLibrary(60, api->dirtyAllFlags()), 0);
   EXPECT_EQ(undoneTo(), edited) << "the recall emptied the history";
+  // So does a recall of every other kind.
+  for (const auto& [kind, no] : {std::pair{kChannel, 10}, std::pair{3ul, 50}, std::pair{2ul, 50}}) {
+    use(kind);
+    preset(kind, uint16_t(no), records().record(int(kind), "Stored"));
+    edit();
+    edited = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
+    ASSERT_EQ(consoleOp->recallLibrary(uint16_t(no), api->dirtyAllFlags()), 0) << kind;
+    EXPECT_EQ(undoneTo(), edited) << "kind " << kind << ": the recall emptied the history";
+  }
+  use(kEQ);
 
   edit();
   edited = api->getIndParam(mem::kInputFader, mem::kFader, 4, 0);
@@ -187,12 +198,17 @@ TEST_F(LibraryConsole, StoringTwoRowsSendsOneStoreAndOneBulkJob) {
   EXPECT_FALSE(consoleSlot(kEQ, 49).empty());
   EXPECT_EQ(consoleSlot(kEQ, 50), slot(kEQ, 50));
 
-  // Its undo empties both slots as one bulk job too.
+  // Its undo empties both slots as one bulk job too, and undoing that stores both again as one.
+  const Bytes stored49 = slot(kEQ, 49), stored50 = slot(kEQ, 50);
   transport->clear();
   document.UndoCurrentDisk();
   EXPECT_EQ(prompter->progressRuns(), 2) << "one bulk job for the undo";
   EXPECT_TRUE(consoleSlot(kEQ, 49).empty());
   EXPECT_TRUE(consoleSlot(kEQ, 50).empty());
+  document.UndoCurrentDisk();
+  EXPECT_EQ(prompter->progressRuns(), 3) << "one bulk job for the redo";
+  EXPECT_EQ(consoleSlot(kEQ, 49), stored49);
+  EXPECT_EQ(consoleSlot(kEQ, 50), stored50);
 }
 
 // Inside a bulk change, even a nested one, a clear sends nothing at once: the slots written go
@@ -236,6 +252,22 @@ TEST_F(LibraryConsole, MovesWhileTheConsoleIsAwayChangeTheEditorAndSendNothing) 
   transport->clear();
   ASSERT_EQ(consoleOp->insertLibrary(3, 6, 1), 0);
   EXPECT_TRUE(sent().empty());
+}
+
+// A new title of an EQ entry reaches the windows that show the EQ library's title.
+TEST_F(LibraryConsole, ANewTitleReachesTheWindowsShowingIt) {
+  use(kEQ);
+  preset(kEQ, 60, records().record(int(kEQ), "Old"));
+  CSimpleNotifier first;
+  first.setNamedAddress(QStringLiteral("FEkBackupEQLibraryTitle/kTitle1"));
+  first.assignServer(api.get(), 0);
+  ASSERT_TRUE(first.memAPIReady());
+  runPosted();
+  QSignalSpy told(&first, &CSimpleNotifier::valueChanged);
+  ASSERT_EQ(consoleOp->setTitle(60, QStringLiteral("New")), 0);
+  ASSERT_TRUE(testsupport::pumpUntil([&] { return !told.isEmpty(); }, std::chrono::seconds(5)))
+      << "the window was not told";
+  EXPECT_EQ(told.last().at(0).toInt(), int('N'));
 }
 
 TEST_F(LibraryConsole, ATitleChangeIsSentOnceTheEditorHoldsIt) {

@@ -3,6 +3,8 @@
 // belong to the window.
 #include "window_fixture.h"
 
+#include <memory/automix_library.h>
+
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,34 @@ TEST_F(LibraryDrag, ACopyPastTheEndIsCutAfterAsking) {
   dragTo(fileList(), 0, consoleList(), rowCentre(consoleList(), third));
   EXPECT_EQ(asked().size(), 1u);
   EXPECT_EQ(held(uint16_t(third + 1)), copied);
+}
+
+// Lists of the automix store over a file that keeps automix entries: a file entry too large for
+// the console's room is not swapped in but said so, and a store with no current automix says
+// there is nothing to store.
+TEST_F(LibraryDrag, AutomixListsSayWhatDoesNotFitOrIsNotThere) {
+  Library& w = open(kSceneTab);
+  const int entries[] = {8}, ids[] = {11};
+  LibraryDiskData automix(1, entries, ids);
+  for (CLibraryList* list : {&fileList(), &consoleList()}) {
+    list->setFileData(&automix);
+    list->setLibTitles(11);
+  }
+  Bytes huge(mem::CAutomixLibrary::kLocalCapacity + 4096, 0);
+  ASSERT_TRUE(automix.setItemData(2, huge.data(), uint32_t(huge.size())));
+  automix.flushUndos();
+  consoleIdle();
+  select(fileList(), {2});
+  dragTo(fileList(), 2, consoleList(), rowCentre(consoleList(), 4), Qt::ShiftModifier);
+  EXPECT_EQ(asked(), std::vector<std::string>{"Insufficient memory capacity."});
+  EXPECT_EQ(automix.getItem(2)->size(), huge.size()) << "nothing swapped";
+
+  select(fileList(), {5});
+  fileList().lib_Store(api->dirtyAllFlags());
+  EXPECT_EQ(asked(), std::vector<std::string>{"No Data to be stored."});
+  EXPECT_FALSE(automix.isValidItem(5));
+
+  for (CLibraryList* list : {&fileList(), &consoleList()}) list->setFileData(w.document());
 }
 
 // Shift swaps one row with the row dropped on; two rows cannot swap, nor a protected console

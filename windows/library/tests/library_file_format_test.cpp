@@ -374,6 +374,27 @@ TEST(LibraryFile, ADocumentWithoutACategoryWritesNoFile) {
   EXPECT_FALSE(document.WriteCurrentDisk(stream));
 }
 
+// An entry whose number a library file cannot carry (past 256) fails the whole file: it is not
+// written with that entry silently left out.
+TEST(LibraryFile, AnEntryTheFileCannotNumberWritesNoFile) {
+  const int entries[] = {217}, ids[] = {4};  // EQ: entry 216 is number 257
+  LibraryDiskData document(1, entries, ids);
+  document.setCurrentDisk(4);
+  const Bytes first = records().record(4, "First"), last = records().record(4, "Last");
+  ASSERT_TRUE(document.setItemData(0, first.data(), uint32_t(first.size())));
+  ASSERT_TRUE(document.setItemData(216, last.data(), uint32_t(last.size())));
+  EXPECT_TRUE(document.encodeData().empty());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QDataStream stream(&buffer);
+  EXPECT_FALSE(document.WriteCurrentDisk(stream));
+  EXPECT_TRUE(bytes.isEmpty());
+  // Without that entry the same document writes its file.
+  ASSERT_TRUE(document.setItemData(216, nullptr, 0));
+  EXPECT_FALSE(written(document).empty());
+}
+
 // Whole records of a category, and bytes that are not.
 TEST(LibraryFile, ARecordIsWholeOnlyWithItsSizeVersionAndChecksum) {
   const Bytes scene = records().record(0, "Scene");

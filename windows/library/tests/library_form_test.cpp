@@ -47,6 +47,7 @@ TEST_F(LibraryForm, SettingsThatDoNotFitTheirWidgetAreReportedAndTheGoodOnesTake
       {"COnOffButton", "images=a.png/b.png/c.png", false},
       {"COnOffButton", "images=LIB_OpenOff.png/Missing.png/LIB_OpenOn.png", false},
       {"QLabel", "pixmap=NoSuchPicture.png", false},
+      {"QLabel", "text=Title", false},  // a type the form does not convert
   };
   for (const Case& c : cases) {
     QWidget form;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace librarytest;
@@ -59,6 +61,15 @@ TEST_F(LibraryLook, ThePanelsDrawTheirBordersHeadersAndFileBox) {
       EXPECT_EQ(hasInk(p, QRect(253, y - 28, 101, 14), Qt::white), scene) << "PATCH LINK";
       const QRect below(2, panel->list()->geometry().bottom() + 1, p.width() - 4, 22);
       EXPECT_TRUE(hasInk(p, below, Qt::white)) << "the panel's title";
+      // Centred, within a pixel, in the space between the list and the panel's foot.
+      int first = -1, last = -1;
+      for (int row = below.top(); row < p.height(); ++row) {
+        if (!hasInk(p, QRect(2, row, p.width() - 4, 1), Qt::white)) continue;
+        if (first < 0) first = row;
+        last = row;
+      }
+      EXPECT_LE(std::abs((first - below.top()) - (p.height() - 1 - last)), 1)
+          << "the title's ink from row " << first << " to " << last;
       const bool filePanel = panel == w.filePanel();
       EXPECT_EQ(QColor(p.pixel(4, 4)) == QColor(Qt::white), filePanel) << "the file box's corner";
       if (filePanel) {

@@ -6,6 +6,8 @@
 #include "operators/lib_operator_file.h"
 #include "undo/library_undo.h"
 
+#include <memapi/notifiers.h>
+
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -180,8 +183,18 @@ TEST_F(LibraryUndo, ARecallIsUndoneThroughTheLibrarysUndoSlot) {
   ASSERT_EQ(consoleOp->recallLibraryToModule(channel5, 60, api->dirtyAllWOmdFlags()), 0);
   EXPECT_EQ(gain(), low + 3);
   ASSERT_EQ(document.popUndo()->name(), "Recall");
+  // A window showing the gain is told the restored value.
+  CSimpleNotifier shown;
+  shown.setNamedAddress(QStringLiteral("FEkInputEQ/kEQLowMidG"));
+  shown.assignServer(api.get(), 5);
+  ASSERT_TRUE(shown.memAPIReady());
+  runPosted();
+  QSignalSpy told(&shown, &CSimpleNotifier::valueChanged);
   document.UndoCurrentDisk();
   EXPECT_EQ(gain(), low + 7) << "the settings the recall replaced";
+  ASSERT_TRUE(testsupport::pumpUntil([&] { return !told.isEmpty(); }, std::chrono::seconds(5)))
+      << "the window was not told";
+  EXPECT_EQ(told.last().at(0).toLongLong(), low + 7);
   document.UndoCurrentDisk();
   EXPECT_EQ(gain(), low + 3);
 }

@@ -9,6 +9,7 @@
 #include <memapi/notifiers.h>
 #include <memapi/persist_private_data.h>
 
+#include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
@@ -179,6 +180,14 @@ TEST_F(LibraryWindow, StoreAndClearRefuseAProtectedSelection) {
   // The list clears a protected row only when told to force it.
   consoleList().lib_Clear(60);
   EXPECT_EQ(held(61).size(), kept.size());
+  // The list's own store of rows whose first is protected fails whole: the rows after it are
+  // not filled with the protected entry.
+  select(consoleList(), {60, 61, 62});
+  consoleList().lib_Store(api->dirtyAllFlags());
+  EXPECT_EQ(asked(), std::vector<std::string>{"Protected."});
+  EXPECT_EQ(held(61).size(), kept.size());
+  EXPECT_TRUE(held(62).empty());
+  EXPECT_TRUE(held(63).empty());
   // Unprotected, both are cleared, and one undo brings both back.
   ASSERT_EQ(consoleList().libOperator()->setProtect(61, false), 0);
   select(consoleList(), {59, 60});
@@ -450,6 +459,67 @@ TEST_F(LibraryWindow, UndoWaitsForThePlaybackAndTheKeyFollowsIt) {
   runPosted();
   EXPECT_FALSE(consoleList().lib_GetProtect(2));
   EXPECT_FALSE(key->isOn()) << "the key shows the undone protect";
+}
+
+// A recalled effect opens the special editor of its type on the unit it was recalled into; a
+// recall of another kind opens no effect editor.
+TEST_F(LibraryWindow, ARecalledEffectOpensItsEditorOnItsUnit) {
+  const auto unitEditors = [&] {
+    std::vector<int> units;
+    for (const QWidgetList* list : {&api->editorList(), &api->lockedEditorList()})
+      for (QWidget* editor : *list)
+        if (editor->property("effectUnitId").isValid())
+          units.push_back(editor->property("effectUnitId").toInt());
+    return units;
+  };
+  constexpr int kHall = 58;  // a type with an editor of its own
+  const auto load = [&](int unit) {
+    QMutexLocker guard(&api->modelLock());
+    mem::CElement* effect = api->mixerMemory()->GetElement(mem::kEffect);
+    ASSERT_EQ(effect->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, kHall, false), 0);
+  };
+  ASSERT_NE(TMemAPIBasic::effectEditorForType(kHall, true), TMemAPIBasic::kEditorSetupDialogs);
+  (void)api->setIndParam(mem::kBackupKeySelect, int(mem::kKeySelectEffUnit), 0, 2,
+                         api->dirtyAllWOmdFlags(), kPostNone);
+  preset(kEQ, 60, records().record(int(kEQ), "EQ"));
+  Library& w = open(kEqTab);
+  // The channel the EQ goes to, taken as an effect unit, holds that type too.
+  const int channel = CLibOperatorBasic::indexOf(consoleList().libOperator()->targetModule());
+  load(channel);
+  ASSERT_EQ(consoleList().libOperator()->recallLibrary(60, api->dirtyAllFlags()), 0);
+  runPosted();
+  EXPECT_TRUE(unitEditors().empty()) << "an EQ recall opens no effect editor";
+
+  w.changeTab(kEffectTab);
+  load(2);
+  ASSERT_EQ(consoleList().libOperator()->storeLibrary(70), 0);
+  ASSERT_EQ(consoleList().libOperator()->recallLibrary(70, api->dirtyAllFlags()), 0);
+  runPosted();
+  EXPECT_EQ(unitEditors(), std::vector<int>{2});
+}
+
+// An undo that puts the scenes back in their order redraws the lists, so that the protect key
+// follows the scene back on the selected row.
+TEST_F(LibraryWindow, AnUndoneMoveRedrawsTheListsAndTheKeyFollows) {
+  Library& w = open(kSceneTab);
+  preset(kScene, 3, records().record(0, "Scene 3"));
+  preset(kScene, 7, records().record(0, "Scene 7"));
+  ASSERT_EQ(consoleList().libOperator()->setProtect(3, true), 0);
+  consoleIdle();
+  auto* key = w.widgetAs<COnOffButton>("protect_button");
+  select(consoleList(), {2});
+  runPosted();
+  ASSERT_TRUE(key->isOn());
+  doc().flushUndos();
+  CLibOperatorBasic* op = consoleList().libOperator();
+  ASSERT_EQ(op->swapLibrary(op, 3, 7), 0);
+  select(consoleList(), {2});
+  runPosted();
+  ASSERT_FALSE(key->isOn()) << "row 2 shows the unprotected scene";
+  w.btnUndoClick();
+  runPosted();
+  EXPECT_EQ(trimmed(consoleList().lib_GetTitle(2)), "Scene 3");
+  EXPECT_TRUE(key->isOn());
 }
 
 // Only the console list's painting sets the protect key, from its first selected row; the file
