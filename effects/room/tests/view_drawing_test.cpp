@@ -213,6 +213,31 @@ TEST_F(ViewDrawing, TheCornerGuideFades) {
   EXPECT_EQ(model().cornerGuideLevel, 0);
 }
 
+// A fade turned back while it runs keeps the one timer: once the guide is hidden no timer of
+// the view fires any more.
+TEST_F(ViewDrawing, TheDrawTimerEndsWithTheFades) {
+  sceneEffect(34, 1);
+  showView();
+  hover({250, 250});
+  settleFades();
+  hover({301, 301});
+  ASSERT_TRUE(view->interaction().drawTimerRunning);
+  hover({250, 250});
+  ASSERT_EQ(model().cornerGuideState, roomgeo::FadeOut);
+  settleFades();
+  struct TimerCount : QObject {
+    int timers = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      timers += e->type() == QEvent::Timer;
+      return false;
+    }
+  } count;
+  view->installEventFilter(&count);
+  QTest::qWait(20);
+  view->removeEventFilter(&count);
+  EXPECT_EQ(count.timers, 0);
+}
+
 // The view as the editor shows it: a deeper than wide room at scale 100 with its grid, the
 // directional source and the listener with their arrows, the six loudspeakers of 6-1, a looping
 // spline through start, key 1 and key 2 with its handles and the distance labels of the selected
