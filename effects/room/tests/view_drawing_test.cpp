@@ -589,7 +589,24 @@ TEST_F(ViewPictureParts, LabelsOnlyForSelectedEnds) {
   };
   EXPECT_EQ(yellow(shot()), 0) << "nothing selected";
   view->model().setSelected(View::ViewStart, true);
-  EXPECT_GT(yellow(shot()), 0) << "its start selected";
+  const QImage labelled = shot();
+  EXPECT_GT(yellow(labelled), 0) << "its start selected";
+
+  // The label reads the distance of start (63, 96) from key 1 (34, 46) in the room's units, in
+  // the view's font: its yellow pixels are the ones of that text written into the same box.
+  const int len = roomgeo::roomDistance(model().scale, {63, 96}, {34, 46});
+  QImage written(labelled.size(), QImage::Format_RGB32);
+  written.fill(Qt::black);
+  {
+    QPainter p(&written);
+    p.setFont(view->font());
+    p.setPen(kGuideYellow);
+    p.drawText(box, Qt::AlignCenter, QString::asprintf("%d.%02d", len / 100, len % 100));
+  }
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      ASSERT_EQ(labelled.pixel(x, y) == kGuideYellow, written.pixel(x, y) == kGuideYellow)
+          << x << "," << y;
 }
 
 }  // namespace
