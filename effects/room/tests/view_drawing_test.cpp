@@ -655,6 +655,46 @@ TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
   release({key2.x, key2.y});
 }
 
+// The trajectory's handles with the pointer over the view: each one's second row; while one is
+// dragged, that one alone in its first row; a handle outside the field not at all (start and
+// key 1 along the front wall, key 2 at the back: the front segment's handle above the field).
+TEST_F(ViewPictureParts, TheTrajectoryHandles) {
+  showView();
+  hover({250, 250});
+  view->repaint();
+  const QPixmap& strip = view->pixmaps().trajectoryHandle;
+  ASSERT_EQ(model().handleCount, 2);
+  const GeoPoint first = model().trajectoryHandle[0], second = model().trajectoryHandle[1];
+  const auto shownAt = [&](const QImage& picture, GeoPoint h, int row) {
+    return shows(picture, strip, 9, row, {h.x - 4, h.y - 4});
+  };
+  QImage out = shot();
+  EXPECT_TRUE(shownAt(out, first, 1));
+  EXPECT_TRUE(shownAt(out, second, 1));
+  press(first);
+  ASSERT_EQ(model().activeObject, View::ViewTrajectoryHandle);
+  out = shot();
+  EXPECT_TRUE(shownAt(out, first, 0)) << "the dragged handle";
+  EXPECT_FALSE(shownAt(out, first, 1));
+  EXPECT_FALSE(shownAt(out, second, 1)) << "the other handle is not drawn during the drag";
+  EXPECT_FALSE(shownAt(out, second, 0));
+  release(first);
+  form.reset();
+
+  sceneEffect(39, 1);
+  sceneEffect(35, 2);
+  sceneEffect(45, pack(0, 126));
+  sceneEffect(46, pack(126, 126));
+  sceneEffect(47, pack(63, 0));
+  showView();
+  hover({250, 250});
+  view->repaint();
+  const GeoPoint outside = model().trajectoryHandle[0];
+  ASSERT_FALSE(model().fieldRect.contains(outside)) << outside.x << "," << outside.y;
+  EXPECT_FALSE(shownAt(shot(), outside, 1));
+  EXPECT_TRUE(shownAt(shot(), model().trajectoryHandle[1], 1));
+}
+
 }  // namespace
 }  // namespace roomtest
 
