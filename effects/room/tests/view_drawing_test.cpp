@@ -655,6 +655,27 @@ TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
   release({key2.x, key2.y});
 }
 
+// A head held at the wall, its ghost hovered: the head in its fifth row while the pointer stays
+// over the view, in its fourth once the pointer has left it.
+TEST_F(ViewPictureParts, TheGhostsHoverEndsWithTheExit) {
+  sceneEffect(25, 0);
+  sceneEffect(17, 126);
+  showView();
+  const GeoPoint stored = model().storedPixel(View::ViewSource);
+  const GeoPoint drawn = pixel(View::ViewSource);
+  ASSERT_NE(stored, drawn);
+  hover(stored);
+  ASSERT_TRUE(model().ghostHover[View::ViewSource]);
+  const QPixmap& source = view->pixmaps().source;
+  const QPoint cell(drawn.x - 9, drawn.y - 9);
+  EXPECT_TRUE(shows(shot(), source, 19, 4, cell)) << "over the ghost";
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(view, &leave);
+  const QImage out = shot();
+  EXPECT_TRUE(shows(out, source, 19, 3, cell)) << "the pointer elsewhere";
+  EXPECT_FALSE(shows(out, source, 19, 4, cell));
+}
+
 // The trajectory's handles with the pointer over the view: each one's second row; while one is
 // dragged, that one alone in its first row; a handle outside the field not at all (start and
 // key 1 along the front wall, key 2 at the back: the front segment's handle above the field).

@@ -56,6 +56,25 @@ TEST_F(ViewPresses, EntryKeepsTheModeAndTakesTheKeyboard) {
   EXPECT_TRUE(view->interaction().pointerInside);
 }
 
+// A handle pressed in line mode while the line guide fades out (a click on empty space has
+// just deselected its point) fades it in again.
+TEST_F(ViewPresses, AHandlePressTakesAFadingGuideBack) {
+  showView();
+  click(pixel(View::ViewStart));
+  hover({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(view->interaction().lineMode);
+  settleFades();
+  ASSERT_EQ(model().lineGuideState, roomgeo::Shown);
+  const GeoPoint handle = model().trajectoryHandle[0];
+  click({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(selection().empty());
+  ASSERT_EQ(model().lineGuideState, roomgeo::FadeOut);
+  press(handle, Qt::ControlModifier);
+  ASSERT_EQ(model().activeObject, View::ViewTrajectoryHandle);
+  EXPECT_EQ(model().lineGuideState, roomgeo::FadeIn);
+  release(handle, Qt::ControlModifier);
+}
+
 // A guide key let go with Shift still held goes back to add mode.
 TEST_F(ViewPresses, AddModeResumesAfterAGuideKey) {
   showView();
