@@ -5,6 +5,7 @@
 #include "view_fixture.h"
 
 #include "position_mark.h"
+#include "view_hits.h"
 #include "view_picture.h"
 
 #include <QDir>
@@ -353,6 +354,26 @@ TEST_F(ViewPictureParts, GuideLineAndCircleOfOnePoint) {
   EXPECT_NE(out.pixel(150, 161), kGuideYellow);
 }
 
+// The line guide shown follows its point when another window moves it; fading out after a
+// deselection it is drawn where it was last shown.
+TEST_F(ViewPictureParts, TheLineGuideShownAndFadingOut) {
+  sceneEffect(17, 100);
+  showView();
+  click({161, 87});
+  hover({250, 250}, Qt::ControlModifier);
+  settleFades();
+  ASSERT_TRUE(near(shot(), {161, 40}, kGuideYellow));
+  editEffect(16, 100);  // the source at (100, 100): 45 degrees up and right of the listener
+  QImage out = shot();
+  EXPECT_FALSE(near(out, {161, 40}, kGuideYellow)) << "not where the point was";
+  EXPECT_TRUE(near(out, {211, 111}, kGuideYellow)) << "through the point's new place";
+  click({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(selection().empty());
+  ASSERT_EQ(model().lineGuideState, roomgeo::FadeOut);
+  out = shot();
+  EXPECT_TRUE(near(out, {181, 141}, kGuideYellow)) << "the last guide, fading";
+}
+
 // The arrow guide grows 40 pixels a paint: from the centre down it leaves the field at the
 // fourth; the corner guide grows from the room's centre, half of it shown at level 8.
 TEST_F(ViewPictureParts, HowFastTheGuidesGrow) {
@@ -674,6 +695,30 @@ TEST_F(ViewPictureParts, TheGhostsHoverEndsWithTheExit) {
   const QImage out = shot();
   EXPECT_TRUE(shows(out, source, 19, 3, cell)) << "the pointer elsewhere";
   EXPECT_FALSE(shows(out, source, 19, 4, cell));
+}
+
+// A smooth segment between two close points bulges away from the far third point: its curve
+// runs on to the end point, beyond the end point's picture.
+TEST_F(ViewPictureParts, ASplineReachesItsEnd) {
+  sceneEffect(39, 1);
+  sceneEffect(35, 2);
+  sceneEffect(45, pack(40, 60));
+  sceneEffect(46, pack(40, 68));
+  sceneEffect(47, pack(126, 63));
+  showView();
+  const QImage out = shot();
+  const std::vector<roomgeo::TrajectorySegment> segments = roomgeo::trajectorySegments(model());
+  ASSERT_FALSE(segments.empty());
+  const roomgeo::TrajectorySegment& s = segments.front();
+  ASSERT_TRUE(s.curved);
+  ASSERT_EQ(s.from, View::ViewStart);
+  const GeoPoint end = pixel(s.to);
+  const roomgeo::SplineSegment spline =
+      roomgeo::splineSegment(pixel(s.from), end, pixel(s.prev), pixel(s.next));
+  const GeoPoint last = spline.points.back();
+  ASSERT_GT(roomgeo::pixelDistance(last, end), 20) << "the last piece leaves the end's picture";
+  const QPoint between((last.x + end.x) / 2, (last.y + end.y) / 2);
+  EXPECT_TRUE(near(out, between, qRgb(150, 176, 253)));
 }
 
 // The trajectory's handles with the pointer over the view: each one's second row; while one is
