@@ -374,6 +374,36 @@ TEST_F(ViewPictureParts, TheLineGuideShownAndFadingOut) {
   EXPECT_TRUE(near(out, {181, 141}, kGuideYellow)) << "the last guide, fading";
 }
 
+// The line guide grows from the centre 350 / 16 pixels a paint, its ends rounded: 21.875
+// pixels down from the listener at the first paint reach row 183. A single point's line grows
+// both ways and is shown whole only once both of its ends have left the field.
+TEST_F(ViewPictureParts, TheLineGuideGrows) {
+  sceneEffect(17, 40);  // the source below the listener
+  showView();
+  click(pixel(View::ViewSource));
+  hover({250, 250}, Qt::ControlModifier);
+  ASSERT_EQ(model().lineGuideState, roomgeo::FadeIn);
+  QImage out = shot();
+  ASSERT_EQ(model().lineGuideLevel, 1);
+  EXPECT_EQ(out.pixel(161, 183), kGuideYellow);
+  EXPECT_NE(out.pixel(161, 184), kGuideYellow);
+  form.reset();
+
+  // The listener near the front wall, the source beyond it: the line leaves the field at the
+  // front after three paints, at the back after eleven.
+  sceneEffect(21, 110);
+  sceneEffect(17, 126);
+  showView();
+  click(pixel(View::ViewSource));
+  hover({250, 250}, Qt::ControlModifier);
+  for (int paint = 1; paint <= 10; ++paint) {
+    view->repaint();
+    ASSERT_EQ(model().lineGuideState, roomgeo::FadeIn) << paint;
+  }
+  view->repaint();
+  EXPECT_EQ(model().lineGuideState, roomgeo::Shown);
+}
+
 // The arrow guide grows 40 pixels a paint: from the centre down it leaves the field at the
 // fourth; the corner guide grows from the room's centre, half of it shown at level 8.
 TEST_F(ViewPictureParts, HowFastTheGuidesGrow) {
