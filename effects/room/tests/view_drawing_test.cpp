@@ -375,19 +375,31 @@ TEST_F(ViewPictureParts, TheLineGuideShownAndFadingOut) {
 }
 
 // The line guide grows from the centre 350 / 16 pixels a paint, its ends rounded: 21.875
-// pixels down from the listener at the first paint reach row 183. A single point's line grows
-// both ways and is shown whole only once both of its ends have left the field.
+// pixels from the listener at (161, 161) at the first paint reach row or column 183. A single
+// point's line grows both ways and is shown whole only once both of its ends have left the field.
 TEST_F(ViewPictureParts, TheLineGuideGrows) {
-  sceneEffect(17, 40);  // the source below the listener
-  showView();
-  click(pixel(View::ViewSource));
-  hover({250, 250}, Qt::ControlModifier);
-  ASSERT_EQ(model().lineGuideState, roomgeo::FadeIn);
-  QImage out = shot();
-  ASSERT_EQ(model().lineGuideLevel, 1);
-  EXPECT_EQ(out.pixel(161, 183), kGuideYellow);
-  EXPECT_NE(out.pixel(161, 184), kGuideYellow);
-  form.reset();
+  struct Case {
+    int x, y;          // the source, in units
+    QPoint end, past;  // the line's last pixel at the first paint, and the next one
+  };
+  const Case cases[] = {
+      {63, 40, {161, 183}, {161, 184}},  // below the listener
+      {90, 63, {183, 161}, {184, 161}},  // right of it
+  };
+  for (const Case& c : cases) {
+    sceneEffect(16, c.x);
+    sceneEffect(17, c.y);
+    showView();
+    click(pixel(View::ViewSource));
+    hover({250, 250}, Qt::ControlModifier);
+    ASSERT_EQ(model().lineGuideState, roomgeo::FadeIn);
+    const QImage out = shot();
+    ASSERT_EQ(model().lineGuideLevel, 1);
+    EXPECT_EQ(out.pixel(c.end), kGuideYellow) << c.x << "," << c.y;
+    EXPECT_NE(out.pixel(c.past), kGuideYellow) << c.x << "," << c.y;
+    form.reset();
+  }
+  sceneEffect(16, 63);
 
   // The listener near the front wall, the source beyond it: the line leaves the field at the
   // front after three paints, at the back after eleven.
