@@ -328,6 +328,7 @@ TEST_F(ViewPictureParts, GuideLineAndCircleOfOnePoint) {
   QImage out = shot();
   EXPECT_TRUE(near(out, {161, 40}, kGuideYellow)) << "beyond the point";
   EXPECT_TRUE(near(out, {161, 280}, kGuideYellow)) << "beyond the centre";
+  EXPECT_EQ(out.pixel(161, 166), kGuideYellow) << "over the unselected listener behind it";
   hover({250, 250});
   hover({250, 250}, Qt::AltModifier);
   settleFades();
