@@ -441,5 +441,20 @@ TEST_F(AutoDopplerEditor, TheFieldFollowsTheTrajectoryTheAirAbsorptionAndItsFit)
   EXPECT_NE(zoom->value(), 0) << "the fader follows the fit";
 }
 
+// A new speed moves the start and the end along the path (the start 3 s before the transit,
+// the end 7 s after it): the drawn path, which runs through both, follows.
+TEST_F(AutoDopplerEditor, TheFieldsPathFollowsTheSpeed) {
+  consoleSets(mem::kEffect, effectParam(5), kUnit, 1200);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  CAutoDopplerField* field = w->field();
+  consoleTimes(kUnit, 5 * kSecond, 8 * kSecond, 15 * kSecond);
+  for (int speed : {30, 60, 100}) {
+    const std::vector<QPoint> paced = field->parabolaPolyline();
+    consoleSets(mem::kEffect, effectParam(1), kUnit, speed);
+    EXPECT_NE(field->parabolaPolyline(), paced) << speed;
+  }
+}
+
 }  // namespace
 }  // namespace dopplereditortest
