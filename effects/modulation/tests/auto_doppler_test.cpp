@@ -456,5 +456,19 @@ TEST_F(AutoDopplerEditor, TheFieldsPathFollowsTheSpeed) {
   }
 }
 
+// A path that reaches far (the fastest speed, the start 3 s before the transit): the field opens
+// fitted to it, zoomed out beyond the nearest zoom.
+TEST_F(AutoDopplerEditor, TheFieldOpensFittedToAFarPath) {
+  consoleTimes(kUnit, 5 * kSecond, 8 * kSecond, 15 * kSecond);
+  consoleSets(mem::kEffect, effectParam(1), kUnit, 127);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  CAutoDopplerField* field = w->field();
+  const int opened = field->zoomIndex();
+  field->zoomFitAct();
+  EXPECT_EQ(field->zoomIndex(), opened);
+  EXPECT_GT(opened, 0);
+}
+
 }  // namespace
 }  // namespace dopplereditortest
