@@ -357,6 +357,25 @@ TEST_F(AutoDopplerEditor, CapturesTakeTheTimeCodeWithinTheLimits) {
   EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond + 71980);
 }
 
+// A captured start that moves the transit against the start redraws the field and the pitch
+// graph, also when the end lies more than two minutes after the start (which a new transit or
+// end alone would not redraw).
+TEST_F(AutoDopplerEditor, ACapturedStartRedrawsTheFieldAndTheGraph) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consolePresent();
+  w->automationChanged();
+  consoleTimes(kUnit, 2 * kSecond, 1 * kSecond, 132 * kSecond);
+  const std::vector<QPoint> path = w->field()->parabolaPolyline();
+  const std::vector<int> curve = w->pitchGraph()->curve();
+  w->currentTimeChanged(0);
+  w->widgetAs<COnOffButtonImages>("TimeCodeButtonStart")->click();
+  delivered();
+  ASSERT_EQ(storedTime(kUnit, 19), 0) << "the transit now at the start";
+  EXPECT_NE(w->field()->parabolaPolyline(), path);
+  EXPECT_NE(w->pitchGraph()->curve(), curve);
+}
+
 TEST_F(AutoDopplerEditor, ResetsGoBackToTheDefaultsAroundTheStart) {
   AutoDoppler* w = openOn(kUnit);
   ASSERT_NE(w, nullptr);
