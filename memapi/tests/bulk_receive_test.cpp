@@ -1,13 +1,16 @@
 // Bulk dumps and index tables from the console: joined per category, stored as their category
 // keeps its entries, and a request that waits for them released; a damaged or incomplete dump
-// and a table of the wrong size change nothing and release nothing.
+// changes nothing and releases nothing, a table of the wrong size or one the model refuses
+// changes nothing and fails its request.
 #include "link_fixture.h"
 
 #include "link/reply_handler.h"
 
 #include <memapi/bulk_categories.h>
 #include <memapi/sysex_messages.h>
+#include <memapi/sysex_parse.h>
 
+#include <memory/automix_library.h>
 #include <memory/element_ids.h>
 #include <memory/library.h>
 #include <memory/param_ids.h>
@@ -17,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -182,11 +187,12 @@ TEST_F(BulkReceiveTest, IndexTablesOfTheRightSizeOnlyAndEveryTableAnswersItsRequ
   scene.GetLibIndexTable(before.data());
   console.sim.memory().GetSceneMemory()->GetLibIndexTable(theirs.data());
   ASSERT_NE(before, theirs);
-  {
-    SCOPED_TRACE("two bytes short");
-    Bytes shortTable(before.begin(), before.end() - 2);
+  for (const int extra : {-2, 2}) {
+    SCOPED_TRACE(extra < 0 ? "two bytes short" : "two bytes long");
+    Bytes table = theirs;
+    table.resize(size_t(long(table.size()) + extra), 0);
     Handler handler(&api, Handler::kIndexTableKey, 0, 0, Handler::kIndexTable);
-    api.feed(memapi::buildSetLibIndexTable(0, memapi::kLibScene, shortTable).value());
+    api.feed(memapi::buildSetLibIndexTable(0, memapi::kLibScene, table).value());
     scene.GetLibIndexTable(after.data());
     EXPECT_EQ(after, before);
     EXPECT_FALSE(api.documentDirty());
@@ -212,6 +218,46 @@ TEST_F(BulkReceiveTest, IndexTablesOfTheRightSizeOnlyAndEveryTableAnswersItsRequ
     EXPECT_TRUE(api.documentDirty());
     EXPECT_TRUE(released(handler));
   }
+}
+
+// The automix store's table is installed only when the model takes it: a permutation of its
+// slots that keeps slot 0 in place. Either way the request waiting for it is answered.
+TEST_F(BulkReceiveTest, AnAutomixIndexTableTheModelRefusesFailsItsRequest) {
+  LinkAPI api;
+  mem::CAutomixLibrary& automix = *api.autoMixLibrary();
+  Bytes identity(automix.GetLibIndexTableSize()), now(identity.size());
+  ASSERT_EQ(automix.GetLibIndexTable(identity.data(), uint32_t(identity.size())), mem::kOk);
+  struct Case {
+    const char* what;
+    size_t a, b;  // the slots whose entries change places
+    bool installed;
+  };
+  const Case cases[] = {{"slot 0 moved", 0, 1, false}, {"slots 1 and 2 swapped", 1, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes table = identity;
+    std::swap(table[2 * c.a + 1], table[2 * c.b + 1]);
+    const Bytes message = memapi::buildSetLibIndexTable(0, memapi::kLibAutomix, table).value();
+    const auto parsed = memapi::parseSysex(message, 0);
+    ASSERT_TRUE(parsed && std::holds_alternative<memapi::IndexTableMsg>(*parsed));
+    Handler handler(&api, Handler::kIndexTableKey,
+                    std::get<memapi::IndexTableMsg>(*parsed).wireLibrary, 0, Handler::kIndexTable);
+    api.feed(message);
+    ASSERT_EQ(automix.GetLibIndexTable(now.data(), uint32_t(now.size())), mem::kOk);
+    EXPECT_EQ(now, c.installed ? table : identity);
+    EXPECT_EQ(handler.wait(nullptr, 0, 0), c.installed ? memapi::kResultOk : memapi::kResultFailure);
+  }
+}
+
+// An empty dump of the plug-in card data is the console's card without data: the editor's goes
+// too, and the request waiting for it is answered.
+TEST_F(BulkReceiveTest, AnEmptyCardDumpEmptiesTheCardData) {
+  LinkAPI api;
+  api.pluginEffectCardData() = QByteArray(100, '\x22');
+  Handler handler(&api, 'N', 0, 0, Handler::kBulkDump);
+  api.feed(memapi::buildBulkDump(0, 'N', 0, 0, 0, Bytes{}));
+  EXPECT_TRUE(cardData(api).empty());
+  EXPECT_TRUE(released(handler));
 }
 
 }  // namespace

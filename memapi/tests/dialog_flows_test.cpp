@@ -88,6 +88,21 @@ TEST_F(DialogFlowsTest, PairingCopiesTheChosenDirection) {
   EXPECT_TRUE(api->m_undoStack.empty());
 }
 
+// "Reset" pairs the two channels with the default settings on both.
+TEST_F(DialogFlowsTest, PairingWithAReset) {
+  const long fallback = api->getIndParamDefault(mem::kInputFader, mem::kFader, 4);
+  ASSERT_NE(fallback, 100);
+  ASSERT_NE(fallback, 600);
+  setFader(4, 100);
+  setFader(5, 600);
+  prompter->answerPairing(3);
+  api->doPairingDialog(4, page.get());
+  EXPECT_EQ(paired(4), 1);
+  EXPECT_EQ(paired(5), 1);
+  EXPECT_EQ(fader(4), fallback);
+  EXPECT_EQ(fader(5), fallback);
+}
+
 TEST_F(DialogFlowsTest, PairingThatChangesNothing) {
   setFader(4, 100);
   setFader(5, 600);
@@ -97,7 +112,8 @@ TEST_F(DialogFlowsTest, PairingThatChangesNothing) {
     int answer;
   };
   const Case cases[] = {{"cancelled", 4, 0}, {"an unknown choice", 4, 7},
-                        {"beyond the channels", 74, 1}, {"below them", -1, 1}};
+                        {"beyond the channels", 74, 1}, {"below them", -1, 1},
+                        {"a channel without a pair switch", 60, 1}};
   for (const Case& c : cases) {
     fileUndo();
     const size_t entries = api->m_undoStack.size();
@@ -108,7 +124,21 @@ TEST_F(DialogFlowsTest, PairingThatChangesNothing) {
     EXPECT_EQ(api->m_undoStack.size(), entries) << c.what;
   }
   std::thread([&] { api->doPairingDialog(4, nullptr); }).join();
-  EXPECT_EQ(prompter->pairingQuestions().size(), 2u) << "not from a worker, not beyond 0..73";
+  EXPECT_EQ(prompter->pairingQuestions().size(), 2u)
+      << "not from a worker, not beyond 0..73, not without a pair switch";
+}
+
+// While the inputs are paired the dialog names a pair of the second sixteen by its paired
+// names.
+TEST_F(DialogFlowsTest, PairedInputsAreNamedAsPairs) {
+  mem::CElement* modes = api->mixerMemory()->GetElement(mem::kScenePairMode);
+  ASSERT_EQ(modes->SetIndParamCoreComp(0, mem::kPairMode, 1, false), 0);
+  ASSERT_NE(name(20, 51), name(20, 50));
+  prompter->answerPairing(0);
+  api->doPairingDialog(21, page.get());
+  ASSERT_EQ(prompter->pairingQuestions().size(), 1u);
+  EXPECT_EQ(prompter->pairingQuestions()[0].first, name(20, 51));
+  EXPECT_EQ(prompter->pairingQuestions()[0].second, name(21, 51));
 }
 
 // A paired channel asks whether to break the pair, "No" being the default.
@@ -188,6 +218,8 @@ TEST_F(DialogFlowsTest, TheAutomixIndicator) {
   EXPECT_EQ(page->windowTitle(), running) << "added once";
   report(1);
   EXPECT_EQ(page->windowTitle(), QStringLiteral("Host Page"));
+  report(-2);
+  EXPECT_EQ(page->windowTitle(), QStringLiteral("Host Page")) << "a negative status is no report";
 
   page->setWindowTitle(QString());
   report(0);

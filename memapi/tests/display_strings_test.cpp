@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,10 @@ TEST_F(DisplayTest, EffectValuesShowTheEnginesTextsAndPictures) {
   t.clear();
   api->getDisplayStringForValue(-2, 4096 + picturePosition, t, picture, 7, 0);
   EXPECT_EQ(t, "107.png");
+  // The kinds from -101 down name the positions from 0 up.
+  t.clear();
+  api->getDisplayStringForValue(unit, -101 - picturePosition, t, picture, 7, 0);
+  EXPECT_EQ(t, "107.png");
 
   // A position the engine does not serve.
   api->getDisplayStringForEffectValue(unit, 200, t, picture, 0);
@@ -266,6 +272,31 @@ TEST_F(DisplayTest, EffectValuesShowTheEnginesTextsAndPictures) {
   api->getDisplayStringForEffectValue(mem::kEffect, mem::kEffectReserved, unit, t, picture, 0);
   EXPECT_EQ(t, "None");
   images->release();
+}
+
+// A display kind below -99 or above 4,095 names an effect position of the unit: -101 position 0,
+// -102 position 1 and so on; 4,096 + position (only the low byte counts).
+TEST_F(DisplayTest, EffectKindsNameTheirPositionFromBothEnds) {
+  const int unit = 1;
+  ASSERT_EQ(api->mixerMemory()->GetElement(mem::kEffect)
+                ->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, 0, false),
+            0);
+  QPixmap picture;
+  const auto atPosition = [&](int position, int value) {
+    QString t;
+    api->getDisplayStringForEffectValue(unit, position, t, picture, value);
+    return t;
+  };
+  const int value = 5;
+  std::vector<QString> shown;
+  for (int position = 0; position < 16; ++position) {
+    shown.push_back(atPosition(position, value));
+    EXPECT_EQ(text(-101 - position, value, unit), shown.back()) << "position " << position;
+    EXPECT_EQ(text(4096 + position, value, unit), shown.back()) << "position " << position;
+    EXPECT_EQ(text(0x3F00 + position, value, unit), shown.back()) << "position " << position;
+  }
+  ASSERT_NE(std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to<>()), shown.end())
+      << "neighbouring positions show different texts";
 }
 
 TEST_F(DisplayTest, TheEffectTempoIsShownInBPM) {
@@ -288,6 +319,8 @@ TEST_F(DisplayTest, FaderLawsBetweenStoredAndLinearTravel) {
   EXPECT_EQ(api->FaderConvertLinearToNonLinear(mem::kInputFader, 0, 0), 0);
   EXPECT_EQ(api->FaderConvertLinearToNonLinear(mem::kBusFader, 0, 1023), 1023);
   EXPECT_EQ(api->FaderConvertNonLinearToLinear(mem::kBusFader, 0, 1023), 1023);
+  for (short element : {short(mem::kInputFader), short(mem::kStereoFader)})
+    EXPECT_EQ(api->FaderConvertLinearToNonLinear(element, 0, 1023), 1023) << element;
   for (long v : {1L, 500L, 1022L}) {
     EXPECT_EQ(api->FaderConvertNonLinearToLinear(90, 0, v), v);
     EXPECT_EQ(api->FaderConvertLinearToNonLinear(90, 0, v), v);

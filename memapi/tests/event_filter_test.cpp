@@ -136,6 +136,12 @@ TEST_F(EventFilterTest, WheelStepsFormOneCheckpoint) {
   api->newUndoAction();  // the group ends
   wheel();
   EXPECT_EQ(undoValues(), (std::vector<long>{100, 110}));
+  // Each step keeps the group a little longer: what the event loop runs meanwhile ends nothing.
+  wheel();
+  hubtest::runPosted();
+  wheel();
+  EXPECT_EQ(knob->value(), 113);
+  EXPECT_EQ(undoValues(), (std::vector<long>{100, 110}));
 }
 
 TEST_F(EventFilterTest, AStateDisplayMakesNoCheckpoint) {
@@ -165,6 +171,7 @@ TEST_F(EventFilterTest, KeysLeaveACheckpointOnlyForAChange) {
   key(Qt::Key_Up);
   EXPECT_EQ(undoValues().size(), 1u) << "the control's undo is off";
   api->newUndoAction();
+  knob->setUndoEnable(true);
   knob->setDisabledUI(true);
   key(Qt::Key_Up);
   EXPECT_EQ(knob->value(), 103) << "a disabled control's keys pass on";
@@ -205,6 +212,15 @@ TEST_F(EventFilterTest, ClickDefaults) {
     EXPECT_EQ(knob->presses, c.presses) << what;
     EXPECT_EQ(undoValues(), (std::vector<long>{100})) << what << ": a checkpoint per press";
   }
+
+  // A drag: the press makes the checkpoint, the release after the change none.
+  knob->write(100);
+  api->killUndo();
+  hubtest::runPosted();
+  mouse(QEvent::MouseButtonPress, Qt::NoModifier);
+  knob->write(140);
+  mouse(QEvent::MouseButtonRelease, Qt::NoModifier);
+  EXPECT_EQ(undoValues(), (std::vector<long>{100}));
 }
 
 TEST_F(EventFilterTest, TheChannelGroupOfAWindowOrAStrip) {
@@ -260,6 +276,9 @@ TEST_F(EventFilterTest, TheMasterPanelIsStereo) {
   ASSERT_FALSE(prompter->menus().empty());
   EXPECT_EQ(prompter->menus().back(),
             (QStringList{"Copy", "Paste (off)", "-", "Open STEREO"}));
+  prompter->answerMenu("Open STEREO");
+  contextMenu(master);
+  EXPECT_EQ(api->currentChannel(), 56) << "the master panel's channel is the first stereo side";
   const size_t shown = prompter->menus().size();
   contextMenu(knob.get());
   EXPECT_EQ(prompter->menus().size(), shown) << "no channel, no group: no menu";
@@ -271,17 +290,29 @@ TEST_F(EventFilterTest, TheMasterPanelIsStereo) {
   ASSERT_EQ(prompter->menus().size(), shown + 1);
   EXPECT_TRUE(prompter->menus().back().contains("Open STEREO"));
 
-  // A strip of the second stereo side has the channel items too; a channel past it has none.
-  for (int channel : {57, 58}) {
+  // A strip of the second stereo side has the channel items too; a channel past it has none,
+  // and its event ends there all the same.
+  for (int channel : {57, 58, 70}) {
     windowtest::TestStrip strip(nullptr, channel, {});
-    strip.installEventFilter(api.get());
     const size_t before = prompter->menus().size();
-    contextMenu(&strip);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
+    EXPECT_TRUE(api->doEventFilter(&strip, &e, 0)) << channel;
     ASSERT_EQ(prompter->menus().size(), before + (channel == 57 ? 1 : 0)) << channel;
     if (channel == 57) {
       EXPECT_TRUE(prompter->menus().back().contains("Open STEREO"));
     }
   }
+
+  // The stereo inputs are named by their display strings, not numbered on from the inputs.
+  windowtest::TestStrip stereoInput(nullptr, 32, {});
+  stereoInput.installEventFilter(api.get());
+  contextMenu(&stereoInput);
+  ASSERT_FALSE(prompter->menus().empty());
+  QString text;
+  QPixmap picture;
+  api->getDisplayStringForValue(32, 37, text, picture, 32, 0);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_EQ(prompter->menus().back().value(3), "Open " + text);
 }
 
 // A channel copied and pasted onto another empties the undo history; a paste the model refuses

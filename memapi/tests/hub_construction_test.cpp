@@ -7,12 +7,14 @@
 #include <memapi/prompter.h>
 #include <memapi/transport.h>
 
+#include <memory/automix_library.h>
 #include <memory/channel_copy.h>
 #include <memory/effect_disp.h>
 #include <memory/element.h>
 #include <memory/element_ids.h>
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
+#include <memory/result_codes.h>
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -119,10 +121,18 @@ TEST_F(HubTest, ComponentNameIsTheWorkspaceWindowsTitleOrTheModule) {
 TEST_F(HubTest, TheMixerSizeIsRememberedOnlyWhenBothSidesAreValid) {
   TestMemAPI api;
   EXPECT_EQ(api.editor_mixer_size(), QSize(996, 716));
-  api.change_editor_mixer_size(QSize(800, -1));
-  EXPECT_EQ(api.editor_mixer_size(), QSize(996, 716));
-  api.change_editor_mixer_size(QSize(800, 600));
-  EXPECT_EQ(api.editor_mixer_size(), QSize(800, 600));
+  struct Case {
+    QSize given, remembered;
+  };
+  const Case cases[] = {{{800, -1}, {996, 716}},
+                        {{-1, 600}, {996, 716}},
+                        {{800, 600}, {800, 600}},
+                        {{-1, -1}, {996, 716}}};
+  for (const Case& c : cases) {
+    api.change_editor_mixer_size(c.given);
+    EXPECT_EQ(api.editor_mixer_size(), c.remembered)
+        << c.given.width() << " x " << c.given.height();
+  }
 }
 
 TEST_F(HubTest, PairOrderOfTheInputChannels) {
@@ -187,6 +197,29 @@ TEST_F(HubTest, ActionsAreRefusedWithAWarningOnlyDuringOnlineAutomixPlayback) {
             "This operation is not allowed during Automix Playback.\n\n"
             "Please wait until the Automix is done.");
   EXPECT_EQ(api.modalDialogCount(), 0);  // raised only while the box was up
+
+  // Off the GUI thread no box can be shown: the refusal stands without one.
+  bool possible = true;
+  std::thread([&] { possible = api.actionPossible(); }).join();
+  EXPECT_FALSE(possible);
+  EXPECT_EQ(questions.questions().size(), 1u);
+}
+
+// Automix playback is the state of the page it was reported on: a new page starts without it,
+// the same page given again keeps it.
+TEST_F(HubTest, ANewWorkspaceStartsWithoutAutomixPlayback) {
+  TestMemAPI api;
+  QMainWindow host;
+  auto* first = new QMdiArea;
+  host.setCentralWidget(first);
+  api.setAutomixRunning(true);
+  api.assignContext(first);
+  EXPECT_FALSE(api.automixRunning());
+  api.setAutomixRunning(true);
+  api.assignContext(first);
+  EXPECT_TRUE(api.automixRunning());
+  api.assignContext(nullptr);
+  EXPECT_FALSE(api.automixRunning());
 }
 
 // A console model with two string tables, to check the listing over them.
@@ -221,6 +254,16 @@ TEST_F(HubTest, ResetReturnsTheFactoryStateDropsPendingFetchesAndGoesStereo) {
   (void)api.preferences().setProperty(TSystemPreferences::kSoundMode, surround);
   api.m_externStack.push_back(std::make_unique<TSyncSelection>());
   api.m_externTimer->start(60000);
+  api.setInternalLayer(2);
+  mem::CAutomixLibrary& automix = *api.autoMixLibrary();
+  const auto indexTable = [](mem::CAutomixLibrary& library) {
+    std::vector<uint8_t> table(library.GetLibIndexTableSize());
+    EXPECT_EQ(library.GetLibIndexTable(table.data(), uint32_t(table.size())), mem::kOk);
+    return table;
+  };
+  mem::CAutomixLibrary factoryAutomix;
+  ASSERT_EQ(automix.SwapLibrary(3, 6, 1), mem::kOk);
+  ASSERT_NE(indexTable(automix), indexTable(factoryAutomix));
   QSignalSpy modes(&api, &TMemAPIBasic::surroundModeChanged);
   QSignalSpy stereo(&api, &TMemAPIBasic::stereoModeActivated);
 
@@ -236,10 +279,25 @@ TEST_F(HubTest, ResetReturnsTheFactoryStateDropsPendingFetchesAndGoesStereo) {
   EXPECT_TRUE(api.m_externStack.empty());
   EXPECT_FALSE(api.m_externTimer->isActive());
   EXPECT_EQ(api.internalLayer(), 0);
+  EXPECT_EQ(indexTable(automix), indexTable(factoryAutomix)) << "the automix slots in order";
   EXPECT_EQ(api.preferences().getProperty(TSystemPreferences::kSoundMode).toInt(), 0);
   ASSERT_EQ(modes.count(), 1);
   EXPECT_EQ(modes.at(0).at(0).value<ESoundSelector>(), kSoundStereo);
   EXPECT_EQ(stereo.count(), 1);
+}
+
+// A reset made off the GUI thread gives the first layer at once, before the GUI thread follows
+// the console's layer again.
+TEST_F(HubTest, AResetOnAnotherThreadReturnsToTheFirstLayerAtOnce) {
+  TestMemAPI api;
+  hubtest::runPosted();
+  api.setInternalLayer(2);
+  int layer = -1;
+  std::thread([&] {
+    api.reset2defaults();
+    layer = api.internalLayer();
+  }).join();
+  EXPECT_EQ(layer, 0);
 }
 
 // A new session resets the model and the memory API's own notifiers: the console's layer keys

@@ -7,13 +7,18 @@
 
 #include <guiserver/app_server.h>
 
+#include <memory/automix_library.h>
+
 #include <testsupport/gui_pump.h>
 #include <testsupport/printers.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace hubtest {
 
@@ -44,10 +49,12 @@ class TestMemAPI : public TMemAPI {
  public:
   TestMemAPI() : TMemAPI(nullptr) {}
 
+  using TMemAPI::effectPosition;
   using TMemAPI::m_bulkThread;
   using TMemAPI::m_externStack;
   using TMemAPI::m_externTimer;
   using TMemAPI::m_meterProxy;
+  using TMemAPI::otherEffectWord;
   // The hub's state by its members' names.
   decltype(State::m_editorList)& m_editorList = m_d->m_editorList;
   decltype(State::m_hardOnline)& m_hardOnline = m_d->m_hardOnline;
@@ -59,5 +66,16 @@ class TestMemAPI : public TMemAPI {
   decltype(State::m_spareArray1)& m_spareArray1 = m_d->m_spareArray1;
   decltype(State::m_spareArray2)& m_spareArray2 = m_d->m_spareArray2;
 };
+
+// A stored automix of n bytes of mix data, as an automix slot keeps it: the signed header (its
+// data size big-endian, title "Mix", not protected), then the data.
+inline std::vector<uint8_t> automixForm(uint32_t n) {
+  std::vector<uint8_t> form(mem::CAutomixLibrary::kHeaderSize + n, 0);
+  std::memcpy(form.data() + 4, "AmxFile ", 8);
+  for (int i = 0; i < 4; ++i) form[size_t(36 + i)] = uint8_t(n >> (24 - 8 * i));
+  std::memcpy(form.data() + 40, "Mix             ", 16);
+  for (uint32_t i = 0; i < n; ++i) form[mem::CAutomixLibrary::kHeaderSize + i] = uint8_t(i * 7);
+  return form;
+}
 
 }  // namespace hubtest

@@ -1,6 +1,6 @@
 // The library data operations by library number: a slot read, written (forced into a protected
-// slot, refused for a preset), cleared through its protection, asked for its data; an unknown
-// library answers "not available" and changes nothing.
+// slot, refused for a preset), cleared through its protection, asked for its data, the automix
+// store's slots as well; an unknown library answers "not available" and changes nothing.
 #include "hub_fixture.h"
 
 #include <memapi/sysex.h>
@@ -34,6 +34,11 @@ TEST_F(LibraryDataTest, ASlotIsWrittenReadAndClearedThroughItsProtection) {
   ASSERT_EQ(api.getData(memapi::kLibEQ, 41, entry.data(), entry.size()), mem::kOk);
   EXPECT_TRUE(api.hasValidData(memapi::kLibEQ, 41));
   EXPECT_FALSE(api.hasValidData(memapi::kLibEQ, 42));
+  // The protected slot refuses a write unless it is forced.
+  EXPECT_EQ(api.setData(memapi::kLibEQ, 41, entry.data(), entry.size(), kFlags, 0, 1),
+            mem::kProtected);
+  EXPECT_EQ(api.setData(memapi::kLibEQ, 41, entry.data(), entry.size(), kFlags, 1, 1), mem::kOk)
+      << "forced";
 
   api.setDocumentDirty(false);
   EXPECT_EQ(api.setData(memapi::kLibEQ, 42, entry.data(), entry.size(), kFlags, 0, 1), mem::kOk);
@@ -48,7 +53,29 @@ TEST_F(LibraryDataTest, ASlotIsWrittenReadAndClearedThroughItsProtection) {
   EXPECT_EQ(api.clear(memapi::kLibEQ, 41, kFlags), mem::kOk) << "unprotected, then cleared";
   EXPECT_FALSE(api.hasValidData(memapi::kLibEQ, 41));
   EXPECT_EQ(api.clear(memapi::kLibEQ, 1, kFlags), mem::kReadOnly);
+  EXPECT_EQ(api.clear(memapi::kLibEQ, 43, kFlags), mem::kNotAvailable) << "nothing to unprotect";
   EXPECT_TRUE(api.hasValidData(memapi::kLibEQ, 1));
+}
+
+// Library 11 is the automix store: its slots are written, read and cleared there, a protected
+// one through its protection as well.
+TEST_F(LibraryDataTest, AnAutomixSlotIsWrittenReadAndClearedThroughItsProtection) {
+  hubtest::TestMemAPI api;
+  const std::vector<uint8_t> form = hubtest::automixForm(64);
+  ASSERT_EQ(api.setData(memapi::kLibAutomix, 3, form.data(), form.size(), kFlags, 0, 1), mem::kOk);
+  EXPECT_TRUE(api.hasValidData(memapi::kLibAutomix, 3));
+  std::vector<uint8_t> copy(form.size());
+  ASSERT_EQ(api.getData(memapi::kLibAutomix, 3, copy.data(), copy.size()), mem::kOk);
+  EXPECT_EQ(copy, form);
+  {
+    QMutexLocker guard(&api.modelLock());
+    ASSERT_EQ(api.autoMixLibrary()->SetProtect(3, true), mem::kOk);
+  }
+  EXPECT_EQ(api.setData(memapi::kLibAutomix, 3, form.data(), form.size(), kFlags, 0, 1),
+            mem::kProtected);
+  EXPECT_EQ(api.clear(memapi::kLibAutomix, 3, kFlags), mem::kOk) << "unprotected, then cleared";
+  EXPECT_FALSE(api.hasValidData(memapi::kLibAutomix, 3));
+  EXPECT_EQ(api.clear(memapi::kLibAutomix, 3, kFlags), mem::kNoData);
 }
 
 TEST_F(LibraryDataTest, AnUnknownLibraryAnswersNotAvailable) {

@@ -188,6 +188,7 @@ TEST_F(MenusTest, TheEffectEditorMenuNamesTheUnitsEffects) {
       EXPECT_EQ(items[unit + 2], QStringLiteral("%1 - %2").arg(unit + 1).arg(name.simplified()));
       EXPECT_FALSE(items[unit + 2].endsWith(' '));
     }
+    for (const int none : {-1, 4}) EXPECT_TRUE(api->effectTypeName(none).isEmpty()) << none;
   }
   effects->actions().last()->trigger();
   EXPECT_FALSE(api->m_lockedList.isEmpty()) << "the fourth unit's editor opened";
@@ -294,6 +295,8 @@ TEST_F(MenusTest, TheViewMenu) {
   view->actions().at(1)->trigger();
   for (auto* strip : mixer->strips) EXPECT_FALSE(strip->isLayerHidden(1));
   api->changeLayer(-1);
+  for (auto* strip : mixer->strips)
+    EXPECT_EQ(strip->asked, (std::vector<int>{1, 1})) << "no strip is asked for a section below 0";
   api->changeLayer(7);  // beyond the sections: nothing to hide
 }
 

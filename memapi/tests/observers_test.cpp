@@ -212,6 +212,25 @@ TEST_F(ObserversTest, ANotifierShowsTheModelWritesWhatItIsSetToAndCopiesAndPaste
             api->getIndParamDefault(mem::kInputFader, mem::kFader, 2));
 }
 
+// A notifier held from its updates (while it is bound or refreshed) shows a value without
+// writing it into the model.
+TEST_F(ObserversTest, ANotifierHeldFromItsUpdatesWritesNothing) {
+  CSimpleNotifier n;
+  n.setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
+  n.assignServer(api.get(), 3);
+  const long before = api->getIndParam(mem::kInputFader, mem::kFader, 3, 0);
+  QSignalSpy shown(&n, &CSimpleNotifier::valueChanged);
+  {
+    const TMemProxy::TUpdateBlock held(n);
+    n.setValue(int(before) + 5);
+  }
+  ASSERT_EQ(shown.count(), 1);
+  EXPECT_EQ(shown.at(0).at(0).toInt(), before + 5);
+  EXPECT_EQ(api->getIndParam(mem::kInputFader, mem::kFader, 3, 0), before);
+  n.setValue(int(before) + 6);
+  EXPECT_EQ(api->getIndParam(mem::kInputFader, mem::kFader, 3, 0), before + 6);
+}
+
 TEST_F(ObserversTest, AWindowCommandNotifierReportsEveryCommandAndWritesSilently) {
   CWexlnNotifier wexln(nullptr);
   wexln.setNamedAddress(QStringLiteral("00kWexlWindow"));
@@ -227,6 +246,9 @@ TEST_F(ObserversTest, AWindowCommandNotifierReportsEveryCommandAndWritesSilently
     settle();
   }
   EXPECT_EQ(commands.count(), 2) << "the same command twice acts twice";
+  for (const int action : {TMemProxyBasic::kDefault, TMemProxyBasic::kCopy, TMemProxyBasic::kPaste})
+    wexln.process(nullptr, action, 0);
+  EXPECT_EQ(commands.count(), 2) << "only a refresh is a command";
   wexln.setValue(int(held) + 1);
   EXPECT_EQ(api->getIndParam(mem::kWexlWindow, 0, 0, 0), held + 1);
   EXPECT_EQ(objects.count(), 0);

@@ -6,6 +6,7 @@
 
 #include <memapi/notifiers.h>
 #include <memapi/param_info.h>
+#include <memapi/sysex_messages.h>
 
 #include <memory/effect_disp.h>
 #include <memory/element.h>
@@ -16,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -113,6 +118,38 @@ TEST_F(RoadTest, AConsoleValueItsProcStoresMarksTheDocument) {
   (void)api->setIndParamAndDirty(mem::kBackupSolo, mem::kSoloInOutGlobal, ~0, kInputChannel,
                                  api->dirtyAllWOmdFlags());
   EXPECT_FALSE(api->documentDirty());
+}
+
+// The marks of an element are taken at once: parameter by parameter, channel by channel within
+// one, a cell with both marks as one entry carrying its value.
+TEST_F(RoadTest, AnElementsMarksAreTakenInOrderWithACellOfBothMarksOnce) {
+  mem::CElement* fader = api->mixerMemory()->GetElement(mem::kInputFader);
+  const auto show = uint32_t(api->lcdFlags()), send = uint32_t(api->mdFlags());
+  struct Mark {
+    int param, channel;
+    uint32_t flags;
+  };
+  const Mark marks[] = {{mem::kFader + 1, 0, send},
+                        {mem::kFader, 3, show},
+                        {mem::kFader, 2, show},
+                        {mem::kFader, 2, send},
+                        {mem::kFader, 1, send}};
+  for (const Mark& m : marks)
+    (void)fader->SetIndParamDirty(uint32_t(m.channel), uint32_t(m.param), m.flags);
+  std::vector<TMemAPIBasic::TMarkedCell> cells;
+  api->takeMarkedCells(mem::kInputFader, api->lcdFlags(), api->mdFlags(), cells);
+  using Cell = std::tuple<int, int, bool, bool, long>;
+  std::vector<Cell> taken;
+  for (const auto& c : cells) taken.emplace_back(c.param, c.channel, c.send, c.shown, c.value);
+  const auto valueOf = [&](int param, int channel) {
+    return value(mem::kInputFader, param, channel);
+  };
+  EXPECT_EQ(taken,
+            (std::vector<Cell>{{mem::kFader, 1, true, false, valueOf(mem::kFader, 1)},
+                               {mem::kFader, 2, true, true, valueOf(mem::kFader, 2)},
+                               {mem::kFader, 3, false, true, 0},
+                               {mem::kFader + 1, 0, true, false, valueOf(mem::kFader + 1, 0)}}));
+  EXPECT_FALSE(api->getElementDirty(mem::kInputFader, api->lcdFlags() | api->mdFlags()));
 }
 
 // The dispatch of one element says whether the cell asked about was among the changes it told:
@@ -255,6 +292,32 @@ TEST_F(RoadTest, MessagesAreWrittenWithoutTheModelLock) {
   transport->setWriteHook(nullptr);
 }
 
+// What another thread's dispatch found for the console is sent by the task without further
+// asking.
+TEST_F(RoadTest, ChangesFoundOnAnotherThreadAreSentWithoutAWake) {
+  (void)api->mixerMemory()
+      ->GetElement(mem::kInputFader)
+      ->SetIndParamDirty(1, mem::kFader, uint32_t(api->lcdFlags() | api->mdFlags()));
+  std::thread([&] {
+    (void)api->memApiTask()->processSingleElement(mem::kInputFader, -1, -1);
+  }).join();
+  EXPECT_TRUE(transport->waitForCount(1, 2000));
+}
+
+// A console value is dispatched at once; the task wakes afterwards for what else is marked.
+TEST_F(RoadTest, ADispatchWakesTheTaskForTheOtherMarkedElements) {
+  CountingObserver other;
+  api->registerObserver(&other, key(mem::kInputChannelOn, 0, 2));
+  (void)api->mixerMemory()
+      ->GetElement(mem::kInputChannelOn)
+      ->SetIndParamDirty(2, 0, uint32_t(api->lcdFlags()));
+  const long now = value(mem::kInputFader, mem::kFader, 3);
+  EXPECT_EQ(api->setIndParamAndDirty(mem::kInputFader, mem::kFader, ~3, now + 9,
+                                     api->dirtyAllWOmdFlags()),
+            0);
+  EXPECT_TRUE(hubtest::runUntil([&] { return other.calls > 0; }));
+}
+
 // A proc that stores the value itself and then refuses: the caller sees "unchanged".
 bool storeThenRefuse(mem::CElement** elements, mem::ElementParams* r, uint32_t flags) {
   elements[0]->SetRelatedParam(*r->element, *r->channel, *r->param, *r->value, flags);
@@ -308,18 +371,96 @@ TEST_F(RoadTest, ARefusedWriteIsToldSoThatTheControlShowsTheModelAgain) {
   EXPECT_EQ(transport->count(), 1u);
 }
 
-TEST_F(RoadTest, ARepeatedWindowCommandStillReachesItsObservers) {
-  CountingObserver observer;
-  api->registerObserver(&observer, key(mem::kWexlWindow, 0, 0));
-  const long held = value(mem::kWexlWindow, 0, 0);
-  std::thread link([&] {
-    EXPECT_EQ(api->setIndParamAndDirty(mem::kWexlWindow, 0, ~0, held, api->dirtyAllWOmdFlags()),
-              mem::kUnchanged);
-  });
-  link.join();
+// A window command repeated by the console must act again; any other value repeated is no
+// change and tells nobody.
+TEST_F(RoadTest, ARepeatedWindowCommandStillReachesItsObserversAndNoOtherRepeatedValue) {
+  struct Case {
+    const char* what;
+    int global, param, channel;
+    int calls;
+  };
+  const Case cases[] = {
+      {"a window command", mem::kWexlWindow, 0, 0, 1},
+      {"a fader", mem::kInputFader, mem::kFader, 3, 0},
+  };
+  for (const Case& c : cases) {
+    CountingObserver observer;
+    api->registerObserver(&observer, key(c.global, c.param, c.channel));
+    const long held = value(c.global, c.param, c.channel);
+    std::thread link([&] {
+      EXPECT_EQ(api->setIndParamAndDirty(unsigned(c.global), unsigned(c.param), ~c.channel, held,
+                                         api->dirtyAllWOmdFlags()),
+                mem::kUnchanged)
+          << c.what;
+    });
+    link.join();
+    settle();
+    EXPECT_EQ(observer.calls, c.calls) << c.what;
+    EXPECT_EQ(transport->count(), 0u) << c.what;
+    api->unregisterObserver(&observer, key(c.global, c.param, c.channel));
+  }
+}
+
+// With the groups and pairs off (as while a scene is recalled) a change tells the scene's edit
+// flag where it carries the mark, and takes the mark: the next change does not tell it again.
+TEST_F(RoadTest, WithoutGroupsAndPairsTheSceneEditFlagIsToldOncePerMark) {
+  CountingObserver edit;
+  api->registerObserver(&edit, key(mem::kBackupMemoryScene, mem::kMemSceneEditFlag, 0));
+  mem::CMixerMemory& mixer = *api->mixerMemory();
+  mixer.SetGroupPairEnable(false);
+  (void)mixer.GetElement(mem::kBackupMemoryScene)
+      ->SetIndParamDirty(0, mem::kMemSceneEditFlag, uint32_t(api->lcdFlags()));
+  for (const long fader : {610, 620})
+    EXPECT_EQ(
+        api->setIndParamAndDirty(mem::kInputFader, mem::kFader, 3, fader, api->dirtyAllFlags()), 0);
+  hubtest::runPosted();
+  mixer.SetGroupPairEnable(true);
+  EXPECT_EQ(edit.calls, 1);
+}
+
+// A value of the unit's parameters from the console is the word as the console holds it: it is
+// stored as it came, also where the loaded type shows no value, and not through the engine.
+TEST_F(RoadTest, AConsoleEffectWordIsStoredAsItCame) {
+  const int unit = 1, type = 41;
+  mem::CElement* effect = api->mixerMemory()->GetElement(mem::kEffect);
+  ASSERT_EQ(effect->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, type, false), 0);
+  const auto hasPosition = [type](int word) {
+    const mem::FX_MEMAPI_ADR address{mem::kEffect, static_cast<uint32_t>(word)};
+    mem::FX_ADR2POS positions{};
+    return mem::fx_cnvAdrToDispPos(type, &address, &positions) == 1;
+  };
+  int hidden = -1;
+  for (int word = int(mem::kEffectParam1); word <= int(mem::kEffectParam32); ++word)
+    if (!hasPosition(word)) hidden = word;
+  ASSERT_TRUE(hasPosition(21));
+  ASSERT_GE(hidden, 0);
+  for (const int word : {21, hidden}) {
+    const long next = api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word + 1), unit, 0);
+    const long now = api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word), unit, 0);
+    const long given = now == 5 ? 6 : 5;
+    EXPECT_EQ(api->setIndParamAndDirty(mem::kEffect, uint32_t(word), ~unit, given,
+                                       api->dirtyAllWOmdFlags()),
+              0)
+        << word;
+    EXPECT_EQ(api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word), unit, 0), given) << word;
+    EXPECT_EQ(api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word + 1), unit, 0), next)
+        << word;
+  }
+}
+
+// A pasted channel is shown by the dispatch's next scan, without anyone else waking it.
+TEST_F(RoadTest, APastedChannelIsShownWithoutFurtherAsking) {
+  ASSERT_EQ(
+      api->setIndParam(mem::kInputFader, mem::kFader, 3, 600, api->dirtyAllFlags(), kPostToConsole),
+      0);
+  ASSERT_EQ(api->copyChannel(3), 0);
   settle();
-  EXPECT_EQ(observer.calls, 1);
-  EXPECT_EQ(transport->count(), 0u);
+  CountingObserver pasted;
+  api->registerObserver(&pasted, key(mem::kInputFader, mem::kFader, 5));
+  MemAPITask* task = api->memApiTask();
+  const int before = task->scanCount();
+  ASSERT_EQ(api->pasteChannel(5), 0);
+  EXPECT_TRUE(hubtest::runUntil([&] { return task->scanCount() > before && pasted.calls > 0; }));
 }
 
 TEST_F(RoadTest, APairCopyIsShownButNotSentValueByValue) {
@@ -331,6 +472,11 @@ TEST_F(RoadTest, APairCopyIsShownButNotSentValueByValue) {
   EXPECT_EQ(value(mem::kInputChannelPan, mem::kChannelPan, 5), 63);
   EXPECT_EQ(pan.calls, 1);
   // The console repeats the copy from the pairing message: no parameter change goes out.
+  const std::vector<uint8_t> pairing =
+      memapi::buildPairMessage(0, mem::kInputPair, 4, 5, 1).value();
+  const QByteArray pairingBytes(reinterpret_cast<const char*>(pairing.data()), int(pairing.size()));
+  const std::vector<QByteArray> sent = transport->messages();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), pairingBytes), 1) << "the pairing message";
   const QByteArray parameterChange = QByteArray::fromHex("f043103e");
   for (const QByteArray& m : transport->messages())
     EXPECT_FALSE(m.startsWith(parameterChange) && m.size() == 14) << m.toHex().constData();
@@ -429,8 +575,10 @@ TEST_F(RoadTest, LimitsFollowTheRulesOfTheConsole) {
   }
   EXPECT_EQ(api->getIndParamMax(mem::kBackupEffect, mem::kEffectVUAdjust, 0), 20);
   // The graphic EQ has no channels on this console: its limit type is the default, type 0.
-  EXPECT_EQ(api->getIndParamMin(mem::kGEQ, mem::kGEQGain1 + 6, 0), -150);
-  EXPECT_EQ(api->getIndParamMax(mem::kGEQ, mem::kGEQGain31, 0), 150);
+  for (const int band : {int(mem::kGEQGain1), int(mem::kGEQGain1) + 6, int(mem::kGEQGain31)}) {
+    EXPECT_EQ(api->getIndParamMin(mem::kGEQ, band, 0), -150) << band;
+    EXPECT_EQ(api->getIndParamMax(mem::kGEQ, band, 0), 150) << band;
+  }
   EXPECT_EQ(api->getIndParamMin(mem::kGEQ, mem::kGEQLimitType, 0), 0);
   // An effect word that the loaded type shows has the engine's range; one it does not, 0 to the
   // element's maximum.
@@ -489,6 +637,21 @@ TEST_F(RoadTest, GateAndCompressorDefaultsComeFromThePresetOfTheirType) {
                 preset(3, static_cast<uint16_t>(type == 0 ? 1 : type + 1), mem::kBusComp, p))
           << "type " << type << " param " << p;
   }
+  // The pans take the first scene preset's value of their own channel.
+  bool differs = false;  // the input pans of the preset differ from channel to channel
+  for (const int global : {int(mem::kInputChannelPan), int(mem::kStereoToMatrixPan)}) {
+    const int channels = api->getNumChannels(unsigned(global));
+    for (int channel = 0; channel < channels; ++channel) {
+      int32_t own = 0, first = 0;
+      mem::CLibraryBase& scenes = *api->mixerMemory()->GetLibrary(0);
+      ASSERT_EQ(scenes.ExtractIndParam(1, uint32_t(global), 0, uint32_t(channel), own), 0);
+      ASSERT_EQ(scenes.ExtractIndParam(1, uint32_t(global), 0, 0, first), 0);
+      differs = differs || own != first;
+      EXPECT_EQ(api->getIndParamDefault(unsigned(global), 0, channel), own)
+          << global << " channel " << channel;
+    }
+  }
+  EXPECT_TRUE(differs);
   // Elements without a preset keep the element's default.
   long v = -1;
   EXPECT_FALSE(api->getIndParamDefaultFromPreset(mem::kInputFader, mem::kFader, 0, &v));
@@ -526,6 +689,40 @@ TEST_F(RoadTest, AnEffectWordWithoutAPositionIsRefusedAndOneWithAPositionGoesThr
   ASSERT_TRUE(transport->waitForCount(1, 2000)) << "marked by the engine, sent by the dispatch";
 }
 
+// The display position of an effect word and the other word of a two-word value, for a type whose
+// times are shown twice ("FREEZE": positions 5-7 in milliseconds, 9-11 in samples, each value of
+// two words) and for a type of one-word values only.
+TEST_F(RoadTest, EffectWordsFindTheirPositionAndTheirOtherHalf) {
+  const int unit = 2;
+  mem::CElement* effect = api->mixerMemory()->GetElement(mem::kEffect);
+  struct Case {
+    int type, word;
+    std::optional<int> position;
+    int other;
+  };
+  const Case cases[] = {
+      {41, 20, 4, -1},             // one word before the first two-word value
+      {41, 21, 5, 22},             // the word a value starts at: its first position
+      {41, 22, 9, 21},             // the other word: the second position
+      {41, 25, 7, 26},             // the last value shown twice
+      {41, 26, 11, 25},
+      {41, 27, 8, -1},             // one word after it
+      {41, 31, std::nullopt, -1},  // a word the type does not use
+      {0, 16, 1, -1},              // the first word; its neighbour shows another position
+      {0, 17, 0, -1},
+      {0, 29, 15, -1},
+      {0, 47, std::nullopt, -1},   // the last word
+      {0, 48, 64, -1},             // the mix: not a parameter word
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(effect->SetIndParamCoreComp(uint32_t(unit), mem::kEffectType, c.type, false), 0);
+    EXPECT_EQ(api->effectPosition(mem::kEffect, uint32_t(c.word), unit), c.position)
+        << "type " << c.type << " word " << c.word;
+    EXPECT_EQ(api->otherEffectWord(uint32_t(c.word), unit), c.other)
+        << "type " << c.type << " word " << c.word;
+  }
+}
+
 // A value of two words (a delay of the loaded type) is written and read whole through the
 // engine; each word of the model holds a part of it.
 TEST_F(RoadTest, AnEffectValueOfTwoWordsReadsWhole) {
@@ -549,6 +746,27 @@ TEST_F(RoadTest, AnEffectValueOfTwoWordsReadsWhole) {
       << "a word holds a part";
   settle();
   EXPECT_GE(other.calls, 1) << "the other word's observers are told";
+  // Also where the other word's part stays as it was: only the written word carries a mark.
+  const long otherPart = api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word + 1), unit, 0);
+  bool found = false;
+  for (const long step : {1L, 128L, 1024L, 16384L, 65536L}) {
+    if (whole + step > api->getIndParamMax(mem::kEffect, uint32_t(word), unit)) break;
+    const int before = other.calls;
+    ASSERT_EQ(api->setIndParamAndDirty(mem::kEffect, uint32_t(word), unit, whole + step,
+                                       api->dirtyAllFlags()),
+              0);
+    settle();
+    if (api->getIndParamDirectMemAPI(mem::kEffect, uint32_t(word + 1), unit, 0) == otherPart) {
+      found = true;
+      EXPECT_GT(other.calls, before) << "told with its part unchanged, step " << step;
+      break;
+    }
+    ASSERT_EQ(
+        api->setIndParamAndDirty(mem::kEffect, uint32_t(word), unit, whole, api->dirtyAllFlags()),
+        0);
+    settle();
+  }
+  EXPECT_TRUE(found) << "a step that leaves the other word's part";
 }
 
 }  // namespace

@@ -51,6 +51,21 @@ TEST_F(ReplyWaitTest, AnAnswerFromInsideTheWriteEndsTheWaitAtOnce) {
   EXPECT_EQ(api.replyHandler(), nullptr) << "no longer current once the wait ended";
 }
 
+// The wait writes the message it is given, however short; without one it only waits.
+TEST_F(ReplyWaitTest, AWaitWritesItsMessageOfAnyLength) {
+  LinkAPI api;
+  auto* transport = new TCapturingTransport;
+  api.assignTransport(transport);
+  const Bytes r = request();
+  size_t written = 0;
+  for (const int length : {0, 1, 2, int(r.size())}) {
+    Handler handler(&api, kGlobal, kParam, kChannel, Handler::kParamChange);
+    EXPECT_EQ(handler.wait(r.data(), length, 0), memapi::kResultNoReply) << length;
+    if (length > 0) ++written;
+    EXPECT_EQ(transport->count(), written) << length;
+  }
+}
+
 TEST_F(ReplyWaitTest, TimeOutCancelAndAnswersToSomethingElse) {
   struct Case {
     const char* what;

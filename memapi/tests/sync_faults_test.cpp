@@ -1,13 +1,14 @@
 // A synchronisation over a cable that fails: a silent console, damaged or late dumps, refused
-// writes, a cancel during a wait or between steps, a second synchronisation meanwhile, and the
-// memory API destroyed under a running one. Each ends with its code, and an entry that did not
-// arrive whole leaves the editor's copy as it was.
+// writes, a stop during a wait, between steps or in the epilogue, a second synchronisation
+// meanwhile, and the memory API destroyed under a running one. Each ends with its code, and an
+// entry that did not arrive whole leaves the editor's copy as it was.
 #include "sync_fixture.h"
 
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 
@@ -160,28 +161,58 @@ TEST_F(SyncFaultsTest, ACancelDuringAWaitEndsItAtOnceWithoutEpilogue) {
   }
 }
 
-TEST_F(SyncFaultsTest, ACancelBetweenStepsIsNoSuccess) {
+// A stop between steps ends the run with its code; a stop without a code (a host's abort may
+// give none) is a cancel, never a success.
+TEST_F(SyncFaultsTest, AStopBetweenStepsIsNoSuccess) {
+  const TShortDurations durations;
+  struct Case {
+    long code;
+    long result;
+  };
+  const Case cases[] = {{memapi::kResultCancelled, memapi::kResultCancelled},
+                        {0, memapi::kResultCancelled},
+                        {memapi::kResultNoReply, memapi::kResultNoReply}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EditorOnCable editor;
+    fillEditor(*editor.api, 7, 7000);
+    editor.api->setSysexInterval(300);
+    // The stop comes after the first block, while the thread pauses before the next.
+    std::promise<void> firstBlock;
+    std::atomic<bool> seen{false};
+    editor.transport->setHook([&](const Bytes& m) {
+      if (isBulkDump(m) && !seen.exchange(true)) firstBlock.set_value();
+    });
+    auto stop = std::async(std::launch::async, [&] {
+      firstBlock.get_future().wait();
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      editor.api->terminateBulkTask(c.code);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(editor.api->sync(false, true, nullptr, one('N', 0)), c.result);
+    stop.get();
+    EXPECT_LT(clock.elapsed(), 280) << "the pause ends with the stop";
+    EXPECT_EQ(describeAll(editor.transport->messages()),
+              std::vector<std::string>{"dump N 0 0/2"});
+  }
+}
+
+// A cancel while the epilogue goes out ends it at the next parameter, without the closing
+// request.
+TEST_F(SyncFaultsTest, ACancelDuringTheEpilogueSendsNoMoreOfIt) {
   const TShortDurations durations;
   EditorOnCable editor;
-  fillEditor(*editor.api, 7, 7000);
-  editor.api->setSysexInterval(300);
-  // The cancel comes after the first block, while the thread pauses before the next.
-  std::promise<void> firstBlock;
-  std::atomic<bool> seen{false};
+  std::atomic<bool> once{false};
   editor.transport->setHook([&](const Bytes& m) {
-    if (isBulkDump(m) && !seen.exchange(true)) firstBlock.set_value();
+    if (describe(m) == "change" && !once.exchange(true))
+      editor.api->terminateBulkTask(memapi::kResultCancelled);
   });
-  auto cancel = std::async(std::launch::async, [&] {
-    firstBlock.get_future().wait();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    editor.api->terminateBulkTask(memapi::kResultCancelled);
-  });
-  QElapsedTimer clock;
-  clock.start();
-  EXPECT_EQ(editor.api->sync(false, true, nullptr, one('N', 0)), memapi::kResultCancelled);
-  cancel.get();
-  EXPECT_LT(clock.elapsed(), 280) << "the pause ends with the cancel";
-  EXPECT_EQ(describeAll(editor.transport->messages()), std::vector<std::string>{"dump N 0 0/2"});
+  EXPECT_EQ(editor.api->sync(false, true, nullptr, nullptr), memapi::kResultCancelled);
+  const std::vector<std::string> sent = describeAll(editor.transport->messages());
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "change"), 1);
+  EXPECT_EQ(sent.back(), "change") << "no closing request";
 }
 
 TEST_F(SyncFaultsTest, ASecondSyncWaitsForTheFirst) {

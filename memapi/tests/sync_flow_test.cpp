@@ -8,6 +8,8 @@
 #include "sync/progress_handler.h"
 #include "sync/sync_failure.h"
 
+#include <guiserver/marshall_event.h>
+
 #include <memapi/editor_windows.h>
 #include <memapi/notifiers.h>
 #include <memapi/prompter.h>
@@ -17,10 +19,11 @@
 #include <memory/param_ids.h>
 #include <memory/result_codes.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutexLocker>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 #include <thread>
 #include <utility>
@@ -58,32 +63,78 @@ std::vector<unsigned short> utf16(const char* text) {
   return out;
 }
 
+// Counts the calls marshalled to the GUI thread that are delivered while it lives.
+class TCallCounter : public QObject {
+ public:
+  TCallCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~TCallCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (TMarshallEvent::isMarshallType(e->type())) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
 TEST_F(SyncFlowTest, ProgressFromTheWorkerShowsOnlyTheLatestReport) {
   hubtest::TestMemAPI api;
   PrivateIMPClientProgressHandler dialog(&api, nullptr);
   auto* bar = dialog.findChild<QProgressBar*>();
   ASSERT_NE(bar, nullptr);
   QSignalSpy shown(bar, &QProgressBar::valueChanged);
+  auto* button = dialog.findChild<QPushButton*>();
+  ASSERT_NE(button, nullptr);
+  hubtest::runPosted();
   std::thread([&] {
     auto text = utf16("EQ Library");
     for (int p : {10, 20, 30}) (void)dialog.MPProgress(nullptr, p, 100, text.data());
   }).join();
   EXPECT_EQ(dialog.lastProgress(), PrivateIMPClientProgressHandler::kNoProgress);
+  // The reports waiting for the GUI thread are one call there, not one each.
+  TCallCounter calls;
   hubtest::runPosted();
+  EXPECT_EQ(calls.count, 1);
   EXPECT_EQ(shown.count(), 1);
   EXPECT_EQ(dialog.value(), 30);
   EXPECT_EQ(dialog.maximum(), 100);
   EXPECT_EQ(dialog.labelText(), "EQ Library");
+  EXPECT_EQ(button->text(), "Cancel") << "done only at the total";
 
   // A report of the progress already shown changes neither the bar nor the total.
   (void)dialog.MPProgress(nullptr, 30, 200, nullptr);
   EXPECT_EQ(shown.count(), 1);
   EXPECT_EQ(dialog.maximum(), 100);
 
+  // A report past its total moves nothing.
+  (void)dialog.MPProgress(nullptr, 150, 80, nullptr);
+  EXPECT_EQ(dialog.lastProgress(), 30);
+  EXPECT_EQ(dialog.maximum(), 100);
+
   (void)dialog.MPProgress(nullptr, 100, 100, nullptr);
-  auto* button = dialog.findChild<QPushButton*>();
-  ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), "Done");
+}
+
+// A cancelled dialog stays as it was: a report still on its way moves nothing, and a run that
+// reports to it, also one begun after the cancel, is stopped.
+TEST_F(SyncFlowTest, ACancelledDialogMovesNoMoreAndStopsTheRunThatReportsToIt) {
+  const TShortDurations durations(60000);
+  EditorOnCable editor;
+  editor.link.setSilent(true);
+  PrivateIMPClientProgressHandler dialog(editor.api.get(), nullptr);
+  (void)dialog.MPProgress(nullptr, 10, 100, nullptr);
+  auto* cancel = dialog.findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  const int valueAfterCancel = dialog.value();
+  auto running = std::async(std::launch::async,
+                            [&] { return editor.api->sync(true, true, nullptr, nullptr); });
+  ASSERT_TRUE(editor.transport->waitFor([](const Bytes&) { return true; }));
+  (void)dialog.MPProgress(nullptr, 50, 100, nullptr);
+  EXPECT_EQ(dialog.lastProgress(), 10);
+  EXPECT_EQ(dialog.value(), valueAfterCancel);
+  const bool stopped = running.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  EXPECT_TRUE(stopped) << "the run goes on after a report to the cancelled dialog";
+  if (!stopped) editor.api->terminateBulkTask(memapi::kResultCancelled);
+  EXPECT_EQ(running.get(), memapi::kResultCancelled);
 }
 
 // The bulk receiver reports under the model lock. While the modal dialog moves its bar it runs
@@ -120,20 +171,20 @@ TEST_F(SyncFlowTest, TheBulkThreadCountsItsStepsAndReportsThemWithTheStatusText)
   hubtest::TestMemAPI api;
   TRecordingProgress progress;
   TBulkTaskThread bulk(nullptr, true, *api.libMapper(false), api, &progress, true);
-  bulk.incProgressTotal(3);
+  bulk.incProgressTotal(4);
   bulk.incProgressValue(1);
   bulk.setProgressText(QString(TBulkTaskThread::kMaxProgressText, QLatin1Char('x')));
-  bulk.incProgressValue(1);
-  EXPECT_EQ(bulk.progressTotal(), 3);
-  EXPECT_EQ(bulk.progressValue(), 2);
+  bulk.incProgressValue(2);
+  EXPECT_EQ(bulk.progressTotal(), 4);
+  EXPECT_EQ(bulk.progressValue(), 3);
   bulk.setProgressText(QString(TBulkTaskThread::kMaxProgressText + 1, QLatin1Char('x')));
   bulk.updateTimer();
   ASSERT_EQ(progress.reports.size(), 3u);
   EXPECT_EQ(progress.reports[0].text, "") << "no text";
   EXPECT_EQ(progress.reports[1].text.size(), TBulkTaskThread::kMaxProgressText);
   EXPECT_EQ(progress.reports[2].text, "") << "a text too long for the handler";
-  EXPECT_EQ(progress.reports[1].progress, 2);
-  EXPECT_EQ(progress.reports[1].total, 3);
+  EXPECT_EQ(progress.reports[1].progress, 3);
+  EXPECT_EQ(progress.reports[1].total, 4);
   // A cancelled run reports nothing more.
   EXPECT_TRUE(bulk.terminate(memapi::kResultCancelled));
   EXPECT_FALSE(bulk.terminate(memapi::kResultNoReply)) << "the first stop stays";
@@ -174,24 +225,29 @@ TEST_F(SyncFlowTest, TheResynchronisationDialogRunsTheChosenSyncAndWarnsWhenItFa
     int direction;
     bool silent;
     std::vector<std::string> warnings;
+    bool cancelled = false;  // the progress dialog's cancel pressed once the first request went
   };
   const std::string cables = "Synchronization failed.\n\nPlease ensure that your cables are "
                              "connected.";
   const Case cases[] = {
-      {"console to PC", true, 0, false, {}},
-      {"PC to console", true, 1, false, {}},
-      {"a silent console", true, 0, true, {cables}},
-      {"the dialog cancelled", false, 0, false, {}},
-      {"no direction chosen", true, -1, false, {}},
+      {"console to PC", true, 0, false, {}},         {"PC to console", true, 1, false, {}},
+      {"a silent console", true, 0, true, {cables}}, {"the dialog cancelled", false, 0, false, {}},
+      {"no direction chosen", true, -1, false, {}},  {"the run cancelled", true, 0, true, {}, true},
   };
-  const TShortDurations durations(200);
   for (const Case& c : cases) {
+    const TShortDurations durations(c.cancelled ? 60000 : 200);
     EditorOnCable editor;
     editor.link.setSilent(c.silent);
     CountingPatchEditor patch;
     editor.api->m_patchEditor = &patch;
     TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
     prompter.answerSynchronization({c.accepted, c.direction, false});
+    if (c.cancelled) {
+      prompter.onProgress([&](QProgressDialog& dialog) {
+        ASSERT_TRUE(editor.transport->waitFor([](const Bytes&) { return true; }));
+        if (auto* cancel = dialog.findChild<QPushButton*>()) cancel->click();
+      });
+    }
     editor.api->askUser2sync();
     // The patch editor shows what a synchronisation brought, and only then.
     EXPECT_EQ(patch.filled, c.accepted && c.direction >= 0 && !c.silent ? 1 : 0) << c.what;
@@ -206,6 +262,10 @@ TEST_F(SyncFlowTest, TheResynchronisationDialogRunsTheChosenSyncAndWarnsWhenItFa
     const bool ran = c.accepted && c.direction >= 0;
     EXPECT_EQ(prompter.progressRuns(), ran ? 1 : 0) << c.what;
     EXPECT_EQ(editor.transport->messages().empty(), !ran) << c.what;
+    // Only PC to console sends the editor's entries.
+    const std::vector<Bytes> sent = editor.transport->messages();
+    EXPECT_EQ(std::any_of(sent.begin(), sent.end(), isBulkDump), ran && c.direction == 1)
+        << c.what;
     EXPECT_EQ(editor.api->syncDialogCount(), 0) << c.what;
     EXPECT_EQ(editor.api->modalDialogCount(), 0) << c.what;
   }
@@ -310,6 +370,23 @@ TEST_F(SyncFlowTest, ASyncAskedForWhileTheDialogsRunEndsIsQueuedAsAFetch) {
   EXPECT_TRUE(editor.api->m_externStack.back()->value(QChar('Q')).value(42));
 }
 
+// The user's cancel stands even where it came as the run itself ended: the synchronisation is
+// reported cancelled.
+TEST_F(SyncFlowTest, ACancelPressedAsTheRunEndsReportsTheSyncCancelled) {
+  const TShortDurations durations(5000, 60000);
+  EditorOnCable editor;
+  TScriptedPrompter& prompter = scriptedPrompter(*editor.api);
+  prompter.onProgress([&](QProgressDialog& dialog) {
+    ASSERT_TRUE(editor.transport->waitFor(isBulkRequest));
+    for (int i = 0; i < 500 && editor.api->bulkTaskRunning(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(editor.api->bulkTaskRunning());
+    if (auto* cancel = dialog.findChild<QPushButton*>()) cancel->click();
+  });
+  EXPECT_EQ(editor.api->spawnSyncJob(false, true, one('Q', 41)), memapi::kResultCancelled);
+  EXPECT_EQ(prompter.progressRuns(), 1);
+}
+
 // A send to the console that failed puts the windows back to the model as the run found it; one
 // that succeeded changed nothing of the model and leaves the windows alone.
 TEST_F(SyncFlowTest, OnlyAFailedSendRefreshesTheWindows) {
@@ -343,12 +420,23 @@ TEST_F(SyncFlowTest, OnlyAFailedSendRefreshesTheWindows) {
   }
 }
 
-// Once termination has begun, nothing more is queued for a fetch.
-TEST_F(SyncFlowTest, NoSelectionIsQueuedOnceTerminationHasBegun) {
+// Once termination has begun, nothing more is queued for a fetch, and no synchronisation begins.
+TEST_F(SyncFlowTest, NoSelectionIsQueuedNorASyncBegunOnceTerminationHasBegun) {
   hubtest::TestMemAPI api;
+  TScriptedPrompter& prompter = scriptedPrompter(api);
   api.requestTermination();
   api.pushSelectiveDesc(one('Q', 41));
   EXPECT_TRUE(api.m_externStack.empty());
+  EXPECT_EQ(api.spawnSyncJob(false, true, one('Q', 41)), memapi::kResultCancelled);
+  EXPECT_EQ(prompter.progressRuns(), 0);
+  EXPECT_TRUE(api.m_externStack.empty());
+  // Nor does a group store join the selection queued before.
+  hubtest::TestMemAPI queued;
+  queued.pushSelectiveDesc(one('Q', 41));
+  queued.requestTermination();
+  queued.pushSelectiveGroupElement(memapi::kLibEQ, 50);
+  ASSERT_EQ(queued.m_externStack.size(), 1u);
+  EXPECT_FALSE(queued.m_externStack.back()->value(QChar('Q')).contains(50));
 }
 
 // A group store gathers into the newest queued selection, which is fetched first.
@@ -426,7 +514,8 @@ TEST_F(SyncFlowTest, OneChannelsSettingsTravelAsOneEntry) {
       {1, 0, 4, false, 260},  {1, 4, 1, false, 769},  {1, 2, 3, true, 8707},
       {3, 9, 5, false, 261},  {6, 0, 2, true, 8450},  {0, 0, 0, false, 256},
       {0, 0, 0, true, 8448},  {7, 3, 3, false, 256},  {11, 0, 5, true, 256},
-      {5, 0, 7, false, 263},  {5, 0, 7, true, 8455},
+      {5, 0, 7, false, 263},  {5, 0, 7, true, 8455},  {4, 2, 3, false, 515},
+      {4, 1, 0, true, 8576},  {4, 5, 1, false, 257},
   };
   hubtest::TestMemAPI api;
   for (const Case& c : cases)

@@ -1,9 +1,11 @@
 // What a synchronisation writes to the console, in order: a full run's prologue, slot-0 fetches,
-// entries and epilogue; entries split into blocks; selective and partial runs.
+// entries and epilogue; entries split into blocks, up to the largest; the progress a run shows;
+// selective and partial runs.
 #include "sync_fixture.h"
 
 #include "bulk/bulk_job_lists.h"
 
+#include <memapi/sysex.h>
 #include <memapi/sysex_parse.h>
 
 #include <memory/element_ids.h>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <numeric>
 #include <set>
 #include <utility>
 
@@ -31,6 +34,13 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 std::pair<char, int> entryOf(const std::string& d) {
   const size_t a = d.find(' ');
   return {d[a + 1], std::stoi(d.substr(a + 3))};
+}
+
+// The progress dialog shows "Done" once its bar is full: no report but a run's last reaches the
+// total.
+void expectFullOnlyAtTheEnd(const TRecordingProgress& progress) {
+  for (size_t k = 0; k + 1 < progress.reports.size(); ++k)
+    EXPECT_LT(progress.reports[k].progress, progress.reports[k].total) << "report " << k;
 }
 
 TEST_F(SyncMessagesTest, AFullSyncToTheConsoleFetchesSlotZeroFirstAndSendsNoChannelSettings) {
@@ -132,6 +142,60 @@ TEST_F(SyncMessagesTest, AFullSyncToTheConsolePausesAfterTheIndexTableAndTheLibr
   EXPECT_EQ(paused, (std::set<std::string>{"clear", "index table m", "protect"}));
 }
 
+// A full run shows each of its steps once, one after the other: the prologue's and epilogue's
+// parameters, every entry and every block of a multi-block one, the closing request of a run to
+// the console, and the end; only the end fills the bar.
+TEST_F(SyncMessagesTest, AFullRunShowsEveryStepOnceAndFillsTheBarOnlyAtTheEnd) {
+  const TShortDurations durations;
+  for (const bool fromConsole : {false, true}) {
+    SCOPED_TRACE(fromConsole ? "from the console" : "to the console");
+    EditorOnCable editor;
+    fillEditor(*editor.api, 3, 7000);
+    fillConsole(editor.link, 4, 7000);
+    TRecordingProgress progress;
+    ASSERT_EQ(editor.api->sync(fromConsole, true, &progress, nullptr), memapi::kResultOk);
+    ASSERT_GT(progress.reports.size(), 1u);
+    const int total = progress.reports.back().total;
+    EXPECT_EQ(progress.reports.back().progress, total);
+    expectFullOnlyAtTheEnd(progress);
+    std::vector<int> shown;
+    for (const auto& report : progress.reports) shown.push_back(report.progress);
+    std::vector<int> steps(static_cast<size_t>(total));
+    std::iota(steps.begin(), steps.end(), 1);
+    EXPECT_EQ(shown, steps);
+  }
+}
+
+// The largest entry is the one of as many blocks as a dump's header can number (the plug-in card
+// data: 16,384 blocks); one byte more is refused before anything is sent, and the run fails.
+TEST_F(SyncMessagesTest, TheLargestCardEntryGoesAndOneByteMoreFailsTheRun) {
+  const TShortDurations durations;
+  constexpr size_t kLargest = size_t{16384} * memapi::kBulkBlockBytes;
+  struct Case {
+    size_t bytes;
+    long result;
+    std::vector<std::string> sent;
+  };
+  // The largest entry is stopped after its first block, which shows that it was taken.
+  const Case cases[] = {{kLargest, memapi::kResultCancelled, {"dump N 0 0/16383"}},
+                        {kLargest + 1, memapi::kResultFailure, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EditorOnCable editor;
+    {
+      QMutexLocker guard(&editor.api->modelLock());
+      editor.api->pluginEffectCardData() = QByteArray(qsizetype(c.bytes), '\x11');
+    }
+    editor.transport->setHook([&](const Bytes& m) {
+      if (isBulkDump(m)) editor.api->terminateBulkTask(memapi::kResultCancelled);
+    });
+    auto* selection = new TSyncSelection;
+    (*selection)[QChar('N')][0] = true;
+    EXPECT_EQ(editor.api->sync(false, true, nullptr, selection), c.result);
+    EXPECT_EQ(describeAll(editor.transport->messages()), c.sent);
+  }
+}
+
 // A selection counts the entries it marks, not those it names unmarked.
 TEST_F(SyncMessagesTest, TheProgressOfASelectionCountsItsMarkedEntriesOnly) {
   const TShortDurations durations;
@@ -183,10 +247,9 @@ TEST_F(SyncMessagesTest, A7000ByteEntryGoesAsThreeBlocksAndRaisesTheTotalByThree
   EXPECT_EQ(consoleEntry(editor.link, 'N', 0), editorEntry(*editor.api, 'N', 0));
 }
 
-// Fetched, the same entry counts its three blocks in the total too: one entry, one final step,
-// three blocks.
-// An entry fetched in several blocks raises the total by its blocks (7000 bytes: three); one of
-// a single block is the entry's own step alone.
+// An entry fetched in several blocks raises the total by its blocks (7000 bytes: three) as its
+// first block arrives, so that the bar is not full before the end; one of a single block is the
+// entry's own step alone.
 TEST_F(SyncMessagesTest, AnEntryFetchedInBlocksRaisesTheTotalByThem) {
   const TShortDurations durations;
   for (const auto& [bytes, total] : {std::pair<size_t, int>{7000, 5}, {100, 2}}) {
@@ -200,6 +263,7 @@ TEST_F(SyncMessagesTest, AnEntryFetchedInBlocksRaisesTheTotalByThem) {
     ASSERT_FALSE(progress.reports.empty());
     EXPECT_EQ(progress.reports.back().total, total);
     EXPECT_EQ(progress.reports.back().progress, total);
+    expectFullOnlyAtTheEnd(progress);
     EXPECT_EQ(editorEntry(*editor.api, 'N', 0).size(), bytes);
   }
 }

@@ -2,12 +2,14 @@
 // sent once more, a second loss fails the run, and a run that fails or is cancelled leaves the
 // editor's model as it was before the run (nothing of it sent to the console); a full run to the
 // console ends with a request the console must answer, so that a console gone midway, or a lost
-// last answer, is a failure the host hears of. Every wait is shortened.
+// last answer, is a failure the host hears of; a recall that succeeds empties the undo history.
+// Every wait is shortened.
 #include "sync_fixture.h"
 
 #include "core/model_snapshot.h"
 
 #include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 
 #include <QBuffer>
@@ -46,6 +48,26 @@ TEST_F(SyncRecoveryTest, ASnapshotPutBackShowsWhatItChanged) {
   EXPECT_EQ(api.pluginEffectCardData(), "card");
   EXPECT_TRUE(api.getIndParamDirty(mem::kInputFader, mem::kFader, 5, api.lcdFlags(), 0));
   EXPECT_FALSE(api.getIndParamDirty(mem::kInputFader, mem::kFader, 6, api.lcdFlags(), 0));
+}
+
+// A model that can no longer take the snapshot (it has grown since) is left as it is.
+TEST_F(SyncRecoveryTest, ASnapshotTheModelCanNoLongerTakeChangesNothing) {
+  hubtest::TestMemAPI api;
+  api.pluginEffectCardData() = "card";
+  const long old = api.getIndParam(mem::kInputFader, mem::kFader, 5, 0);
+  TModelSnapshot before(api);
+  ASSERT_EQ(
+      api.setIndParam(mem::kInputFader, mem::kFader, 5, old + 300, api.dirtyAllFlags(), kPostNone),
+      0);
+  api.pluginEffectCardData() = "other";
+  api.setDocumentDirty(true);
+  mem::CMixerMemory& mixer = *api.mixerMemory();
+  ASSERT_NE(mixer.AllocateMemoryCommon(mem::CMixerMemory::kPoolCapacity[0], mem::kAllocBytes, 0),
+            nullptr);
+  EXPECT_FALSE(before.restore());
+  EXPECT_EQ(api.getIndParam(mem::kInputFader, mem::kFader, 5, 0), old + 300);
+  EXPECT_EQ(api.pluginEffectCardData(), "other");
+  EXPECT_TRUE(api.documentDirty());
 }
 
 // Every value of every element and every entry a document carries: the editor's model.
@@ -199,6 +221,22 @@ TEST_F(SyncRecoveryTest, AFailedOrCancelledRecallLeavesTheModelAsItWas) {
     EXPECT_EQ(editorEntry(*editor.api, 'm', 2), consoleEntry(editor.link, 'm', 2)) << c.what;
     hubtest::runPosted();
     EXPECT_TRUE(editor.api->undoData()->empty()) << c.what;
+  }
+}
+
+// A recall that succeeds leaves a model the undo history was not made on: the history goes, also
+// when nothing the recall brought (the sampling rate among it) differs from the editor's.
+TEST_F(SyncRecoveryTest, ASuccessfulRecallEmptiesTheUndoHistory) {
+  const TShortDurations durations;
+  for (TSyncSelection* selection : {static_cast<TSyncSelection*>(nullptr), new TSyncSelection}) {
+    SCOPED_TRACE(selection ? "one entry" : "everything");
+    if (selection) (*selection)[QChar('Q')][41] = true;
+    EditorOnCable editor;
+    hubtest::runPosted();
+    ASSERT_EQ(editor.api->pushUndoObject(new QBuffer, true, true, false), 1);
+    EXPECT_EQ(editor.api->syncPcWithConsole(true, nullptr, selection), memapi::kResultOk);
+    hubtest::runPosted();
+    EXPECT_TRUE(editor.api->undoData()->empty());
   }
 }
 

@@ -8,7 +8,13 @@
 #include "core/sync_thread.h"
 
 #include <memapi/mem_api_task.h>
+#include <memapi/named_address.h>
 #include <memapi/notifiers.h>
+
+#include <memory/element.h>
+#include <memory/element_ids.h>
+#include <memory/mixer_memory.h>
+#include <memory/param_ids.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -81,6 +89,82 @@ TEST_F(ThreadsTest, AWaitingTaskWakesForEachRequestAndEndsPromptlyWhenAsked) {
   EXPECT_TRUE(task.isFinished());
 }
 
+TEST_F(ThreadsTest, ATaskMadeWithoutAMemoryAPIWaitsForOne) {
+  TestMemAPI api;
+  MemAPITask task(nullptr);
+  task.start();
+  hubtest::runUntil([] { return false; }, 50);
+  EXPECT_EQ(task.scanCount(), 0);
+  task.assignServer(&api, 0);
+  EXPECT_TRUE(hubtest::runUntil([&] { return task.scanCount() >= 1; }));
+  task.requestTermination();
+  EXPECT_TRUE(task.wait(2000));
+}
+
+// A widget bound like a control, counting its reloads.
+class CountingObserver : public QWidget, public TMemProxyBasic {
+ public:
+  void assignServer(TMemAPIBasic* api, int) override { m_memAPI = api; }
+  void process(const UINT8*, int action, UInt32) override {
+    ++reloads;
+    lastAction = action;
+    onGuiThread = mainThreadRunning();
+  }
+  int reloads = 0;
+  int lastAction = -1;
+  bool onGuiThread = false;
+};
+
+// A memory API that counts the changes handed to it for sending.
+class SendCountingMemAPI : public TestMemAPI {
+ public:
+  long postParamChangeMIDImsg(unsigned long, unsigned long, int, long) const override {
+    ++sent;
+    if (onSend) onSend();
+    return 0;
+  }
+  mutable std::atomic<int> sent{0};
+  std::function<void()> onSend;
+};
+
+// Changes another thread found go out from the task; a stop asked for meanwhile ends the
+// sending at the next change.
+TEST_F(ThreadsTest, AStopEndsTheSendingOfQueuedChanges) {
+  SendCountingMemAPI api;
+  MemAPITask task(&api);
+  api.onSend = [&task] { task.requestTermination(); };
+  mem::CElement* fader = api.mixerMemory()->GetElement(mem::kInputFader);
+  for (const uint32_t channel : {1u, 2u, 3u})
+    (void)fader->SetIndParamDirty(channel, mem::kFader, uint32_t(api.lcdFlags() | api.mdFlags()));
+  std::thread([&] { (void)task.processSingleElement(mem::kInputFader, -1, -1); }).join();
+  EXPECT_EQ(api.sent, 0) << "queued for the task";
+  task.start();
+  EXPECT_TRUE(task.wait(2000));
+  EXPECT_EQ(api.sent, 1);
+}
+
+// A scan looks twice: what a dispatch marked while the first look ran (as procs do) is
+// dispatched in the same round, without another wake.
+TEST_F(ThreadsTest, WhatTheFirstLookMarkedIsDispatchedInTheSameRound) {
+  SendCountingMemAPI api;
+  hubtest::runPosted();
+  api.terminateMemApiTaskObject();  // the memory API's own task would look again
+  CountingObserver later;
+  api.registerObserver(&later, memapi::buildUniqueKey(mem::kInputChannelOn, 0, 2));
+  mem::CElement* on = api.mixerMemory()->GetElement(mem::kInputChannelOn);
+  api.onSend = [&] {
+    if (api.sent == 1) (void)on->SetIndParamDirty(2, 0, uint32_t(api.lcdFlags()));
+  };
+  MemAPITask task(&api);
+  (void)api.mixerMemory()
+      ->GetElement(mem::kInputFader)
+      ->SetIndParamDirty(1, mem::kFader, uint32_t(api.lcdFlags() | api.mdFlags()));
+  task.start();
+  EXPECT_TRUE(hubtest::runUntil([&] { return later.reloads > 0; }));
+  task.requestTermination();
+  EXPECT_TRUE(task.wait(2000));
+}
+
 TEST_F(ThreadsTest, TheMemoryAPIStopsItsTaskAndMakesNoNewOne) {
   TestMemAPI api;
   api.notifyTaskObject(-1, true);
@@ -97,19 +181,67 @@ TEST_F(ThreadsTest, TheMemoryAPIStopsItsTaskAndMakesNoNewOne) {
   EXPECT_EQ(api.memApiTask(), nullptr);
 }
 
-// A widget bound like a control, counting its reloads.
-class CountingObserver : public QWidget, public TMemProxyBasic {
- public:
-  void assignServer(TMemAPIBasic* api, int) override { m_memAPI = api; }
-  void process(const UINT8*, int action, UInt32) override {
-    ++reloads;
-    lastAction = action;
-    onGuiThread = mainThreadRunning();
+// A task being ended, and any task while the memory API's notifications are blocked, tells no
+// observer; the ended one takes no marks either, they stay for whoever looks next.
+TEST_F(ThreadsTest, AnEndingTaskOrABlockedMemoryAPITellsNoObserver) {
+  struct Case {
+    const char* what;
+    bool ended, blocked;
+    int calls;
+  };
+  const Case cases[] = {
+      {"running", false, false, 2}, {"being ended", true, false, 0}, {"blocked", false, true, 0}};
+  for (const Case& c : cases) {
+    TestMemAPI api;
+    CountingObserver observer;
+    const unsigned long key = memapi::buildUniqueKey(mem::kInputFader, mem::kFader, 4);
+    api.registerObserver(&observer, key);
+    MemAPITask task(&api);  // not started: its calls run on this thread
+    if (c.ended) task.requestTermination();
+    if (c.blocked) api.suspendNotifications();
+    mem::CElement* fader = api.mixerMemory()->GetElement(mem::kInputFader);
+    (void)fader->SetIndParamDirty(4, mem::kFader, uint32_t(api.lcdFlags()));
+    EXPECT_EQ(task.alertProxy(mem::kInputFader, mem::kFader, 4), !c.ended) << c.what;
+    EXPECT_EQ(task.processSingleElement(mem::kInputFader, mem::kFader, 4), !c.ended) << c.what;
+    EXPECT_EQ(observer.reloads, c.calls) << c.what;
+    EXPECT_EQ(api.getIndParamDirty(mem::kInputFader, mem::kFader, 4, api.lcdFlags(), 0), c.ended)
+        << c.what;
+    if (c.blocked) api.resumeNotifications();
+    api.unregisterObserver(&observer, key);
   }
-  int reloads = 0;
-  int lastAction = -1;
-  bool onGuiThread = false;
+}
+
+// An observer of a proxy that records the first two bytes of what it is told.
+class RecordingObserver : public TMemProxyBasic {
+ public:
+  void assignServer(TMemAPIBasic*, int) override {}
+  void process(const UINT8* data, int, UInt32) override {
+    ++calls;
+    if (data) bytes = {data[0], data[1]};
+  }
+  int calls = 0;
+  std::pair<int, int> bytes{-1, -1};
 };
+
+// A delivery posted from another thread carries the first word of its data to the GUI thread;
+// an observer disconnected hears no more, the others still do.
+TEST_F(ThreadsTest, AProxysDeliveryCarriesItsFirstWordAndReachesTheObserversStillConnected) {
+  TObserverProxy proxy(false);
+  RecordingObserver first, second;
+  proxy.connectObserver(&first);
+  proxy.connectObserver(&second);
+  const UINT8 data[2] = {0x34, 0x12};
+  std::thread([&] { proxy.activate(data); }).join();
+  EXPECT_EQ(first.calls, 0) << "posted";
+  hubtest::runPosted();
+  EXPECT_EQ(first.calls, 1);
+  EXPECT_EQ(first.bytes, (std::pair<int, int>{0x34, 0x12}));
+  proxy.disconnectObserver(&first);
+  EXPECT_EQ(proxy.observerCount(), 1);
+  proxy.activate(data);
+  EXPECT_EQ(first.calls, 1);
+  EXPECT_EQ(second.calls, 2);
+}
 
 TEST_F(ThreadsTest, AnObserverReloadIsDeliveredOnceOnTheGuiThread) {
   TestMemAPI api;
@@ -142,7 +274,13 @@ TEST_F(ThreadsTest, AnObserverDestroyedBeforeDeliveryIsNotReached) {
   hubtest::runPosted();
   EXPECT_EQ(reloadsOfTheDead, 0);
 
+  // A reload still on its way when termination begins is delivered (the termination runs the
+  // posted events) but reloads nothing from the model going away.
+  CountingObserver waiting;
+  api.postObserverEvent(&waiting);
   api.requestTermination();
+  EXPECT_EQ(waiting.reloads, 0);
+  EXPECT_EQ(waiting.eventPending(), 0);
   CountingObserver late;
   api.postObserverEvent(&late);
   hubtest::runPosted();

@@ -146,6 +146,29 @@ TEST_F(UndoTest, ANewEditEmptiesTheRedoStackButARedoDoesNot) {
   EXPECT_EQ(value(4), 55);
 }
 
+// Undoing the channel selection tells the channel selected; undoing another key of the same
+// element (the layer) tells none.
+TEST_F(UndoTest, UndoingTheChannelSelectionTellsTheChannel) {
+  hubtest::runPosted();
+  struct Case {
+    const char* address;
+    int signals;
+  };
+  for (const Case c : {Case{"00kBackupKeySelect/kKeySelectSelCh", 1},
+                       Case{"00kBackupKeySelect/kKeySelectLayer", 0}}) {
+    CSimpleNotifier control;
+    control.setNamedAddress(QString::fromLatin1(c.address));
+    control.assignServer(api.get(), 0);
+    (void)api->pushUndoObject(api->save4undo(&control, 0), true, true, false);
+    control.setValue(control.getValue() == 1 ? 2 : 1);
+    hubtest::runPosted();
+    QSignalSpy changed(api.get(), &TMemAPIBasic::channelChanged);
+    api->doUndo();
+    hubtest::runPosted();
+    EXPECT_EQ(changed.count(), c.signals) << c.address;
+  }
+}
+
 TEST_F(UndoTest, AnEntryOfSeveralControlsEndsAtTheFirstMissingOne) {
   CSimpleNotifier& a = fader(5);
   CSimpleNotifier& b = fader(6);

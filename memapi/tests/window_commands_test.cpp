@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "windows/stand_in_windows.h"
+#include "windows/workspace_layout.h"
 
 #include "core/ui_state.h"
 
@@ -165,6 +166,14 @@ TEST_F(WindowCommandsTest, AMixerByIdentifierIsTheMainWindowOrAViewOfItsLayer) {
   EXPECT_NE(main, view);
   EXPECT_TRUE(api->m_editorList.contains(main));
   EXPECT_TRUE(api->m_lockedList.contains(view));
+
+  QWidget* channel = api->open_any_editor(Api::kEditorSelectedChannel, nullptr, -1);
+  QWidget* first = api->open_any_editor(Api::kEditorSelectedChannel, nullptr, 0);
+  ASSERT_NE(channel, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(channel, first) << "channel 0 by identifier is a view of it";
+  EXPECT_TRUE(api->m_editorList.contains(channel));
+  EXPECT_TRUE(api->m_lockedList.contains(first));
 }
 
 // The window command: not open → created; open, not active → raised; active → closed (the
@@ -298,6 +307,16 @@ TEST_F(WindowCommandsTest, AUnitOpensTheEditorOfItsEffect) {
   for (QWidget* w : api->m_lockedList) units.push_back(w->property("effectUnitId").toInt());
   std::sort(units.begin(), units.end());
   EXPECT_EQ(units, (std::vector<int>{0, 1, 2}));
+
+  // The commands of units 4 to 8 all open the fourth unit's editor.
+  for (void (Api::*command)() : {&Api::editor_open_unit4, &Api::editor_open_unit5,
+                                 &Api::editor_open_unit7, &Api::editor_open_unit8}) {
+    api->closeAllEditors();
+    hubtest::runPosted();
+    (api.get()->*command)();
+    ASSERT_EQ(api->m_lockedList.size(), 1);
+    EXPECT_EQ(api->m_lockedList.first()->property("effectUnitId").toInt(), 3);
+  }
 }
 
 // An effect editor is bound to its unit: the same unit raises it, another opens a second one,
@@ -329,18 +348,46 @@ TEST_F(WindowCommandsTest, AdditionalViewsAreNewWindowsEachTime) {
   EXPECT_TRUE(a->windowTitle().endsWith(QStringLiteral(" [Locked]")));
   int beyond = 4;
   EXPECT_EQ(api->editor_mixer_additionalView_helper(-1, &beyond), nullptr);
+  api->setCurrentChannel(12);
   int channel = 57;
   EXPECT_NE(api->editor_selectedChannel_additionalView_helper(-1, &channel), nullptr);
-  channel = 58;
-  EXPECT_EQ(api->editor_selectedChannel_additionalView_helper(-1, &channel), nullptr);
+  EXPECT_EQ(api->currentChannel(), 12) << "a view of a channel leaves the selection";
+  for (int outside : {58, -1}) {
+    channel = outside;
+    EXPECT_EQ(api->editor_selectedChannel_additionalView_helper(-1, &channel), nullptr) << outside;
+  }
   EXPECT_EQ(api->m_lockedList.size(), 3);
+  EXPECT_TRUE(api->m_editorList.isEmpty()) << "no channel window opened instead";
 
-  // A view is deleted when it is closed and leaves its list.
+  // A view is deleted with its frame when it is closed, and leaves its list.
   QPointer<QWidget> gone = a;
-  a->parentWidget()->close();
+  QPointer<QWidget> frame = a->parentWidget();
+  frame->close();
   hubtest::runPosted();
   EXPECT_TRUE(gone.isNull());
+  EXPECT_TRUE(frame.isNull());
   EXPECT_EQ(api->m_lockedList.size(), 2);
+  EXPECT_EQ(area->subWindowList().size(), 2);
+}
+
+// The effect editor asked for a unit is a view bound to it (the first unit too, the fourth past
+// it); without a unit the main editor on the selected one.
+TEST_F(WindowCommandsTest, TheGenericEditorOfAUnit) {
+  struct Case {
+    int unit;
+    int bound;
+  };
+  for (const Case c : {Case{0, 0}, Case{2, 2}, Case{9, 3}}) {
+    QWidget* view = api->editor_generic_helper(-1, c.unit);
+    ASSERT_NE(view, nullptr) << c.unit;
+    EXPECT_TRUE(api->m_lockedList.contains(view)) << c.unit;
+    EXPECT_EQ(view->property("effectUnitId").toInt(), c.bound) << c.unit;
+  }
+  EXPECT_TRUE(api->m_editorList.isEmpty());
+  QWidget* main = api->editor_generic_helper(-1, -1);
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(api->m_editorList.contains(main));
+  EXPECT_EQ(api->m_lockedList.size(), 3);
 }
 
 TEST_F(WindowCommandsTest, TheSelectedChannelWindowSelectsItsChannel) {
@@ -408,6 +455,12 @@ TEST_F(WindowCommandsTest, OpeningByIdentifierWithAGeometry) {
   EXPECT_EQ(veq->parentWidget()->pos(), geometry.topLeft());
   EXPECT_NE(own, geometry.size()) << "the vintage EQ keeps its size";
 
+  QWidget* channel = api->open_any_editor(Api::kEditorSelectedChannel, &geometry, -1);
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(channel->parentWidget()->pos(), geometry.topLeft());
+  EXPECT_NE(channel->parentWidget()->size(), geometry.size())
+      << "the selected channel window keeps its size";
+
   QWidget* master = api->open_any_editor(Api::kEditorStereoTool, &geometry, -1);
   ASSERT_NE(master, nullptr);
   EXPECT_NE(master->parentWidget()->geometry(), geometry);
@@ -434,6 +487,9 @@ TEST_F(WindowCommandsTest, EachClassOpensByItsIdentifier) {
     EXPECT_TRUE(memapi::isEditorOfClass(w, c.name)) << c.name << " opened by " << c.identifier;
   }
   EXPECT_EQ(memapi::makeEditorWindow("NoSuchWindow"), nullptr);
+  EXPECT_FALSE(memapi::registerEditorWindow(
+      "NoSuchWindow", [](QWidget* parent, Qt::WindowFlags f) { return new QWidget(parent, f); }));
+  EXPECT_FALSE(memapi::hasRegisteredEditorWindow("NoSuchWindow")) << "a class the table lacks";
 }
 
 // A window with private data, standing in for the meter window: its page.
@@ -628,6 +684,31 @@ TEST_F(WindowCommandsTest, TheRefreshOfEveryWindowReachesTheMasterPanel) {
   EXPECT_EQ(owned[1]->count(), 1) << "a window of the workspace";
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A forced refresh of a window repaints it with its widgets, after they took their values.
+TEST_F(WindowCommandsTest, AForcedRefreshRepaintsTheWindowsWidgets) {
+  auto* window = new QWidget;
+  auto* inner = new QWidget(window);
+  inner->setGeometry(0, 0, 40, 40);
+  QMdiSubWindow* frame = api->workspace()->addSubWindow(window);
+  frame->resize(200, 200);
+  frame->show();
+  hubtest::runUntil([] { return false; }, 200);  // the first paints are done
+  PaintCounter counter;
+  inner->installEventFilter(&counter);
+  TMemAPI::ForceRecursiveUpdate(*api, window);
+  EXPECT_TRUE(hubtest::runUntil([&] { return counter.paints > 0; }, 2000));
+}
+
 }  // namespace
 
 namespace {
@@ -658,6 +739,219 @@ TEST_F(WindowCommandsTest, APageDeactivatedAsksTheLibraryWindow) {
   EXPECT_EQ(library->property("currentTab").toInt(), 2);
   EXPECT_TRUE(api->checkForPageDeactivate());
   EXPECT_EQ(library->asked, (std::vector<bool>{true}));
+}
+
+}  // namespace
+
+
+namespace {
+
+// The tape reels of an effect editor: where they read their pictures from.
+class CMovieWidget : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE void setPathPrefix(const QString& path) { prefix = path; }
+  QString prefix;
+};
+
+// An effect editor with reels that records what it is told once open.
+class TestEffectEditor : public memapi::TStandInWindow {
+  Q_OBJECT
+ public:
+  TestEffectEditor(const char* windowClass, QWidget* parent, Qt::WindowFlags flags)
+      : TStandInWindow(*memapi::editorClass(windowClass), parent, flags),
+        reels(new CMovieWidget(this)) {}
+  Q_INVOKABLE void HallOpeningAutoZoom() { zooms << QStringLiteral("Hall"); }
+  Q_INVOKABLE void RoomOpeningAutoZoom() { zooms << QStringLiteral("Room"); }
+  Q_INVOKABLE void PlateOpeningAutoZoom() { zooms << QStringLiteral("Plate"); }
+  CMovieWidget* reels;
+  QStringList zooms;
+};
+
+// The tape editor's reels play from the module's folder; the reverb editors zoom to their own
+// parameters once open; the other editors are told neither.
+TEST_F(WindowCommandsTest, WhatAnEffectEditorIsToldOnceOpen) {
+  const struct {
+    const char* windowClass;
+    Api::EEditorIdentifier id;
+    const char* zooms;
+    bool reels;
+  } cases[] = {
+      {"Raskel", Api::kEditorRaskel, "", true},
+      {"VeqHelper", Api::kEditorVeq, "", false},
+      {"ReverbHallHelper", Api::kEditorReverbHall, "Hall", false},
+      {"ReverbRoomHelper", Api::kEditorReverbRoom, "Room", false},
+      {"ReverbPlateHelper", Api::kEditorReverbPlate, "Plate", false},
+      {"RoomER", Api::kEditorRoomER, "", false},
+  };
+  api->setModulePath(QStringLiteral("/modules/console/"));
+  for (const auto& c : cases) {
+    const char* windowClass = c.windowClass;
+    memapi::registerEditorWindow(windowClass, [windowClass](QWidget* parent, Qt::WindowFlags f) {
+      return new TestEffectEditor(windowClass, parent, f);
+    });
+    auto* editor = dynamic_cast<TestEffectEditor*>(api->openEffectEditor(c.id, -1, 1));
+    memapi::registerEditorWindow(windowClass, {});
+    ASSERT_NE(editor, nullptr) << windowClass;
+    EXPECT_EQ(editor->zooms.join(','), QString::fromLatin1(c.zooms)) << windowClass;
+    EXPECT_EQ(editor->reels->prefix,
+              c.reels ? QStringLiteral("/modules/console/") : QString())
+        << windowClass;
+    EXPECT_EQ(editor->property("effectChanges").toInt(), 1) << windowClass;
+  }
+}
+
+// A master panel of its own goes by its own kill when every window closes.
+class TestMasterPanel : public memapi::TStandInWindow {
+  Q_OBJECT
+ public:
+  TestMasterPanel(QWidget* parent, Qt::WindowFlags flags, int* kills)
+      : TStandInWindow(*memapi::editorClass("StereoTool"), parent, flags), m_kills(kills) {}
+  Q_INVOKABLE void kill() {
+    ++*m_kills;
+    hide();
+    deleteLater();
+  }
+
+ private:
+  int* m_kills;
+};
+
+TEST_F(WindowCommandsTest, ClosingAllWindowsKillsTheMasterPanel) {
+  int kills = 0;
+  memapi::registerEditorWindow("StereoTool", [&kills](QWidget* parent, Qt::WindowFlags f) {
+    return new TestMasterPanel(parent, f, &kills);
+  });
+  QPointer<QWidget> master = api->editor_stereo_helper(-1);
+  memapi::registerEditorWindow("StereoTool", {});
+  ASSERT_NE(master, nullptr);
+  ASSERT_NE(api->editor_patch_helper(-1), nullptr);
+  api->window_closeAll(0);
+  EXPECT_EQ(kills, 1);
+  EXPECT_TRUE(api->m_editorList.isEmpty());
+  hubtest::runPosted();
+  EXPECT_TRUE(master.isNull());
+}
+
+// A new window's controls are bound to the window's channel: a view's to its own, a main
+// window's to the first.
+TEST_F(WindowCommandsTest, ANewWindowsControlsAreBoundToItsChannel) {
+  CSimpleNotifier* control = nullptr;
+  memapi::registerEditorWindow("SelectedChannel", [&control](QWidget* parent, Qt::WindowFlags f) {
+    auto* w = new memapi::TStandInWindow(*memapi::editorClass("SelectedChannel"), parent, f);
+    control = new CSimpleNotifier(w, "fader");
+    control->setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
+    return w;
+  });
+  for (int channel : {-1, 5, 31}) {
+    control = nullptr;
+    QWidget* window = api->open_any_editor(Api::kEditorSelectedChannel, nullptr, channel);
+    ASSERT_NE(window, nullptr) << channel;
+    ASSERT_NE(control, nullptr) << channel;
+    EXPECT_TRUE(control->isBound()) << channel;
+    EXPECT_EQ(control->channel(), std::max(channel, 0)) << channel;
+  }
+  memapi::registerEditorWindow("SelectedChannel", {});
+}
+
+// A view of the effect editor that answers its unit from the start is still captioned without
+// one: only the editors of one effect name their unit.
+TEST_F(WindowCommandsTest, AGenericEditorViewIsCaptionedWithoutItsUnit) {
+  memapi::registerEditorWindow("genericEditor", [](QWidget* parent, Qt::WindowFlags f) {
+    auto* w = new memapi::TStandInWindow(*memapi::editorClass("genericEditor"), parent, f);
+    w->setProperty("effectUnitId", 0);
+    return w;
+  });
+  QWidget* view = api->editor_generic_helper(-1, 2);
+  QWidget* main = api->editor_generic_helper(-1, -1);
+  memapi::registerEditorWindow("genericEditor", {});
+  ASSERT_TRUE(view && main);
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("Effect Editor [Locked]"));
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("Effect Editor"));
+}
+
+// A window made to be kept hidden is listed and bound but not shown.
+TEST_F(WindowCommandsTest, AWindowKeptHiddenIsNotShown) {
+  QWidget* patch = api->handleGenericWexlActions("PatchMatrixHelper", nullptr, Api::kEditorPatch,
+                                                 -1, nullptr, nullptr, nullptr, true);
+  ASSERT_NE(patch, nullptr);
+  EXPECT_FALSE(shown(patch));
+  EXPECT_TRUE(api->m_editorList.contains(patch));
+  EXPECT_EQ(api->handleGenericWexlActions("PatchMatrixHelper", nullptr, Api::kEditorPatch, -1,
+                                          nullptr, nullptr, nullptr),
+            patch);
+  EXPECT_TRUE(shown(patch)) << "the same window shown by a later command";
+}
+
+// A new window larger than a small workspace opens inside its view.
+TEST_F(WindowCommandsTest, ANewWindowOpensInsideASmallWorkspace) {
+  page->resize(700, 500);
+  hubtest::runPosted();
+  const QRect view = memapi::visibleWorkspace(*area);
+  ASSERT_LT(view.width(), 996);
+  QWidget* mixer = api->editor_mixer_helper(-1, nullptr);
+  ASSERT_NE(mixer, nullptr);
+  const QRect frame = mixer->parentWidget()->geometry();
+  EXPECT_TRUE(view.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
+                                    << "x" << frame.height();
+}
+
+// A window made known twice is listed once.
+TEST_F(WindowCommandsTest, AWindowIsListedOnce) {
+  auto window = std::make_unique<QWidget>();
+  api->baptise(window.get(), area, false);
+  api->baptise(window.get(), area, false);
+  EXPECT_EQ(api->m_editorList.count(window.get()), 1);
+  window.reset();
+  EXPECT_TRUE(api->m_editorList.isEmpty()) << "it leaves the list when it goes";
+}
+
+// In a host page that is no main window the master panel is a window of the workspace; a
+// recorded geometry does not move it there either.
+TEST_F(WindowCommandsTest, AMasterPanelInTheWorkspaceKeepsItsPlace) {
+  QWidget host;
+  auto* workspace = new QMdiArea(&host);
+  host.resize(1200, 900);
+  workspace->resize(1200, 900);
+  host.show();
+  api->assignContext(workspace);
+  const QRect geometry(240, 130, 300, 300);
+  QWidget* master = api->open_any_editor(Api::kEditorStereoTool, &geometry, -1);
+  ASSERT_NE(master, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(master->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NE(frame->pos(), geometry.topLeft());
+  EXPECT_NE(frame->size(), geometry.size());
+  api->closeAllEditors();
+  hubtest::runPosted();
+  api->assignContext(area);
+}
+
+// A control that signals as it takes its channel (as a slider signals its new range).
+class SignallingControl : public QObject, public TMemProxy {
+  Q_OBJECT
+ public:
+  explicit SignallingControl(QObject* parent) : QObject(parent) {
+    setNamedAddress(QStringLiteral("FEkInputFader/kFader"));
+  }
+  void connectMemAPI() override { Q_EMIT changed(); }
+  void process(const UINT8*, int, UInt32) override {}
+ Q_SIGNALS:
+  void changed();
+};
+
+// Binding a window's controls is silent: what a control signals while it takes its channel
+// reaches nobody; its signals work again afterwards.
+TEST_F(WindowCommandsTest, BindingIsSilent) {
+  QWidget root;
+  auto* control = new SignallingControl(&root);
+  QSignalSpy told(control, &SignallingControl::changed);
+  api->assignServerChannel(&root, 4);
+  EXPECT_TRUE(control->isBound());
+  EXPECT_EQ(told.count(), 0);
+  Q_EMIT control->changed();
+  EXPECT_EQ(told.count(), 1);
 }
 
 }  // namespace

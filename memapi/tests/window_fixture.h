@@ -59,8 +59,11 @@ class TestStrip : public QWidget, public IChannelStrip {
     return section >= 0 && section < int(m_hidden.size()) && m_hidden[size_t(section)];
   }
   void collapseLayer(int section, bool hide) override {
+    asked.push_back(section);
     if (section >= 0 && section < int(m_hidden.size())) m_hidden[size_t(section)] = hide;
   }
+  // The sections the strip was asked to collapse or show, in order.
+  std::vector<int> asked;
 
  private:
   int m_channel;

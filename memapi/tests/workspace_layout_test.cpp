@@ -50,6 +50,11 @@ class WorkspaceLayoutTest : public windowtest::WindowFixture {
 // A window opened at a place recorded in a larger workspace lands inside the view: moved in, a
 // resizable one made to fit, a fixed one at its own size.
 TEST_F(WorkspaceLayoutTest, AWindowAtARecordedPlaceOffTheViewLandsInsideIt) {
+  // A host page may frame its workspace: the view lies inside the frame.
+  area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  area->setLineWidth(3);
+  hubtest::runPosted();
+  ASSERT_GT(area->frameWidth(), 0);
   ASSERT_EQ(view().size(), area->contentsRect().size());
   const QRect v = view();
   const struct {
@@ -110,6 +115,18 @@ TEST_F(WorkspaceLayoutTest, CascadeKeepsSizesAndOffsetsEachWindow) {
   EXPECT_EQ(stacking.first()->pos(), view().topLeft());
 }
 
+// A minimised window stays minimised and takes no cell of a tile.
+TEST_F(WorkspaceLayoutTest, AMinimisedWindowIsLeftOutOfATile) {
+  QWidget* windows[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
+                        api->editor_SceneLibrary_helper(-1)};
+  frameOf(windows[2])->showMinimized();
+  api->doTile();
+  EXPECT_TRUE(frameOf(windows[2])->isMinimized());
+  for (QWidget* w : {windows[0], windows[1]})
+    EXPECT_EQ(frameOf(w)->size(), QSize(view().width() / 2, view().height()))
+        << "two windows in two columns";
+}
+
 // Three windows tile in two columns of two rows.
 TEST_F(WorkspaceLayoutTest, ThreeWindowsTileInTwoColumns) {
   QWidget* windows[] = {api->editor_patch_helper(-1), api->editor_meterWindow_helper(-1),
@@ -127,6 +144,7 @@ TEST_F(WorkspaceLayoutTest, TilePlacesWithoutEnlargingPastTheView) {
                           api->editor_SceneLibrary_helper(-1)};
   QWidget* surround = api->editor_surround_helper(-1);
   frameOf(resizable[1])->showMaximized();  // a maximised window comes back to be tiled
+  const QSize fixedFrame = frameOf(surround)->size();
   api->doTile();
   for (QWidget* w : resizable) {
     QMdiSubWindow* f = frameOf(w);
@@ -137,6 +155,7 @@ TEST_F(WorkspaceLayoutTest, TilePlacesWithoutEnlargingPastTheView) {
       EXPECT_TRUE(other == w || !f->geometry().intersects(frameOf(other)->geometry()));
   }
   EXPECT_EQ(surround->size(), ScopedFixedSurroundEditor::kSize);
+  EXPECT_EQ(frameOf(surround)->size(), fixedFrame) << "its frame is not resized around it";
   EXPECT_TRUE(view().contains(frameOf(surround)->geometry()));
 }
 

@@ -23,15 +23,25 @@ inline QPixmap strip(int frames, QSize size = QSize(20, 10)) {
   return QPixmap::fromImage(image);
 }
 
-// The frame of a strip made by strip() that the control's face shows (-1: none of them).
-inline int shownFrame(const effectcontrols::TImageControl& control, int frames) {
-  const QPixmap face = control.lookupPixmapInCache();
+// The frame of a strip made by strip() that a face shows (-1: none of them).
+inline int frameOf(const QPixmap& face, int frames) {
+  if (face.isNull()) return -1;
   const QRgb centre = face.toImage().pixel(face.width() / 2, face.height() / 2);
   for (int k = 0; k < frames; ++k)
     if (qRgb(qRed(centre), qGreen(centre), qBlue(centre)) ==
         controltest::ImageFolder::colourOf(k).rgb())
       return k;
   return -1;
+}
+
+// The frame the control's face shows, rendered for its state now.
+inline int shownFrame(const effectcontrols::TImageControl& control, int frames) {
+  return frameOf(control.lookupPixmapInCache(), frames);
+}
+
+// The frame of the face the control has installed (what its next paint draws).
+inline int installedFrame(const effectcontrols::TImageControl& control, int frames) {
+  return frameOf(control.erasePixmap(), frames);
 }
 
 }  // namespace buttontest

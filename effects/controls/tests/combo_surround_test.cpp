@@ -208,6 +208,11 @@ TEST(SurroundPanel, EachModeShowsItsFrameAndOtherValuesKeepThePicture) {
   panel.setIndex31(3);
   panel.changeSurroundMode(1);
   EXPECT_EQ(shownFrame(panel, 3), -1);
+  // Nor does a strip of no frames, which keeps the panel's size.
+  panel.setnSubImages(0);
+  panel.setImage(strip(3, QSize(118, 125)));
+  EXPECT_EQ(panel.size(), QSize(118, 125));
+  EXPECT_EQ(shownFrame(panel, 3), -1);
 }
 
 }  // namespace

@@ -143,6 +143,20 @@ TEST(FaderImagesSettings, FlippedValuesMirrorInsideTheRange) {
   }
 }
 
+// A thumb rectangle of no width is no thumb: the toolkit's takes its place, and the pointer grabs
+// it.
+TEST(FaderImagesSettings, AThumbRectangleOfNoWidthLeavesTheToolkitsThumb) {
+  const auto fader = verticalFader();
+  fader->setRange(0, 127);
+  fader->setValue(64);
+  fader->setSlider(QRect(0, 0, 0, 17));
+  const QRect thumb = fader->sliderRect();
+  ASSERT_FALSE(thumb.isEmpty());
+  press(fader.get(), thumb.center());
+  EXPECT_TRUE(fader->dragging());
+  release(fader.get(), thumb.center());
+}
+
 TEST(FaderImagesPointer, AShiftDragStepsAQuarterOfAValuePerPixelEveryMove) {
   const auto fader = verticalFader();
   fader->setRange(0, 127);
@@ -353,7 +367,70 @@ TEST(FaderImagesKeys, OneNotchIsOneValueAndKeysStepAlongTheFader) {
   EXPECT_TRUE(right.isAccepted()) << "swallowed either way";
 }
 
-class FaderImagesTest : public EffectFixture {};
+class FaderImagesTest : public EffectFixture {
+ protected:
+  // A vertical fader with one pixel of travel for each of the 1,024 fader positions, on address,
+  // flipped or not, bound on server channel w.
+  std::unique_ptr<CFaderImages> tallFader(const QString& address, bool flip, int w) {
+    auto fader = std::make_unique<CFaderImages>();
+    fader->resize(13, 1023 + 17);
+    fader->setSliderRange(QRect(0, 0, 13, 1023 + 17));
+    fader->setThumbImage(filmStrip(8, fader->size(), Qt::Vertical));
+    fader->setFlipValues(flip);
+    fader->setNamedAddress(address);
+    api->assignServerChannel(fader.get(), w);
+    settle();
+    return fader;
+  }
+  // Drags the fader's thumb by dy pixels, runs held while the button is still down, lets go.
+  static void drag(CFaderImages& fader, int dy, const std::function<void()>& held) {
+    const QPoint grip = fader.sliderRect().center();
+    press(&fader, grip);
+    move(&fader, grip + QPoint(0, dy));
+    held();
+    release(&fader, grip + QPoint(0, dy));
+  }
+};
+
+// Flipped, a fader is the plain one upside down, through the fader law of its parameter too: its
+// thumb stands at the mirror of the plain one's, and a drag the other way stores the same value.
+TEST_F(FaderImagesTest, AFlippedFaderIsThePlainOneUpsideDownLawAndAll) {
+  struct Case {
+    const char* name;
+    QString address;
+    int w;
+    int global, param, channel;
+    long value;
+  };
+  const Case cases[] = {
+      {"no law", kTimeAddress, kUnit, mem::kEffect, kTime, kUnit, 30},
+      {"+10 dB law", QStringLiteral("FEkInputFader/kFader"), 3, mem::kInputFader, mem::kFader, 3,
+       200},
+      {"0 dB law", QStringLiteral("FEkInputFader;08FEkBusFader"), 41, mem::kBusFader, mem::kFader,
+       1, 700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editorStores(c.global, c.param, c.channel, c.value);
+    settle();
+    const auto plain = tallFader(c.address, false, c.w);
+    const auto flipped = tallFader(c.address, true, c.w);
+    ASSERT_TRUE(plain->isBound() && flipped->isBound());
+    const int travel = plain->available();
+    ASSERT_EQ(travel, 1023);
+    EXPECT_NEAR(flipped->sliderStart(), travel - plain->sliderStart(), 1);
+    auto now = [&] { return stored(c.global, c.param, c.channel); };
+    long heldByPlain = 0;
+    drag(*plain, 100, [&] { heldByPlain = now(); });
+    const long byPlain = now();
+    ASSERT_NE(byPlain, c.value) << "the drag moved the value";
+    editorStores(c.global, c.param, c.channel, c.value);
+    settle();
+    ASSERT_NEAR(flipped->sliderStart(), travel - plain->sliderStart(), 101);
+    drag(*flipped, -100, [&] { EXPECT_EQ(now(), heldByPlain) << "while held"; });
+    EXPECT_EQ(now(), byPlain);
+  }
+}
 
 TEST_F(FaderImagesTest, ARefreshFollowsTheModelFlippedAndWritesNothing) {
   const auto fader = verticalFader(32);
@@ -380,6 +457,17 @@ TEST_F(FaderImagesTest, ARefreshFollowsTheModelFlippedAndWritesNothing) {
   // Moving the fader stores the mirror of its value.
   fader->setValue(25);
   EXPECT_EQ(effectValue(kUnit, kTime), 58);
+
+  // Let go of, the fader acts on nothing the model asks any more.
+  fader->disconnectMemAPI();
+  clearWrites();
+  consoleStores(mem::kEffect, kTime, kUnit, 10);
+  settle();
+  fader->process(nullptr, TMemProxyBasic::kRefresh, 0);
+  EXPECT_EQ(fader->value(), 25);
+  fader->process(nullptr, TMemProxyBasic::kDefault, 0);
+  EXPECT_EQ(fader->value(), 25);
+  EXPECT_TRUE(writes().empty()) << writes().front();
 }
 
 TEST_F(FaderImagesTest, WhileHeldTheEditorGetsTheValuesText) {
@@ -405,6 +493,60 @@ TEST_F(FaderImagesTest, WhileHeldTheEditorGetsTheValuesText) {
   EXPECT_GT(effectValue(kUnit, kLevel), 40);
   ASSERT_FALSE(points.isEmpty());
   EXPECT_EQ(points.last().at(0).toPoint(), QPoint(0, fader->sliderStart()));
+}
+
+// A remote strip's fader tells its value as a number, the others the value's text; either is
+// what the model holds after the write.
+TEST_F(FaderImagesTest, TheTextIsTheRemoteStripsNumberOrTheStoredValuesText) {
+  const QString address = QStringLiteral(
+      "FEkInputFader;08FEkBusFader;0CFEkAUXFader;08FEkMatrixFader;02FEkStereoFader;"
+      "60FE#kRemote/kRemoteFader1;08FEkInFaderGrpMaster/kFader;04FEkOutFaderGrpMaster/kFader");
+  struct Case {
+    int w;
+    int global, param, channel;
+    long value;
+  };
+  const Case cases[] = {
+      {5, mem::kInputFader, mem::kFader, 5, 700},
+      {58, mem::kRemote, mem::kRemoteFader1, 0, 201},
+      {73, mem::kRemote, mem::kRemoteFader1 + 15, 0, 12},
+  };
+  for (const Case& c : cases) {
+    auto fader = verticalFader(32);
+    fader->setNamedAddress(address);
+    QSignalSpy texts(fader.get(), &CFaderImages::textualValueChange);
+    editorStores(c.global, c.param, c.channel, c.value);
+    api->assignServerChannel(fader.get(), c.w);
+    ASSERT_FALSE(texts.isEmpty()) << c.w;
+    QString want = QString::number(c.value);
+    if (c.w < CFaderImages::kFirstRemoteChannel) {
+      QPixmap image;
+      (void)api->getDisplayStringForValue(c.w, fader->tableId(), want, image, int(c.value), 0);
+    }
+    EXPECT_EQ(lastText(texts), want) << c.w;
+  }
+
+  // A paired attenuator moves less than asked when its partner would pass its end: the text is
+  // that of the value stored.
+  editorStores(mem::kInputAttenuator, mem::kAtt, 0, -100);
+  editorStores(mem::kInputAttenuator, mem::kAtt, 1, 50);
+  editorStores(mem::kInputPair, mem::kPair, 0, 1);
+  editorStores(mem::kInputPair, mem::kPair, 1, 1);
+  auto att = verticalFader(32);
+  att->setNamedAddress(QStringLiteral("FEkInputAttenuator/kAtt"));
+  att->setTableId(-1);  // tenths of a dB
+  api->assignServerChannel(att.get(), 0);
+  settle();
+  QSignalSpy texts(att.get(), &CFaderImages::textualValueChange);
+  att->setValue(-20);
+  ASSERT_EQ(stored(mem::kInputAttenuator, mem::kAtt, 0), -30);
+  QString asked;
+  QString held;
+  QPixmap image;
+  (void)api->getDisplayStringForValue(0, att->tableId(), asked, image, -20, 0);
+  (void)api->getDisplayStringForValue(0, att->tableId(), held, image, -30, 0);
+  ASSERT_NE(asked, held);
+  EXPECT_EQ(lastText(texts), held);
 }
 
 // The console's changes arrive on the link's thread while the user drags: the fader is told on

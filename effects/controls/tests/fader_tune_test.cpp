@@ -76,7 +76,7 @@ TEST(FaderTune, TheCentreSitsInTheMiddleOfTheTrack) {
   press(fader.get(), grip);
   const struct {
     int position, value;
-  } drags[] = {{60, 61}, {61, 62}, {0, 0}, {120, 127}, {30, 31}};
+  } drags[] = {{60, 61}, {61, 62}, {0, 0}, {120, 127}, {30, 31}, {91, 95}};
   for (auto d : drags) {
     move(fader.get(), grip + QPoint(d.position - 120, 0));
     EXPECT_EQ(fader->value(), d.value) << "at " << d.position;
@@ -103,11 +103,18 @@ TEST(FaderTune, AHalfOfOneValueShowsTheLastFrame) {
   fader->setValue(62);
   EXPECT_EQ(shownFrame(*fader), 31);
   EXPECT_EQ(fader->sliderStart(), fader->available());
-  // A range below 0: its left half as any other.
+  // A range below 0: its left half as any other, its frames counted from the minimum.
   fader->setRange(-10, 127);
   fader->setValue(-10);
   EXPECT_EQ(shownFrame(*fader), 0);
   EXPECT_EQ(fader->sliderStart(), 0);
+  const struct {
+    int value, frame;
+  } left[] = {{25, 7}, {61, 15}};
+  for (auto c : left) {
+    fader->setValue(c.value);
+    EXPECT_EQ(shownFrame(*fader), c.frame) << c.value;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <effectcontrols/on_off_button_images.h>
 
+#include <memapi/notifiers.h>
 #include <memapi/param_info.h>
 #include <memapi/prompter.h>
 
@@ -21,7 +22,9 @@ const QString kWideAddress = QStringLiteral("FEkInputDelay/kInDelayTime");
 const QString kSelectAddress = QStringLiteral(
     "FEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;"
     "0CFEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;"
-    "02FEkBackupKeySelect/kKeySelectSelCh");
+    "02FEkBackupKeySelect/kKeySelectSelCh;10FEkBackupKeySelect/kKeySelectSelRmt1;"
+    "10FEkBackupKeySelect/kKeySelectSelRmt2;10FEkBackupKeySelect/kKeySelectSelRmt3;"
+    "10FEkBackupKeySelect/kKeySelectSelRmt4");
 const QString kBypassAddress = QStringLiteral("FEkEffect/kEffectBypass");
 constexpr int kUnitOfBypass = 1;
 
@@ -56,6 +59,17 @@ TEST(OnOffButtonImagesLayout, TheFramesOfEachStateForOneToSixFrames) {
   whole.setImage(strip(3));
   EXPECT_EQ(whole.size(), QSize(20, 30));
   EXPECT_EQ(shownFrame(whole, 3), -1);
+}
+
+TEST(OnOffButtonImagesLayout, TheSameReversalAgainRendersNothing) {
+  COnOffButtonImages button;
+  button.setImage(strip(3));
+  for (bool reverse : {false, true}) {
+    button.setReverse(reverse);
+    const int before = button.faceRenderings();
+    button.setReverse(reverse);
+    EXPECT_EQ(button.faceRenderings(), before) << (reverse ? "reversed" : "not reversed");
+  }
 }
 
 class OnOffButtonImagesTest : public EffectFixture {
@@ -156,6 +170,23 @@ TEST_F(OnOffButtonImagesTest, OnlyTheSensitiveRectangleTakesClicks) {
   ASSERT_TRUE(runUntil([&] { return !button->isClickPending(); }));
   click(*button, {9, 7});
   EXPECT_TRUE(button->isOn());
+}
+
+// A button disabled while it is held lets go of the press at the release at once (no click
+// delay), and takes clicks again once enabled.
+TEST_F(OnOffButtonImagesTest, AButtonDisabledWhileHeldLetsGoOfThePress) {
+  auto button = makeButton(QString(), -1, [](COnOffButtonImages& b) { b.setClickDelay(60 * 1000); });
+  press(button.get(), {5, 5});
+  ASSERT_TRUE(button->isClickPending());
+  button->setDisabledUI(true);
+  release(button.get(), {5, 5});
+  EXPECT_FALSE(button->isClickPending());
+  EXPECT_EQ(shownFrame(*button, 3), button->isOn() ? button->onFrame() : button->offFrame());
+  button->setDisabledUI(false);
+  button->setClickDelay(1);
+  const bool was = button->isOn();
+  click(*button);
+  EXPECT_NE(button->isOn(), was);
 }
 
 TEST_F(OnOffButtonImagesTest, AClickWritesTheClipValueAndInvertedLogicTurnsItAround) {
@@ -335,18 +366,29 @@ TEST_F(OnOffButtonImagesTest, APairedKeyBlinksWhileItsPartnerIsSelected) {
   bool sawOn = false;
   bool sawOff = false;
   ASSERT_TRUE(runUntil([&] {
+    EXPECT_EQ(key->imageIndex(), api->blinkState() ? key->onFrame() : key->offFrame())
+        << "lit in the blink's on phase";
     sawOn = sawOn || shownFrame(*key, 3) == 2;
     sawOff = sawOff || shownFrame(*key, 3) == 0;
     return sawOn && sawOff;
   })) << "the face follows the blink phase";
+  // Stopped in the blink's on phase, the key shows its own state again at once.
+  ASSERT_TRUE(runUntil([&] { return installedFrame(*key, 3) == 2; }));
   api->setCurrentChannel(6);
-  settle();
   EXPECT_FALSE(key->blinking());
-  EXPECT_EQ(shownFrame(*key, 3), 0);
+  EXPECT_EQ(installedFrame(*key, 3), 0);
   // The key of a channel that is not paired never blinks.
   auto single = makeSelectKey(7);
   EXPECT_FALSE(single->pairMode());
   api->setCurrentChannel(6);
+  settle();
+  EXPECT_FALSE(single->blinking());
+  // Moved to another channel that is not paired either, it still does not.
+  api->assignServerChannel(single.get(), 9);
+  settle();
+  ASSERT_EQ(single->selectChannel(), 9);
+  EXPECT_FALSE(single->pairMode());
+  api->setCurrentChannel(8);
   settle();
   EXPECT_FALSE(single->blinking());
   TMemAPIBasic::setDurations(saved);
@@ -389,11 +431,14 @@ TEST_F(OnOffButtonImagesTest, WhichPairedKeysBlinkWhileTheirPartnerIsSelected) {
 TEST_F(OnOffButtonImagesTest, AReferListButtonWritesNothingAndCopiesTheReferredParameters) {
   effectStores(kUnitOfBypass, effectParam(17), 7);
   effectStores(kUnitOfBypass, effectParam(18), 9);
+  // An address of the list that names no parameter binds nothing and is left out of the copy.
   auto button = makeButton(QString(), kUnitOfBypass, [](COnOffButtonImages& b) {
-    b.setReferNamedAddressList(QStringLiteral("FEkEffect/kEffectParam17;FEkEffect/kEffectParam18"));
+    b.setReferNamedAddressList(
+        QStringLiteral("FEkEffect/kEffectParam17;FEkEffect/kNoSuchParam;FEkEffect/kEffectParam18"));
   });
   EXPECT_EQ(button->namedAddress(), QStringLiteral("FEkEffect/"));
-  ASSERT_EQ(button->referNotifiers().size(), 2u);
+  ASSERT_EQ(button->referNotifiers().size(), 3u);
+  ASSERT_FALSE(button->referNotifiers()[1]->memAPIReady());
   QSignalSpy defaults(button.get(), &COnOffButtonImages::reset2Defaults);
   click(*button);
   EXPECT_TRUE(button->isOn());
@@ -410,23 +455,38 @@ TEST_F(OnOffButtonImagesTest, AReferListButtonWritesNothingAndCopiesTheReferredP
   ASSERT_TRUE(first.valid() && second.valid());
   EXPECT_EQ(first.value, 7);
   EXPECT_EQ(second.value, 9);
+  EXPECT_TRUE(in.atEnd()) << "one record for each parameter bound";
   EXPECT_TRUE(writes().empty()) << writes().front();
 }
 
 // ---- The selected channel as the select keys read it -----------------------------------------
 
+// The select keys light for that channel too: a remote strip's key while the remote layer is
+// selected, the channel's key otherwise.
 TEST_F(OnOffButtonImagesTest, TheRemoteLayersSelectionWhileItIsTheLayerAndNotTargetFive) {
   api->setCurrentChannel(12);
   settle();
   EXPECT_EQ(getCurrentChannel(*api), 12);
+  auto channelKey = makeSelectKey(12);
+  auto remoteKey = makeSelectKey(61);
+  ASSERT_EQ(remoteKey->selectChannel(), 61);
+  auto lit = [&] {
+    channelKey->reloadMemoryAPIValues();
+    remoteKey->reloadMemoryAPIValues();
+    return std::pair(channelKey->isOn(), remoteKey->isOn());
+  };
+  EXPECT_EQ(lit(), std::pair(true, false));
   editorStores(mem::kBackupKeySelect, mem::kKeySelectLayer, 0, 3);
   editorStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, 0);
-  for (int strip : {0, 5, 15}) {
+  for (int strip : {0, 5, 15, 3}) {
     api->setCurrentChannel(58 + strip);
     EXPECT_EQ(getCurrentChannel(*api), 58 + strip) << "the remote block 58-73";
   }
+  settle();
+  EXPECT_EQ(lit(), std::pair(false, true));
   editorStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, 5);
   EXPECT_EQ(getCurrentChannel(*api), 12) << "target 5 has no selection of its own";
+  EXPECT_EQ(lit(), std::pair(true, false));
   editorStores(mem::kSetupRemote, mem::kSetupRemoteTarget, 0, 0);
   editorStores(mem::kBackupKeySelect, mem::kKeySelectLayer, 0, 1);
   EXPECT_EQ(getCurrentChannel(*api), 12);

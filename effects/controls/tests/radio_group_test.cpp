@@ -37,6 +37,7 @@ TEST(RadioButtonImagesFrames, TheFrameOfEachState) {
       {3, false, false, false, 0}, {3, true, false, false, 2}, {3, false, true, false, 1},
       {3, true, true, false, 1},   {3, true, false, true, 1},  {2, false, false, false, 0},
       {2, true, false, false, 1},  {2, false, true, false, 0}, {2, true, false, true, 0},
+      {2, true, true, false, 1},
       {4, true, false, false, 2},  {5, true, false, false, 4}, {5, true, true, false, 2},
   };
   for (const FrameCase& c : cases) {
@@ -147,6 +148,11 @@ TEST_F(RadioGroupTest, ARefreshShowsTheModelWithoutWritingEvenAValueNoButtonHas)
   EXPECT_EQ(onStates(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(group->selectedId(), -1);
   EXPECT_TRUE(writes().empty()) << writes().front();
+  // The group lets go of its rule for that change only.
+  EXPECT_TRUE(group->isExclusive());
+  click(*buttons[1]);
+  click(*buttons[2]);
+  EXPECT_EQ(onStates(), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(RadioGroupTest, APasteThatSwitchesAButtonOnWritesItsValue) {

@@ -84,11 +84,15 @@ TEST_F(ShowDigitTest, ChangesBetweenTwoTicksCostOneRedrawAndTheSameValueNone) {
   display->setValue(59);
   display->timerUpdate();
   EXPECT_EQ(display->faceRenderings(), before + 1);
-  // The running timer draws a change by itself.
-  display->setUpdateInterval(5);
+  // The running timer draws a change by itself, at the interval last given.
+  display->setUpdateInterval(60 * 60 * 1000);
   display->setValue(61);
   QElapsedTimer clock;
   clock.start();
+  while (clock.elapsed() < 200) QCoreApplication::processEvents();
+  EXPECT_TRUE(display->changePending()) << "an hour's interval";
+  display->setUpdateInterval(5);
+  clock.restart();
   while (display->changePending() && clock.elapsed() < 3000) QCoreApplication::processEvents();
   EXPECT_FALSE(display->changePending());
   EXPECT_EQ(glyphAt(0), digitColour(1));

@@ -5,6 +5,7 @@
 
 #include <effectcontrols/toggle_control_images.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -33,6 +34,7 @@ struct RegionCase {
 TEST(ToggleControlRegions, TheRegionOfAPointAlongTheSwitchsAxis) {
   const QRect none;
   const QRect inner(QPoint(5, 5), QPoint(24, 24));  // 20 pixels each way
+  const QRect tall(QPoint(5, 2), QPoint(14, 28));   // 10 across, 27 along a vertical switch
   const Mode h = CToggleControlImages::HorizontalSwitch;
   const Mode v = CToggleControlImages::VerticalSwitch;
   const RegionCase cases[] = {
@@ -59,6 +61,10 @@ TEST(ToggleControlRegions, TheRegionOfAPointAlongTheSwitchsAxis) {
       {v, 3, 1, false, inner, {5, 5}, 2},
       {v, 3, 1, false, inner, {5, 24}, 0},
       {v, 3, 1, false, inner, {5, 7}, 2},
+      // A vertical switch's regions cut its height, not its width.
+      {v, 3, 1, false, tall, {8, 10}, 2},
+      {v, 3, 1, false, tall, {8, 11}, 1},
+      {v, 3, 1, false, tall, {8, 20}, 0},
       // Two categories of three frames: a reversed region stays within its category.
       {h, 6, 2, true, none, {0, 5}, 2},
       {h, 6, 2, true, none, {29, 5}, 0},
@@ -109,13 +115,21 @@ TEST(ToggleControlRegions, ADragShowsTheFramesOfTheCategoryInUse) {
   release(&control, {28, 5});
 }
 
-// A switch clicked at its far end runs to the other state, a frame a tick.
+// A switch clicked at its far end runs to the other state, a frame a tick, through the frames of
+// the category it shows.
 TEST(ToggleControlAnimation, TwoFramesSwitchAfterOneTickAndThreeAfterTwo) {
-  for (int frames : {2, 3}) {
+  const struct {
+    int frames, categories, category;
+  } cases[] = {{2, 1, 0}, {3, 1, 0}, {6, 2, 1}, {8, 2, 1}};
+  for (auto c : cases) {
     CToggleControlImages control;
-    control.setnSubImages(frames);
-    control.setImage(strip(frames, QSize(30, 12)));
+    control.setnSubImages(c.frames);
+    control.setnImageCategories(c.categories);
+    control.setImage(strip(c.frames, QSize(30, 12)));
+    control.setCurrentImage(c.category);
     control.setFrameDelay(60 * 60 * 1000);  // the test ticks
+    const int per = c.frames / c.categories;
+    const int first = per * c.category;
     QSignalSpy changed(&control, &CToggleControlImages::stateChanged);
     press(&control, {29, 5});
     release(&control, {29, 5});
@@ -125,12 +139,12 @@ TEST(ToggleControlAnimation, TwoFramesSwitchAfterOneTickAndThreeAfterTwo) {
       control.animProc();
       ++ticks;
       if (!control.getState()) {
-        EXPECT_EQ(control.shownFrame(), ticks) << "the frames between";
+        EXPECT_EQ(control.shownFrame(), first + ticks) << "the frames between";
       }
     }
-    EXPECT_EQ(ticks, frames - 1) << frames << " frames";
+    EXPECT_EQ(ticks, per - 1) << c.frames << " frames";
     EXPECT_FALSE(control.animating());
-    EXPECT_EQ(control.shownFrame(), frames - 1);
+    EXPECT_EQ(control.shownFrame(), first + per - 1);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_TRUE(changed.last().at(0).toBool());
   }
@@ -141,6 +155,100 @@ TEST(ToggleControlAnimation, TwoFramesSwitchAfterOneTickAndThreeAfterTwo) {
   press(&control, {29, 5});
   release(&control, {29, 5});
   EXPECT_TRUE(runUntil([&] { return control.getState(); }));
+}
+
+// A switch of one frame a category shows no travel, but still switches both ways.
+TEST(ToggleControlAnimation, ASwitchOfOneFrameSwitchesOnAndOff) {
+  for (Mode mode : {CToggleControlImages::Simple, CToggleControlImages::HorizontalSwitch}) {
+    CToggleControlImages control;
+    control.setOperation(mode);
+    control.setnSubImages(2);
+    control.setnImageCategories(2);
+    control.setImage(strip(2, QSize(30, 12)));
+    control.setFrameDelay(60 * 60 * 1000);
+    ASSERT_EQ(control.framesPerCategory(), 1);
+    for (bool to : {true, false}) {
+      press(&control, {5, 5});
+      release(&control, {5, 5});
+      for (int tick = 0; tick < 4 && control.animating(); ++tick) control.animProc();
+      EXPECT_FALSE(control.animating());
+      EXPECT_EQ(control.getState(), to) << "mode " << mode;
+    }
+  }
+}
+
+// Clicks while the switch runs neither restart nor hold back its animation.
+TEST(ToggleControlAnimation, ClicksDuringTheAnimationDoNotHoldItBack) {
+  CToggleControlImages control;
+  control.setOperation(CToggleControlImages::Simple);
+  control.setnSubImages(3);
+  control.setImage(strip(3, QSize(30, 12)));
+  control.setFrameDelay(100);
+  press(&control, {5, 5});
+  release(&control, {5, 5});
+  ASSERT_TRUE(control.animating());
+  // A click every 10 ms: the running animation's ticks still come every 100 ms.
+  QElapsedTimer clock;
+  clock.start();
+  while (!control.getState() && clock.elapsed() < 5000) {
+    press(&control, {5, 5});
+    release(&control, {5, 5});
+    QTest::qWait(10);
+  }
+  EXPECT_TRUE(control.getState());
+}
+
+// The press animation of a tracking button runs to the tracking frame, held within the category,
+// and writes there; the button stays off until the model reports the value.
+TEST(ToggleControlAnimation, TheTrackingAnimationEndsOnTheTrackingFrameOfTheCategory) {
+  const struct {
+    int index;
+    int ticks;
+    int frame;
+  } cases[] = {{1, 1, 1}, {2, 2, 2}, {7, 2, 2}, {-3, 1, 0}};
+  for (auto c : cases) {
+    CToggleControlImages control;
+    control.setOperation(CToggleControlImages::Simple2);
+    control.setnSubImages(3);
+    control.setImage(strip(3, QSize(30, 12)));
+    control.setTrackingStateIndex(c.index);
+    control.setFrameDelay(60 * 60 * 1000);
+    press(&control, {5, 5});
+    ASSERT_TRUE(control.trackingAnimating());
+    int ticks = 0;
+    while (control.trackingAnimating() && ticks < 10) {
+      control.animProcToTrackingState();
+      ++ticks;
+      EXPECT_GE(control.shownFrame(), 0) << "index " << c.index;
+      EXPECT_LE(control.shownFrame(), 2) << "index " << c.index;
+    }
+    EXPECT_EQ(ticks, c.ticks) << "index " << c.index;
+    EXPECT_EQ(control.shownFrame(), c.frame) << "index " << c.index;
+    EXPECT_FALSE(control.getState()) << "off until the model reports it";
+  }
+  // Only the tracking button is set under tracking.
+  for (Mode mode : {CToggleControlImages::HorizontalSwitch, CToggleControlImages::Simple,
+                    CToggleControlImages::Push}) {
+    CToggleControlImages control;
+    control.setOperation(mode);
+    control.setState(true);
+    control.setStateUnderTracking(false);
+    EXPECT_TRUE(control.getState()) << "mode " << mode;
+  }
+}
+
+// A simple button hands its tracking picture to the label at the press.
+TEST(ToggleControlAnimation, ASimpleButtonTakesItsTrackingPictureAtThePress) {
+  CToggleControlImages control;
+  control.setOperation(CToggleControlImages::Simple);
+  control.setImage(strip(2, QSize(30, 12)));
+  QPixmap tracking(30, 12);
+  tracking.fill(QColor(200, 30, 30));
+  control.setTrackingState(tracking);
+  EXPECT_TRUE(control.pixmap().isNull());
+  press(&control, {5, 5});
+  EXPECT_EQ(control.pixmap().toImage(), tracking.toImage());
+  release(&control, {5, 5});
 }
 
 class ToggleControlTest : public EffectFixture {
@@ -174,6 +282,11 @@ TEST_F(ToggleControlTest, ADragToTheOnEndWritesBeforeTheRelease) {
   EXPECT_EQ(bypass(), 1) << "written at the end, the button still held";
   release(control.get(), {28, 5});
   EXPECT_FALSE(control->animating()) << "nothing left to switch";
+  // Let go, the switch no longer follows the pointer.
+  EXPECT_FALSE(control->isTracking());
+  move(control.get(), {2, 5}, Qt::NoButton);
+  EXPECT_TRUE(control->getState());
+  EXPECT_EQ(bypass(), 1);
   // Back to the middle and let go there: it runs on to the other state.
   press(control.get(), {28, 5});
   move(control.get(), {15, 5});
@@ -246,6 +359,18 @@ TEST_F(ToggleControlTest, APressOutsideTheSensitiveRectangleNeitherTracksNorSwit
   EXPECT_FALSE(control->animating());
   EXPECT_FALSE(control->getState());
   EXPECT_TRUE(writes().empty());
+  // After a drag let go between the ends (which runs on to on), a press outside and its release
+  // switch nothing, though the last region is still the one between.
+  press(control.get(), {20, 5});
+  release(control.get(), {20, 5});
+  ASSERT_TRUE(runUntil([&] { return control->getState(); }));
+  ASSERT_EQ(control->lastRegion(), 1);
+  press(control.get(), {3, 5});
+  release(control.get(), {3, 5});
+  EXPECT_FALSE(control->animating());
+  settle();
+  EXPECT_TRUE(control->getState());
+  EXPECT_EQ(bypass(), 1);
 }
 
 TEST_F(ToggleControlTest, APushButtonIsOnWhileHeld) {

@@ -5,6 +5,7 @@
 
 #include <testsupport/control_fixture.h>
 #include <testsupport/link_transport.h>
+#include <testsupport/live_console.h>
 #include <testsupport/workspace_windows.h>
 
 #include <effectcontrols/editor_form.h>
@@ -102,10 +103,7 @@ class PhaserFixture : public controltest::ControlFixture {
   // A parameter set on the console's surface, and the editor told (a value the console holds
   // already changes nothing and sends nothing).
   void consoleSets(int global, int param, int channel, int value) {
-    link->withConsole([&](console::CConsoleSim& c) {
-      const int result = c.setParam(global, param, channel, value);
-      EXPECT_TRUE(result == 0 || result == mem::kUnchanged) << global << "/" << param << ": " << result;
-    });
+    testsupport::consoleSets(*link, global, param, channel, value);
     delivered();
   }
   struct IndicatorText {
@@ -130,12 +128,7 @@ class PhaserFixture : public controltest::ControlFixture {
     pump();
   }
   int32_t consoleValue(int global, int param, int channel) {
-    int32_t v = 0;
-    link->settle();
-    link->withConsole([&](console::CConsoleSim& c) {
-      v = c.memory().GetElement(uint32_t(global))->GetIndParam(uint32_t(channel), uint32_t(param));
-    });
-    return v;
+    return testsupport::consoleValue(*link, global, param, channel);
   }
 
   // (Public: the case tables of the tests open editors through it.)

@@ -12,6 +12,7 @@
 #include <room/room_windows.h>
 
 #include <testsupport/link_transport.h>
+#include <testsupport/live_console.h>
 #include <testsupport/workspace_windows.h>
 
 #include <console/console_link.h>
@@ -85,11 +86,7 @@ class RoomEditorFixture : public RoomFixture {
   }
   // A parameter set on the console's surface, and the editor told.
   void consoleSets(int global, int param, int channel, int value) {
-    link->withConsole([&](console::CConsoleSim& c) {
-      const int result = c.setParam(global, param, channel, value);
-      EXPECT_TRUE(result == 0 || result == mem::kUnchanged)
-          << global << "/" << param << ": " << result;
-    });
+    testsupport::consoleSets(*link, global, param, channel, value);
     delivered();
   }
   void delivered() {
@@ -98,12 +95,7 @@ class RoomEditorFixture : public RoomFixture {
     pump();
   }
   int32_t consoleValue(int global, int param, int channel) {
-    int32_t v = 0;
-    link->settle();
-    link->withConsole([&](console::CConsoleSim& c) {
-      v = c.memory().GetElement(uint32_t(global))->GetIndParam(uint32_t(channel), uint32_t(param));
-    });
-    return v;
+    return testsupport::consoleValue(*link, global, param, channel);
   }
   // Delivers what was posted to the GUI thread, the deferred deletions too.
   static void pump() {

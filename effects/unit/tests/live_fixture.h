@@ -4,6 +4,8 @@
 
 #include "editor_fixture.h"
 
+#include <testsupport/live_console.h>
+
 #include <console/console_link.h>
 #include <console/console_sim.h>
 
@@ -64,12 +66,7 @@ class LiveFixture : public EditorFixture {
     return std::exchange(m_toConsole, {});
   }
   int32_t consoleValue(int global, int param, int channel) {
-    int32_t v = 0;
-    link->settle();
-    link->withConsole([&](console::CConsoleSim& c) {
-      v = c.memory().GetElement(uint32_t(global))->GetIndParam(uint32_t(channel), uint32_t(param));
-    });
-    return v;
+    return testsupport::consoleValue(*link, global, param, channel);
   }
 
   std::unique_ptr<console::CConsoleLink> link;

@@ -1,8 +1,11 @@
 #include <memapi/name_lookup.h>
 #include <memapi/named_address.h>
 
+#include <memory/element_table.h>
+
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -209,6 +212,29 @@ TEST_F(NamedAddress, UnknownNamesBindNothing) {
             (AddressRecord{40, 4, 0, -2, 0, 0}));
 }
 
+// A remote segment wider than one layer of 16 strips: each further 16 are the next layer's
+// channel, from the segment's first parameter again.
+TEST_F(NamedAddress, RemoteStripsPastOneLayerStartItsParametersAgain) {
+  expectBindings("FEkInputFader;08FEkBusFader;0CFEkAUXFader;08FEkMatrixFader;02FEkStereoFader;"
+                 "20FE#kRemote/kRemoteFader1",
+                 {{58, Bound{1, 90, 0, 24, 58}},
+                  {73, Bound{1, 90, 0, 39, 73}},
+                  {74, Bound{1, 90, 1, 24, 74}},
+                  {89, Bound{1, 90, 1, 39, 89}},
+                  {90, std::nullopt}});
+}
+
+TEST_F(NamedAddress, ChannelCountsOfTheElementTableOnly) {
+  const int elements =
+      static_cast<int>(mem::CElementDescParser(mem::gElementDescData).GetNumElementDesc());
+  ASSERT_GT(elementChannelCount(0), 0) << "the first element has channels";
+  const std::pair<int, int> cases[] = {
+      {27, 40}, {42, 8}, {-1, 0}, {elements, 0}, {elements + 1, 0}, {1 << 20, 0},
+  };
+  for (const auto& [global, channels] : cases)
+    EXPECT_EQ(elementChannelCount(global), channels) << "element " << global;
+}
+
 TEST_F(NamedAddress, SingleSegmentCoversTheElementsChannels) {
   expectBindings("FEkBusFader/kFadeTime", {{0, Bound{1, 42, 0, 1, 0}},
                                            {7, Bound{1, 42, 7, 1, 7}},
@@ -231,6 +257,10 @@ TEST_F(NamedAddress, ParamPrefixes) {
   expectBindings("FEkInputFader;FDFE#kRemote/kRemoteEncoder1",
                  {{40, Bound{1, 90, 0, 48, 40}}, {55, Bound{1, 90, 15, 63, 55}},
                   {56, std::nullopt}});
+  // A remote segment of another count than the console's 96 keeps it; its strips past the
+  // sixteenth start the parameters again.
+  expectBindings("FEkInputFader;20FE#kRemote/kRemoteEncoder1",
+                 {{55, Bound{1, 90, 15, 63, 55}}, {56, Bound{1, 90, 16, 48, 56}}});
 }
 
 TEST_F(NamedAddress, BalanceOfAPairOnItsOddChannel) {
@@ -239,8 +269,15 @@ TEST_F(NamedAddress, BalanceOfAPairOnItsOddChannel) {
   expectBindings(balance, {{56, Bound{1, 77, 1, 0, 56}},
                            {57, Bound{1, 77, 1, 0, 57}},
                            {48, Bound{1, 41, 0, 0, 48}}});  // kBusBalance keeps its channel
+  // Only the balance itself (parameter 0) moves; the element's other parameters stay.
+  expectBindings("FEkInputChannelPan;08FE^kMatrixBalance",
+                 {{40, Bound{1, 67, 1, 0, 40}}, {42, Bound{1, 67, 2, 4, 42}}});
   // The rule goes by element number alone: type 3 element 67 is kAutomixSafeInput.
   expectBindings("FEkInputFader;08FEkAutomixSafeInput", {{40, Bound{3, 67, 1, 0, 40}}});
+  // Only parameter 0, the balance itself, moves; the element's other parameters keep the channel.
+  expectBindings("FEkInputFader;08FE@kAutomixSafeInput", {{40, Bound{3, 67, 0, 1, 40}}});
+  expectBindings("FEkInputFader;08FE^kAutomixSafeInput", {{40, Bound{3, 67, 1, 0, 40}},
+                                                          {42, Bound{3, 67, 2, 4, 42}}});
 }
 
 TEST_F(NamedAddress, TextEndingInsideACodeNamesNothing) {
@@ -273,6 +310,17 @@ TEST_F(NamedAddress, AnAddressIsParsedOnce) {
   parseSymbolicAddress(a, "00kBackupKeySelect");
   EXPECT_EQ(a.records.size(), 1u);
   EXPECT_EQ(bind(a, 3), (Bound{4, 8, 0, 0, 3}));
+}
+
+// The channels of an element by its global index: none outside the table.
+TEST(ElementChannels, EveryElementOfTheTableAndNoneBeyond) {
+  const mem::CElementDescParser table(mem::gElementDescData);
+  const int count = static_cast<int>(table.GetNumElementDesc());
+  EXPECT_EQ(elementChannelCount(27), 40) << "the input faders";
+  EXPECT_EQ(elementChannelCount(count - 1),
+            static_cast<int>(table.GetIndElementDesc(uint32_t(count - 1)).numChannels()));
+  for (const int beyond : {-1, count, count + 1})
+    EXPECT_EQ(elementChannelCount(beyond), 0) << beyond;
 }
 
 TEST(UniqueKey, ElementChannelAndParamFields) {

@@ -5,6 +5,8 @@
 
 #include "mixer_fixture.h"
 
+#include <testsupport/live_console.h>
+
 #include <console/console_link.h>
 #include <console/console_sim.h>
 
@@ -74,12 +76,7 @@ class LiveMixer : public MixerFixture {
     return opened(api->editor_mixer_helper(-1, nullptr));
   }
   int32_t consoleValue(int element, int param, int channel) {
-    int32_t v = 0;
-    link->settle();
-    link->withConsole([&](console::CConsoleSim& c) {
-      v = c.memory().GetElement(uint32_t(element))->GetIndParam(uint32_t(channel), uint32_t(param));
-    });
-    return v;
+    return testsupport::consoleValue(*link, element, param, channel);
   }
 
  public:

@@ -4,6 +4,8 @@
 
 #include "patch_fixture.h"
 
+#include <testsupport/live_console.h>
+
 #include <console/console_link.h>
 #include <console/console_sim.h>
 
@@ -49,12 +51,7 @@ class LivePatch : public PatchFixture {
     PatchFixture::TearDown();
   }
   int32_t console(int element, int param, int channel) {
-    int32_t v = 0;
-    link->settle();
-    link->withConsole([&](console::CConsoleSim& c) {
-      v = c.memory().GetElement(uint32_t(element))->GetIndParam(uint32_t(channel), uint32_t(param));
-    });
-    return v;
+    return testsupport::consoleValue(*link, element, param, channel);
   }
 
   std::unique_ptr<console::CConsoleLink> link;

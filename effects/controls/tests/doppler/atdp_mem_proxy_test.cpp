@@ -117,10 +117,44 @@ TEST_F(ProxyTest, TimesAreWrittenLowHalfFirst) {
   EXPECT_EQ(halves[2].value, 9);
 }
 
+// Unbound, or bound to the effect address without a unit, a proxy has no unit: it shows the
+// source at the default transit point.
 TEST_F(ProxyTest, AnUnboundProxyShowsTheSourceAtTheDefaultTransitPoint) {
   CATDPMemProxy unbound;
   EXPECT_EQ(unbound.effectUnit(), -1);
   EXPECT_EQ(unbound.getSoundSourcePoint(), (Vector2<double>{0, 50}));
+  CATDPMemProxy noUnit;
+  static_cast<TMemProxy&>(noUnit).assignServer(api.get(), -1);
+  ASSERT_TRUE(noUnit.isBound());
+  ASSERT_FALSE(noUnit.memAPIReady());
+  EXPECT_EQ(noUnit.effectUnit(), -1);
+  EXPECT_EQ(noUnit.getSoundSourcePoint(), (Vector2<double>{0, 50}));
+}
+
+// Bound again to another unit at the same frame and queue revision, the proxy reads the source
+// from that unit's queue, not the point it kept from the last one.
+TEST_F(ProxyTest, TheSourceOfAnotherUnitComesFromItsOwnQueue) {
+  constexpr int kOther = 2;
+  auto& mine = AutoDopplerHelpers::getSoundSourcePosBuffer(kUnit);
+  auto& other = AutoDopplerHelpers::getSoundSourcePosBuffer(kOther);
+  mine = {{1, 1}, {2, 2}};
+  other = {{5, 5}, {6, 6}};
+  AutoDopplerHelpers::soundSourcePosChanged(kUnit);
+  while (AutoDopplerHelpers::soundSourcePosRevision(kOther) <
+         AutoDopplerHelpers::soundSourcePosRevision(kUnit))
+    AutoDopplerHelpers::soundSourcePosChanged(kOther);
+  while (AutoDopplerHelpers::soundSourcePosRevision(kUnit) <
+         AutoDopplerHelpers::soundSourcePosRevision(kOther))
+    AutoDopplerHelpers::soundSourcePosChanged(kUnit);
+  store({{31, 1}});
+  sceneStores(mem::kEffect, effectParam(31), kOther, 1);
+  EXPECT_EQ(proxy->getSoundSourcePoint(), (Vector2<double>{2, 2}));
+  api->setEffectUnitOverride(kOther);
+  proxy->assignServer(api.get());
+  ASSERT_EQ(proxy->effectUnit(), kOther);
+  EXPECT_EQ(proxy->getSoundSourcePoint(), (Vector2<double>{6, 6}));
+  other.clear();
+  AutoDopplerHelpers::soundSourcePosChanged(kOther);
 }
 
 TEST_F(ProxyTest, TheSourceIsTheQueueEntryOfItsFrame) {

@@ -151,6 +151,17 @@ TEST_F(CurrentTimeTest, SilenceForATickBringsANewRequest) {
   EXPECT_EQ(requests(), 1);
 }
 
+// A clock given again replaces the tick: a silent tick brings one request, not one a clock.
+TEST_F(CurrentTimeTest, AClockGivenAgainKeepsOneTick) {
+  make();
+  follower->setClock(&clock);
+  (void)requests();
+  clock.advance(1000);
+  EXPECT_EQ(requests(), 1);
+  clock.advance(1000);
+  EXPECT_EQ(requests(), 1);
+}
+
 // Codes every half second for ten seconds: one renewal, after more than eight seconds.
 TEST_F(CurrentTimeTest, AStreamOfCodesRenewsTheRequestEveryEightSeconds) {
   make();

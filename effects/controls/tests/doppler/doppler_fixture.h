@@ -4,6 +4,7 @@
 #pragma once
 
 #include "effect_fixture.h"
+#include "plain_pictures.h"
 
 #include <effectcontrols/auto_doppler_field.h>
 #include <effectcontrols/auto_doppler_helpers.h>
@@ -12,7 +13,10 @@
 #include <memory/element_ids.h>
 #include <memory/param_ids.h>
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QString>
 
 #include <initializer_list>
@@ -84,18 +88,54 @@ class FieldFixture : public DopplerFixture {
     field.reset();
     DopplerFixture::TearDown();
   }
+  // The field again, drawn from the plain pictures.
+  void usePlainPictures() {
+    field = std::make_unique<CAutoDopplerField>(nullptr, "cAutoDopplerField1", plainPicture);
+    field->resize(CAutoDopplerField::kWidth, CAutoDopplerField::kHeight);
+    field->setClock(&clock);
+    (void)api->assignServerChannel(field.get(), kUnit);
+    field->setZoom(50);
+    field->calcFieldArea();
+  }
   // Plays every animation to its end.
   void finishAnimations() {
     clock.advance(200);
     (void)field->grab();
   }
   QImage picture() const { return field->grab().toImage(); }
+  QColor pixel(QPoint p) const { return picture().pixelColor(p); }
   QPoint device(const CAutoDopplerField::Vector2d& p) const { return field->logicalToDevice(p); }
   // Where the pointer must be for a hit on a device point (hit tests move the pointer by
   // MacOffset first).
   static QPoint pointerOn(QPoint p) { return p - CAutoDopplerField::MacOffset; }
   QPoint handleAt(CAutoDopplerField::HandleType t) const {
     return field->getHandleDeviceRect(t).center();
+  }
+  // The pointer on a handle, as the hit test wants it.
+  QPoint on(CAutoDopplerField::HandleType t) const { return pointerOn(handleAt(t)); }
+
+  // Real pointer events as the toolkit sends them: a move holds the button while dragging.
+  void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    const bool move = type == QEvent::MouseMove;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || (move && !field->isDragging())
+                                      ? Qt::MouseButtons()
+                                      : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(pos), QPointF(pos), move ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(field.get(), &e);
+  }
+  void move(QPoint pos) { mouse(QEvent::MouseMove, pos); }
+  void press(QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    mouse(QEvent::MouseButtonPress, pos, button);
+  }
+  void release(QPoint pos) { mouse(QEvent::MouseButtonRelease, pos); }
+  void enter() {
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(field.get(), &e);
+  }
+  void leave() {
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(field.get(), &e);
   }
 
   effectcontrols::CManualControlClock clock;

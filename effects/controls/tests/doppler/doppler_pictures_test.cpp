@@ -8,8 +8,6 @@
 #include <widgets/param_control.h>
 
 #include <QDir>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPalette>
 
 namespace dopplertest {
@@ -41,12 +39,8 @@ TEST_F(FieldFixture, TheFieldAndThePitchGraphOverTheEditorsBackground) {
   graph->calculatePitch();
   consolePresent();
 
-  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-  QCoreApplication::sendEvent(field.get(), &enter);
-  const QPoint onHandle = pointerOn(handleAt(CAutoDopplerField::HandleCurve1));
-  QMouseEvent hover(QEvent::MouseMove, QPointF(onHandle), QPointF(onHandle), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(field.get(), &hover);
+  enter();
+  move(on(CAutoDopplerField::HandleCurve1));
   ASSERT_EQ(field->hoveredHandle(), CAutoDopplerField::HandleCurve1);
   finishAnimations();
 

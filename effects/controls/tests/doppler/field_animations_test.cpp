@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 #include <vector>
@@ -157,6 +158,79 @@ TEST_F(FieldAnimationTest, ARunningPlayKeepsAskingForRepaints) {
   (void)paint(circle);
   clock.advance(1);
   EXPECT_EQ(clock.pending(), 0);
+}
+
+// Each paint moves the play on by the time since the paint before.
+TEST_F(FieldAnimationTest, EachPaintMovesOnByTheTimeSinceTheLast) {
+  circle.play(150, QPoint(50, 50), 46, false);
+  std::vector<int> frames;
+  for (int i = 0; i < 5; ++i) {
+    clock.advance(30);
+    frames.push_back(paint(circle));
+  }
+  EXPECT_EQ(frames, (std::vector<int>{9, 18, 27, 36, 45}));
+}
+
+// A play handed to another clock goes on from where it was, timed by the new clock alone; the
+// old clock's repaint requests stop.
+TEST_F(FieldAnimationTest, AnotherClockTakesThePlayOnFromItsOwnTime) {
+  circle.play(150, QPoint(50, 50), 46, false);
+  clock.advance(60);
+  EXPECT_EQ(paint(circle), 18);
+  effectcontrols::CManualControlClock later;
+  later.advance(5000);
+  circle.setClock(&later);
+  EXPECT_EQ(paint(circle), 18) << "no time passed on the new clock";
+  later.advance(30);
+  EXPECT_EQ(paint(circle), 27);
+  clock.advance(5);
+  EXPECT_EQ(clock.pending(), 0) << "the old clock's requests stopped";
+  EXPECT_EQ(later.pending(), 1);
+  circle.setClock(&clock);
+}
+
+// A play started again after an ended one, before the ended one's last request fell due, keeps
+// one chain of requests.
+TEST_F(FieldAnimationTest, APlayStartedAgainKeepsOneChainOfRepaintRequests) {
+  circle.play(0, QPoint(50, 50), 10, false);
+  EXPECT_EQ(paint(circle), 9);
+  ASSERT_FALSE(circle.isPlaying());
+  circle.play(150, QPoint(50, 50), 46, false);
+  EXPECT_EQ(clock.pending(), 2) << "the ended play's request not due yet";
+  clock.advance(5);
+  EXPECT_EQ(clock.pending(), 1);
+}
+
+// A widget that paints the circle and counts its paints.
+class CirclePainter : public QWidget {
+ public:
+  explicit CirclePainter(effectcontrols::IControlClock* clock) : circle(this, Qt::yellow, 1) {
+    circle.setClock(clock);
+    resize(100, 100);
+  }
+  CCircleSpreadAnimation circle;
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    ++paints;
+    QPainter p(this);
+    circle.draw(&p);
+  }
+};
+
+// The paint that shows the last frame asks for one more, which paints the still picture over it.
+TEST_F(FieldAnimationTest, TheLastFrameIsPaintedOverOnceMore) {
+  CirclePainter w(&clock);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.circle.play(150, QPoint(50, 50), 46, false);
+  clock.advance(150);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(w.circle.isPlaying()) << "the last frame painted";
+  const int paints = w.paints;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.paints > paints; }, 2000));
+  EXPECT_FALSE(w.circle.isPlaying());
 }
 
 }  // namespace

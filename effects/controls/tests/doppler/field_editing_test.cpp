@@ -16,26 +16,10 @@ using Field = CAutoDopplerField;
 
 class FieldEditingTest : public FieldFixture {
  protected:
-  void send(QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    const bool move = type == QEvent::MouseMove;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || (move && !field->isDragging())
-                                      ? Qt::MouseButtons()
-                                      : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(pos), QPointF(pos), move ? Qt::NoButton : button, held,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(field.get(), &e);
-  }
-  void move(QPoint pos) { send(QEvent::MouseMove, pos); }
-  void press(QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    send(QEvent::MouseButtonPress, pos, button);
-  }
-  void release(QPoint pos) { send(QEvent::MouseButtonRelease, pos); }
   void key(int k) {
     QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
     QCoreApplication::sendEvent(field.get(), &e);
   }
-  // The pointer on a handle, as the hit test wants it.
-  QPoint on(Field::HandleType t) const { return pointerOn(handleAt(t)); }
 };
 
 // At zoom factor 8 the vertex sits at the listener (144, 142): the curve handles 46 pixels west
@@ -54,17 +38,28 @@ TEST_F(FieldEditingTest, ThePointerFindsTheHandleUnderIt) {
     EXPECT_EQ(field->getHandleTypeFromPos(pointerOn(c.device)), c.handle)
         << c.device.x() << ", " << c.device.y();
   EXPECT_EQ(field->getHandleDeviceRect(Field::HandleOffset), QRect(139, 137, 10, 10));
+  EXPECT_EQ(device(field->curveHandlePoint(0)), QPoint(98, 142));
+  EXPECT_EQ(device(field->curveHandlePoint(1)), QPoint(190, 142));
+
+  // A handle on the area's edge is found only inside the area.
+  field->setZoom(100);
+  store({{5, 3100}});
+  field->calcFieldArea();
+  ASSERT_EQ(device(field->getOffsetPoint()), QPoint(21, 142));
+  EXPECT_EQ(field->getHandleTypeFromPos(pointerOn({22, 142})), Field::HandleOffset);
+  EXPECT_EQ(field->getHandleTypeFromPos(pointerOn({18, 142})), Field::HandleNone);
 }
 
 // Entering spreads the curve guide circle; onto a curve handle both guide lines grow, off it
 // they shrink; the rotation handle has its circle; leaving shrinks the curve circle.
 TEST_F(FieldEditingTest, HoveringPlaysTheGuideAnimations) {
-  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-  QCoreApplication::sendEvent(field.get(), &enter);
+  enter();
   EXPECT_TRUE(field->isMouseInside());
   EXPECT_TRUE(field->curveGuideCircleAnimation().isPlaying());
   EXPECT_FALSE(field->curveGuideCircleAnimation().reverse());
   finishAnimations();
+  enter();
+  EXPECT_FALSE(field->curveGuideCircleAnimation().isPlaying()) << "entering again replays nothing";
 
   move(on(Field::HandleCurve0));
   EXPECT_EQ(field->hoveredHandle(), Field::HandleCurve0);
@@ -88,8 +83,7 @@ TEST_F(FieldEditingTest, HoveringPlaysTheGuideAnimations) {
   move(on(Field::HandleRotation));
   EXPECT_TRUE(field->angleGuideCircleAnimation().isPlaying());
   finishAnimations();
-  QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(field.get(), &leave);
+  leave();
   EXPECT_FALSE(field->isMouseInside());
   EXPECT_EQ(field->hoveredHandle(), Field::HandleNone);
   EXPECT_TRUE(field->curveGuideCircleAnimation().reverse());
@@ -113,6 +107,66 @@ TEST_F(FieldEditingTest, DraggingTheOffsetHandleMovesTheVertex) {
   EXPECT_EQ(param(6), long(moved.y + 3200));
   EXPECT_NEAR(device(field->getOffsetPoint()).x(), 190, 1) << "stored truncated";
   EXPECT_FALSE(field->isDragging());
+  // The field was computed again around the moved vertex.
+  const QPoint vertex = device(field->getOffsetPoint());
+  EXPECT_EQ(device(field->curveHandlePoint(0)), vertex - QPoint(46, 0));
+  EXPECT_EQ(device(field->curveHandlePoint(1)), vertex + QPoint(46, 0));
+  const std::vector<QPoint> line = field->parabolaPolyline();
+  field->calcParabolaPos();
+  EXPECT_EQ(field->parabolaPolyline(), line) << "the curve of the moved vertex, and no other";
+}
+
+// Over a curve handle (either) the guide lines grow, over the rotation handle its circle. While
+// a handle is held its highlight stays whatever the pointer passes; a press on the hovered handle
+// starts nothing again; a release off the handles shrinks the highlight, one on the handle keeps
+// it.
+TEST_F(FieldEditingTest, TheHighlightOfAHandleFollowsHoverPressAndRelease) {
+  const QPoint away = pointerOn({60, 60});
+  for (Field::HandleType t : {Field::HandleCurve0, Field::HandleCurve1, Field::HandleRotation}) {
+    usePlainPictures();
+    const AutoDopplerHelpers::CAnimation& highlight =
+        t == Field::HandleRotation
+            ? static_cast<const AutoDopplerHelpers::CAnimation&>(field->angleGuideCircleAnimation())
+            : field->guideLineAnimation(0);
+    enter();
+    finishAnimations();
+    move(on(t));
+    EXPECT_TRUE(highlight.isPlaying() && !highlight.reverse()) << t;
+    finishAnimations();
+    move(away);
+    EXPECT_TRUE(highlight.isPlaying() && highlight.reverse()) << t << ": off the handle";
+    finishAnimations();
+
+    move(on(t));
+    finishAnimations();
+    press(on(t));
+    EXPECT_FALSE(highlight.isPlaying()) << t << ": pressed where hovered";
+    move(away);
+    EXPECT_EQ(field->hoveredHandle(), t) << t << ": dragged away";
+    EXPECT_FALSE(highlight.isPlaying()) << t << ": dragged away";
+    release(away);
+    ASSERT_EQ(field->getHandleTypeFromPos(away), Field::HandleNone);
+    EXPECT_EQ(field->hoveredHandle(), Field::HandleNone);
+    EXPECT_TRUE(highlight.isPlaying() && highlight.reverse()) << t << ": released away";
+    finishAnimations();
+
+    press(on(t));
+    EXPECT_TRUE(highlight.isPlaying() && !highlight.reverse()) << t << ": pressed, not hovered";
+    finishAnimations();
+    release(on(t));
+    EXPECT_EQ(field->hoveredHandle(), t);
+    EXPECT_FALSE(highlight.isPlaying()) << t << ": released on the handle";
+  }
+}
+
+// A zoom moves the handles under a still pointer: the hover is found again.
+TEST_F(FieldEditingTest, AZoomFindsTheHandleUnderThePointerAgain) {
+  store({{5, 3300}});  // the vertex 10 m east
+  field->calcFieldArea();
+  move(on(Field::HandleOffset));
+  ASSERT_EQ(field->hoveredHandle(), Field::HandleOffset);
+  field->setZoom(0);
+  EXPECT_EQ(field->hoveredHandle(), Field::HandleNone);
 }
 
 // Onto the axis no parabola of the vertex passes: the curve stays as stored (also a step whose
@@ -188,7 +242,8 @@ TEST_F(FieldEditingTest, ArrowKeysMoveTheHeldHandle) {
   EXPECT_FALSE(field->isKeyMoved());
 
   press(on(Field::HandleOffset));
-  for (int k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space})
+  for (int k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left,
+                Qt::Key_Left, Qt::Key_Space})
     key(k);
   release(on(Field::HandleOffset));
   EXPECT_EQ(param(5), 3190);

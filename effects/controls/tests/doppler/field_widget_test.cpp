@@ -13,74 +13,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dopplertest {
 namespace {
 
 using Field = CAutoDopplerField;
 
-// One frame of colour c inside a border of the key colour the heuristic mask takes away.
-QImage keyedFrame(QSize size, QColor c) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::black);
-  QPainter(&image).fillRect(QRect(QPoint(1, 1), size - QSize(2, 2)), c);
-  return image;
-}
-
-// Frames stacked top to bottom.
-QPixmap strip(QSize frame, const std::vector<QColor>& colours) {
-  QImage image(frame.width(), frame.height() * int(colours.size()), QImage::Format_RGB32);
-  QPainter p(&image);
-  for (size_t i = 0; i < colours.size(); ++i)
-    p.drawImage(0, frame.height() * int(i), keyedFrame(frame, colours[i]));
-  p.end();
-  return QPixmap::fromImage(image);
-}
-
-const QColor kStartColour(250, 0, 0), kEndColour(0, 250, 0), kTransitColour(0, 0, 250),
-    kSourceColour(250, 0, 250);
-QColor patternColour(int i) { return QColor(10 * i + 5, 40, 40); }
-
-QPixmap plainPicture(const QString& name) {
-  const QSize point(11, 11), handle(10, 10);
-  if (name == Field::ImageFileName_Background) {
-    QImage image(247, 239 * 11, QImage::Format_RGB32);
-    QPainter p(&image);
-    for (int i = 0; i < 11; ++i) p.fillRect(0, 239 * i, 247, 239, patternColour(i));
-    p.end();
-    return QPixmap::fromImage(image);
-  }
-  if (name == Field::ImageFileName_StartPoint) return strip(point, {kStartColour});
-  if (name == Field::ImageFileName_EndPoint) return strip(point, {kEndColour});
-  if (name == Field::ImageFileName_TransitPoint) return strip(point, {kTransitColour});
-  if (name == Field::ImageFileName_SoundSource) return strip(point, {kSourceColour});
-  if (name == Field::ImageFileName_Listner) return strip(point, {Qt::white, Qt::gray});
-  if (name == Field::ImageFileName_Unit)
-    return strip(Field::UnitPixmapPatternSize, std::vector<QColor>(7, Qt::white));
-  return strip(handle, {Qt::darkYellow, Qt::darkCyan});  // the three handles
-}
-
-class FieldWidgetTest : public FieldFixture {
- protected:
-  // The field again, drawn from the plain pictures.
-  void usePlainPictures() {
-    field = std::make_unique<Field>(nullptr, "cAutoDopplerField1", plainPicture);
-    field->resize(Field::kWidth, Field::kHeight);
-    field->setClock(&clock);
-    (void)api->assignServerChannel(field.get(), kUnit);
-    field->setZoom(50);
-    field->calcFieldArea();
-  }
-  void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease || (type == QEvent::MouseMove && !field->isDragging())
-            ? Qt::NoButton
-            : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(pos), QPointF(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
-                  held, Qt::NoModifier);
-    QCoreApplication::sendEvent(field.get(), &e);
-  }
-  QColor pixel(QPoint p) const { return picture().pixelColor(p); }
-};
+class FieldWidgetTest : public FieldFixture {};
 
 TEST_F(FieldWidgetTest, TheRealPicturesAreSlicedIntoTheirPatternsLabelsAndFrames) {
   EXPECT_EQ(field->patternCount(), 11);
@@ -109,12 +50,40 @@ TEST_F(FieldWidgetTest, TheMovementCountsTheReferencesFramesAndAnUnboundFieldKee
   storeFrames(4);
   field->calcFieldArea();
   EXPECT_EQ(AutoDopplerHelpers::getSoundSourcePosBuffer(kUnit).size(), 101u) << "25 a second";
+  const auto bound = AutoDopplerHelpers::soundSourcePosRevision(kUnit);
+  field->calcPoints();
+  EXPECT_NE(AutoDopplerHelpers::soundSourcePosRevision(kUnit), bound) << "the unit's readers told";
   const auto firstUnit = AutoDopplerHelpers::getSoundSourcePosBuffer(0);
   const auto revision = AutoDopplerHelpers::soundSourcePosRevision(0);
   CAutoDopplerField unbound(nullptr, "unbound");
   unbound.calcFieldArea();
   EXPECT_EQ(AutoDopplerHelpers::getSoundSourcePosBuffer(0), firstUnit);
   EXPECT_EQ(AutoDopplerHelpers::soundSourcePosRevision(0), revision);
+}
+
+// The fit takes the largest coordinate of start, transit and end, east-west or north-south, and
+// tells the zoom slider.
+TEST_F(FieldWidgetTest, ZoomFitTakesInEveryPoint) {
+  const struct {
+    const char* what;
+    long transitY;
+    long start, end;  // seconds; the transit at 10
+    int slider;
+  } cases[] = {{"the end 139 m east", 0, 9, 15, 34},
+               {"the start 139 m west", 0, 5, 11, 34},
+               {"the transit 250 m north", 2500, 9, 11, 17},
+               {"all within 28 m", 0, 9, 11, 67}};
+  QSignalSpy told(field.get(), SIGNAL(setZoomSlider(int)));
+  for (const auto& c : cases) {
+    storeTransitPoint(0, c.transitY);
+    storeTimes(c.start * kSecond, 10 * kSecond, c.end * kSecond);
+    field->calcFieldArea();
+    told.clear();
+    field->zoomFitAct();
+    ASSERT_EQ(told.size(), 1) << c.what;
+    EXPECT_EQ(told[0][0].toInt(), c.slider) << c.what;
+    EXPECT_EQ(field->zoomSliderValue(), c.slider) << c.what;
+  }
 }
 
 TEST_F(FieldWidgetTest, AFreshFieldMapsAtTheSmallestArea) {
@@ -208,30 +177,52 @@ TEST_F(FieldWidgetTest, TheSourceShowsOnlyWhileTheConsoleRunsTheMovement) {
   EXPECT_NE(pixel(source), kSourceColour) << "no time reference";
 }
 
-// Offline a start or end point beyond the logical area is hidden; online it is drawn.
+// Offline a start or end point beyond the logical area (east, west or north of it) is hidden and
+// one inside it drawn; online both are drawn. Each hidden point's picture would reach into the
+// drawing area at its edge.
 TEST_F(FieldWidgetTest, OfflinePointsOutsideTheAreaAreHidden) {
-  usePlainPictures();
-  // The end at the transit, 642 m east: its picture reaches into the field's right edge.
-  storeTransitPoint(6420, 0);
-  storeTimes(5 * kSecond, 10 * kSecond, 10 * kSecond);
-  store({{31, 75}});
-  field->setZoom(0);
-  field->calcFieldArea();
-  ASSERT_TRUE(field->endValid());
-  ASSERT_TRUE(field->startValid());
-  const QPoint end = device(field->getEndPoint());
-  const QPoint start = device(field->getStartPoint());
-  ASSERT_EQ(end, QPoint(268, 142));
-  const QPoint edge(265, 142);  // inside the end's picture and the drawing area
-  EXPECT_EQ(pixel(edge), kTransitColour) << "offline: the end is hidden, the transit is not";
-  EXPECT_EQ(pixel(start), kStartColour) << "a start inside the area shows";
-  consolePresent();
-  EXPECT_EQ(pixel(edge), kEndColour);
-  EXPECT_EQ(pixel(start), kStartColour);
+  const struct {
+    const char* what;
+    long angle;  // as stored: 180 runs east, 90 north
+    long transitX, transitY;
+    long start, end;  // seconds; the transit at 10
+    bool endOutside;  // else the start
+    QPoint probe;     // inside the outer point's picture and the drawing area
+  } cases[] = {
+      {"the end 642 m east, at the transit", 180, 6420, 0, 5, 10, true, {265, 142}},
+      {"the start 642 m west", 180, -5587, 0, 7, 15, false, {22, 142}},
+      {"the end 642 m north, at the transit", 90, 0, 6420, 5, 10, true, {144, 24}},
+  };
+  for (const auto& c : cases) {
+    api->setOnline(false);
+    runPosted();
+    store({{7, c.angle}, {31, 75}});
+    storeTransitPoint(c.transitX, c.transitY);
+    storeTimes(c.start * kSecond, 10 * kSecond, c.end * kSecond);
+    usePlainPictures();
+    field->setZoom(0);
+    field->calcFieldArea();
+    ASSERT_TRUE(field->startValid() && field->endValid()) << c.what;
+    const Field::Vector2d outer = c.endOutside ? field->getEndPoint() : field->getStartPoint();
+    const Field::Vector2d inner = c.endOutside ? field->getStartPoint() : field->getEndPoint();
+    ASSERT_GT(std::max(std::fabs(outer.x), std::fabs(outer.y)), 6400) << c.what;
+    ASSERT_LE(std::max(std::fabs(inner.x), std::fabs(inner.y)), 6400) << c.what;
+    ASSERT_LE((device(outer) - c.probe).manhattanLength(), 4) << c.what;
+    const QColor outerColour = c.endOutside ? kEndColour : kStartColour;
+    const QColor innerColour = c.endOutside ? kStartColour : kEndColour;
+    EXPECT_NE(pixel(c.probe), outerColour) << c.what << ", offline";
+    EXPECT_EQ(pixel(device(inner)), innerColour) << c.what << ", offline";
+    if (c.endOutside) {
+      EXPECT_EQ(pixel(c.probe), kTransitColour) << c.what << ": the transit is not hidden";
+    }
+    consolePresent();
+    EXPECT_EQ(pixel(c.probe), outerColour) << c.what << ", online";
+    EXPECT_EQ(pixel(device(inner)), innerColour) << c.what << ", online";
+  }
 }
 
-// The parabola is yellow while the offset handle is hovered, cyan while it is dragged, and
-// otherwise lighter along the stretch the source travels.
+// The parabola is yellow while the offset handle is hovered (no other), cyan while it is dragged,
+// and otherwise lighter along the stretch the source travels.
 TEST_F(FieldWidgetTest, TheParabolaShowsTheOffsetHandlesHoverAndDrag) {
   usePlainPictures();
   // 60 m west of the vertex on the straight east-west path: inside the travelled stretch.
@@ -246,6 +237,8 @@ TEST_F(FieldWidgetTest, TheParabolaShowsTheOffsetHandlesHoverAndDrag) {
   EXPECT_EQ(pixel(onLine), Field::DraggingParabolaColor);
   mouse(QEvent::MouseButtonRelease, vertex);
   mouse(QEvent::MouseMove, pointerOn(handleAt(Field::HandleCurve1)));
+  ASSERT_EQ(field->hoveredHandle(), Field::HandleCurve1);
+  EXPECT_EQ(pixel(onLine), Field::ParabolaColor) << "another handle hovered";
   mouse(QEvent::MouseButtonPress, pointerOn(handleAt(Field::HandleCurve1)));
   ASSERT_EQ(field->pressedHandle(), Field::HandleCurve1);
   EXPECT_EQ(pixel(onLine), Field::ParabolaColor) << "another handle's drag";
@@ -277,6 +270,17 @@ TEST_F(FieldWidgetTest, ACopyCarriesOffsetAngleAndCurve) {
   // A second binding replaces the notifiers instead of adding to them.
   field->connectMemAPI();
   EXPECT_EQ(field->findChildren<CSimpleNotifier*>().size(), 14);
+}
+
+// Bound to the effect address without a unit, the field watches nothing and copies nothing.
+TEST_F(FieldWidgetTest, AFieldWithoutAUnitMakesNoNotifiers) {
+  Field noUnit(nullptr, "noUnit");
+  static_cast<TMemProxy&>(noUnit).assignServer(api.get(), -1);
+  ASSERT_TRUE(noUnit.isBound());
+  ASSERT_FALSE(noUnit.memAPIReady());
+  noUnit.connectMemAPI();
+  EXPECT_TRUE(noUnit.findChildren<CSimpleNotifier*>().isEmpty());
+  EXPECT_TRUE(noUnit.retainedNotifiers().isEmpty());
 }
 
 }  // namespace

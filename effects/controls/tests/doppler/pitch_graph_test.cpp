@@ -104,5 +104,62 @@ TEST_F(PitchGraphTest, FlatWhereThereIsNoPitchToShow) {
   EXPECT_FALSE(isFlat());
 }
 
+// The marker and its tag at the first column: the marker line and the part of the tag inside the
+// graph, as the tag shows at column 51.
+TEST_F(PitchGraphTest, AMarkerAtTheFirstColumnIsDrawn) {
+  graph->calculatePitch();
+  const QImage middle = graphPicture();
+  storeTimes(10 * kSecond, 10 * kSecond, 20 * kSecond);
+  field->calcFieldArea();
+  graph->calculatePitch();
+  ASSERT_EQ(graph->markerColumn(), 0);
+  const QImage image = graphPicture();
+  int marker = 0;
+  for (int y = 0; y <= 64; ++y) marker += image.pixelColor(0, y) == CPitchGraph::MarkerColor;
+  EXPECT_GT(marker, 50);
+  for (int x = 0; x <= 3; ++x)
+    for (int y = 67; y < 76; ++y)
+      ASSERT_EQ(image.pixelColor(x, y), middle.pixelColor(51 + x, y)) << x << ", " << y;
+}
+
+// Columns of a source receding near the speed of sound lie below the graph, those of one
+// approaching inside it. A piece between the two is drawn to the bottom row, from either side;
+// pieces wholly below, and anything below the bottom row, are not drawn.
+TEST_F(PitchGraphTest, TheCurveIsKeptInsideTheGraph) {
+  store({{1, 127}});  // 1,000 km/h
+  storeTimes(10000, 11000, 12060);  // 103 frames: a queue entry a column
+  auto& queue = AutoDopplerHelpers::getSoundSourcePosBuffer(kUnit);
+  // The path runs south, 20 m east of the listener: far north the source approaches, far south
+  // it recedes.
+  queue.assign(103, {200, 100000});
+  for (int x = 40; x < 60; ++x) queue[static_cast<size_t>(x)] = {200, -100000};
+  graph->calculatePitch();
+  const std::vector<int>& curve = graph->curve();
+  ASSERT_EQ(curve[39], 4);
+  ASSERT_GT(curve[40], 65);
+  ASSERT_GT(curve[59], 65);
+  ASSERT_EQ(curve[60], 4);
+  const QImage image = graphPicture();
+  EXPECT_EQ(image.pixelColor(40, 64), CPitchGraph::CurveColor) << "down to the bottom row";
+  EXPECT_EQ(image.pixelColor(59, 64), CPitchGraph::CurveColor) << "up from the bottom row";
+  for (int x = 42; x < 58; ++x)
+    EXPECT_NE(image.pixelColor(x, 64), CPitchGraph::CurveColor) << x << ": wholly below";
+  for (int x = 0; x < 103; ++x)
+    for (int y = 65; y < 78; ++y)
+      ASSERT_NE(image.pixelColor(x, y), CPitchGraph::CurveColor) << x << ", " << y;
+}
+
+// A graph too low for its middle line (under 13 pixels) has the line above itself: nothing of it
+// is drawn on its top row.
+TEST_F(PitchGraphTest, ACurveWhollyAboveTheGraphIsNotDrawn) {
+  store({{2, 0}});
+  graph->setGeometry(QRect(CPitchGraph::BackgroundPos, QSize(103, 10)));
+  graph->calculatePitch();
+  ASSERT_EQ(graph->curve()[20], -1);
+  const QImage image = graphPicture();
+  for (int x = 0; x < 103; ++x)
+    ASSERT_NE(image.pixelColor(x, 0), CPitchGraph::CurveColor) << x;
+}
+
 }  // namespace
 }  // namespace dopplertest

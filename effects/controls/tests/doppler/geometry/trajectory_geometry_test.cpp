@@ -140,6 +140,9 @@ TEST(TrajectoryDrags, CurveDragBendsThroughThePointer) {
   EXPECT_DOUBLE_EQ(atdp::curveDragCurvature({200, 100}, tr, width), 100.0 / (200.0 * 200.0));
   EXPECT_DOUBLE_EQ(atdp::curveDragCurvature({-200, -100}, tr, width), -100.0 / (200.0 * 200.0));
   EXPECT_EQ(atdp::curveDragCurvature({6000, 300}, tr, width), 0.0) << "below 1e-5 is straight";
+  // At a width of 2,470 the band of 1.7 pixels is exactly 17 units: its edge belongs to it.
+  EXPECT_EQ(atdp::curveDragCurvature({17, 300}, tr, 2470), tr.curvature()) << "on the band's edge";
+  EXPECT_DOUBLE_EQ(atdp::curveDragCurvature({18, 300}, tr, 2470), 300.0 / (18.0 * 18.0));
 }
 
 TEST(TrajectoryDrags, RotationDragTurnsTheAxisTowardsThePointer) {
@@ -363,6 +366,45 @@ TEST(TrajectoryMovement, TheWalkLimitShortensTheQueue) {
     EXPECT_EQ(q.size(), 101u) << "step " << step;
     EXPECT_TRUE(cp.startValid && cp.endValid);
     for (const Point& pt : q) ASSERT_TRUE(std::isfinite(pt.x) && std::isfinite(pt.y));
+  }
+}
+
+// Frames of a whole number of units end on a step; the walk stops before a step that would reach
+// its limit: the frame that would end one unit short of the limit is the first left out.
+TEST(TrajectoryMovement, TheWalkStopsBeforeTheStepThatReachesItsLimit) {
+  atdp::Movement m;
+  m.trajectory = {0, 64, {0, 0}};  // due east through the listener
+  m.speed = 9000;                  // 1,000 units a frame at 25 frames a second
+  m.framesSetting = 4;
+  m.transitTime = 100 * kSecond;
+  m.startTime = m.transitTime;
+  m.endTime = m.transitTime + 200 * kSecond;
+  m.transitPoint = {999, 0};  // frame 3,399 would end at 3,399,999
+  PositionQueue queue;
+  const atdp::MovementPoints p = atdp::calcPoints(m, queue);
+  EXPECT_FALSE(p.endValid);
+  ASSERT_EQ(queue.size(), 3399u) << "the transit and 3,398 frames";
+  EXPECT_EQ(queue[1], (Point{1999, 0}));
+  EXPECT_EQ(queue.back(), (Point{3398999, 0}));
+}
+
+// Along a curve each frame walks its path on the chords of the trajectory: the first and last
+// frames' positions lie less than a step short of the whole path, measured along the parabola.
+TEST(TrajectoryMovement, CurvedFramesWalkTheirPathAlongTheParabola) {
+  atdp::Movement m = straightMovement(5 * kSecond, 5 * kSecond);
+  m.trajectory.curveStep = 127;
+  PositionQueue queue;
+  (void)atdp::calcPoints(m, queue);
+  ASSERT_EQ(queue.size(), 251u);
+  const double c = m.trajectory.curvature();
+  const auto arc = [c](double t) {
+    return t / 2 * std::sqrt(1 + 4 * c * c * t * t) + std::asinh(2 * c * t) / (4 * c);
+  };
+  const double path = 125 * 10000.0 / (25 * 3600.0) * 40;
+  for (const Point& p : {queue.front(), queue.back()}) {
+    const double t = std::fabs(atdp::parameterOf(p, m.trajectory.radians(), m.trajectory.offset));
+    EXPECT_LT(arc(t), path + 0.01);
+    EXPECT_GT(arc(t), path - 2.5);
   }
 }
 
