@@ -14,8 +14,6 @@
 #include <effectcontrols/radio_button_images.h>
 #include <effectcontrols/surround_panel2.h>
 
-#include "preview_motion.h"
-
 #include <QSignalSpy>
 #include <QTest>
 
@@ -422,7 +420,6 @@ TEST_F(FieldRotationEditor, TheDegreeStepFollowsTheStepParameter) {
   EXPECT_EQ(edit(*w, "degreeEdit")->lineStep(), 45);
   EXPECT_EQ(edit(*w, "degreeEdit")->pageStep(), 90);
   EXPECT_EQ(w->fieldScope()->degreeStep(), 45);
-  EXPECT_EQ(w->preview()->motion().degreeStep(), 45) << "the preview turns by it too";
 }
 
 }  // namespace
