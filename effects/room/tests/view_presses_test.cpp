@@ -4,7 +4,10 @@
 #include "view_fixture.h"
 #include "view_hits.h"
 
+#include <memapi/notifiers.h>
+
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 
 namespace roomtest {
@@ -73,6 +76,28 @@ TEST_F(ViewPresses, AHandlePressTakesAFadingGuideBack) {
   ASSERT_EQ(model().activeObject, View::ViewTrajectoryHandle);
   EXPECT_EQ(model().lineGuideState, roomgeo::FadeIn);
   release(handle, Qt::ControlModifier);
+}
+
+// A key whose change moves the focus to another widget of the window (here a follower of the
+// source's position takes it): the view lets the keyboard go as when the pointer leaves.
+TEST_F(ViewPresses, AKeyThatMovesTheFocusAwayEndsTheHover) {
+  showView();
+  auto* other = new QLineEdit(form.get());
+  other->setGeometry(0, 0, 10, 10);
+  other->show();
+  click({161, 161});
+  hover({250, 250});
+  view->setFocus();
+  ASSERT_TRUE(view->hasFocus());
+  ASSERT_EQ(QWidget::keyboardGrabber(), view);
+  CSimpleNotifier* sourceX = CSimpleNotifier::Create(
+      *api, form.get(), QStringLiteral("FEkEffect/kEffectParam1"), kUnit, nullptr);
+  QObject::connect(sourceX, &CSimpleNotifier::valueChanged, other, [other] { other->setFocus(); });
+  key(Qt::Key_Right);
+  ASSERT_EQ(effectValue(16), 64);
+  ASSERT_TRUE(other->hasFocus());
+  EXPECT_FALSE(view->interaction().pointerInside);
+  EXPECT_NE(QWidget::keyboardGrabber(), view);
 }
 
 // A guide key let go with Shift still held goes back to add mode.
