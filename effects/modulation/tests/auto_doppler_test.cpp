@@ -357,6 +357,25 @@ TEST_F(AutoDopplerEditor, CapturesTakeTheTimeCodeWithinTheLimits) {
   EXPECT_EQ(storedTime(kUnit, 21), 10 * kSecond + 71980);
 }
 
+// A captured start that moves the transit against the start redraws the field and the pitch
+// graph, also when the end lies more than two minutes after the start (which a new transit or
+// end alone would not redraw).
+TEST_F(AutoDopplerEditor, ACapturedStartRedrawsTheFieldAndTheGraph) {
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  consolePresent();
+  w->automationChanged();
+  consoleTimes(kUnit, 2 * kSecond, 1 * kSecond, 132 * kSecond);
+  const std::vector<QPoint> path = w->field()->parabolaPolyline();
+  const std::vector<int> curve = w->pitchGraph()->curve();
+  w->currentTimeChanged(0);
+  w->widgetAs<COnOffButtonImages>("TimeCodeButtonStart")->click();
+  delivered();
+  ASSERT_EQ(storedTime(kUnit, 19), 0) << "the transit now at the start";
+  EXPECT_NE(w->field()->parabolaPolyline(), path);
+  EXPECT_NE(w->pitchGraph()->curve(), curve);
+}
+
 TEST_F(AutoDopplerEditor, ResetsGoBackToTheDefaultsAroundTheStart) {
   AutoDoppler* w = openOn(kUnit);
   ASSERT_NE(w, nullptr);
@@ -439,6 +458,35 @@ TEST_F(AutoDopplerEditor, TheFieldFollowsTheTrajectoryTheAirAbsorptionAndItsFit)
   field->zoomFitAct();
   pump();
   EXPECT_NE(zoom->value(), 0) << "the fader follows the fit";
+}
+
+// A new speed moves the start and the end along the path (the start 3 s before the transit,
+// the end 7 s after it): the drawn path, which runs through both, follows.
+TEST_F(AutoDopplerEditor, TheFieldsPathFollowsTheSpeed) {
+  consoleSets(mem::kEffect, effectParam(5), kUnit, 1200);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  CAutoDopplerField* field = w->field();
+  consoleTimes(kUnit, 5 * kSecond, 8 * kSecond, 15 * kSecond);
+  for (int speed : {30, 60, 100}) {
+    const std::vector<QPoint> paced = field->parabolaPolyline();
+    consoleSets(mem::kEffect, effectParam(1), kUnit, speed);
+    EXPECT_NE(field->parabolaPolyline(), paced) << speed;
+  }
+}
+
+// A path that reaches far (the fastest speed, the start 3 s before the transit): the field opens
+// fitted to it, zoomed out beyond the nearest zoom.
+TEST_F(AutoDopplerEditor, TheFieldOpensFittedToAFarPath) {
+  consoleTimes(kUnit, 5 * kSecond, 8 * kSecond, 15 * kSecond);
+  consoleSets(mem::kEffect, effectParam(1), kUnit, 127);
+  AutoDoppler* w = openOn(kUnit);
+  ASSERT_NE(w, nullptr);
+  CAutoDopplerField* field = w->field();
+  const int opened = field->zoomIndex();
+  field->zoomFitAct();
+  EXPECT_EQ(field->zoomIndex(), opened);
+  EXPECT_GT(opened, 0);
 }
 
 }  // namespace

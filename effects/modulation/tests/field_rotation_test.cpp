@@ -12,7 +12,9 @@
 #include <effectcontrols/indicator.h>
 #include <effectcontrols/on_off_button_images.h>
 #include <effectcontrols/radio_button_images.h>
+#include <effectcontrols/surround_panel2.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace phasertest {
@@ -150,6 +152,16 @@ TEST_F(FieldRotationEditor, TheCircleKeysShowTheirGuidesInTheScope) {
   EXPECT_NE(ratio, plain);
   EXPECT_NE(ratio, radius) << "each key its own guide";
   EXPECT_EQ(picture(), plain);
+
+  // Over the offset key, the axis under the pointer lights its own guide.
+  auto* offset = w->widgetAs<CCircleButton>("offsetButton");
+  Q_EMIT offset->mouseOn(true);
+  Q_EMIT offset->changeDirt(1);
+  const QImage vertical = picture();
+  Q_EMIT offset->changeDirt(2);
+  const QImage horizontal = picture();
+  Q_EMIT offset->mouseOn(false);
+  EXPECT_NE(vertical, horizontal) << "the lit guide follows the axis";
 }
 
 TEST_F(FieldRotationEditor, TheDegreeKeyStepsByTheDegreeStepAroundTheCircle) {
@@ -301,6 +313,25 @@ TEST_F(FieldRotationEditor, TheSurroundSectionFollowsTheSurroundMode) {
       EXPECT_EQ(w->widget(QLatin1String(name))->isVisible(), c.rear) << name;
     EXPECT_TRUE(w->widget(QStringLiteral("divFDial"))->isVisible());
   }
+}
+
+// A change of any bus assignment of the surround setup (the four buses of 3.1, the six of 5.1,
+// the seven of 6.1) shows the surround mode anew.
+TEST_F(FieldRotationEditor, EveryBusAssignmentShowsTheSurroundModeAnew) {
+  FieldRotation* w = openOnUnit(0);
+  ASSERT_NE(w, nullptr);
+  auto* panel = w->widgetAs<CSurroundPanel2>("surroundPanel");
+  ASSERT_NE(panel, nullptr);
+  const std::pair<int, int> kinds[] = {
+      {mem::kSurr31BusAssign, 4}, {mem::kSurr51BusAssign, 6}, {mem::kSurr61BusAssign, 7}};
+  for (auto [kind, buses] : kinds)
+    for (int bus = 0; bus < buses; ++bus) {
+      QSignalSpy shown(panel, &CSurroundPanel2::is61CH);
+      const long was = stored(mem::kSetupSurrBusAssign, kind, bus);
+      consoleSets(mem::kSetupSurrBusAssign, kind, bus, was == 0 ? 1 : 0);
+      ASSERT_NE(stored(mem::kSetupSurrBusAssign, kind, bus), was) << bus << "/" << kind;
+      EXPECT_GE(shown.count(), 1) << "bus " << bus << ", kind " << kind;
+    }
 }
 
 TEST_F(FieldRotationEditor, GreyedAndBackTheRearControlsStayAsTheSurroundModeSays) {

@@ -9,6 +9,7 @@
 #include <windowlook/window_look.h>
 
 #include <QImage>
+#include <QPainter>
 
 namespace phasertest {
 namespace {
@@ -32,6 +33,52 @@ TEST_F(PhaserPictures, EachEditorOnline) {
   shoot(open<DualPhaser>(0), "dual_phaser.png");
   shoot(open<VintagePhaser>(1), "vintage_phaser.png");
   shoot(open<Pelmar>(2), "pelmar.png");
+}
+
+// Every pixel of a caption's text, written alone in the form's font into its place, is in the
+// caption colour on the backdrop's picture: each control is named by its own caption.
+void expectCaptions(const effectcontrols::TEffectEditorForm& w, const char* backdrop,
+                    std::initializer_list<std::pair<const char*, QRect>> captions) {
+  const QWidget* back = w.widget(QLatin1String(backdrop));
+  ASSERT_NE(back, nullptr);
+  const QImage picture = back->palette().brush(QPalette::Window).texture().toImage();
+  ASSERT_FALSE(picture.isNull());
+  const QRgb colour = effectcontrols::TEffectEditorForm::kCaptionColour;
+  for (const auto& [text, place] : captions) {
+    QImage alone(picture.size(), QImage::Format_ARGB32);
+    alone.fill(Qt::black);
+    {
+      QPainter p(&alone);
+      p.setFont(w.font());
+      p.setPen(QColor::fromRgba(colour));
+      p.drawText(place, Qt::AlignCenter, QString::fromLatin1(text));
+    }
+    int inked = 0, missing = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x) {
+        if (alone.pixel(x, y) != colour) continue;
+        ++inked;
+        missing += picture.pixel(x, y) != colour;
+      }
+    EXPECT_GT(inked, 0) << text;
+    EXPECT_EQ(missing, 0) << text;
+  }
+}
+
+TEST_F(PhaserPictures, CaptionsNameTheirControls) {
+  consoleLoads(0, kDualType);
+  consoleLoads(2, kPelmarType);
+  Pelmar* pelmar = open<Pelmar>(2);
+  ASSERT_NE(pelmar, nullptr);
+  expectCaptions(*pelmar, "textLabel4",
+                 {{"MODE", {20, 104, 72, 9}}, {"SPEED", {119, 104, 62, 9}},
+                  {"BYPASS", {84, 216, 46, 9}}});
+  DualPhaser* dual = open<DualPhaser>(0);
+  ASSERT_NE(dual, nullptr);
+  expectCaptions(*dual, "textLabel1",
+                 {{"A ON", {373, 40, 44, 9}}, {"B ON", {373, 127, 44, 9}},
+                  {"SWEEP", {297, 112, 60, 9}}, {"LFO", {297, 124, 28, 9}},
+                  {"REV", {329, 124, 28, 9}}, {"MODE", {439, 124, 52, 9}}});
 }
 
 TEST_F(PhaserPictures, AGreyedEditor) {

@@ -258,6 +258,23 @@ TEST(PositionViewPixmaps, StippleHandlesAndKeys) {
               NS_Utilities::loadPixmap(QLatin1String(modes[i]), &prefix).toImage())
         << modes[i];
   EXPECT_EQ(px.addCursor.hotSpot(), QPoint(0, 0));
+  // The add pointer shows the arrow of its picture at 32 x 32, the top left 17 x 17 pixels and
+  // nothing else: every pixel of the arrow not in the key colour of (16, 0), up to its last row.
+  const QImage arrow = NS_Utilities::loadPixmap(QStringLiteral("rmer_cur_arw_sft.png"), &prefix)
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32)
+                           .scaled(32, 32);
+  const QImage pointer = px.addCursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(pointer.size(), QSize(32, 32));
+  const QRgb key = arrow.pixel(16, 0);
+  int lastRow = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const bool shown = x <= 16 && y <= 16 && arrow.pixel(x, y) != key;
+      EXPECT_EQ(qAlpha(pointer.pixel(x, y)) != 0, shown) << x << "," << y;
+      if (shown && y == 16) ++lastRow;
+    }
+  EXPECT_GT(lastRow, 0) << "the arrow reaches its last row";
   for (size_t k = 0; k < 3; ++k) {
     ASSERT_FALSE(px.sourceKeys[k].isNull());
     ASSERT_FALSE(px.listenerKeys[k].isNull());

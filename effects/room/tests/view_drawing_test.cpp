@@ -5,6 +5,7 @@
 #include "view_fixture.h"
 
 #include "position_mark.h"
+#include "view_hits.h"
 #include "view_picture.h"
 
 #include <QDir>
@@ -213,6 +214,31 @@ TEST_F(ViewDrawing, TheCornerGuideFades) {
   EXPECT_EQ(model().cornerGuideLevel, 0);
 }
 
+// A fade turned back while it runs keeps the one timer: once the guide is hidden no timer of
+// the view fires any more.
+TEST_F(ViewDrawing, TheDrawTimerEndsWithTheFades) {
+  sceneEffect(34, 1);
+  showView();
+  hover({250, 250});
+  settleFades();
+  hover({301, 301});
+  ASSERT_TRUE(view->interaction().drawTimerRunning);
+  hover({250, 250});
+  ASSERT_EQ(model().cornerGuideState, roomgeo::FadeOut);
+  settleFades();
+  struct TimerCount : QObject {
+    int timers = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      timers += e->type() == QEvent::Timer;
+      return false;
+    }
+  } count;
+  view->installEventFilter(&count);
+  QTest::qWait(20);
+  view->removeEventFilter(&count);
+  EXPECT_EQ(count.timers, 0);
+}
+
 // The view as the editor shows it: a deeper than wide room at scale 100 with its grid, the
 // directional source and the listener with their arrows, the six loudspeakers of 6-1, a looping
 // spline through start, key 1 and key 2 with its handles and the distance labels of the selected
@@ -302,6 +328,7 @@ TEST_F(ViewPictureParts, GuideLineAndCircleOfOnePoint) {
   QImage out = shot();
   EXPECT_TRUE(near(out, {161, 40}, kGuideYellow)) << "beyond the point";
   EXPECT_TRUE(near(out, {161, 280}, kGuideYellow)) << "beyond the centre";
+  EXPECT_EQ(out.pixel(161, 166), kGuideYellow) << "over the unselected listener behind it";
   hover({250, 250});
   hover({250, 250}, Qt::AltModifier);
   settleFades();
@@ -326,6 +353,68 @@ TEST_F(ViewPictureParts, GuideLineAndCircleOfOnePoint) {
   out = shot();
   EXPECT_EQ(out.pixel(149, 161), kGuideYellow);
   EXPECT_NE(out.pixel(150, 161), kGuideYellow);
+}
+
+// The line guide shown follows its point when another window moves it; fading out after a
+// deselection it is drawn where it was last shown.
+TEST_F(ViewPictureParts, TheLineGuideShownAndFadingOut) {
+  sceneEffect(17, 100);
+  showView();
+  click({161, 87});
+  hover({250, 250}, Qt::ControlModifier);
+  settleFades();
+  ASSERT_TRUE(near(shot(), {161, 40}, kGuideYellow));
+  editEffect(16, 100);  // the source at (100, 100): 45 degrees up and right of the listener
+  QImage out = shot();
+  EXPECT_FALSE(near(out, {161, 40}, kGuideYellow)) << "not where the point was";
+  EXPECT_TRUE(near(out, {211, 111}, kGuideYellow)) << "through the point's new place";
+  click({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(selection().empty());
+  ASSERT_EQ(model().lineGuideState, roomgeo::FadeOut);
+  out = shot();
+  EXPECT_TRUE(near(out, {181, 141}, kGuideYellow)) << "the last guide, fading";
+}
+
+// The line guide grows from the centre 350 / 16 pixels a paint, its ends rounded: 21.875
+// pixels from the listener at (161, 161) at the first paint reach row or column 183. A single
+// point's line grows both ways and is shown whole only once both of its ends have left the field.
+TEST_F(ViewPictureParts, TheLineGuideGrows) {
+  struct Case {
+    int x, y;          // the source, in units
+    QPoint end, past;  // the line's last pixel at the first paint, and the next one
+  };
+  const Case cases[] = {
+      {63, 40, {161, 183}, {161, 184}},  // below the listener
+      {90, 63, {183, 161}, {184, 161}},  // right of it
+  };
+  for (const Case& c : cases) {
+    sceneEffect(16, c.x);
+    sceneEffect(17, c.y);
+    showView();
+    click(pixel(View::ViewSource));
+    hover({250, 250}, Qt::ControlModifier);
+    ASSERT_EQ(model().lineGuideState, roomgeo::FadeIn);
+    const QImage out = shot();
+    ASSERT_EQ(model().lineGuideLevel, 1);
+    EXPECT_EQ(out.pixel(c.end), kGuideYellow) << c.x << "," << c.y;
+    EXPECT_NE(out.pixel(c.past), kGuideYellow) << c.x << "," << c.y;
+    form.reset();
+  }
+  sceneEffect(16, 63);
+
+  // The listener near the front wall, the source beyond it: the line leaves the field at the
+  // front after three paints, at the back after eleven.
+  sceneEffect(21, 110);
+  sceneEffect(17, 126);
+  showView();
+  click(pixel(View::ViewSource));
+  hover({250, 250}, Qt::ControlModifier);
+  for (int paint = 1; paint <= 10; ++paint) {
+    view->repaint();
+    ASSERT_EQ(model().lineGuideState, roomgeo::FadeIn) << paint;
+  }
+  view->repaint();
+  EXPECT_EQ(model().lineGuideState, roomgeo::Shown);
 }
 
 // The arrow guide grows 40 pixels a paint: from the centre down it leaves the field at the
@@ -564,7 +653,24 @@ TEST_F(ViewPictureParts, LabelsOnlyForSelectedEnds) {
   };
   EXPECT_EQ(yellow(shot()), 0) << "nothing selected";
   view->model().setSelected(View::ViewStart, true);
-  EXPECT_GT(yellow(shot()), 0) << "its start selected";
+  const QImage labelled = shot();
+  EXPECT_GT(yellow(labelled), 0) << "its start selected";
+
+  // The label reads the distance of start (63, 96) from key 1 (34, 46) in the room's units, in
+  // the view's font: its yellow pixels are the ones of that text written into the same box.
+  const int len = roomgeo::roomDistance(model().scale, {63, 96}, {34, 46});
+  QImage written(labelled.size(), QImage::Format_RGB32);
+  written.fill(Qt::black);
+  {
+    QPainter p(&written);
+    p.setFont(view->font());
+    p.setPen(kGuideYellow);
+    p.drawText(box, Qt::AlignCenter, QString::asprintf("%d.%02d", len / 100, len % 100));
+  }
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      ASSERT_EQ(labelled.pixel(x, y) == kGuideYellow, written.pixel(x, y) == kGuideYellow)
+          << x << "," << y;
 }
 
 }  // namespace
@@ -611,6 +717,91 @@ TEST_F(ViewPictureParts, WhichRowOfEachPicture) {
   ASSERT_TRUE(model().candidate[View::ViewKey2]);
   EXPECT_TRUE(shows(shot(), view->pixmaps().sourceKeys[2], 19, 0, {key2.x - 9, key2.y - 9})) << "marked";
   release({key2.x, key2.y});
+}
+
+// A head held at the wall, its ghost hovered: the head in its fifth row while the pointer stays
+// over the view, in its fourth once the pointer has left it.
+TEST_F(ViewPictureParts, TheGhostsHoverEndsWithTheExit) {
+  sceneEffect(25, 0);
+  sceneEffect(17, 126);
+  showView();
+  const GeoPoint stored = model().storedPixel(View::ViewSource);
+  const GeoPoint drawn = pixel(View::ViewSource);
+  ASSERT_NE(stored, drawn);
+  hover(stored);
+  ASSERT_TRUE(model().ghostHover[View::ViewSource]);
+  const QPixmap& source = view->pixmaps().source;
+  const QPoint cell(drawn.x - 9, drawn.y - 9);
+  EXPECT_TRUE(shows(shot(), source, 19, 4, cell)) << "over the ghost";
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(view, &leave);
+  const QImage out = shot();
+  EXPECT_TRUE(shows(out, source, 19, 3, cell)) << "the pointer elsewhere";
+  EXPECT_FALSE(shows(out, source, 19, 4, cell));
+}
+
+// A smooth segment between two close points bulges away from the far third point: its curve
+// runs on to the end point, beyond the end point's picture.
+TEST_F(ViewPictureParts, ASplineReachesItsEnd) {
+  sceneEffect(39, 1);
+  sceneEffect(35, 2);
+  sceneEffect(45, pack(40, 60));
+  sceneEffect(46, pack(40, 68));
+  sceneEffect(47, pack(126, 63));
+  showView();
+  const QImage out = shot();
+  const std::vector<roomgeo::TrajectorySegment> segments = roomgeo::trajectorySegments(model());
+  ASSERT_FALSE(segments.empty());
+  const roomgeo::TrajectorySegment& s = segments.front();
+  ASSERT_TRUE(s.curved);
+  ASSERT_EQ(s.from, View::ViewStart);
+  const GeoPoint end = pixel(s.to);
+  const roomgeo::SplineSegment spline =
+      roomgeo::splineSegment(pixel(s.from), end, pixel(s.prev), pixel(s.next));
+  const GeoPoint last = spline.points.back();
+  ASSERT_GT(roomgeo::pixelDistance(last, end), 20) << "the last piece leaves the end's picture";
+  const QPoint between((last.x + end.x) / 2, (last.y + end.y) / 2);
+  EXPECT_TRUE(near(out, between, qRgb(150, 176, 253)));
+}
+
+// The trajectory's handles with the pointer over the view: each one's second row; while one is
+// dragged, that one alone in its first row; a handle outside the field not at all (start and
+// key 1 along the front wall, key 2 at the back: the front segment's handle above the field).
+TEST_F(ViewPictureParts, TheTrajectoryHandles) {
+  showView();
+  hover({250, 250});
+  view->repaint();
+  const QPixmap& strip = view->pixmaps().trajectoryHandle;
+  ASSERT_EQ(model().handleCount, 2);
+  const GeoPoint first = model().trajectoryHandle[0], second = model().trajectoryHandle[1];
+  const auto shownAt = [&](const QImage& picture, GeoPoint h, int row) {
+    return shows(picture, strip, 9, row, {h.x - 4, h.y - 4});
+  };
+  QImage out = shot();
+  EXPECT_TRUE(shownAt(out, first, 1));
+  EXPECT_TRUE(shownAt(out, second, 1));
+  press(first);
+  ASSERT_EQ(model().activeObject, View::ViewTrajectoryHandle);
+  out = shot();
+  EXPECT_TRUE(shownAt(out, first, 0)) << "the dragged handle";
+  EXPECT_FALSE(shownAt(out, first, 1));
+  EXPECT_FALSE(shownAt(out, second, 1)) << "the other handle is not drawn during the drag";
+  EXPECT_FALSE(shownAt(out, second, 0));
+  release(first);
+  form.reset();
+
+  sceneEffect(39, 1);
+  sceneEffect(35, 2);
+  sceneEffect(45, pack(0, 126));
+  sceneEffect(46, pack(126, 126));
+  sceneEffect(47, pack(63, 0));
+  showView();
+  hover({250, 250});
+  view->repaint();
+  const GeoPoint outside = model().trajectoryHandle[0];
+  ASSERT_FALSE(model().fieldRect.contains(outside)) << outside.x << "," << outside.y;
+  EXPECT_FALSE(shownAt(shot(), outside, 1));
+  EXPECT_TRUE(shownAt(shot(), model().trajectoryHandle[1], 1));
 }
 
 }  // namespace

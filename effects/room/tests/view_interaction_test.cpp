@@ -117,6 +117,21 @@ TEST_F(ViewInteraction, DraggingTheTrajectoryByAHandle) {
   EXPECT_EQ(effectValue(47), pack(102, 46));
   EXPECT_TRUE(selection().empty());
   EXPECT_EQ(sourceUnits(), (GeoPoint{63, 63}));
+
+  // A handle pressed, the trajectory moved by a key, the release over the other handle: the
+  // pressed handle's hover ends there.
+  view->repaint();
+  const GeoPoint pressed = model().trajectoryHandle[0];
+  hover(pressed);
+  ASSERT_TRUE(view->interaction().handleHover);
+  press(pressed);
+  view->setFocus();
+  key(Qt::Key_Right);
+  view->repaint();
+  const GeoPoint other = model().trajectoryHandle[1];
+  dragTo(other);
+  release(other);
+  EXPECT_FALSE(view->interaction().handleHover);
 }
 
 // In simple mode every Right press moves each selected point one unit right, until one of them

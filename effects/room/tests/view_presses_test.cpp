@@ -4,7 +4,10 @@
 #include "view_fixture.h"
 #include "view_hits.h"
 
+#include <memapi/notifiers.h>
+
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 
 namespace roomtest {
@@ -54,6 +57,47 @@ TEST_F(ViewPresses, EntryKeepsTheModeAndTakesTheKeyboard) {
   hover({250, 250}, Qt::AltModifier);
   EXPECT_EQ(model().circleGuideState, roomgeo::FadeIn) << "the selection's guide on entry";
   EXPECT_TRUE(view->interaction().pointerInside);
+}
+
+// A handle pressed in line mode while the line guide fades out (a click on empty space has
+// just deselected its point) fades it in again.
+TEST_F(ViewPresses, AHandlePressTakesAFadingGuideBack) {
+  showView();
+  click(pixel(View::ViewStart));
+  hover({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(view->interaction().lineMode);
+  settleFades();
+  ASSERT_EQ(model().lineGuideState, roomgeo::Shown);
+  const GeoPoint handle = model().trajectoryHandle[0];
+  click({250, 250}, Qt::ControlModifier);
+  ASSERT_TRUE(selection().empty());
+  ASSERT_EQ(model().lineGuideState, roomgeo::FadeOut);
+  press(handle, Qt::ControlModifier);
+  ASSERT_EQ(model().activeObject, View::ViewTrajectoryHandle);
+  EXPECT_EQ(model().lineGuideState, roomgeo::FadeIn);
+  release(handle, Qt::ControlModifier);
+}
+
+// A key whose change moves the focus to another widget of the window (here a follower of the
+// source's position takes it): the view lets the keyboard go as when the pointer leaves.
+TEST_F(ViewPresses, AKeyThatMovesTheFocusAwayEndsTheHover) {
+  showView();
+  auto* other = new QLineEdit(form.get());
+  other->setGeometry(0, 0, 10, 10);
+  other->show();
+  click({161, 161});
+  hover({250, 250});
+  view->setFocus();
+  ASSERT_TRUE(view->hasFocus());
+  ASSERT_EQ(QWidget::keyboardGrabber(), view);
+  CSimpleNotifier* sourceX = CSimpleNotifier::Create(
+      *api, form.get(), QStringLiteral("FEkEffect/kEffectParam1"), kUnit, nullptr);
+  QObject::connect(sourceX, &CSimpleNotifier::valueChanged, other, [other] { other->setFocus(); });
+  key(Qt::Key_Right);
+  ASSERT_EQ(effectValue(16), 64);
+  ASSERT_TRUE(other->hasFocus());
+  EXPECT_FALSE(view->interaction().pointerInside);
+  EXPECT_NE(QWidget::keyboardGrabber(), view);
 }
 
 // A guide key let go with Shift still held goes back to add mode.
@@ -141,7 +185,9 @@ TEST_F(ViewPresses, GuideKeysOnAVerticalLine) {
   EXPECT_GT(effectValue(16), 63) << "clockwise: to the right";
 }
 
-// A disabled shortcut of the window does not end the keys' undo step.
+// A disabled shortcut of the window does not end the keys' undo step: neither a disabled
+// shortcut nor a disabled action, each followed by a nudge of its own (a key that ends the
+// step would leave the next nudge a step of its own).
 TEST_F(ViewPresses, ADisabledShortcutKeepsTheUndoStep) {
   showView();
   auto* disabled = new QShortcut(QKeySequence(Qt::Key_F6), form.get());
@@ -156,12 +202,36 @@ TEST_F(ViewPresses, ADisabledShortcutKeepsTheUndoStep) {
   const size_t before = api->undoData()->size();
   key(Qt::Key_Right);
   key(Qt::Key_F6);
+  key(Qt::Key_Right);
   key(Qt::Key_F7);
   key(Qt::Key_Right);
-  EXPECT_EQ(effectValue(16), 65);
+  EXPECT_EQ(effectValue(16), 66);
   EXPECT_LE(api->undoData()->size(), before + 1);
   api->performUndoRedo(true);
-  EXPECT_EQ(effectValue(16), 63) << "one step undoes both presses";
+  EXPECT_EQ(effectValue(16), 63) << "one step undoes the three presses";
+}
+
+// The guide keys change no parameter and take no part in the keys' undo steps: a nudge after
+// Ctrl or Alt, pressed once a step has ended, is a step of its own.
+TEST_F(ViewPresses, GuideKeysLeaveTheNextNudgeItsOwnStep) {
+  for (Qt::Key guide : {Qt::Key_Control, Qt::Key_Alt}) {
+    const Qt::KeyboardModifier held =
+        guide == Qt::Key_Control ? Qt::ControlModifier : Qt::AltModifier;
+    sceneEffect(16, 63);
+    showView();
+    click({161, 161});
+    hover({250, 250});
+    view->setFocus();
+    key(Qt::Key_Right);
+    api->newUndoAction();
+    QTest::keyPress(view, guide, held);
+    QTest::keyRelease(view, guide, Qt::NoModifier);
+    key(Qt::Key_Right);
+    ASSERT_EQ(effectValue(16), 65) << guide;
+    api->performUndoRedo(true);
+    EXPECT_EQ(effectValue(16), 64) << "only the second nudge undone: " << guide;
+    form.reset();
+  }
 }
 
 // A rubber band covers both of its corners.
@@ -343,6 +413,13 @@ TEST_F(ViewPresses, ReleasesWriteOnlyWhatMoved) {
   ASSERT_EQ(model().activeObject, View::ViewSourceArrow);
   release({100, 161});
   EXPECT_EQ(effectValue(18), 90) << "the release's own movement";
+  // Pressed beside the arrow's axis, a move that does not move the pointer turns nothing.
+  editEffect(18, 0);
+  press({163, 176});
+  ASSERT_EQ(model().activeObject, View::ViewSourceArrow);
+  dragTo({163, 176});
+  release({163, 176});
+  EXPECT_EQ(effectValue(18), 0) << "the pointer never moved";
   hover({200, 200});
   const roomgeo::GeoRect room = model().roomRect;
   press({room.right(), room.bottom()});
