@@ -771,7 +771,8 @@ TEST_F(ViewPictureParts, TheTrajectoryHandles) {
   showView();
   hover({250, 250});
   view->repaint();
-  const QPixmap& strip = view->pixmaps().trajectoryHandle;
+  // A copy: the view goes with the first form, and the strip is read again for the second.
+  const QPixmap strip = view->pixmaps().trajectoryHandle;
   ASSERT_EQ(model().handleCount, 2);
   const GeoPoint first = model().trajectoryHandle[0], second = model().trajectoryHandle[1];
   const auto shownAt = [&](const QImage& picture, GeoPoint h, int row) {
