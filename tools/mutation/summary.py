@@ -24,6 +24,12 @@ def ratio(results, equivalent):
     return killed, len(counted)
 
 
+# A ratio to one decimal, rounded down, so that a list with faults still open never reads 100 %.
+def pct(killed, counted):
+    tenths = 1000 * killed // max(counted, 1)
+    return f'{tenths // 10}.{tenths % 10} %'
+
+
 def lists():
     out = []
     for d, _, files in os.walk(HERE):
@@ -65,7 +71,7 @@ def main():
         k2, n2 = ratio(now, equivalent)
         run_equivalent = len([i for i in equivalent if i in now])
         lines.append(f'| {folder} | {len(faults)} | {len(now)} | {run_equivalent} | {k1} | {k2} | '
-                     f'{100 * k1 / max(n1, 1):.0f} % | {100 * k2 / max(n2, 1):.0f} % |')
+                     f'{pct(k1, n1)} | {pct(k2, n2)} |')
         for i, r in now.items():
             if r[6] == 'SURVIVED' and i not in equivalent:
                 open_faults.append(f'- {i} {r[1]}:{r[2]} — {r[5]}')
