@@ -20,6 +20,8 @@
 #include <memory/mixer_memory.h>
 #include <memory/param_ids.h>
 
+#include <testsupport/paint_counter.h>
+
 #include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
@@ -684,15 +686,7 @@ TEST_F(WindowCommandsTest, TheRefreshOfEveryWindowReachesTheMasterPanel) {
   EXPECT_EQ(owned[1]->count(), 1) << "a window of the workspace";
 }
 
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  int paints = 0;
-};
+using testsupport::PaintCounter;
 
 // A forced refresh of a window repaints it with its widgets, after they took their values.
 TEST_F(WindowCommandsTest, AForcedRefreshRepaintsTheWindowsWidgets) {

@@ -5,6 +5,8 @@
 
 #include <memapi/param_info.h>
 
+#include <testsupport/paint_counter.h>
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
@@ -158,14 +160,7 @@ TEST_F(WallGraph, ThePicture) {
 namespace roomtest {
 namespace {
 
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using testsupport::PaintCounter;
 
 // Each move of the drag repaints the graph once, at once; its own writes add no paint.
 TEST_F(WallGraph, EachMoveRepaintsOnce) {

@@ -2,6 +2,7 @@
 // and writes at once, the tracking look and the click delay, inverted logic, clip values and bit
 // masks, and the surround images of the first buttons in the console's surround modes.
 #include <testsupport/control_fixture.h>
+#include <testsupport/paint_counter.h>
 
 #include <widgets/composite_router.h>
 
@@ -30,15 +31,7 @@ const char* const kSurroundOff =
     "LY_RLOff.png;LY_RROff.png;LY_RLsOff.png;LY_RRsOff.png;LY_RCOff.png;LY_RBsOff.png;"
     "LY_RLfeOff.png;LY_RSOff.png";
 
-// Counts the paintings of a widget.
-class PaintCounter : public QObject {
- public:
-  int count = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
+using testsupport::PaintCounter;
 
 class CompositeRouterTest : public ControlFixture {
  protected:
@@ -207,13 +200,13 @@ TEST_F(CompositeRouterTest, SurroundModesShowTheAssignedChannelsOnTheFirstButton
 
   // A change of the setup's assignment repaints at once.
   window.show();
-  PaintCounter paints;
-  router->installEventFilter(&paints);
+  PaintCounter counter;
+  router->installEventFilter(&counter);
   runPosted();
-  const int before = paints.count;
+  const int before = counter.paints;
   editorStores(mem::kSetupSurrBusAssign, mem::kSurr51BusAssign, 0, 4);
   settle();
-  EXPECT_GT(paints.count, before);
+  EXPECT_GT(counter.paints, before);
   EXPECT_TRUE(sameImage(router->getImage(false, false, 0), "LY_RCOff.png"));
   EXPECT_EQ(router->surroundNotifiers().size(), 25u);
 

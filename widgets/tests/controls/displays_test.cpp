@@ -3,6 +3,7 @@
 #include <testsupport/image_folder.h>
 
 #include <testsupport/control_fixture.h>
+#include <testsupport/paint_counter.h>
 
 #include <widgets/label_display.h>
 #include <widgets/name_editor.h>
@@ -21,16 +22,7 @@ namespace {
 
 using namespace controltest;
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return false;
-  }
-  int count = 0;
-};
+using testsupport::PaintCounter;
 
 TEST(NameEditor, AdmitsOnlyTheConsolesCharacters) {
   CNameEditor editor;
@@ -185,15 +177,15 @@ TEST_F(StateDisplayTest, TheSameValueTwiceRepaintsOnceAndAClickReportsTheChannel
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
   bindControls(*api, &display, 9);
   runPosted();
-  PaintCounter paints(&display);
+  PaintCounter counter(&display);
   consoleStores(mem::kInputChannelOn, mem::kChannelOn, 9, 1);
   settle();
   EXPECT_EQ(display.value(), 1);
-  EXPECT_EQ(paints.count, 1);
+  EXPECT_EQ(counter.paints, 1);
   display.setValue(1);
   display.reloadMemoryAPIValues();
   runPosted();
-  EXPECT_EQ(paints.count, 1) << "the same value again";
+  EXPECT_EQ(counter.paints, 1) << "the same value again";
 
   QSignalSpy clicks(&display, &StateDisplayWidget::clicked);
   release(&display, QPoint(3, 3));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <testsupport/control_fixture.h>
+#include <testsupport/paint_counter.h>
 
 #include <memapi/module_utilities.h>
 
@@ -32,15 +33,7 @@ inline constexpr int kUnit = 1;
 // kEffectParamN's parameter index.
 constexpr int fx(int n) { return mem::kEffectParam1 + n - 1; }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using testsupport::PaintCounter;
 
 class RotationFixture : public controltest::ControlFixture {
  protected:
