@@ -47,15 +47,8 @@ class LibraryAutomix : public LibraryFixture {
   void withAutomixFile() {
     for (CLibOperatorBasic* op : {consoleOp.get(), fileOp.get()}) op->setDiskData(&m_automixFile);
   }
-  void presetFile(int entry, const Bytes& record) {
-    ASSERT_TRUE(m_automixFile.setItemData(entry, record.data(), uint32_t(record.size())));
-    m_automixFile.flushUndos();
-  }
-  Bytes fileEntry(int entry) const {
-    const LibItemData* item = m_automixFile.getItem(entry);
-    if (!item || !item->isValid()) return {};
-    return Bytes(item->data(), item->data() + item->size());
-  }
+  void presetFile(int entry, const Bytes& record) { presetEntry(m_automixFile, entry, record); }
+  Bytes fileEntry(int entry) const { return entryOf(m_automixFile, entry); }
   std::vector<std::string> titles(unsigned short first, unsigned short last) {
     std::vector<std::string> out;
     for (unsigned short n = first; n <= last; ++n) out.push_back(trimmed(consoleOp->getTitle(n)));

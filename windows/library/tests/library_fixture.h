@@ -232,12 +232,15 @@ class LibraryFixture : public ::testing::Test {
       return out;
     });
   }
-  void presetFile(int entry, const Bytes& record) {
-    ASSERT_TRUE(document.setItemData(entry, record.data(), uint32_t(record.size())));
-    document.flushUndos();
+  void presetFile(int entry, const Bytes& record) { presetEntry(document, entry, record); }
+  Bytes fileEntry(int entry) const { return entryOf(document, entry); }
+  // An entry of a file put there before the test, with no undo step; an entry as a file holds it.
+  static void presetEntry(LibraryDiskData& file, int entry, const Bytes& record) {
+    ASSERT_TRUE(file.setItemData(entry, record.data(), uint32_t(record.size())));
+    file.flushUndos();
   }
-  Bytes fileEntry(int entry) const {
-    const LibItemData* item = document.getItem(entry);
+  static Bytes entryOf(const LibraryDiskData& file, int entry) {
+    const LibItemData* item = file.getItem(entry);
     if (!item || !item->isValid()) return {};
     return Bytes(item->data(), item->data() + item->size());
   }
